@@ -1,0 +1,102 @@
+#include "core/Format.h"
+
+#include <optional>
+
+namespace lp {
+
+namespace {
+
+struct Pattern {
+    QString prefix;
+    QString suffix;
+    int minIntDigits = 0;
+    int places = 0;
+    bool grouped = false;
+};
+
+bool isPatternChar(QChar c) {
+    return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+// [literal prefix] [#,##]0..0 [.0..0] [literal suffix]
+std::optional<Pattern> parsePattern(const QString& f) {
+    Pattern p;
+    const int n = f.size();
+    int i = 0;
+    while (i < n && !isPatternChar(f[i]))
+        p.prefix += f[i++];
+    for (; i < n; ++i) {
+        const QChar c = f[i];
+        if (c == QLatin1Char('0'))
+            ++p.minIntDigits;
+        else if (c == QLatin1Char(','))
+            p.grouped = true;
+        else if (c == QLatin1Char('#') && p.minIntDigits == 0)
+            continue;
+        else
+            break;
+    }
+    if (p.minIntDigits == 0)
+        return std::nullopt;
+    if (i < n && f[i] == QLatin1Char('.')) {
+        for (++i; i < n && f[i] == QLatin1Char('0'); ++i)
+            ++p.places;
+        if (p.places == 0 || p.places > 4)
+            return std::nullopt;
+    }
+    for (; i < n; ++i) {
+        if (isPatternChar(f[i]))
+            return std::nullopt;
+        p.suffix += f[i];
+    }
+    return p;
+}
+
+QString assemble(const Pattern& p, bool negative, QString intDigits, const QString& fracDigits) {
+    if (intDigits.size() < p.minIntDigits)
+        intDigits = intDigits.rightJustified(p.minIntDigits, QLatin1Char('0'));
+    if (p.grouped)
+        for (int pos = intDigits.size() - 3; pos > 0; pos -= 3)
+            intDigits.insert(pos, QLatin1Char('\''));
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += p.prefix + intDigits;
+    if (p.places > 0)
+        out += QLatin1Char('.') + fracDigits;
+    return out + p.suffix;
+}
+
+} // namespace
+
+QString formatDecimal(const Decimal& v, const QString& format) {
+    const auto p = parsePattern(format);
+    if (!p)
+        return v.toString();
+    QString text = v.toFixed(p->places);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return assemble(*p, negative, text, QString());
+    return assemble(*p, negative, text.left(point), text.mid(point + 1));
+}
+
+QString formatInt(qlonglong v, const QString& format) {
+    const auto p = parsePattern(format);
+    if (!p)
+        return QString::number(v);
+    // Unsigned magnitude, so the smallest qlonglong has a positive counterpart.
+    const qulonglong mag = v < 0 ? qulonglong(0) - qulonglong(v) : qulonglong(v);
+    return assemble(*p, v < 0, QString::number(mag), QString(p->places, QLatin1Char('0')));
+}
+
+QString formatDate(const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QDate parseDate(const QString& s) {
+    // "d" and "M" also take two digits, so this one pattern reads both spellings.
+    return QDate::fromString(s.trimmed(), QStringLiteral("d.M.yyyy"));
+}
+
+} // namespace lp

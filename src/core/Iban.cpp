@@ -1,0 +1,45 @@
+#include "core/Iban.h"
+
+namespace lp {
+
+namespace {
+
+bool isUpperAscii(QChar c) {
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+bool isDigitAscii(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+QString ibanCompact(const QString& iban) {
+    QString out;
+    out.reserve(iban.size());
+    for (QChar c : iban)
+        if (!c.isSpace())
+            out += c.toUpper();
+    return out;
+}
+
+bool ibanChecksumValid(const QString& iban) {
+    const QString c = ibanCompact(iban);
+    if (c.size() < 5 || c.size() > 34)
+        return false;
+    if (!isUpperAscii(c[0]) || !isUpperAscii(c[1]) || !isDigitAscii(c[2]) || !isDigitAscii(c[3]))
+        return false;
+    // Country and check digits move to the end; letters count as 10..35; the remainder must be 1.
+    const QString rotated = c.mid(4) + c.left(4);
+    int rest = 0;
+    for (QChar ch : rotated) {
+        if (isDigitAscii(ch))
+            rest = (rest * 10 + (ch.unicode() - '0')) % 97;
+        else if (isUpperAscii(ch))
+            rest = (rest * 100 + (ch.unicode() - 'A' + 10)) % 97;
+        else
+            return false;
+    }
+    return rest == 1;
+}
+
+} // namespace lp
