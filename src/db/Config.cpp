@@ -1,0 +1,80 @@
+#include "db/Config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSettings>
+
+namespace lp {
+
+namespace {
+const QHash<QString, QString>& defaults() {
+    static const QHash<QString, QString> d{
+        {QStringLiteral("DbPassword"), QStringLiteral("masterke")},
+        {QStringLiteral("AccountStoreHost"), QString()}, // empty: embedded file in the data root
+        {QStringLiteral("AccountStorePath"), QStringLiteral("COSTUMER.FDB")},
+        {QStringLiteral("AccountStorePort"), QStringLiteral("3050")},
+        {QStringLiteral("ServiceAccessCode"), QStringLiteral("kalvimo27")},
+        {QStringLiteral("InitialPassword"), QStringLiteral("Lohn2026")},
+        {QStringLiteral("SmtpUrl"), QStringLiteral("smtp://localhost:587")},
+        {QStringLiteral("SmtpUser"), QString()},
+        {QStringLiteral("SmtpPassword"), QString()},
+        {QStringLiteral("ServiceMailbox"), QStringLiteral("service@localhost")},
+        {QStringLiteral("SmtpRequireTls"), QStringLiteral("1")},
+        {QStringLiteral("FtpUrl"), QString()},
+        {QStringLiteral("FtpUser"), QString()},
+        {QStringLiteral("FtpPassword"), QString()},
+        {QStringLiteral("FirebirdClientCandidates"),
+         QStringLiteral("/usr/lib/libfbclient.so.2;/usr/lib/x86_64-linux-gnu/libfbclient.so.2;"
+                        "/opt/firebird/lib/libfbclient.so.2")},
+    };
+    return d;
+}
+} // namespace
+
+Config::Config(const QString& dataRoot) {
+    if (!dataRoot.isEmpty())
+        load(dataRoot);
+}
+
+QString Config::defaultValue(const QString& key) {
+    return defaults().value(key);
+}
+
+void Config::load(const QString& dataRoot) {
+    m_path = QDir(dataRoot).filePath(QStringLiteral("lohnprogramm.conf"));
+    if (QFile::exists(m_path))
+        return;
+    {
+        QSettings s(m_path, QSettings::IniFormat);
+        for (auto it = defaults().begin(); it != defaults().end(); ++it)
+            s.setValue(it.key(), it.value());
+        s.sync();
+    }
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString Config::value(const QString& key) const {
+    const QByteArray env = "MAROLIND_" + key.toUpper().toUtf8();
+    if (qEnvironmentVariableIsSet(env.constData()))
+        return qEnvironmentVariable(env.constData());
+    if (!m_path.isEmpty() && QFile::exists(m_path)) {
+        QSettings s(m_path, QSettings::IniFormat);
+        if (s.contains(key))
+            return s.value(key).toString();
+    }
+    return defaultValue(key);
+}
+
+void Config::setValue(const QString& key, const QString& value) {
+    if (m_path.isEmpty())
+        return;
+    {
+        QSettings s(m_path, QSettings::IniFormat);
+        s.setValue(key, value);
+        s.sync();
+    }
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace lp

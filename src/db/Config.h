@@ -1,0 +1,31 @@
+#pragma once
+// Maker-supplied values (administrator password, account store, service code, mail, update server).
+// Stored in "lohnprogramm.conf" in the data root (mode 0600); MAROLIND_<KEY> in the environment wins.
+// Values are never logged or shown.
+
+#include <QString>
+
+namespace lp {
+
+class Config {
+public:
+    explicit Config(const QString& dataRoot = {});
+    void load(const QString& dataRoot); // creates the file with the defaults when missing
+
+    QString value(const QString& key) const;
+    void setValue(const QString& key, const QString& value); // written to the file
+    QString filePath() const { return m_path; }
+
+    // Known keys
+    QString dbPassword() const { return value(QStringLiteral("DbPassword")); }
+    QString accountStoreHost() const { return value(QStringLiteral("AccountStoreHost")); }
+    QString accountStorePath() const { return value(QStringLiteral("AccountStorePath")); }
+    QString serviceAccessCode() const { return value(QStringLiteral("ServiceAccessCode")); }
+
+    static QString defaultValue(const QString& key);
+
+private:
+    QString m_path;
+};
+
+} // namespace lp

@@ -1,0 +1,215 @@
+#include "db/Dataset.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <cmath>
+
+namespace lp {
+
+namespace {
+FieldType fieldTypeOf(const QSqlField& f) {
+    switch (f.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        return FieldType::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FieldType::Decimal;
+    case QMetaType::QDate:
+        return FieldType::Date;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::QByteArray:
+        return FieldType::Memo;
+    default:
+        return FieldType::String;
+    }
+}
+
+QVariant readValue(const QVariant& v, FieldType type) {
+    if (v.isNull())
+        return {};
+    // The driver hands scaled numerics over as text that went through a double; at four places
+    // and payroll magnitudes the nearest raw value is exact.
+    if (type == FieldType::Decimal)
+        return qlonglong(std::llround(v.toDouble() * double(Decimal::Scale)));
+    return v;
+}
+} // namespace
+
+QString primaryKeyOf(const QString& table, const QString& conn) {
+    static QHash<QString, QString> cache;
+    const QString key = conn + QLatin1Char('/') + table;
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    const QVariant v =
+        scalarSql(QStringLiteral("SELECT s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c "
+                                 "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
+                                 "WHERE c.RDB$RELATION_NAME = ? AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+                  {table}, conn);
+    const QString pk = v.toString().trimmed();
+    if (!pk.isEmpty())
+        cache.insert(key, pk);
+    return pk;
+}
+
+Dataset::Dataset(const QString& name, QObject* parent, const QString& conn)
+    : RecordSet(parent), m_conn(conn) {
+    setObjectName(name);
+}
+
+void Dataset::setSql(const QString& sql) {
+    close();
+    m_sql = sql;
+    m_params.clear();
+    m_keyField.clear();
+}
+
+QString Dataset::updateTable() const {
+    if (!m_fixedUpdateTable.isEmpty())
+        return m_fixedUpdateTable;
+    static const QRegularExpression from(QStringLiteral("\\bFROM\\s+([A-Za-z0-9_$]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = from.match(m_sql);
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+void Dataset::loadKeyField() {
+    const QString table = updateTable();
+    m_keyField =
+        table.isEmpty() || table.startsWith(QLatin1String("RDB$")) ? QString() : primaryKeyOf(table, m_conn);
+}
+
+void Dataset::doOpen() {
+    if (m_sql.trimmed().isEmpty())
+        throw DbError(QStringLiteral("Keine SQL-Anweisung für %1").arg(objectName()).toStdString());
+    QSqlQuery q = execSql(m_sql, m_params, m_conn);
+    if (m_keyField.isEmpty())
+        loadKeyField();
+    const QSqlRecord rec = q.record();
+    const QString table = updateTable();
+    std::vector<FieldDef> defs;
+    QHash<QString, int> seen;
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        FieldDef d;
+        const QString base = f.name().toUpper();
+        const int n = seen.value(base, 0);
+        seen[base] = n + 1;
+        d.name = n == 0 ? base : base + QStringLiteral("_%1").arg(n);
+        d.type = fieldTypeOf(f);
+        if (d.type == FieldType::Decimal && f.precision() <= 0 && f.metaType().id() != QMetaType::Double)
+            d.type = FieldType::Integer;
+        d.size = d.type == FieldType::String && f.length() > 0 ? f.length() / 4 : 0;
+        d.readOnly = n > 0 || f.tableName().compare(table, Qt::CaseInsensitive) != 0;
+        defs.push_back(d);
+    }
+    setFieldDefs(std::move(defs));
+    std::vector<Row> rows;
+    while (q.next()) {
+        Row r(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            r[i] = readValue(q.value(i), m_fields[i].type);
+        rows.push_back(std::move(r));
+    }
+    setRows(std::move(rows));
+}
+
+void Dataset::refresh() {
+    if (!isActive())
+        return;
+    if (state() == State::Edit || state() == State::Insert)
+        cancel();
+    QVariant key;
+    const int ki = m_keyField.isEmpty() ? -1 : fieldIndex(m_keyField);
+    const int row = recNo();
+    if (ki >= 0 && row >= 0)
+        key = valueAt(row, ki);
+    close();
+    open();
+    if (!key.isNull() && !locate(m_keyField, key) && row >= 0)
+        setRecNo(row);
+}
+
+void Dataset::doPost(State state, Row& buffer, const Row& original) {
+    const QString table = updateTable();
+    if (table.isEmpty())
+        throw DbError("Datenmenge kann nicht gespeichert werden (keine Tabelle)");
+    const int ki = m_keyField.isEmpty() ? -1 : fieldIndex(m_keyField);
+    auto sqlValue = [&](int i) {
+        const QVariant& v = buffer[i];
+        if (m_fields[i].type == FieldType::Decimal && !v.isNull())
+            return Decimal::fromRaw(v.toLongLong()).toVariant();
+        return v;
+    };
+    if (state == State::Insert) {
+        QStringList cols, marks, nullCols;
+        QVariantList params;
+        QList<int> nullIdx;
+        for (int i = 0; i < fieldCount(); ++i) {
+            if (m_fields[i].readOnly || i == ki)
+                continue;
+            if (buffer[i].isNull()) {
+                nullCols << m_fields[i].name;
+                nullIdx << i;
+                continue;
+            }
+            cols << m_fields[i].name;
+            marks << QStringLiteral("?");
+            params << sqlValue(i);
+        }
+        QString sql = cols.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        QStringList returning;
+        if (ki >= 0)
+            returning << m_keyField;
+        returning << nullCols; // column defaults of the table
+        if (!returning.isEmpty())
+            sql += QStringLiteral(" RETURNING ") + returning.join(QLatin1Char(','));
+        QSqlQuery q = execSql(sql, params, m_conn);
+        if (!returning.isEmpty() && q.next()) {
+            int c = 0;
+            if (ki >= 0)
+                buffer[ki] = q.value(c++);
+            for (int i : nullIdx)
+                buffer[i] = normalize(readValue(q.value(c++), m_fields[i].type), m_fields[i].type);
+        }
+        return;
+    }
+    if (ki < 0)
+        throw DbError(QStringLiteral("Tabelle %1 hat keinen Primärschlüssel").arg(table).toStdString());
+    QStringList sets;
+    QVariantList params;
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (m_fields[i].readOnly || i == ki)
+            continue;
+        if (buffer[i] == original[i] && buffer[i].isNull() == original[i].isNull())
+            continue;
+        sets << m_fields[i].name + QStringLiteral(" = ?");
+        params << sqlValue(i);
+    }
+    if (sets.isEmpty())
+        return;
+    params << original[ki];
+    execSql(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QLatin1Char(',')), m_keyField),
+        params, m_conn);
+}
+
+void Dataset::doRemove(const Row& row) {
+    const QString table = updateTable();
+    const int ki = m_keyField.isEmpty() ? -1 : fieldIndex(m_keyField);
+    if (table.isEmpty() || ki < 0)
+        throw DbError("Datensatz kann nicht gelöscht werden (kein Schlüssel)");
+    execSql(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, m_keyField), {row[ki]}, m_conn);
+}
+
+} // namespace lp

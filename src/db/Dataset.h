@@ -1,0 +1,47 @@
+#pragma once
+// A record set filled from SQL; posting writes only the columns of its update table.
+
+#include "core/RecordSet.h"
+#include "db/Sql.h"
+
+#include <QStringList>
+
+namespace lp {
+
+class Dataset : public RecordSet {
+    Q_OBJECT
+public:
+    explicit Dataset(const QString& name, QObject* parent = nullptr, const QString& conn = kLohnConnection);
+
+    // Changing the SQL closes the set first.
+    void setSql(const QString& sql);
+    void setSql(const QStringList& lines) { setSql(lines.join(QLatin1Char('\n'))); }
+    QString sql() const { return m_sql; }
+    void setParams(const QVariantList& params) { m_params = params; }
+
+    // The table posts go to; derived from the first FROM of the SQL when not set.
+    void setUpdateTable(const QString& table) { m_fixedUpdateTable = table.toUpper(); }
+    QString updateTable() const;
+    QString keyField() const { return m_keyField; }
+    QString connectionName() const { return m_conn; }
+
+    void refresh() override;
+
+protected:
+    void doOpen() override;
+    void doPost(State state, Row& buffer, const Row& original) override;
+    void doRemove(const Row& row) override;
+
+private:
+    void loadKeyField();
+    QString m_conn;
+    QString m_sql;
+    QVariantList m_params;
+    QString m_fixedUpdateTable;
+    QString m_keyField;
+};
+
+// Primary-key column of a table, asked once from the catalogue.
+QString primaryKeyOf(const QString& table, const QString& conn = kLohnConnection);
+
+} // namespace lp

@@ -1,0 +1,38 @@
+#pragma once
+// Runs SQL scripts through the database client: SET TERM / SET SQL DIALECT / SET NAMES / SET CLIENTLIB,
+// CREATE DATABASE, COMMIT and plain statements.
+
+#include "db/Sql.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace lp {
+
+class ScriptError : public DbError {
+public:
+    ScriptError(const QString& file, const QString& statement, const QString& message);
+    QString file, statement, message;
+};
+
+class ScriptRunner {
+public:
+    // Database, user and password used when a script does not create its own database.
+    QString database;
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString charset = QStringLiteral("UTF8");
+
+    void runFile(const QString& path);
+    void runText(const QString& text, const QString& sourceName);
+
+    // Splits a script into statements, applying SET TERM; exposed for tests.
+    static QStringList splitStatements(const QString& text);
+    // Last SET CLIENTLIB value seen.
+    QString clientLib() const { return m_clientLib; }
+
+private:
+    QString m_clientLib;
+};
+
+} // namespace lp

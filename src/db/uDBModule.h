@@ -1,0 +1,77 @@
+#pragma once
+// The database module: the one connection to the working year database, its transaction,
+// one named query per table with its open and insert rules, the two folders and the keep-alive.
+
+#include "db/Dataset.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+namespace lp {
+
+class TDBModule : public QObject {
+    Q_OBJECT
+public:
+    // dataRoot/programDir: the data root (Stammverzeichnis) and program folder (FVerzeichnis).
+    TDBModule(const QString& dataRoot, const QString& programDir, QObject* parent = nullptr);
+    ~TDBModule() override;
+
+    void DataModuleCreate();
+
+    QString Stammverzeichnis; // with trailing slash
+    QString FVerzeichnis;     // with trailing slash
+    QString Firebird;         // client library found, empty when none
+
+    // Connection FDLohnConnection
+    QStringList connectionParams; // "DriverID=FB", "Protocol=ipLocal", "DataBase=...", ...
+    QString param(const QString& name) const;
+    void connect();
+    void disconnect();
+    bool connected() const;
+    QStringList tableNames(const QString& pattern = QStringLiteral("%")) const;
+    void executeScript(const QString& path); // FDLohnScript on the connection's database
+
+    Dataset* FDMandantQuery;
+    Dataset* FDOrtschaftenQuery;
+    Dataset* FDMitarbeiterQuery;
+    Dataset* FDAnstellungQuery;
+    Dataset* FDLohnBasisQuery;
+    Dataset* FDLohnStundenQuery;
+    Dataset* FDLohnAbzugQuery;
+    Dataset* FDLohnArtikelQuery;
+    Dataset* FDAbzugVorlageQuery;
+    Dataset* FDBasisDetailQuery;
+    Dataset* FDZahlAuftragQuery;
+    Dataset* FDZahlDetailQuery;
+    Dataset* FDSozialQuery;
+    Dataset* FDAnstellungDetailQuery;
+    Dataset* FDZuschlagQuery;
+    Dataset* FDZuschlagVorlageQuery;
+    Dataset* FDZiffernQuery;
+    Dataset* FDSettingsQuery;
+    Dataset* FDAbfrageQuery;
+    Dataset* FDLohnHilfsQuery;
+    Dataset* FDHilfsQuery;
+    Dataset* FDQuery1Timer1;
+
+    QList<Dataset*> allQueries() const;
+    void closeAll();
+
+    // Keep-alive tick (the timer calls it every 60 s while connected).
+    void Timer1Timer();
+    bool keepAliveActive() const { return m_keepAlive.isActive(); }
+
+    // Percent display format used by the open rules.
+    QString percentFormat() const;
+
+private:
+    Dataset* makeQuery(const QString& name, const QString& defaultSql);
+    void installRules();
+    QTimer m_keepAlive;
+};
+
+// The module created at start.
+TDBModule* DBModule();
+
+} // namespace lp

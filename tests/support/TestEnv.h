@@ -1,0 +1,79 @@
+#pragma once
+// Test environment: a fresh temporary data root, the program's own database creation path,
+// and a recording Dialogs implementation that answers questions from a script.
+
+#include "db/Config.h"
+#include "db/Context.h"
+#include "db/uDBModule.h"
+#include "widgets/Dialogs.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace lp::test {
+
+struct Message {
+    enum Kind { Information, Warning, Error, Question } kind;
+    QString text;
+};
+
+class RecordingDialogs : public Dialogs {
+public:
+    std::vector<Message> messages;
+    std::deque<bool> answers; // answers to questions, in order; default answer when empty
+    bool defaultAnswer = false;
+    // Callbacks run instead of exec() for modal windows, in order; the result code is returned.
+    std::deque<std::function<int(QDialog*)>> modalScripts;
+    QStringList modalTitles; // objectName() or class name of every window run modally
+    std::deque<QString> folders, openFiles, saveFiles;
+
+    void information(const QString& t) override { messages.push_back({Message::Information, t}); }
+    void warning(const QString& t) override { messages.push_back({Message::Warning, t}); }
+    void error(const QString& t) override { messages.push_back({Message::Error, t}); }
+    bool question(const QString& t, bool, bool) override;
+    int execModal(QDialog* d) override;
+    void showModeless(QWidget* w) override;
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return pop(folders); }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return pop(openFiles);
+    }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return pop(saveFiles);
+    }
+    void setWaitCursor(bool) override {}
+
+    QStringList texts() const;
+    QString last() const { return messages.empty() ? QString() : messages.back().text; }
+    bool saw(const QString& text) const;
+    void clear() { messages.clear(); }
+
+private:
+    static QString pop(std::deque<QString>& q);
+};
+
+// Creates a data root and (optionally) the working database through TDatenbank.
+class TestEnv {
+public:
+    explicit TestEnv(bool createDatabase = true);
+    ~TestEnv();
+    QString dataRoot() const { return m_root.path() + QLatin1Char('/'); }
+    QString programDir() const;
+    TDBModule& db() { return *m_db; }
+    RecordingDialogs& dialogs() { return m_dialogs; }
+    ProgramState& state() { return m_state; }
+    Config& config() { return m_config; }
+    void createDatabase();
+
+private:
+    QTemporaryDir m_root;
+    Config m_config;
+    ProgramState m_state;
+    RecordingDialogs m_dialogs;
+    std::unique_ptr<TDBModule> m_db;
+};
+
+} // namespace lp::test
