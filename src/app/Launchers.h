@@ -1,0 +1,30 @@
+#pragma once
+// Seams through which the main window opens windows of the subsystems built on top of it.
+// Each subsystem fills its entries in its register function, called from main() at start.
+
+#include <functional>
+
+class QWidget;
+
+namespace lp {
+
+struct Launchers {
+    std::function<void()> openCompany;         // "Firma bearbeiten" (row exists when called)
+    std::function<void()> openEmployees;       // "Mitarbeiterstamm"
+    std::function<void()> openWageArticles;    // "Lohnabzüge-/Zulagen" (after the article fix-up)
+    std::function<void()> openPayrollOverview; // "Lohnverwaltung"
+    std::function<void()> openTimeRecording;   // "Zeiterfassung"
+    std::function<void()> openStatistics;      // "Auswertungen"
+    std::function<void()> openPaymentOrders;   // "Bank-Aufträge"
+    std::function<void(const QString& folder)> openBackup;
+    std::function<void()> openRestore;
+    std::function<void()> softwareUpdate;
+    // Creates the payroll window shown in place of the centre area at "Programm Starten".
+    std::function<QWidget*(QWidget* parent)> createPayrollWindow;
+    // Before "Lohnverwaltung": clear the payroll window's bindings and hide its pages.
+    std::function<void()> resetPayrollWindow;
+};
+
+Launchers& launchers();
+
+} // namespace lp
