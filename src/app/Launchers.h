@@ -2,6 +2,7 @@
 // Seams through which the main window opens windows of the subsystems built on top of it.
 // Each subsystem fills its entries in its register function, called from main() at start.
 
+#include <QString>
 #include <functional>
 
 class QWidget;
