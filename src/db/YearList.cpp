@@ -1,0 +1,184 @@
+#include "db/YearList.h"
+
+#include "core/MonthKeys.h"
+#include "db/Sql.h"
+#include "db/uBuchjahrMut.h"
+#include "db/uDBModule.h"
+#include "widgets/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace lp {
+
+const QString YearList::kJahrText = QStringLiteral("Abrechnungsjahr");
+
+YearList::YearList(const QString& dataRoot, QObject* parent)
+    : QObject(parent), GJahrDataSet(new MemDataset(this)), LocalPath(dataRoot) {
+    if (!LocalPath.isEmpty() && !LocalPath.endsWith(QLatin1Char('/')))
+        LocalPath += QLatin1Char('/');
+    GJahrDataSet->setObjectName(QStringLiteral("GJahrDataSet"));
+    GJahrDataSet->addField(QStringLiteral("Jahr"), FieldType::String, 4);
+    GJahrDataSet->addField(QStringLiteral("JahrText"), FieldType::String);
+    GJahrDataSet->open();
+}
+
+bool YearList::isYear(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\d{4}$"));
+    return re.match(text).hasMatch();
+}
+
+void YearList::load() {
+    GJahrDataSet->emptyDataSet();
+    JahrMemo.clear();
+    QFile f(filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString year = raw.trimmed();
+        // A hand-edited file may hold blank lines, repeated years or other text.
+        if (!isYear(year) || JahrMemo.contains(year))
+            continue;
+        JahrMemo << year;
+        GJahrDataSet->append();
+        GJahrDataSet->fieldByName(QStringLiteral("Jahr")).setValue(year);
+        GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(kJahrText);
+        GJahrDataSet->post();
+    }
+    GJahrDataSet->first();
+}
+
+void YearList::save() {
+    QSaveFile f(filePath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QByteArray out;
+    for (const QString& y : JahrMemo)
+        out += y.toUtf8() + "\n";
+    f.write(out);
+    f.commit();
+}
+
+void YearList::rebuildMemo() {
+    JahrMemo.clear();
+    const int jahr = GJahrDataSet->fieldIndex(QStringLiteral("Jahr"));
+    for (int r = 0; r < GJahrDataSet->recordCount(); ++r)
+        JahrMemo << GJahrDataSet->valueAt(r, jahr).toString();
+}
+
+QString YearList::selectedYear() const {
+    if (GJahrDataSet->isEmpty())
+        return {};
+    return GJahrDataSet->valueAt(GJahrDataSet->recNo(), GJahrDataSet->fieldIndex(QStringLiteral("Jahr")))
+        .toString();
+}
+
+bool YearList::addYear(QWidget* parent) {
+    const int before = GJahrDataSet->recordCount();
+    GJahrDataSet->append();
+    GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(kJahrText);
+    {
+        TBuchjahrMut dlg(*this, parent);
+        execModal(&dlg);
+    }
+    // However the dialog ended, no half-entered row stays behind.
+    if (GJahrDataSet->state() != RecordSet::State::Browse)
+        GJahrDataSet->cancel();
+    return GJahrDataSet->recordCount() > before;
+}
+
+bool YearList::acceptNewRow(const QString& year) {
+    const int jahr = GJahrDataSet->fieldIndex(QStringLiteral("Jahr"));
+    GJahrDataSet->setFilter([year, jahr](const RecordSet& s, int storageRow) {
+        return s.storageValue(storageRow, jahr).toString() == year;
+    });
+    const int matches = GJahrDataSet->recordCount();
+    GJahrDataSet->clearFilter();
+    if (matches < 2) {
+        rebuildMemo();
+        GJahrDataSet->last();
+        const QString newYear = selectedYear();
+        QDir().mkpath(LocalPath + QStringLiteral("Data_") + newYear);
+        QDir().mkpath(LocalPath + newYear);
+        NewYear = 1;
+        addedYear = newYear;
+        return true;
+    }
+    dialogs().warning(QStringLiteral("Mehrere gleiche Jahre sind ungültig, Abbruch!"));
+    GJahrDataSet->last();
+    GJahrDataSet->remove();
+    return false;
+}
+
+bool YearList::deleteSelected() {
+    if (GJahrDataSet->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return false;
+    }
+    if (!dialogs().question(QStringLiteral("Diesen Abrechnungsjahr wirklich löschen?"), true, true))
+        return false;
+    const QString year = selectedYear();
+    // Only a real year names a folder below the data root.
+    if (isYear(year) && QDir(LocalPath + year).exists())
+        QFile::remove(LocalPath + year + QStringLiteral("/MAROLIND.FDB"));
+    GJahrDataSet->remove();
+    rebuildMemo();
+    save();
+    if (year == addedYear) {
+        NewYear = 0;
+        addedYear.clear();
+    }
+    return true;
+}
+
+bool YearList::runPendingCarryOver(const QString& startedYear) {
+    if (NewYear != 1)
+        return true;
+    save();
+    // Starting another year first leaves its data alone; the added year keeps its pending carry-over.
+    if (startedYear != addedYear)
+        return true;
+    try {
+        YearCarryOver::run(startedYear);
+    } catch (const std::exception&) {
+        info(QStringLiteral("Fehler in der Verarbeitung Jahreswechsel, Daten werden rückgängig gemacht!"));
+        return false;
+    }
+    NewYear = 0;
+    addedYear.clear();
+    return true;
+}
+
+YearCarryOver::Result YearCarryOver::run(const QString& newYear) {
+    {
+        Transaction t;
+        // A database with payrolls of the new year is that year's own data, never a copy to reset.
+        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASIS WHERE YAER = ?"), {newYear}).toInt() > 0)
+            return Result::SkippedOwnPayrolls;
+        // The copied payrolls go whether or not snapshots exist: their month keys would block the
+        // new year's payrolls of the same months.
+        for (const char* child : {"ABZUG", "STUNDEN", "LOHNZUSCHLAG", "BASISDETAIL"})
+            execSql(QStringLiteral("DELETE FROM %1 WHERE BASISID IN (SELECT BASIS_ID FROM BASIS)")
+                        .arg(QLatin1String(child)));
+        execSql(QStringLiteral("DELETE FROM BASIS"));
+        QStringList sets;
+        for (const MonthKey& m : monthKeys())
+            sets << m.stateColumn + QStringLiteral(" = NULL") << m.sumColumn + QStringLiteral(" = 0");
+        sets << QStringLiteral("YAER = ?") << QStringLiteral("FERIENVORJAHR = FERIENHABEN")
+             << QStringLiteral("STUNDENVORJAHR = STUNDENHABEN");
+        execSql(QStringLiteral("UPDATE ANSTELLUNG SET ") + sets.join(QStringLiteral(", ")), {newYear});
+        t.commit();
+    }
+    if (TDBModule* d = DBModule()) {
+        for (Dataset* q : {d->FDAnstellungQuery, d->FDLohnBasisQuery, d->FDLohnAbzugQuery,
+                           d->FDLohnStundenQuery, d->FDZuschlagQuery, d->FDBasisDetailQuery})
+            if (q->isActive())
+                q->refresh();
+    }
+    return Result::Done;
+}
+
+} // namespace lp

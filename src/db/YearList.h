@@ -1,0 +1,68 @@
+#pragma once
+// The list of payroll years ("Jahr.txt"), adding and deleting a year with its folders, and the
+// carry-over that turns the copied database of the previous year into the added year.
+
+#include "core/RecordSet.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lp {
+
+class YearList : public QObject {
+    Q_OBJECT
+public:
+    // dataRoot: LocalPath with trailing slash; "Jahr.txt" and the year folders live there.
+    explicit YearList(const QString& dataRoot, QObject* parent = nullptr);
+
+    MemDataset* GJahrDataSet; // fields Jahr (4) and JahrText; current row = selected year
+    QStringList JahrMemo;     // the year list as text, mirrored to "Jahr.txt"
+    int NewYear = 0;          // 1 after a year was added, until the carry-over ran
+    QString addedYear;        // the year that was added (the carry-over's target)
+
+    QString LocalPath;
+    QString filePath() const { return LocalPath + QStringLiteral("Jahr.txt"); }
+
+    // Reads "Jahr.txt" (when it exists): blank and non-year lines are skipped, each year appears once.
+    void load();
+    // Writes JahrMemo to "Jahr.txt".
+    void save();
+    // Rebuilds JahrMemo from the rows in list order.
+    void rebuildMemo();
+
+    QString selectedYear() const;
+    bool isEmpty() const { return GJahrDataSet->isEmpty(); }
+
+    // "Neu": appends a row and runs the year dialog modally; true when a year was added.
+    bool addYear(QWidget* parent = nullptr);
+    // "Löschen": asks, removes the year's saved database file, the row, and rewrites "Jahr.txt".
+    bool deleteSelected();
+
+    // Called by TBuchjahrMut once the new row is posted: duplicate check, folders, flag.
+    bool acceptNewRow(const QString& year);
+
+    // "Programm Starten" step 1 for the selected year: when a year was added, writes "Jahr.txt" and,
+    // when the started year is the added one, runs the carry-over. Shows the error message and
+    // returns false when the carry-over failed (nothing changed then).
+    bool runPendingCarryOver(const QString& startedYear);
+
+    static bool isYear(const QString& text); // four digits
+
+    static const QString kJahrText; // "Abrechnungsjahr"
+};
+
+// Carry-over of the working database (a copy of the previous year) into a new payroll year:
+// removes every monthly payroll with its lines, hours, supplements and snapshots, empties the
+// month columns of all employments, sets their year and carries the holiday and hour balances.
+// A database that already holds payrolls of the new year is left untouched.
+class YearCarryOver {
+public:
+    enum class Result { Done, SkippedOwnPayrolls };
+    // Runs in one transaction on the payroll connection; throws DbError (rolled back) on failure.
+    static Result run(const QString& newYear);
+};
+
+} // namespace lp

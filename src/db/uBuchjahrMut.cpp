@@ -1,0 +1,117 @@
+#include "db/uBuchjahrMut.h"
+
+#include "db/YearList.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+TBuchjahrMut::TBuchjahrMut(YearList& years, QWidget* parent) : QDialog(parent), m_years(years) {
+    setObjectName(QStringLiteral("TBuchjahrMut"));
+    applyWindowLook(this);
+    pTitel = new QLabel(QStringLiteral("Neues Jahr anlegen..."), this);
+    pTitel->setObjectName(QStringLiteral("pTitel"));
+    QFont f = pTitel->font();
+    f.setBold(true);
+    pTitel->setFont(f);
+    Label1 = new QLabel(QStringLiteral("Abrechnungsjahr"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    BuchJahrDBComboBox = new DBComboBox(this);
+    BuchJahrDBComboBox->setObjectName(QStringLiteral("BuchJahrDBComboBox"));
+    BuchJahrDBComboBox->setEditable(true);
+    for (int y = 2025; y <= 2035; ++y)
+        BuchJahrDBComboBox->addItem(QString::number(y));
+    BuchJahrDBComboBox->setCurrentIndex(-1);
+    BuchJahrDBComboBox->setDataField(years.GJahrDataSet, QStringLiteral("Jahr"));
+    Label1->setBuddy(BuchJahrDBComboBox);
+    SaveBitBtn = new QPushButton(QStringLiteral("Speichern"), this);
+    SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
+    AbortBitBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
+    connect(SaveBitBtn, &QPushButton::clicked, this, [this] { SaveBitBtnClick(); });
+    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(pTitel);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Label1);
+    row->addWidget(BuchJahrDBComboBox, 1);
+    lay->addLayout(row);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    lay->addLayout(buttons);
+}
+
+void TBuchjahrMut::showEvent(QShowEvent* e) {
+    applyWindowLook(this);
+    QDialog::showEvent(e);
+    BuchJahrDBComboBox->setFocus();
+}
+
+void TBuchjahrMut::SaveBitBtnClick() {
+    RecordSet* set = m_years.GJahrDataSet;
+    if (set->state() == RecordSet::State::Browse)
+        return;
+    const QString year = BuchJahrDBComboBox->currentText().trimmed();
+    if (year.isEmpty()) {
+        info(QStringLiteral("Abrechnungsjahr braucht einen Eintrag!"));
+        BuchJahrDBComboBox->setFocus();
+        return;
+    }
+    // The year names folders below the data root, so only a four-digit year is taken.
+    if (!YearList::isYear(year)) {
+        info(QStringLiteral("Abrechnungsjahr muss eine vierstellige Jahreszahl sein!"));
+        BuchJahrDBComboBox->setFocus();
+        return;
+    }
+    set->fieldByName(QStringLiteral("Jahr")).setValue(year);
+    set->post();
+    m_years.acceptNewRow(year);
+    finish(QDialog::Accepted);
+}
+
+void TBuchjahrMut::AbortBitBtnClick() {
+    RecordSet* set = m_years.GJahrDataSet;
+    if (set->state() != RecordSet::State::Browse)
+        set->cancel();
+    finish(QDialog::Rejected);
+}
+
+void TBuchjahrMut::FormCloseQuery() {
+    if (m_years.GJahrDataSet->state() != RecordSet::State::Browse) {
+        if (ask(QStringLiteral("Dieses Jahr ist nicht gespeichert, Speichern?")))
+            SaveBitBtnClick();
+        else
+            AbortBitBtn->setFocus();
+    }
+    AbortBitBtnClick();
+}
+
+void TBuchjahrMut::finish(int code) {
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    done(code);
+}
+
+void TBuchjahrMut::closeEvent(QCloseEvent* e) {
+    if (!m_finishing)
+        FormCloseQuery();
+    e->accept();
+}
+
+void TBuchjahrMut::reject() {
+    if (!m_finishing)
+        FormCloseQuery();
+}
+
+} // namespace lp

@@ -1,0 +1,389 @@
+#include "db/uDMClients.h"
+
+#include "core/Hash.h"
+#include "db/Config.h"
+#include "db/Context.h"
+#include "db/Mailer.h"
+#include "db/ScriptRunner.h"
+#include "db/uDBModule.h"
+#include "db/uDatenbank.h"
+#include "db/uEditUserForm.h"
+#include "widgets/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace lp {
+
+const QString TDMClients::kConnection = QStringLiteral("clients");
+const QString TDMClients::kPasswordPolicy = QStringLiteral("^(?=.*\\d)(?=.*[a-z])(?=.*[A-Z]).{8,32}$");
+const QString TDMClients::kPasswordAlphabet =
+    QStringLiteral("abcdefghijklmnpqrstuvwxyzABCDEFGHIJKLMNPQRSTUVWXYZ0123456789");
+
+namespace {
+const QString kStoreError =
+    QStringLiteral("Fehler in der Verarbeitung Clientdaten, Daten werden rückgängig gemacht!");
+
+QString withSlash(const QString& p) {
+    return p.isEmpty() || p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
+}
+QString sqlQuoted(const QString& s) {
+    QString q = s;
+    q.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+} // namespace
+
+TDMClients::TDMClients(const QString& dataRoot, const QString& programDir, QObject* parent)
+    : QObject(parent), Stammverzeichnis(withSlash(dataRoot)), FVerzeichnis(withSlash(programDir)) {
+    FDClientQuery = new Dataset(QStringLiteral("FDClientQuery"), this, kConnection);
+    FDClientQuery->setSql(QStringLiteral("SELECT * FROM CLIENTTBL ORDER BY CLIENT_ID"));
+    FDLogQuery = new Dataset(QStringLiteral("FDLogQuery"), this, kConnection);
+    FDLogQuery->setSql(QStringLiteral("SELECT * FROM LOGTBL ORDER BY LOG_ID"));
+    // New accounts start with the maker's user name and the hash of the initial password.
+    FDClientQuery->onNewRecord = [this](RecordSet& s) {
+        s.fieldByName(QStringLiteral("USERNAME")).setValue(QStringLiteral("Admin"));
+        s.fieldByName(QStringLiteral("PASSWORDHASH")).setValue(sha1HexUpper(setting("InitialPassword")));
+    };
+    ctx().clients = this;
+}
+
+TDMClients::~TDMClients() {
+    disconnect();
+    if (ctx().clients == this)
+        ctx().clients = nullptr;
+}
+
+QString TDMClients::setting(const char* key) const {
+    const QString k = QString::fromLatin1(key);
+    return ctx().config ? ctx().config->value(k) : Config::defaultValue(k);
+}
+
+bool TDMClients::isRemote() const {
+    return !setting("AccountStoreHost").trimmed().isEmpty();
+}
+
+QString TDMClients::embeddedPath() const {
+    return Stammverzeichnis + setting("AccountStorePath");
+}
+
+void TDMClients::ClientParameterZuweisen() {
+    const QString pw = setting("DbPassword");
+    if (isRemote()) {
+        connectionParams = QStringList{QStringLiteral("DriverID=FB"),
+                                       QStringLiteral("Protocol=ipTCPIP"),
+                                       QStringLiteral("Server=") + setting("AccountStoreHost").trimmed(),
+                                       QStringLiteral("Port=") + setting("AccountStorePort").trimmed(),
+                                       QStringLiteral("DataBase=") + setting("AccountStorePath"),
+                                       QStringLiteral("User_Name=SYSDBA"),
+                                       QStringLiteral("Password=") + pw,
+                                       QStringLiteral("CharacterSet=UTF8"),
+                                       QStringLiteral("PageSize=8192")};
+    } else {
+        connectionParams = QStringList{QStringLiteral("DriverID=FB"),
+                                       QStringLiteral("Protocol=ipLocal"),
+                                       QStringLiteral("DataBase=") + embeddedPath(),
+                                       QStringLiteral("User_Name=SYSDBA"),
+                                       QStringLiteral("Password=") + pw,
+                                       QStringLiteral("CharacterSet=UTF8"),
+                                       QStringLiteral("PageSize=8192")};
+    }
+}
+
+void TDMClients::createEmbeddedStore() {
+    const QString script = FVerzeichnis + QStringLiteral("ClientTbl.sql");
+    QFile f(script);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(
+            QStringLiteral("Das Skript \"%1\" fehlt im Programmverzeichnis.").arg(script).toStdString());
+    const QString path = embeddedPath();
+    const QString text = QStringLiteral("SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE ") +
+                         sqlQuoted(path) + QStringLiteral("\nUSER 'SYSDBA'\nPASSWORD ") +
+                         sqlQuoted(setting("DbPassword")) + QStringLiteral("\nPAGE_SIZE 8192;\n") +
+                         QString::fromUtf8(f.readAll());
+    try {
+        ScriptRunner runner;
+        runner.runText(text, script);
+    } catch (...) {
+        // No half-made store stays behind to be taken for a valid one next time.
+        QFile::remove(path);
+        throw;
+    }
+}
+
+void TDMClients::connect() {
+    if (connectionParams.isEmpty())
+        ClientParameterZuweisen();
+    if (connected())
+        return;
+    if (!isRemote() && !QFile::exists(embeddedPath())) {
+        QDir().mkpath(QFileInfo(embeddedPath()).absolutePath());
+        createEmbeddedStore();
+    }
+    openConnection(kConnection, connectionParams);
+}
+
+void TDMClients::disconnect() {
+    FDClientQuery->close();
+    FDLogQuery->close();
+    closeConnection(kConnection);
+}
+
+bool TDMClients::connected() const {
+    return connection(kConnection).isOpen();
+}
+
+void TDMClients::ClientsTblStart() {
+    FDClientQuery->close();
+    FDClientQuery->setSql(QStringLiteral("SELECT * FROM CLIENTTBL ORDER BY CLIENT_ID"));
+    FDClientQuery->open();
+    FDLogQuery->close();
+    FDLogQuery->setSql(QStringLiteral("SELECT * FROM LOGTBL ORDER BY LOG_ID"));
+    FDLogQuery->open();
+}
+
+bool TDMClients::openStore() {
+    try {
+        ClientParameterZuweisen();
+        if (!connected()) {
+            connect();
+            ClientsTblStart();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        disconnect();
+        info(QStringLiteral("Die Benutzerverwaltung ist nicht erreichbar, bitte versuchen Sie es später noch "
+                            "einmal.\n\n") +
+             QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+QString TDMClients::PasswordHash(const QString& password) {
+    FErgebnis = sha1HexUpper(password);
+    return FErgebnis;
+}
+
+bool TDMClients::CheckPassword(const QString& password) {
+    return regexFullMatch(kPasswordPolicy, password);
+}
+
+QString TDMClients::GenPassword(int length) {
+    QString out;
+    if (length <= 0)
+        return out;
+    const quint32 n = quint32(kPasswordAlphabet.size());
+    // Values above the last whole multiple of the alphabet size are drawn again, so every
+    // character is equally likely.
+    const quint32 limit = quint32((quint64(1) << 32) / n * n - 1);
+    QRandomGenerator* rng = QRandomGenerator::system();
+    while (out.size() < length) {
+        const quint32 v = rng->generate();
+        if (v > limit)
+            continue;
+        out += kPasswordAlphabet[int(v % n)];
+    }
+    return out;
+}
+
+bool TDMClients::locateAccount(const QVariant& clientId) {
+    if (!clientId.isValid() || clientId.isNull() || !FDClientQuery->isActive())
+        return false;
+    return FDClientQuery->locate(QStringLiteral("CLIENT_ID"), clientId.toLongLong());
+}
+
+bool TDMClients::findOrCreateAccount() {
+    TDBModule* d = DBModule();
+    if (!d || !FDClientQuery->isActive())
+        return false;
+    Dataset* company = d->FDMandantQuery;
+    if (company->recordCount() == 1 && company->fieldByName(QStringLiteral("CLIENTID")).isNull()) {
+        QVariant newId;
+        try {
+            Transaction t(kConnection);
+            FDClientQuery->append();
+            FDClientQuery->post();
+            newId = FDClientQuery->fieldByName(QStringLiteral("CLIENT_ID")).value();
+            t.commit();
+            FDClientQuery->refresh();
+        } catch (const std::exception&) {
+            FDClientQuery->cancel();
+            FDClientQuery->refresh();
+            info(kStoreError);
+            return false;
+        }
+        try {
+            Transaction t;
+            company->first();
+            company->edit();
+            company->fieldByName(QStringLiteral("CLIENTID")).setValue(newId);
+            company->post();
+            t.commit();
+        } catch (const std::exception&) {
+            company->cancel();
+            company->refresh();
+            info(QStringLiteral("Fehler in der Verarbeitung Mandant, Daten werden rückgängig gemacht!"));
+            return false;
+        }
+    }
+    // The account is the one whose key equals the company's CLIENTID (an exact match, never a
+    // partial one: account 1 must not answer for company CLIENTID 12).
+    const QVariant id =
+        company->isEmpty() ? QVariant() : company->fieldByName(QStringLiteral("CLIENTID")).value();
+    if (!locateAccount(id)) {
+        info(QStringLiteral(
+            "Eine Anmeldung mit diesen Daten ist nicht mehr möglich, das Programm wird beendet!"));
+        return false;
+    }
+    return true;
+}
+
+bool TDMClients::hasAccount() const {
+    return FDClientQuery->isActive() && !FDClientQuery->isEmpty();
+}
+
+QString TDMClients::userName() {
+    return hasAccount() ? FDClientQuery->fieldByName(QStringLiteral("USERNAME")).asString() : QString();
+}
+
+bool TDMClients::termsMissing() {
+    return hasAccount() && FDClientQuery->fieldByName(QStringLiteral("AGB")).asString().trimmed().isEmpty();
+}
+
+bool TDMClients::acceptTerms() {
+    if (!hasAccount())
+        return false;
+    try {
+        Transaction t(kConnection);
+        FDClientQuery->edit();
+        FDClientQuery->fieldByName(QStringLiteral("AGB")).setValue(QStringLiteral("Ok"));
+        FDClientQuery->post();
+        t.commit();
+        FDClientQuery->refresh();
+        return true;
+    } catch (const std::exception&) {
+        FDClientQuery->cancel();
+        FDClientQuery->refresh();
+        info(kStoreError);
+        return false;
+    }
+}
+
+bool TDMClients::resetInForce() {
+    if (!hasAccount())
+        return false;
+    const QString pw = FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).asString();
+    const QString reset = FDClientQuery->fieldByName(QStringLiteral("RESETHASH")).asString();
+    // Two empty columns are no reset password.
+    return !reset.isEmpty() && pw == reset;
+}
+
+TDMClients::LoginResult TDMClients::checkLogin(const QString& password) {
+    if (resetInForce())
+        return LoginResult::ResetInForce;
+    if (!hasAccount() ||
+        PasswordHash(password) != FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).asString())
+        return LoginResult::WrongPassword;
+    return LoginResult::Ok;
+}
+
+TDMClients::LoginResult TDMClients::AnmeldenBitBtnClick(QWidget* parent, const QString& password,
+                                                        QString* userName) {
+    const LoginResult r = checkLogin(password);
+    if (r == LoginResult::ResetInForce) {
+        TEditUserForm form(*this, parent);
+        execModal(&form);
+        if (userName && form.saved())
+            *userName = form.savedUserName();
+    } else if (r == LoginResult::WrongPassword) {
+        info(QStringLiteral(
+            "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"));
+    }
+    return r;
+}
+
+bool TDMClients::storeCredentials(const QString& user, const QString& hash) {
+    if (!hasAccount())
+        return false;
+    try {
+        Transaction t(kConnection);
+        FDClientQuery->edit();
+        FDClientQuery->fieldByName(QStringLiteral("USERNAME")).setValue(user);
+        FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(hash);
+        FDClientQuery->post();
+        t.commit();
+        FDClientQuery->refresh();
+        return true;
+    } catch (const std::exception&) {
+        FDClientQuery->cancel();
+        FDClientQuery->refresh();
+        return false;
+    }
+}
+
+TDMClients::ResetResult TDMClients::PWRestoreBitBtnClick(const QString& windowCaption) {
+    TDBModule* d = DBModule();
+    Dataset* company = d ? d->FDMandantQuery : nullptr;
+    if (!company || company->isEmpty() || company->fieldByName(QStringLiteral("EMAILBUCHHALTUNG")).isNull()) {
+        info(QStringLiteral("Bei der Firma ist der Verantwortliche der Lohnverwaltung nicht definiert!"));
+        return ResetResult::NoMailAddress;
+    }
+    const QString password = GenPassword(7);
+    const QString hash = PasswordHash(password);
+    ResetResult result = ResetResult::Offline;
+    if (TDatenbank::IsInternetConnected() && hasAccount()) {
+        MailMessage m;
+        m.from = setting("ServiceMailbox");
+        m.to = company->fieldByName(QStringLiteral("EMAILBUCHHALTUNG")).asString().trimmed();
+        m.subject = QStringLiteral("Nachricht von ") + windowCaption;
+        m.body = QStringList{QStringLiteral("Guten Tag ") +
+                                 company->fieldByName(QStringLiteral("LOHNBUCHHALTUNG")).asString(),
+                             QStringLiteral("Ihr neues Passwort lautet:"),
+                             QStringLiteral(" "),
+                             password,
+                             QStringLiteral(" "),
+                             QStringLiteral("Bitte erstellen Sie umgehend ein neues Passwort!"),
+                             QStringLiteral("Das Tavo-Team")}
+                     .join(QLatin1Char('\n'));
+        bool sent = false;
+        {
+            WaitCursor wait;
+            emit statusText(QStringLiteral("Wird gesendet..."));
+            sent = Mailer::send(MailSettings::fromConfig(), m);
+        }
+        emit statusText(QString());
+        if (sent) {
+            // Only a password that reached the mailbox replaces the stored one.
+            try {
+                Transaction t(kConnection);
+                FDClientQuery->edit();
+                FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(hash);
+                FDClientQuery->fieldByName(QStringLiteral("RESETHASH")).setValue(hash);
+                FDClientQuery->post();
+                t.commit();
+                FDClientQuery->refresh();
+                result = ResetResult::Sent;
+            } catch (const std::exception&) {
+                FDClientQuery->cancel();
+                FDClientQuery->refresh();
+                info(kStoreError);
+                result = ResetResult::StoreFailed;
+            }
+            if (result == ResetResult::Sent)
+                info(QStringLiteral(
+                    "Bitte überprüfen Sie Ihren Posteingang! Diese Nachricht ging an die E-Mail "
+                    "Adresse des Verantwortlichen der Lohnverwaltung!"));
+        } else {
+            result = ResetResult::SendFailed;
+        }
+    }
+    if (result == ResetResult::SendFailed || result == ResetResult::Offline)
+        info(
+            QStringLiteral("Die Nachricht mit dem neuen Passwort konnte nicht gesendet werden, das bisherige "
+                           "Passwort bleibt gültig."));
+    info(QStringLiteral("Das Programm wird beendet!"));
+    return result;
+}
+
+} // namespace lp

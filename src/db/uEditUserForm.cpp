@@ -1,0 +1,145 @@
+#include "db/uEditUserForm.h"
+
+#include "db/uDMClients.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+TEditUserForm::TEditUserForm(TDMClients& clients, QWidget* parent) : QDialog(parent), m_clients(clients) {
+    setObjectName(QStringLiteral("TEditUserForm"));
+    applyWindowLook(this);
+    pTitel = new QLabel(QStringLiteral("   Benutzer oder Passwort ändern"), this);
+    pTitel->setObjectName(QStringLiteral("pTitel"));
+    auto mk = [this](const char* name, bool masked) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        if (masked)
+            e->setEchoMode(QLineEdit::Password);
+        return e;
+    };
+    edUser = mk("edUser", false);
+    edOldPassword = mk("edOldPassword", true);
+    edPassword = mk("edPassword", true);
+    edPasswordRepeat = mk("edPasswordRepeat", true);
+    edUser->setText(clients.userName());
+    edPassword->setEnabled(false);
+    edPasswordRepeat->setEnabled(false);
+
+    auto btn = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    CheckBitBtn = btn("CheckBitBtn", QStringLiteral("Kennwort überprüfen"));
+    SaveBitBtn = btn("SaveBitBtn", QStringLiteral("Speichern"));
+    HelpBitBtn = btn("HelpBitBtn", QStringLiteral("Hilfe"));
+    AbortBitBtn = btn("AbortBitBtn", QStringLiteral("Abbrechen"));
+    connect(CheckBitBtn, &QPushButton::clicked, this, [this] { CheckBitBtnClick(); });
+    connect(SaveBitBtn, &QPushButton::clicked, this, [this] { SaveBitBtnClick(); });
+    connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
+    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(pTitel);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Benutzername:"), edUser);
+    form->addRow(QStringLiteral("Aktuelles Kennwort:"), edOldPassword);
+    form->addRow(QString(), CheckBitBtn);
+    form->addRow(QStringLiteral("Neues Kennwort:"), edPassword);
+    form->addRow(QStringLiteral("Neues Kennwort bestätigen:"), edPasswordRepeat);
+    lay->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(HelpBitBtn);
+    buttons->addStretch();
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    lay->addLayout(buttons);
+}
+
+void TEditUserForm::showEvent(QShowEvent* e) {
+    applyWindowLook(this);
+    QDialog::showEvent(e);
+    edOldPassword->setFocus();
+}
+
+void TEditUserForm::CheckBitBtnClick() {
+    const QString stored =
+        m_clients.hasAccount()
+            ? m_clients.FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).asString()
+            : QString();
+    if (!m_clients.hasAccount() || m_clients.PasswordHash(edOldPassword->text()) != stored) {
+        info(QStringLiteral(
+            "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"));
+        edOldPassword->setFocus();
+        return;
+    }
+    info(QStringLiteral("Bitte geben Sie nun das neue Kennwort ein!"));
+    edPassword->setEnabled(true);
+    edPasswordRepeat->setEnabled(true);
+    edPassword->setFocus();
+}
+
+void TEditUserForm::SaveBitBtnClick() {
+    if (edUser->text().trimmed().isEmpty()) {
+        info(QStringLiteral("Benutzer-Name braucht einen Eintrag!"));
+        edUser->setFocus();
+        return;
+    }
+    // The new password counts only once the current one was confirmed.
+    if (!edPassword->isEnabled() || edPassword->text().isEmpty()) {
+        info(QStringLiteral("Neues Passwort braucht einen Eintrag!"));
+        (edPassword->isEnabled() ? edPassword : edOldPassword)->setFocus();
+        return;
+    }
+    if (edPasswordRepeat->text().isEmpty()) {
+        info(QStringLiteral("Passwort-Wiederholung braucht einen Eintrag!"));
+        edPasswordRepeat->setFocus();
+        return;
+    }
+    if (!TDMClients::CheckPassword(edPassword->text())) {
+        info(QStringLiteral("Eingabe ist NICHT korrekt, das Passwort muss mindestens 8 Zeichen lang sein, "
+                            "Grossbuchstaben, Kleinbuchstaben und Zahlen enthalten!"));
+        edPassword->clear();
+        edPasswordRepeat->clear();
+        edPassword->setFocus();
+        return;
+    }
+    if (edPassword->text() != edPasswordRepeat->text()) {
+        info(QStringLiteral("Das Kennwort ist nicht identisch, bitte neu eingeben!"));
+        edPassword->clear();
+        edPasswordRepeat->clear();
+        edPassword->setFocus();
+        return;
+    }
+    const QString user = edUser->text().trimmed();
+    const QString hash = m_clients.PasswordHash(edPassword->text());
+    if (!m_clients.storeCredentials(user, hash)) {
+        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
+        done(QDialog::Rejected);
+        return;
+    }
+    info(QStringLiteral("Passwort erfolgreich geändert!"));
+    m_saved = true;
+    m_savedUser = user;
+    emit userNameSaved(user);
+    done(QDialog::Accepted);
+}
+
+void TEditUserForm::HelpBitBtnClick() {
+    info(
+        QStringLiteral("Bei Problemen mit dem Passwort ändern, wenden Sie sich an den Software-Hersteller!"));
+}
+
+void TEditUserForm::AbortBitBtnClick() {
+    done(QDialog::Rejected);
+}
+
+} // namespace lp
