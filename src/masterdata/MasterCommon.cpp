@@ -1,0 +1,288 @@
+#include "masterdata/MasterCommon.h"
+
+#include "db/Dataset.h"
+#include "db/uDBModule.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lp {
+
+const char* const kIbanNotANumber =
+    "Die IBAN ist ungültig: die Stellen 5 bis 9 (Institutsnummer) müssen eine Zahl sein!";
+const char* const kSpecialChars = "Sonderzeichen nicht erlaubt!";
+const char* const kSpecialOrMinus = "Sonder- oder Minuszeichen nicht erlaubt!";
+
+// ---------------------------------------------------------------- MasterDialog
+
+MasterDialog::MasterDialog(QWidget* parent) : QDialog(parent) {
+    setModal(true);
+    applyWindowLook(this);
+}
+
+void MasterDialog::FormActivate() {
+    applyWindowLook(this);
+}
+
+void MasterDialog::FormKeyDown(int key) {
+    if (key == 27 && m_escapeCloses)
+        closeForm();
+}
+
+void MasterDialog::focusControl(QWidget* w) {
+    if (!w)
+        return;
+    m_focusTarget = w->objectName();
+    w->setFocus();
+}
+
+void MasterDialog::closeForm() {
+    // A save started from the close query closes again; the outer close finishes the job.
+    if (m_closing || m_closed)
+        return;
+    m_closing = true;
+    const bool ok = FormCloseQuery();
+    m_closing = false;
+    if (!ok)
+        return;
+    FormClose();
+    m_closed = true;
+    done(QDialog::Accepted);
+}
+
+void MasterDialog::reject() {
+    closeForm();
+}
+
+void MasterDialog::closeEvent(QCloseEvent* e) {
+    if (m_closed || m_closing) {
+        e->accept();
+        return;
+    }
+    m_closing = true;
+    const bool ok = FormCloseQuery();
+    m_closing = false;
+    if (!ok) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    m_closed = true;
+    setResult(QDialog::Rejected);
+    e->accept();
+}
+
+void MasterDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        FormKeyDown(27);
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void MasterDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+// ---------------------------------------------------------------- control hooks
+
+namespace {
+class ControlHooks : public QObject {
+public:
+    explicit ControlHooks(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    std::function<void(QChar&)> keyPress;
+    std::function<void()> keyUp;
+    std::function<void()> exit;
+
+    static ControlHooks* of(QWidget* w) {
+        if (auto* h = w->property("lpControlHooks").value<QObject*>())
+            return static_cast<ControlHooks*>(h);
+        auto* h = new ControlHooks(w);
+        w->setProperty("lpControlHooks", QVariant::fromValue<QObject*>(h));
+        return h;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (keyPress && !k->text().isEmpty() && k->text().at(0).isPrint()) {
+                QChar c = k->text().at(0);
+                keyPress(c);
+                if (c.isNull())
+                    return true;
+            }
+            break;
+        }
+        case QEvent::KeyRelease:
+            if (keyUp && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
+                keyUp();
+            break;
+        case QEvent::FocusOut:
+            if (exit)
+                exit();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+} // namespace
+
+void onKeyPress(QWidget* w, std::function<void(QChar&)> handler) {
+    ControlHooks::of(w)->keyPress = std::move(handler);
+}
+void onKeyUp(QWidget* w, std::function<void()> handler) {
+    ControlHooks::of(w)->keyUp = std::move(handler);
+}
+void onExit(QWidget* w, std::function<void()> handler) {
+    ControlHooks::of(w)->exit = std::move(handler);
+}
+
+bool isEditing(const RecordSet* set) {
+    return set && (set->state() == RecordSet::State::Edit || set->state() == RecordSet::State::Insert);
+}
+
+bool isPostcodeSpecialChar(QChar c) {
+    return c.unicode() <= 255 && QStringLiteral("\"'()*./:;<>?\\|").contains(c);
+}
+
+bool isAmountSpecialChar(QChar c) {
+    return c.unicode() <= 255 && QStringLiteral("\"'()*-/:<>?\\|").contains(c);
+}
+
+QString escapeLike(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QVariant lookupPlace(const QString& postcode) {
+    Dataset* q = DBModule()->FDOrtschaftenQuery;
+    q->close();
+    q->setSql(QStringLiteral("SELECT * FROM ORTTBL WHERE UPPER(PLZ) LIKE ? ESCAPE '\\'"));
+    q->setParams({QStringLiteral("%") + escapeLike(postcode.toUpper()) + QStringLiteral("%")});
+    q->open();
+    if (q->isEmpty())
+        return {};
+    q->first();
+    return q->fieldByName(QStringLiteral("ORTSCHAFT")).value();
+}
+
+QrIbanCheck qrIbanCheck(const QString& iban) {
+    QString compact = iban;
+    compact.remove(QLatin1Char(' '));
+    bool ok = false;
+    const QString digits = compact.mid(4, 5);
+    const int iid = digits.toInt(&ok, 10);
+    if (!ok)
+        return QrIbanCheck::NotANumber;
+    return iid >= 30000 && iid <= 31999 ? QrIbanCheck::QrIban : QrIbanCheck::Ok;
+}
+
+// ---------------------------------------------------------------- text lengths
+
+QString tooLongMessage(int maxLength) {
+    return QStringLiteral("Der Eintrag ist zu lang, erlaubt sind höchstens %1 Zeichen!").arg(maxLength);
+}
+
+QString firstTooLongField(RecordSet* set, int* maxLength) {
+    if (!set || !set->isActive())
+        return {};
+    for (const FieldDef& d : set->fieldDefs()) {
+        if (d.readOnly || d.size <= 0 || (d.type != FieldType::String && d.type != FieldType::Memo))
+            continue;
+        if (set->fieldByName(d.name).asString().size() > d.size) {
+            if (maxLength)
+                *maxLength = d.size;
+            return d.name;
+        }
+    }
+    return {};
+}
+
+namespace {
+template <typename W> QWidget* findBound(QWidget* root, const RecordSet* set, const QString& field) {
+    for (W* w : root->findChildren<W*>())
+        if (w->link.dataSet() == set && w->link.fieldName().compare(field, Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
+}
+} // namespace
+
+QWidget* boundControl(QWidget* root, const RecordSet* set, const QString& field) {
+    if (QWidget* w = findBound<DBEdit>(root, set, field))
+        return w;
+    if (QWidget* w = findBound<DBComboBox>(root, set, field))
+        return w;
+    if (QWidget* w = findBound<DBMemo>(root, set, field))
+        return w;
+    return nullptr;
+}
+
+void applyMaxLengths(QWidget* root) {
+    for (DBEdit* e : root->findChildren<DBEdit*>()) {
+        RecordSet* s = e->link.dataSet();
+        if (!s || !s->isActive())
+            continue;
+        const int i = s->fieldIndex(e->link.fieldName());
+        if (i >= 0 && s->fieldDefs()[i].type == FieldType::String && s->fieldDefs()[i].size > 0)
+            e->setMaxLength(s->fieldDefs()[i].size);
+    }
+}
+
+bool checkTextLengths(MasterDialog* form, RecordSet* set) {
+    int max = 0;
+    const QString field = firstTooLongField(set, &max);
+    if (field.isEmpty())
+        return true;
+    info(tooLongMessage(max));
+    form->focusControl(boundControl(form, set, field));
+    return false;
+}
+
+// ---------------------------------------------------------------- building
+
+QLabel* makeLabel(const QString& text, QWidget* parent, bool compulsory) {
+    auto* l = new QLabel(text, parent);
+    if (compulsory) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* makeTitle(const QString& name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    l->setFont(f);
+    l->setMargin(6);
+    return l;
+}
+
+} // namespace lp

@@ -1,0 +1,103 @@
+#pragma once
+// Pieces shared by the master-data windows: the dialog base with the close protocol, key and
+// exit hooks on single controls, the postcode lookup, the IBAN tests and the text-length guard.
+
+#include "core/RecordSet.h"
+
+#include <QDialog>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace lp {
+
+class Dataset;
+
+// Base of every master-data window. closeForm() is the program's "Close": it asks FormCloseQuery,
+// runs FormClose and ends the window. The title-bar button and Escape go the same way.
+class MasterDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit MasterDialog(QWidget* parent = nullptr);
+
+    void closeForm();
+    bool isClosed() const { return m_closed; }
+    // Object name of the control that received the focus last through a check or handler.
+    QString focusTarget() const { return m_focusTarget; }
+
+    virtual void FormActivate();
+    // false refuses the closing.
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
+    // Key code 27 is Escape; windows without Escape handling keep the default (nothing).
+    virtual void FormKeyDown(int key);
+
+    void focusControl(QWidget* w);
+
+protected:
+    void setEscapeCloses(bool on) { m_escapeCloses = on; }
+    bool closing() const { return m_closing; }
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+public slots:
+    void reject() override;
+
+private:
+    bool m_closing = false;
+    bool m_closed = false;
+    bool m_escapeCloses = true;
+    QString m_focusTarget;
+};
+
+// Control hooks, called like the events of the window definition.
+void onKeyPress(QWidget* w, std::function<void(QChar& key)> handler); // key set to null = discarded
+void onKeyUp(QWidget* w, std::function<void()> handler);
+void onExit(QWidget* w, std::function<void()> handler);
+
+bool isEditing(const RecordSet* set);
+
+// Characters refused in postcode fields (with "Sonderzeichen nicht erlaubt!").
+bool isPostcodeSpecialChar(QChar c);
+// Characters refused in rate and amount fields (with "Sonder- oder Minuszeichen nicht erlaubt!").
+bool isAmountSpecialChar(QChar c);
+
+// Escapes LIKE wildcards with the backslash used in "ESCAPE '\'".
+QString escapeLike(const QString& text);
+// Place of the first postcode row whose PLZ contains the given text (any case); null when none.
+// Runs on the shared postcode query.
+QVariant lookupPlace(const QString& postcode);
+
+// The typed IBAN's institution number (characters 5 to 9 once the blanks are removed).
+enum class QrIbanCheck { Ok, QrIban, NotANumber };
+QrIbanCheck qrIbanCheck(const QString& iban);
+inline constexpr int kIbanTypedLength = 26;
+
+// Text fields of the set's current record that exceed their column; the first one found, or an
+// empty name. maxLength receives the column's length.
+QString firstTooLongField(RecordSet* set, int* maxLength = nullptr);
+// The data-aware control under root bound to set.field, or nullptr.
+QWidget* boundControl(QWidget* root, const RecordSet* set, const QString& field);
+// Stops typing beyond the column length in every bound line edit under root.
+void applyMaxLengths(QWidget* root);
+// Refuses an over-long text with a message and the focus on its control; true when all fit.
+bool checkTextLengths(MasterDialog* form, RecordSet* set);
+
+// Form-building helpers.
+QLabel* makeLabel(const QString& text, QWidget* parent, bool compulsory = false);
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent);
+QLabel* makeTitle(const QString& name, const QString& text, QWidget* parent);
+
+// Shared texts.
+QString tooLongMessage(int maxLength);
+extern const char* const kIbanNotANumber;
+extern const char* const kSpecialChars;
+extern const char* const kSpecialOrMinus;
+
+} // namespace lp

@@ -1,0 +1,306 @@
+#include "masterdata/uMandantForm.h"
+
+#include "app/uHelpForm.h"
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+DBEdit* addEdit(QGridLayout* g, int row, int col, const QString& name, const QString& label, Dataset* set,
+                const QString& field, bool compulsory, QWidget* parent) {
+    auto* e = new DBEdit(parent);
+    e->setObjectName(name);
+    e->setDataField(set, field);
+    if (compulsory)
+        markCompulsory(e);
+    if (!label.isEmpty())
+        g->addWidget(makeLabel(label, parent, compulsory), row, col);
+    g->addWidget(e, row, col + 1);
+    return e;
+}
+} // namespace
+
+TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModule()->FDMandantQuery) {
+    setObjectName(QStringLiteral("TMandantForm"));
+    resize(820, 640);
+    if (!m_set->isActive()) {
+        m_set->setSql(QStringLiteral("SELECT * FROM MANDANTTBL ORDER BY MANDANT_ID"));
+        m_set->open();
+    }
+    // The window always edits a row: the existing one or a fresh one.
+    if (m_set->isEmpty() && !isEditing(m_set))
+        m_set->append();
+
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
+    HelpBitBtn->setFixedWidth(32);
+    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Firma bearbeiten"), this);
+    head->addWidget(HelpBitBtn);
+    head->addWidget(pTitel, 1);
+    root->addLayout(head);
+
+    auto* g = new QGridLayout;
+    FirmenNameDBEdit =
+        addEdit(g, 0, 0, QStringLiteral("FirmenNameDBEdit"), QStringLiteral(" Firmen-Name 1 *"), m_set,
+                QStringLiteral("FIRMENBEZEICHNUNG"), true, this);
+    FirmenZusatzDBEdit =
+        addEdit(g, 1, 0, QStringLiteral("FirmenZusatzDBEdit"), QStringLiteral(" Firmen-Name 2 *"), m_set,
+                QStringLiteral("FIRMENZUSATZ"), true, this);
+    g->addWidget(makeLabel(QStringLiteral(" Anschrift"), this), 2, 0);
+    AnschriftDBComboBox = new DBComboBox(this);
+    AnschriftDBComboBox->setObjectName(QStringLiteral("AnschriftDBComboBox"));
+    AnschriftDBComboBox->setEditable(true);
+    AnschriftDBComboBox->addItems({QStringLiteral("Herr"), QStringLiteral("Frau"),
+                                   QStringLiteral("Herr und Frau"), QStringLiteral("Firma"),
+                                   QStringLiteral("Familie")});
+    AnschriftDBComboBox->setDataField(m_set, QStringLiteral("ANSCHRIFT"));
+    g->addWidget(AnschriftDBComboBox, 2, 1);
+    Name1DBEdit = addEdit(g, 3, 0, QStringLiteral("Name1DBEdit"), QStringLiteral(" Name 1 *"), m_set,
+                          QStringLiteral("NAME1"), true, this);
+    Name2DBEdit = addEdit(g, 4, 0, QStringLiteral("Name2DBEdit"), QStringLiteral(" Name 2"), m_set,
+                          QStringLiteral("NAME2"), false, this);
+    AnsprechpDBEdit = addEdit(g, 5, 0, QStringLiteral("AnsprechpDBEdit"), QStringLiteral(" Ansprechpartner"),
+                              m_set, QStringLiteral("ANSPRECHPARTNER"), false, this);
+    PostfachDBEdit = addEdit(g, 6, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"), m_set,
+                             QStringLiteral("POSTFACH"), false, this);
+
+    g->addWidget(makeLabel(QStringLiteral(" Strasse + Nr *"), this, true), 7, 0);
+    auto* street = new QHBoxLayout;
+    StrasseDBEdit = new DBEdit(this);
+    StrasseDBEdit->setObjectName(QStringLiteral("StrasseDBEdit"));
+    StrasseDBEdit->setDataField(m_set, QStringLiteral("STRASSE"));
+    StrasseNrDBEdit = new DBEdit(this);
+    StrasseNrDBEdit->setObjectName(QStringLiteral("StrasseNrDBEdit"));
+    StrasseNrDBEdit->setDataField(m_set, QStringLiteral("STRASSENR"));
+    StrasseNrDBEdit->setFixedWidth(70);
+    street->addWidget(StrasseDBEdit, 1);
+    street->addWidget(StrasseNrDBEdit);
+    g->addLayout(street, 7, 1);
+
+    g->addWidget(makeLabel(QStringLiteral("  Plz/Ortschaft *"), this, true), 8, 0);
+    auto* place = new QHBoxLayout;
+    PLZDBEdit = new DBEdit(this);
+    PLZDBEdit->setObjectName(QStringLiteral("PLZDBEdit"));
+    PLZDBEdit->setDataField(m_set, QStringLiteral("PLZ"));
+    PLZDBEdit->setFixedWidth(70);
+    OrtDBEdit = new DBEdit(this);
+    OrtDBEdit->setObjectName(QStringLiteral("OrtDBEdit"));
+    OrtDBEdit->setDataField(m_set, QStringLiteral("ORT"));
+    place->addWidget(PLZDBEdit);
+    place->addWidget(OrtDBEdit, 1);
+    g->addLayout(place, 8, 1);
+    for (QWidget* w : {static_cast<QWidget*>(StrasseDBEdit), static_cast<QWidget*>(StrasseNrDBEdit),
+                       static_cast<QWidget*>(PLZDBEdit), static_cast<QWidget*>(OrtDBEdit)})
+        markCompulsory(w);
+
+    Telefon1DBEdit = addEdit(g, 0, 2, QStringLiteral("Telefon1DBEdit"), QStringLiteral(" Telefon *"), m_set,
+                             QStringLiteral("TELEFON1"), true, this);
+    Mobil1DBEdit = addEdit(g, 1, 2, QStringLiteral("Mobil1DBEdit"), QStringLiteral(" Mobil *"), m_set,
+                           QStringLiteral("MOBIL1"), true, this);
+    EMail1DBEdit = addEdit(g, 2, 2, QStringLiteral("EMail1DBEdit"), QStringLiteral(" E-Mail *"), m_set,
+                           QStringLiteral("EMAIL1"), true, this);
+    WebseiteDBEdit = addEdit(g, 3, 2, QStringLiteral("WebseiteDBEdit"), QStringLiteral(" Webseite"), m_set,
+                             QStringLiteral("WEBSEITE"), false, this);
+    MwStDBEdit = addEdit(g, 4, 2, QStringLiteral("MwStDBEdit"), QStringLiteral(" Ust-ID Nr.:"), m_set,
+                         QStringLiteral("USTIDNR"), false, this);
+    root->addLayout(g);
+
+    auto* bank = new QGroupBox(QStringLiteral("  Hausbank"), this);
+    auto* bg = new QGridLayout(bank);
+    ZahlpflichtigerDBEdit =
+        addEdit(bg, 0, 0, QStringLiteral("ZahlpflichtigerDBEdit"), QStringLiteral(" Zahlpflichtiger *"),
+                m_set, QStringLiteral("NAMEZAHLPFLICHT"), false, bank);
+    BankNameDBEdit = addEdit(bg, 1, 0, QStringLiteral("BankNameDBEdit"), QStringLiteral(" Bank-Name *"),
+                             m_set, QStringLiteral("BANKNAME"), true, bank);
+    KontoNrDBEdit = addEdit(bg, 2, 0, QStringLiteral("KontoNrDBEdit"), QStringLiteral(" Bank-KontoNr"), m_set,
+                            QStringLiteral("BANKKONTONR"), false, bank);
+    auto* ibanLabel = new QHBoxLayout;
+    ibanLabel->addWidget(makeLabel(QStringLiteral(" IBAN *"), bank, true));
+    HelpBitBtn1 = makeButton(QStringLiteral("HelpBitBtn1"), QStringLiteral("?"), bank);
+    HelpBitBtn1->setFixedWidth(24);
+    ibanLabel->addWidget(HelpBitBtn1);
+    bg->addLayout(ibanLabel, 3, 0);
+    IBANDBEdit =
+        addEdit(bg, 3, 0, QStringLiteral("IBANDBEdit"), QString(), m_set, QStringLiteral("IBAN"), true, bank);
+    SWIFTDBEdit = addEdit(bg, 4, 0, QStringLiteral("SWIFTDBEdit"), QStringLiteral(" BIC (Swift) *"), m_set,
+                          QStringLiteral("SWIFTCODE"), true, bank);
+
+    auto* resp = new QGroupBox(QStringLiteral("Verantwortlicher der Lohnverwaltung"), this);
+    auto* rg = new QGridLayout(resp);
+    BuchHaltungDBEdit = addEdit(rg, 0, 0, QStringLiteral("BuchHaltungDBEdit"), QStringLiteral(" Name*"),
+                                m_set, QStringLiteral("LOHNBUCHHALTUNG"), true, resp);
+    EMailBuchHaltDBEdit =
+        addEdit(rg, 1, 0, QStringLiteral("EMailBuchHaltDBEdit"), QStringLiteral(" E-Mail *"), m_set,
+                QStringLiteral("EMAILBUCHHALTUNG"), true, resp);
+    auto* row = new QHBoxLayout;
+    row->addWidget(bank, 1);
+    row->addWidget(resp, 1);
+    root->addLayout(row);
+
+    auto* infoBox = new QGroupBox(QStringLiteral("   Info's zu dieser Firma"), this);
+    auto* ib = new QVBoxLayout(infoBox);
+    DBMemo1 = new DBMemo(infoBox);
+    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1->setDataField(m_set, QStringLiteral("FIRMENINFO"));
+    ib->addWidget(DBMemo1);
+    root->addWidget(infoBox, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    root->addLayout(buttons);
+
+    applyMaxLengths(this);
+    connect(SaveBitBtn, &QPushButton::clicked, this, [this] { SaveBitBtnClick(); });
+    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+    connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
+    connect(HelpBitBtn1, &QPushButton::clicked, this, [this] { HelpBitBtn1Click(); });
+    onExit(PLZDBEdit, [this] { PLZDBEditExit(); });
+    onKeyPress(PLZDBEdit, [this](QChar& k) { PLZDBEditKeyPress(k); });
+}
+
+void TMandantForm::PLZDBEditExit() {
+    if (!isEditing(m_set))
+        m_set->edit();
+    const QString plz = m_set->fieldByName(QStringLiteral("PLZ")).asString();
+    if (plz.isEmpty())
+        return;
+    try {
+        const QVariant place = lookupPlace(plz);
+        m_set->fieldByName(QStringLiteral("ORT")).setValue(place);
+    } catch (const std::exception& e) {
+        info(QString::fromUtf8(e.what()));
+    }
+}
+
+void TMandantForm::PLZDBEditKeyPress(QChar& key) {
+    if (isPostcodeSpecialChar(key)) {
+        info(QString::fromUtf8(kSpecialChars));
+        key = QChar();
+    }
+}
+
+void TMandantForm::HelpBitBtnClick() {
+    showHelp(QStringLiteral("Firma.rtf"));
+}
+
+QString TMandantForm::ibanInfoText() {
+    return QStringLiteral("Bitte geben Sie hier die normale IBAN Ihres Lohnkontos ein, keine QR-IBAN.\n"
+                          "Schreiben Sie die IBAN in Gruppen zu vier Zeichen, getrennt durch je ein "
+                          "Leerzeichen, zum Beispiel:\n\nCH93 0076 2011 6238 5295 7\n\n"
+                          "Die Leerzeichen werden benötigt.");
+}
+
+void TMandantForm::HelpBitBtn1Click() {
+    info(ibanInfoText());
+}
+
+void TMandantForm::SaveBitBtnClick() {
+    auto text = [this](const char* f) { return m_set->fieldByName(QString::fromLatin1(f)).asString(); };
+    auto fail = [this](const QString& msg, QWidget* focus) {
+        info(msg);
+        focusControl(focus);
+    };
+    const QString at = QStringLiteral("@");
+    if (text("FIRMENBEZEICHNUNG").isEmpty())
+        return fail(QStringLiteral("Firmen-Name 1 braucht einen Eintrag!"), FirmenNameDBEdit);
+    if (text("FIRMENZUSATZ").isEmpty())
+        return fail(QStringLiteral("Firmen-Name 2 braucht einen Eintrag!"), FirmenZusatzDBEdit);
+    if (text("NAME1").isEmpty())
+        return fail(QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit);
+    if (text("STRASSE").isEmpty())
+        return fail(QStringLiteral("Strasse braucht einen Eintrag!"), StrasseDBEdit);
+    if (text("STRASSENR").isEmpty())
+        return fail(QStringLiteral("Strasse-Nr. braucht einen Eintrag!"), StrasseNrDBEdit);
+    if (text("PLZ").isEmpty())
+        return fail(QStringLiteral("Postleitzahl braucht einen Eintrag!"), PLZDBEdit);
+    if (text("ORT").isEmpty())
+        return fail(QStringLiteral("Ortschaft braucht einen Eintrag!"), OrtDBEdit);
+    if (text("TELEFON1").isEmpty())
+        return fail(QStringLiteral("Telefon braucht einen Eintrag!"), Telefon1DBEdit);
+    if (text("MOBIL1").isEmpty())
+        return fail(QStringLiteral("Mobil braucht einen Eintrag!"), Mobil1DBEdit);
+    if (text("EMAIL1").isEmpty())
+        return fail(QStringLiteral("E-Mail braucht einen Eintrag!"), EMail1DBEdit);
+    if (!text("EMAIL1").contains(at))
+        return fail(QStringLiteral("Ungültige E-Mail Adresse!"), EMail1DBEdit);
+    if (text("BANKNAME").isEmpty())
+        return fail(QStringLiteral("BankName braucht einen Eintrag!"), BankNameDBEdit);
+    if (text("IBAN").isEmpty())
+        return fail(QStringLiteral("IBAN braucht einen Eintrag!"), IBANDBEdit);
+    if (text("SWIFTCODE").isEmpty())
+        return fail(QStringLiteral("BIC (Swift) braucht einen Eintrag!"), SWIFTDBEdit);
+    if (text("IBAN").size() != kIbanTypedLength) {
+        info(QStringLiteral("IBAN von Bankverbindung 1 ist ungültig, bitte auch Leerzeichen überprüfen!"));
+        return;
+    }
+    switch (qrIbanCheck(text("IBAN"))) {
+    case QrIbanCheck::QrIban:
+        dialogs().warning(
+            QStringLiteral("Bankverbindung 1 fehlerhaft. Dies ist eine QRIBAN Nummer. Verwenden "
+                           "Sie die normale IBAN Nummer!"));
+        return;
+    case QrIbanCheck::NotANumber:
+        return fail(QString::fromUtf8(kIbanNotANumber), IBANDBEdit);
+    case QrIbanCheck::Ok:
+        break;
+    }
+    if (text("LOHNBUCHHALTUNG").isEmpty())
+        return fail(QStringLiteral("Verantwortlicher der Lohnverwaltung braucht einen Eintrag!"),
+                    BuchHaltungDBEdit);
+    if (!text("EMAILBUCHHALTUNG").contains(at))
+        return fail(QStringLiteral("Ungültige E-Mail Adresse!"), EMailBuchHaltDBEdit);
+    if (!checkTextLengths(this, m_set))
+        return;
+
+    if (text("NAMEZAHLPFLICHT").isEmpty()) {
+        m_set->edit();
+        m_set->fieldByName(QStringLiteral("NAMEZAHLPFLICHT")).setValue(text("NAME1"));
+    }
+    try {
+        Transaction t;
+        m_set->post();
+        t.commit();
+        m_set->refresh();
+    } catch (const std::exception&) {
+        m_set->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
+    }
+    closeForm();
+}
+
+void TMandantForm::AbortBitBtnClick() {
+    m_set->cancel();
+    m_set->refresh();
+    closeForm();
+}
+
+bool TMandantForm::FormCloseQuery() {
+    if (isEditing(m_set)) {
+        if (ask(QStringLiteral("Der Mandant ist nicht gespeichert, Speichern?")))
+            SaveBitBtnClick();
+        else
+            focusControl(AbortBitBtn);
+    }
+    // Whatever is still unsaved (a failed check, a No) is discarded.
+    m_set->cancel();
+    m_set->refresh();
+    return true;
+}
+
+} // namespace lp
