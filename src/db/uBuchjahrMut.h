@@ -26,10 +26,10 @@ public:
     void AbortBitBtnClick();
     // Asks about an unsaved row; the close always ends with "Abbrechen".
     void FormCloseQuery();
+    void reject() override; // Escape
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void reject() override; // Escape
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -1,0 +1,58 @@
+#include "app/uAGBForm.h"
+
+#include "app/uHelpForm.h"
+#include "db/uDMClients.h"
+#include "widgets/WindowLook.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace lp {
+
+TAGBForm::TAGBForm(TDMClients* clients, const QString& dataRoot, bool withAccept, QWidget* parent)
+    : QDialog(parent), m_clients(clients) {
+    setObjectName(QStringLiteral("TAGBForm"));
+    applyWindowLook(this);
+    setWindowTitle(QStringLiteral("Allgemeine Geschäftsbedingungen"));
+    AGBRichEdit = new QTextEdit(this);
+    AGBRichEdit->setObjectName(QStringLiteral("AGBRichEdit"));
+    AGBRichEdit->setReadOnly(true);
+    QString root = dataRoot;
+    if (!root.isEmpty() && !root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    QFile f(root + QStringLiteral("AGB.rtf"));
+    if (f.open(QIODevice::ReadOnly))
+        AGBRichEdit->setHtml(rtfToHtml(f.readAll()));
+    OkBitBtn = new QPushButton(QStringLiteral("Einverstanden"), this);
+    OkBitBtn->setObjectName(QStringLiteral("OkBitBtn"));
+    OkBitBtn->setVisible(withAccept);
+    CloseBitBtn = new QPushButton(QStringLiteral("Schliessen"), this);
+    CloseBitBtn->setObjectName(QStringLiteral("CloseBitBtn"));
+    connect(OkBitBtn, &QPushButton::clicked, this, [this] { OkBitBtnClick(); });
+    connect(CloseBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(AGBRichEdit, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OkBitBtn);
+    buttons->addWidget(CloseBitBtn);
+    lay->addLayout(buttons);
+    resize(700, 560);
+}
+
+void TAGBForm::showEvent(QShowEvent* e) {
+    applyWindowLook(this);
+    // The window look sets the main window's caption; this window keeps its own title.
+    setWindowTitle(QStringLiteral("Allgemeine Geschäftsbedingungen"));
+    QDialog::showEvent(e);
+}
+
+void TAGBForm::OkBitBtnClick() {
+    if (m_clients && m_clients->acceptTerms())
+        accept();
+}
+
+} // namespace lp
