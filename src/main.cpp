@@ -1,3 +1,76 @@
-int main() {
-    return 0;
+#include "app/Program.h"
+#include "app/uInternForm.h"
+#include "app/uMasterForm.h"
+#include "db/Config.h"
+#include "db/Context.h"
+#include "db/uDBModule.h"
+#include "widgets/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+
+using namespace lp;
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const bool headless = args.contains(QStringLiteral("--init-database")) ||
+                          args.contains(QStringLiteral("--print-payslips")) ||
+                          args.contains(QStringLiteral("--help"));
+    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lohnprogramm"));
+    QTextStream out(stdout), err(stderr);
+
+    const StartOptions opt = parseOptions(args);
+    if (opt.help) {
+        out << usageText();
+        return 0;
+    }
+    if (!opt.error.isEmpty()) {
+        err << opt.error << '\n' << usageText();
+        return 2;
+    }
+
+    // Data root and its PDF folder must exist and be writable before anything else.
+    if (!QDir().mkpath(opt.dataRoot) || !QFileInfo(opt.dataRoot).isWritable()) {
+        const QString msg =
+            QStringLiteral("Das Datenverzeichnis \"%1\" kann nicht angelegt oder beschrieben werden!")
+                .arg(opt.dataRoot);
+        if (headless)
+            err << msg << '\n';
+        else
+            dialogs().error(msg);
+        return 1;
+    }
+
+    Config config(opt.dataRoot);
+    ProgramState state;
+    ctx().config = &config;
+    ctx().state = &state;
+    TDBModule dbModule(opt.dataRoot, opt.programDir);
+    dbModule.DataModuleCreate();
+
+    SingleInstance instance(opt.dataRoot);
+    if (!instance.acquired()) {
+        if (headless)
+            err << "Tavo - Lohn läuft schon!\n";
+        else
+            dialogs().information(QStringLiteral("Tavo - Lohn läuft schon!"));
+        return 1;
+    }
+
+    InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
+
+    if (opt.initDatabase)
+        return initDatabaseHeadless(opt.programDir, out, err);
+
+    TMasterForm master;
+    master.show();
+    return app.exec();
 }

@@ -487,9 +487,11 @@ void RecordSet::setFieldDefs(std::vector<FieldDef> defs) {
 }
 
 void RecordSet::setRows(std::vector<Row> rows) {
+    // Decimal cells arrive as raw fixed-point values already; the rest is brought to its field type.
     for (Row& r : rows)
         for (int i = 0; i < int(m_fields.size()) && i < r.size(); ++i)
-            r[i] = normalize(r[i], m_fields[i].type);
+            if (m_fields[i].type != FieldType::Decimal)
+                r[i] = normalize(r[i], m_fields[i].type);
     m_rows = std::move(rows);
 }
 

@@ -164,7 +164,7 @@ protected:
     virtual void doRemove(const Row& row) { Q_UNUSED(row); }
 
     void setFieldDefs(std::vector<FieldDef> defs);
-    void setRows(std::vector<Row> rows);
+    void setRows(std::vector<Row> rows); // Decimal cells as raw fixed-point (qlonglong)
     void resetCursor();
     static QVariant normalize(const QVariant& v, FieldType type);
 

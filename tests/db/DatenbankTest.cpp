@@ -1,26 +1,186 @@
 #include "TestEnv.h"
+#include "db/ScriptRunner.h"
 #include "db/uDatenbank.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 using namespace lp;
 
-TEST(Datenbank, FreshDataRootGetsSeededRows) {
-    QElapsedTimer t;
-    t.start();
+namespace {
+int count(const QString& table) {
+    return scalarSql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+}
+int columnCount(const char* table, const char* field) {
+    return scalarSql(
+               QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND "
+                              "RDB$FIELD_NAME = ?"),
+               {QLatin1String(table), QLatin1String(field)})
+        .toInt();
+}
+} // namespace
+
+TEST(Datenbank, FreshDataRootGetsExactlyTheSeededRows) {
     test::TestEnv env;
-    qInfo("created in %lld ms", t.elapsed());
-    auto count = [](const char* table) {
-        return scalarSql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
-    };
     EXPECT_EQ(count("LOHNARTIKEL"), 21);
     EXPECT_EQ(count("LAZIFFERN"), 21);
     EXPECT_EQ(count("ZUSCHLAGVORLAGE"), 6);
     EXPECT_EQ(count("SOZIAL"), 1);
     EXPECT_EQ(count("APPSETTINGS"), 1);
     EXPECT_EQ(count("ORTTBL"), 4073);
-    EXPECT_EQ(count("MANDANTTBL"), 0);
+    for (const char* t : {"MANDANTTBL", "MITARBEITER", "ANSTELLUNG", "BASIS", "ABZUG", "ZAHLAUFTRAG"})
+        EXPECT_EQ(count(t), 0) << t;
     EXPECT_TRUE(QFile::exists(env.dataRoot() + "Lohn.sql"));
+
+    // Article rows keep their ids and columns; 1 and 2 have no STATUS.
+    QSqlQuery q =
+        execSql(QStringLiteral("SELECT LOHNARTIKEL_ID, LOHNART, TMPLOHNART, ART, PROZENT, AHVPFLICHT, "
+                               "UVGPFLICHT, SORT, STATUS FROM LOHNARTIKEL ORDER BY LOHNARTIKEL_ID"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), "AHV/IV/EO-Abzug");
+    EXPECT_EQ(q.value(2).toString(), "AHV/IV/EO-Abzug");
+    EXPECT_EQ(Decimal::fromVariant(q.value(4)), Decimal::parse("5.3").value());
+    EXPECT_TRUE(q.value(8).isNull());
+    for (int id = 2; id <= 21; ++id)
+        ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 21);
+    EXPECT_EQ(q.value(1).toString(), "Sonstige Abzüge");
+    EXPECT_EQ(q.value(7).toInt(), 3);
+    EXPECT_EQ(q.value(8).toString(), "1");
+
+    EXPECT_EQ(scalarSql("SELECT ZIFFER FROM LAZIFFERN WHERE LAZIFFERN_ID = 17").toString(), "Ziffer 13.1.2");
+    EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(), env.dataRoot() + "PDF-Dateien");
+    EXPECT_EQ(scalarSql("SELECT ORTSCHAFT FROM ORTTBL WHERE PLZ = '8001'").toString(), "Zürich");
+    EXPECT_EQ(scalarSql("SELECT BEMERKUNGEN FROM ZUSCHLAGVORLAGE WHERE ZUSCHLAGVORLAGE_ID = 4").toString(),
+              "Bei fünf Wochen");
+}
+
+TEST(Datenbank, CreationScriptHasTheListedLines) {
+    test::TestEnv env;
+    QFile f(env.dataRoot() + "Lohn.sql");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], "SET SQL DIALECT 3;");
+    EXPECT_EQ(lines[1], "SET NAMES UTF8;");
+    EXPECT_TRUE(lines[2].startsWith("SET CLIENTLIB '"));
+    EXPECT_EQ(lines[3], "CREATE DATABASE '" + env.dataRoot() + "MAROLIND.FDB'");
+    EXPECT_EQ(lines[4], "USER 'SYSDBA'");
+    EXPECT_TRUE(lines[5].startsWith("PASSWORD \""));
+    EXPECT_EQ(lines[6], "PAGE_SIZE 8192");
+    EXPECT_EQ(lines[7], "SET TERM ^ ;");
+    EXPECT_EQ(f.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+}
+
+TEST(Datenbank, OldLayoutIsUpgradedWithDataKept) {
+    test::TestEnv env;
+    execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Muster')");
+    for (const char* sql : {"ALTER TABLE LOHNARTIKEL DROP FAVORITEN", "ALTER TABLE BASIS DROP LOHNINFO",
+                            "ALTER TABLE ANSTELLUNG DROP GRUNDLOHN", "ALTER TABLE BASIS DROP GRUNDLOHN",
+                            "ALTER TABLE BASIS DROP STDZULAGEN", "ALTER TABLE BASIS DROP MONATSABRECHNUNG",
+                            "ALTER TABLE BASIS DROP STDZUSCHLAGSUMME", "DROP TABLE LOHNZUSCHLAG",
+                            "DROP TABLE ZUSCHLAGVORLAGE", "DROP TABLE LAZIFFERN", "DROP TABLE APPSETTINGS"})
+        execSql(QString::fromLatin1(sql));
+    env.db().disconnect();
+
+    TDatenbank d(&env.db());
+    d.FirebirdAbfragen();
+    d.bringUp();
+    EXPECT_EQ(columnCount("LOHNARTIKEL", "FAVORITEN"), 1);
+    EXPECT_EQ(columnCount("BASIS", "LOHNINFO"), 1);
+    EXPECT_EQ(columnCount("ANSTELLUNG", "GRUNDLOHN"), 1);
+    for (const char* f : {"GRUNDLOHN", "STDZULAGEN", "MONATSABRECHNUNG", "STDZUSCHLAGSUMME"})
+        EXPECT_EQ(columnCount("BASIS", f), 1) << f;
+    const QStringList tables = env.db().tableNames();
+    for (const char* t : {"LOHNZUSCHLAG", "ZUSCHLAGVORLAGE", "LAZIFFERN", "APPSETTINGS"})
+        EXPECT_TRUE(tables.contains(QLatin1String(t))) << t;
+    EXPECT_EQ(scalarSql("SELECT MITNAME1 FROM MITARBEITER").toString(), "Muster");
+    EXPECT_EQ(count("LAZIFFERN"), 21);
+    EXPECT_EQ(count("APPSETTINGS"), 1);
+    EXPECT_EQ(count("ZUSCHLAGVORLAGE"), 6);
+    EXPECT_EQ(count("LOHNARTIKEL"), 21); // an existing catalogue is not seeded twice
+}
+
+TEST(Datenbank, FailedCreationLeavesNoMarkerAndNoDatabase) {
+    test::TestEnv env(false);
+    QTemporaryDir prog;
+    // A program folder without the table scripts.
+    env.db().FVerzeichnis = prog.path() + '/';
+    TDatenbank d(&env.db());
+    d.FirebirdAbfragen();
+    try {
+        d.bringUp();
+        FAIL() << "creation without table scripts must fail";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("MitarbeiterTbl.sql"));
+    }
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "Lohn.sql"));
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "MAROLIND.FDB"));
+}
+
+TEST(Datenbank, DamagedWorkingFileIsReportedAndKept) {
+    test::TestEnv env(false);
+    const QByteArray junk("this is not a database file at all\n");
+    {
+        QFile f(env.dataRoot() + "MAROLIND.FDB");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(junk);
+    }
+    TDatenbank d(&env.db());
+    d.FirebirdAbfragen();
+    EXPECT_THROW(d.bringUp(), std::exception);
+    QFile f(env.dataRoot() + "MAROLIND.FDB");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), junk);
+}
+
+TEST(Datenbank, ClientLibraryLastExistingCandidateWins) {
+    test::TestEnv env(false);
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a.so", b = dir.path() + "/b.so";
+    for (const QString& p : {a, b}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    env.config().setValue("FirebirdClientCandidates",
+                          a + ";" + dir.path() + "/missing.so;" + b + ";" + dir.path() + "/missing2.so");
+    TDatenbank d(&env.db());
+    d.FirebirdAbfragen();
+    EXPECT_EQ(env.db().Firebird, b);
+    env.config().setValue("FirebirdClientCandidates", dir.path() + "/none.so");
+    d.FirebirdAbfragen();
+    EXPECT_TRUE(env.db().Firebird.isEmpty());
+}
+
+TEST(ScriptRunner, ErrorNamesFileStatementAndMessage) {
+    test::TestEnv env;
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Bad.sql";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CREATE TABLE OK1 (A INTEGER);\nCREATE TABEL BROKEN (A INTEGER);\nCOMMIT;\n");
+    }
+    try {
+        env.db().executeScript(path);
+        FAIL();
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.file, path);
+        EXPECT_TRUE(e.statement.contains("CREATE TABEL BROKEN"));
+        EXPECT_FALSE(e.message.isEmpty());
+    }
+    // Nothing of the failed script was committed.
+    EXPECT_FALSE(env.db().tableNames().contains("OK1"));
+}
+
+TEST(ScriptRunner, SplitsOnTerminatorsOutsideQuotesAndComments) {
+    const QStringList s = ScriptRunner::splitStatements(
+        "/* head; */ INSERT INTO T VALUES ('a;b');\n-- c;\nSET TERM ^ ;\nCREATE PROCEDURE P AS BEGIN "
+        "EXIT; END^\nSET TERM ; ^\nCOMMIT;");
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(s[0], "INSERT INTO T VALUES ('a;b')");
+    EXPECT_EQ(s[1], "CREATE PROCEDURE P AS BEGIN EXIT; END");
+    EXPECT_EQ(s[2], "COMMIT");
 }

@@ -1,0 +1,101 @@
+#include "app/Program.h"
+
+#include "db/uDBModule.h"
+#include "db/uDatenbank.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace lp {
+
+StartOptions parseOptions(const QStringList& args) {
+    StartOptions o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString a = args[i];
+        auto next = [&](QString& target) {
+            if (i + 1 >= args.size()) {
+                o.error = QStringLiteral("Option %1 braucht einen Wert").arg(a);
+                return;
+            }
+            target = args[++i];
+        };
+        if (a == QLatin1String("--data-root")) {
+            next(o.dataRoot);
+        } else if (a == QLatin1String("--program-dir")) {
+            next(o.programDir);
+        } else if (a == QLatin1String("--init-database")) {
+            o.initDatabase = true;
+        } else if (a == QLatin1String("--print-payslips")) {
+            QString m;
+            next(m);
+            bool ok = false;
+            o.printPayslipsMonth = m.toInt(&ok);
+            if (!ok || o.printPayslipsMonth < 1 || o.printPayslipsMonth > 12)
+                o.error = QStringLiteral("--print-payslips braucht einen Monat 1 bis 12");
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+        } else if (!a.startsWith(QLatin1String("-platform")) && a.startsWith(QLatin1String("--"))) {
+            o.error = QStringLiteral("Unbekannte Option: %1").arg(a);
+        }
+    }
+    if (o.dataRoot.isEmpty())
+        o.dataRoot = qEnvironmentVariable("MAROLIND_DATA_ROOT");
+    if (o.dataRoot.isEmpty())
+        o.dataRoot = QDir::homePath() + QStringLiteral("/FBMarolind");
+    if (o.programDir.isEmpty())
+        o.programDir = QCoreApplication::applicationDirPath();
+    o.dataRoot = QDir(o.dataRoot).absolutePath() + QLatin1Char('/');
+    o.programDir = QDir(o.programDir).absolutePath() + QLatin1Char('/');
+    return o;
+}
+
+QString usageText() {
+    return QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
+                          "[--print-payslips MONTHCODE]\n");
+}
+
+SingleInstance::SingleInstance(const QString& dataRoot) {
+    const QByteArray path = QFile::encodeName(dataRoot + QStringLiteral(".Marolind.lock"));
+    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+SingleInstance::~SingleInstance() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStream& err) {
+    Q_UNUSED(programDir);
+    TDBModule* db = DBModule();
+    TDatenbank d(db);
+    d.FirebirdAbfragen();
+    if (db->Firebird.isEmpty()) {
+        err << "Datenbank anlegen ist fehlgeschlagen! (kein Datenbank-Client gefunden)\n";
+        return 2;
+    }
+    try {
+        d.bringUp();
+        for (const QString& table : db->tableNames()) {
+            const int n = scalarSql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+            out << table << ' ' << n << '\n';
+        }
+    } catch (const std::exception& e) {
+        err << databaseFailureMessage(d.databasePath(), e).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << '\n';
+        db->disconnect();
+        return 1;
+    }
+    db->disconnect();
+    return 0;
+}
+
+} // namespace lp

@@ -1,0 +1,38 @@
+#pragma once
+// Program start: options, data root, modules, single instance, headless preparation.
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace lp {
+
+struct StartOptions {
+    QString dataRoot;   // --data-root DIR, else MAROLIND_DATA_ROOT, else $HOME/FBMarolind/
+    QString programDir; // --program-dir DIR, else the executable's folder
+    bool initDatabase = false;
+    int printPayslipsMonth = 0; // --print-payslips MONTHCODE
+    bool help = false;
+    QString error;
+};
+
+StartOptions parseOptions(const QStringList& args);
+QString usageText();
+
+// Holds the lock that keeps a second instance out; released when the process ends.
+class SingleInstance {
+public:
+    explicit SingleInstance(const QString& dataRoot);
+    ~SingleInstance();
+    bool acquired() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// "Los geht's" on the working database without windows: create or upgrade, open, seed; one line
+// per table with its row count. Returns the exit status.
+int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStream& err);
+
+} // namespace lp

@@ -1,0 +1,127 @@
+#include "app/uBasicForm.h"
+
+#include "app/Launchers.h"
+#include "app/uInternForm.h"
+#include "app/uMasterForm.h"
+#include "db/Context.h"
+#include "db/uDBModule.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace lp {
+
+TBasicForm::TBasicForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("BasicForm"));
+    applyWindowLook(this);
+    auto* title = new QLabel(QStringLiteral("Programm-Einstellungen ändern"), this);
+    title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto* g = new QGridLayout(this);
+    MainMenu1 = new QMenuBar(this);
+    QAction* intern = MainMenu1->addAction(QStringLiteral("Programm Intern"));
+    intern->setObjectName(QStringLiteral("ProgrammIntern1"));
+    connect(intern, &QAction::triggered, this, &TBasicForm::ProgrammIntern1Click);
+    g->setMenuBar(MainMenu1);
+    g->addWidget(title, 0, 0, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Nachkomma-Stellen für Prozent"), this), 1, 0);
+    KommaComboBox = new QComboBox(this);
+    KommaComboBox->setObjectName(QStringLiteral("KommaComboBox"));
+    KommaComboBox->addItems({QStringLiteral("0.000"), QStringLiteral("0.0000")});
+    KommaComboBox->setEditable(true);
+    KommaComboBox->setCurrentText(ctx().state ? ctx().state->kommaFormat : QStringLiteral("0.000"));
+    g->addWidget(KommaComboBox, 1, 1);
+    MengeBitBtn = new QPushButton(QStringLiteral("Speichern"), this);
+    MengeBitBtn->setObjectName(QStringLiteral("MengeBitBtn"));
+    g->addWidget(MengeBitBtn, 1, 2);
+    g->addWidget(
+        new QLabel(QStringLiteral("Bitte bestimmen Sie das Verzeichnis, in welchem die PDF - Dateien "
+                                  "gespeichert werden sollen:"),
+                   this),
+        2, 0, 1, 3);
+    pDir = new QLabel(this);
+    pDir->setObjectName(QStringLiteral("pDir"));
+    pDir->setFrameShape(QFrame::StyledPanel);
+    Dataset* s = DBModule() ? DBModule()->FDSettingsQuery : nullptr;
+    if (s && !s->isActive()) {
+        try {
+            s->open();
+        } catch (const std::exception&) {
+        }
+    }
+    if (s && s->isActive() && !s->isEmpty())
+        pDir->setText(s->fieldByName(QStringLiteral("DATEIPATH")).asString());
+    g->addWidget(pDir, 3, 0);
+    ExplorerBitBtn = new QPushButton(QStringLiteral("Durchsuchen"), this);
+    ExplorerBitBtn->setObjectName(QStringLiteral("ExplorerBitBtn"));
+    ExplorerBitBtn->setToolTip(QStringLiteral("Explorer öffnen"));
+    g->addWidget(ExplorerBitBtn, 3, 1);
+    PathSaveBitBtn = new QPushButton(QStringLiteral("Speichern"), this);
+    PathSaveBitBtn->setObjectName(QStringLiteral("PathSaveBitBtn"));
+    g->addWidget(PathSaveBitBtn, 3, 2);
+    CloseBitBtn = new QPushButton(QStringLiteral("Schliessen"), this);
+    CloseBitBtn->setObjectName(QStringLiteral("CloseBitBtn"));
+    g->addWidget(CloseBitBtn, 4, 2);
+    connect(MengeBitBtn, &QPushButton::clicked, this, &TBasicForm::MengeBitBtnClick);
+    connect(ExplorerBitBtn, &QPushButton::clicked, this, &TBasicForm::ExplorerBitBtnClick);
+    connect(PathSaveBitBtn, &QPushButton::clicked, this, &TBasicForm::PathSaveBitBtnClick);
+    connect(CloseBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TBasicForm::MengeBitBtnClick() {
+    const QString text = KommaComboBox->currentText().trimmed();
+    if (text.isEmpty()) {
+        info(QStringLiteral("Ohne Nachkomma-Stellen kann nicht gespeichert werden!"));
+        return;
+    }
+    QSaveFile f(DBModule()->Stammverzeichnis + QStringLiteral("KommaStellen.rtf"));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write((text + QLatin1Char('\n')).toUtf8());
+        f.commit();
+    }
+    info(QStringLiteral("Komma-Stellen gespeichert! Diese Änderungen werden beim nächsten Start wirksam!"));
+}
+
+void TBasicForm::ExplorerBitBtnClick() {
+    const QString dir = dialogs().chooseFolder(
+        this,
+        QStringLiteral(
+            "Bitte bestimmen Sie, in welchem Verzeichnis die PDF - Dateien gespeichert werden sollen:"),
+        QStringLiteral("/"));
+    if (!dir.isEmpty())
+        pDir->setText(dir);
+}
+
+void TBasicForm::PathSaveBitBtnClick() {
+    Dataset* s = DBModule()->FDSettingsQuery;
+    try {
+        Transaction t;
+        if (!s->isActive())
+            s->open();
+        s->edit();
+        s->fieldByName(QStringLiteral("DATEIPATH")).setValue(pDir->text());
+        s->post();
+        t.commit();
+    } catch (const std::exception&) {
+        s->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung PDF - Pfad, Daten werden rückgängig gemacht!"));
+    }
+}
+
+void TBasicForm::ProgrammIntern1Click() {
+    if (!MasterForm() || !MasterForm()->started()) {
+        info(QStringLiteral("Bitte zuerst Lohn-Programm starten!"));
+        return;
+    }
+    if (launchers().serviceAccess && !launchers().serviceAccess(this))
+        return;
+    TInternForm form(this);
+    execModal(&form);
+}
+
+} // namespace lp

@@ -1,0 +1,118 @@
+#include "app/uInternForm.h"
+
+#include "db/Context.h"
+#include "db/uDBModule.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+QStringList readLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        l.remove(QLatin1Char('\r'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+void writeLines(const QString& path, const QStringList& lines) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    f.commit();
+}
+} // namespace
+
+void InternFormCreate(const QString& dataRoot, const QString& version, ProgramState& state) {
+    const QString versionFile = dataRoot + QStringLiteral("Lohn_Version.txt");
+    if (QFile::exists(versionFile)) {
+        QStringList lines = readLines(versionFile);
+        if (lines.isEmpty())
+            lines << version;
+        else
+            lines[0] = version;
+        writeLines(versionFile, lines);
+        state.installedVersion = version;
+    }
+    const QString komma = dataRoot + QStringLiteral("KommaStellen.rtf");
+    if (!QFile::exists(komma))
+        writeLines(komma, {QStringLiteral("0.000")});
+    const QStringList k = readLines(komma);
+    const QString fmt = k.isEmpty() ? QString() : k.first().trimmed();
+    state.kommaFormat = fmt == QLatin1String("0.0000") ? fmt : QStringLiteral("0.000");
+}
+
+TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("InternForm"));
+    applyWindowLook(this);
+    auto* l = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    l->addWidget(PageControl1);
+
+    Image1 = new QLabel(QStringLiteral("Logo"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    PageControl1->addTab(Image1, QStringLiteral("Logo"));
+
+    auto* memoPage = new QWidget();
+    auto* ml = new QVBoxLayout(memoPage);
+    const ProgramState* st = ctx().state;
+    auto memo = [&](const char* name, const QString& title, const QString& text) {
+        ml->addWidget(new QLabel(title, memoPage));
+        auto* m = new QPlainTextEdit(text, memoPage);
+        m->setObjectName(QLatin1String(name));
+        m->setMaximumHeight(48);
+        ml->addWidget(m);
+        return m;
+    };
+    KommaMemo = memo("KommaMemo", QStringLiteral("Prozent-Format"), st ? st->kommaFormat : QString());
+    FirebirdMemo =
+        memo("FirebirdMemo", QStringLiteral("Datenbank-Client"), st ? st->firebirdVersion : QString());
+    BackupMemo = memo("BackupMemo", QStringLiteral("Backup"), st ? st->backupFolder : QString());
+    VersionMemo = memo("VersionMemo", QStringLiteral("Version"), st ? st->installedVersion : QString());
+    UpdateMemo = memo("UpdateMemo", QStringLiteral("Update"), st ? st->availableVersion : QString());
+    ImageMemo = memo("ImageMemo", QStringLiteral("Logo-Wahl"), st ? st->imageChoice : QString());
+    PageControl1->addTab(memoPage, QStringLiteral("Memo1"));
+
+    auto* abzPage = new QWidget();
+    auto* al = new QVBoxLayout(abzPage);
+    AbzugDBGrid = new DBGrid(abzPage);
+    AbzugDBGrid->setObjectName(QStringLiteral("AbzugDBGrid"));
+    if (DBModule())
+        AbzugDBGrid->setDataSet(DBModule()->FDLohnArtikelQuery);
+    al->addWidget(AbzugDBGrid);
+    SaveBitBtn = new QPushButton(QStringLiteral("Speichern"), abzPage);
+    SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
+    al->addWidget(SaveBitBtn);
+    PageControl1->addTab(abzPage, QStringLiteral("Abzüge"));
+    connect(SaveBitBtn, &QPushButton::clicked, this, &TInternForm::SaveBitBtnClick);
+    resize(900, 600);
+}
+
+void TInternForm::SaveBitBtnClick() {
+    Dataset* q = DBModule()->FDLohnArtikelQuery;
+    try {
+        Transaction t;
+        q->edit();
+        q->post();
+        t.commit();
+    } catch (const std::exception&) {
+        q->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"));
+    }
+}
+
+} // namespace lp

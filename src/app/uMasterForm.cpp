@@ -1,0 +1,678 @@
+#include "app/uMasterForm.h"
+
+#include "app/Launchers.h"
+#include "app/uBasicForm.h"
+#include "db/Config.h"
+#include "db/Context.h"
+#include "db/uDBModule.h"
+#include "db/uDatenbank.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace lp {
+
+namespace {
+TMasterForm* g_master = nullptr;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+// Copies src over dst through a temporary file and an atomic rename, so dst is never left half-written.
+bool replaceFile(const QString& src, const QString& dst) {
+    const QString tmp = dst + QStringLiteral(".tmp");
+    QFile::remove(tmp);
+    if (!QFile::copy(src, tmp))
+        return false;
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+TMasterForm* MasterForm() {
+    return g_master;
+}
+
+TMasterForm::TMasterForm(QWidget* parent) : QMainWindow(parent), GJahrDataSet(new MemDataset(this)) {
+    g_master = this;
+    setObjectName(QStringLiteral("MasterForm"));
+    FVersion = QStringLiteral("Tavo-Software Lohnprogramm ") + FVersionNr;
+    GJahrDataSet->setObjectName(QStringLiteral("GJahrDataSet"));
+    GJahrDataSet->addField(QStringLiteral("Jahr"), FieldType::String, 4);
+    GJahrDataSet->addField(QStringLiteral("JahrText"), FieldType::String, 50);
+    GJahrDataSet->open();
+    buildUi();
+
+    // Creation steps: timer, paths, today, year list, first-start copies.
+    m_shutdownTimer.setInterval(60000);
+    connect(&m_shutdownTimer, &QTimer::timeout, this, &TMasterForm::Timer1Timer);
+    m_shutdownTimer.start();
+    LocalPath = DBModule() ? DBModule()->Stammverzeichnis : QString();
+    sFirebirdDB = LocalPath + QStringLiteral("MAROLIND.FDB");
+    CalendarView1->setSelectedDate(QDate::currentDate());
+    ADate = CalendarView1->selectedDate();
+    AYear = ADate.year();
+    AMonth = ADate.month();
+    ADay = ADate.day();
+    NewYear = 0;
+    loadYearList();
+    PageControl1->setCurrentWidget(TabSheet1);
+    const QString prog = DBModule() ? DBModule()->FVerzeichnis : QString();
+    for (const char* f : {"Lohn_Update.txt", "Lohn_Version.txt", "Tavo-Lohn_3.0.exe", "AGB.rtf"}) {
+        const QString name = QLatin1String(f);
+        if (!QFile::exists(LocalPath + name) && QFile::exists(prog + name))
+            QFile::copy(prog + name, LocalPath + name);
+    }
+    windowLook().caption = FVersion;
+    setWindowTitle(FVersion);
+    pVersion->setText(FVersion);
+    terminate = [] { QCoreApplication::exit(0); };
+}
+
+TMasterForm::~TMasterForm() {
+    if (g_master == this)
+        g_master = nullptr;
+}
+
+void TMasterForm::buildUi() {
+    setWindowTitle(QStringLiteral("Lohnprogramm"));
+    auto* central = new QWidget(this);
+    auto* root = new QVBoxLayout(central);
+    root->setContentsMargins(6, 6, 6, 6);
+
+    auto* toolbar = new QHBoxLayout();
+    FirmaBitBtn = button(central, "FirmaBitBtn", QStringLiteral("Firma bearbeiten"));
+    BackupBitBtn = button(central, "BackupBitBtn", QStringLiteral("Backup"));
+    BasicBitBtn = button(central, "BasicBitBtn", QStringLiteral("Einstellungen"));
+    RestoreBitBtn = button(central, "RestoreBitBtn", QStringLiteral("Restore"));
+    RefreshBitBtn = button(central, "RefreshBitBtn", QStringLiteral("Software aktualisieren"));
+    AGBBitBtn = button(central, "AGBBitBtn", QStringLiteral("AGB"));
+    BeendenBitBtn = button(central, "BeendenBitBtn", QStringLiteral("Programm verlassen"));
+    for (QPushButton* b : {FirmaBitBtn, BackupBitBtn, BasicBitBtn, RestoreBitBtn, RefreshBitBtn, AGBBitBtn})
+        toolbar->addWidget(b);
+    toolbar->addStretch();
+    toolbar->addWidget(BeendenBitBtn);
+    root->addLayout(toolbar);
+
+    auto* body = new QHBoxLayout();
+    pSideboard = new QFrame(central);
+    pSideboard->setObjectName(QStringLiteral("pSideboard"));
+    pSideboard->setFrameShape(QFrame::StyledPanel);
+    pSideboard->setFixedWidth(200);
+    auto* side = new QVBoxLayout(pSideboard);
+    pJahr = new QLabel(pSideboard);
+    pJahr->setObjectName(QStringLiteral("pJahr"));
+    pJahr->setAlignment(Qt::AlignCenter);
+    QFont yf = pJahr->font();
+    yf.setPointSize(yf.pointSize() + 8);
+    yf.setBold(true);
+    pJahr->setFont(yf);
+    side->addWidget(pJahr);
+    auto* caption = new QLabel(QStringLiteral("Lohn Arbeit"), pSideboard);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    side->addWidget(caption);
+    MitarbeiterBitBtn = button(pSideboard, "MitarbeiterBitBtn", QStringLiteral("Mitarbeiterstamm"));
+    LohnAbzugBitBtn = button(pSideboard, "LohnAbzugBitBtn", QStringLiteral("Lohnabzüge-/Zulagen"));
+    ZeitBitBtn = button(pSideboard, "ZeitBitBtn", QStringLiteral("Zeiterfassung"));
+    OpenBitBtn = button(pSideboard, "OpenBitBtn", QStringLiteral("Lohnverwaltung"));
+    OpenBitBtn->setToolTip(QStringLiteral("Lohnverwaltung öffnen"));
+    AuswBitBtn = button(pSideboard, "AuswBitBtn", QStringLiteral("Auswertungen"));
+    BankBitBtn = button(pSideboard, "BankBitBtn", QStringLiteral("Bank-Aufträge"));
+    for (QPushButton* b :
+         {MitarbeiterBitBtn, LohnAbzugBitBtn, ZeitBitBtn, OpenBitBtn, AuswBitBtn, BankBitBtn})
+        side->addWidget(b);
+    side->addStretch();
+    body->addWidget(pSideboard);
+
+    m_centre = new QWidget(central);
+    auto* centreLayout = new QVBoxLayout(m_centre);
+    centreLayout->setContentsMargins(0, 0, 0, 0);
+    pMaster = new QWidget(m_centre);
+    pMaster->setObjectName(QStringLiteral("pMaster"));
+    auto* master = new QGridLayout(pMaster);
+    auto* logo = new QSvgWidget(pMaster);
+    logo->setObjectName(QStringLiteral("Image1"));
+    if (DBModule())
+        logo->load(DBModule()->FVerzeichnis + QStringLiteral("Tavo_Master_Logo.svg"));
+    logo->setFixedSize(400, 120);
+    master->addWidget(logo, 0, 0);
+    pVersion = new QLabel(pMaster);
+    pVersion->setObjectName(QStringLiteral("pVersion"));
+    master->addWidget(pVersion, 1, 0);
+    HelpStartMemo = new QPlainTextEdit(pMaster);
+    HelpStartMemo->setObjectName(QStringLiteral("HelpStartMemo"));
+    HelpStartMemo->setReadOnly(true);
+    HelpStartMemo->setPlainText(QStringList{
+        QStringLiteral("Erste Schritte..."), QString(), QStringLiteral("1. Neues Jahr anlegen.."), QString(),
+        QStringLiteral("2. Los geht's..."), QString(), QStringLiteral("3. Firmenangaben bearbeiten..."),
+        QString(), QStringLiteral("5. Programm starten. Nach dem Starten steht Ihnen "),
+        QStringLiteral("weitere Hilfe zur Verfügung... ")}
+                                    .join(QLatin1Char('\n')));
+    master->addWidget(HelpStartMemo, 2, 0);
+    CalendarView1 = new QCalendarWidget(pMaster);
+    CalendarView1->setObjectName(QStringLiteral("CalendarView1"));
+    CalendarView1->setFirstDayOfWeek(Qt::Monday);
+    master->addWidget(CalendarView1, 0, 1, 2, 1);
+    HelpMemo = new QPlainTextEdit(pMaster);
+    HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
+    HelpMemo->setReadOnly(true);
+    HelpMemo->setPlainText(
+        QStringList{QStringLiteral("Brauchen Sie ein Passwort oder Hilfe zu dieser Anwendung?"),
+                    QStringLiteral("Senden Sie uns Ihr Anliegen, wir werden Ihre Nachricht so "
+                                   "schnell wie möglich "),
+                    QStringLiteral("beantworten.")}
+            .join(QLatin1Char('\n')));
+    master->addWidget(HelpMemo, 2, 1);
+
+    PageControl1 = new QTabWidget(pMaster);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = new QWidget();
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* t1 = new QVBoxLayout(TabSheet1);
+    auto* h1 = new QLabel(QStringLiteral("Abrechnungsjahre"), TabSheet1);
+    h1->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    t1->addWidget(h1);
+    BuchJahrGrid = new DBGrid(TabSheet1);
+    BuchJahrGrid->setObjectName(QStringLiteral("BuchJahrGrid"));
+    BuchJahrGrid->setReadOnly(true);
+    BuchJahrGrid->setDataSet(GJahrDataSet);
+    BuchJahrGrid->setColumns({{QStringLiteral("Jahr"), QStringLiteral("Jahr"), 50, true},
+                              {QStringLiteral("JahrText"), QStringLiteral("Text"), 400, true}});
+    t1->addWidget(BuchJahrGrid);
+    auto* b1 = new QHBoxLayout();
+    NeuBitBtn = button(TabSheet1, "NeuBitBtn", QStringLiteral("Neu"));
+    DeleteBitBtn = button(TabSheet1, "DeleteBitBtn", QStringLiteral("Löschen"));
+    VorStartBitBtn = button(TabSheet1, "VorStartBitBtn", QStringLiteral("Los geht's"));
+    b1->addWidget(NeuBitBtn);
+    b1->addWidget(DeleteBitBtn);
+    b1->addStretch();
+    b1->addWidget(VorStartBitBtn);
+    t1->addLayout(b1);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Start klar"));
+
+    TabSheet2 = new QWidget();
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* t2 = new QGridLayout(TabSheet2);
+    auto* h2 = new QLabel(QStringLiteral("   Als Administrator anmelden"), TabSheet2);
+    h2->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    t2->addWidget(h2, 0, 0, 1, 3);
+    t2->addWidget(new QLabel(QStringLiteral("Benutzername:"), TabSheet2), 1, 0);
+    edUser = new QLineEdit(TabSheet2);
+    edUser->setObjectName(QStringLiteral("edUser"));
+    edUser->setReadOnly(true);
+    t2->addWidget(edUser, 1, 1);
+    EditUserBitBtn = button(TabSheet2, "EditUserBitBtn", QString());
+    EditUserBitBtn->setText(QStringLiteral("..."));
+    EditUserBitBtn->setToolTip(QStringLiteral("Benuter und Passwort ändern"));
+    EditUserBitBtn->setVisible(false);
+    t2->addWidget(EditUserBitBtn, 1, 2);
+    t2->addWidget(new QLabel(QStringLiteral("Kennwort:"), TabSheet2), 2, 0);
+    edPassword = new QLineEdit(TabSheet2);
+    edPassword->setObjectName(QStringLiteral("edPassword"));
+    edPassword->setEchoMode(QLineEdit::Password);
+    t2->addWidget(edPassword, 2, 1);
+    AnmeldenBitBtn = button(TabSheet2, "AnmeldenBitBtn", QStringLiteral("Eingabe prüfen"));
+    PWBitBtn = button(TabSheet2, "PWBitBtn", QStringLiteral("Programm Starten"));
+    PWBitBtn->setEnabled(false);
+    PWRestoreBitBtn = button(TabSheet2, "PWRestoreBitBtn", QStringLiteral("Passwort vergessen"));
+    PWRestoreBitBtn->setVisible(false);
+    VerlassenBitBtn = button(TabSheet2, "VerlassenBitBtn", QStringLiteral("Beenden"));
+    auto* b2 = new QHBoxLayout();
+    for (QPushButton* b : {AnmeldenBitBtn, PWBitBtn, PWRestoreBitBtn, VerlassenBitBtn})
+        b2->addWidget(b);
+    t2->addLayout(b2, 3, 0, 1, 3);
+    t2->setRowStretch(4, 1);
+    PageControl1->addTab(TabSheet2, QStringLiteral("Passwort"));
+    master->addWidget(PageControl1, 3, 0, 1, 2);
+    centreLayout->addWidget(pMaster);
+    body->addWidget(m_centre, 1);
+    root->addLayout(body, 1);
+    setCentralWidget(central);
+    resize(1200, 800);
+
+    connect(FirmaBitBtn, &QPushButton::clicked, this, &TMasterForm::FirmaBitBtnClick);
+    connect(BackupBitBtn, &QPushButton::clicked, this, &TMasterForm::BackupBitBtnClick);
+    connect(BasicBitBtn, &QPushButton::clicked, this, &TMasterForm::BasicBitBtnClick);
+    connect(RestoreBitBtn, &QPushButton::clicked, this, &TMasterForm::RestoreBitBtnClick);
+    connect(RefreshBitBtn, &QPushButton::clicked, this, &TMasterForm::RefreshBitBtnClick);
+    connect(AGBBitBtn, &QPushButton::clicked, this, &TMasterForm::AGBBitBtnClick);
+    connect(BeendenBitBtn, &QPushButton::clicked, this, &TMasterForm::BeendenBitBtnClick);
+    connect(MitarbeiterBitBtn, &QPushButton::clicked, this, &TMasterForm::MitarbeiterBitBtnClick);
+    connect(LohnAbzugBitBtn, &QPushButton::clicked, this, &TMasterForm::LohnAbzugBitBtnClick);
+    connect(ZeitBitBtn, &QPushButton::clicked, this, &TMasterForm::ZeitBitBtnClick);
+    connect(OpenBitBtn, &QPushButton::clicked, this, &TMasterForm::OpenBitBtnClick);
+    connect(AuswBitBtn, &QPushButton::clicked, this, &TMasterForm::AuswBitBtnClick);
+    connect(BankBitBtn, &QPushButton::clicked, this, &TMasterForm::BankBitBtnClick);
+    connect(NeuBitBtn, &QPushButton::clicked, this, &TMasterForm::NeuBitBtnClick);
+    connect(DeleteBitBtn, &QPushButton::clicked, this, &TMasterForm::DeleteBitBtnClick);
+    connect(VorStartBitBtn, &QPushButton::clicked, this, &TMasterForm::VorStartBitBtnClick);
+    connect(AnmeldenBitBtn, &QPushButton::clicked, this, &TMasterForm::AnmeldenBitBtnClick);
+    connect(PWBitBtn, &QPushButton::clicked, this, &TMasterForm::PWBitBtnClick);
+    connect(EditUserBitBtn, &QPushButton::clicked, this, &TMasterForm::EditUserBitBtnClick);
+    connect(PWRestoreBitBtn, &QPushButton::clicked, this, &TMasterForm::PWRestoreBitBtnClick);
+    connect(VerlassenBitBtn, &QPushButton::clicked, this, &TMasterForm::VerlassenBitBtnClick);
+    connect(edPassword, &QLineEdit::returnPressed, this, &TMasterForm::AnmeldenBitBtnClick);
+}
+
+void TMasterForm::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setWindowTitle(FVersion);
+        pVersion->setText(FVersion);
+    }
+}
+
+bool TMasterForm::started() const {
+    return !pJahr->text().isEmpty();
+}
+
+QString TMasterForm::selectedYear() const {
+    if (GJahrDataSet->isEmpty())
+        return {};
+    return GJahrDataSet->fieldByName(QStringLiteral("Jahr")).asString();
+}
+
+bool TMasterForm::requireStarted() {
+    if (started())
+        return true;
+    info(QStringLiteral("Bitte zuerst Lohn-Programm starten!"));
+    return false;
+}
+
+bool TMasterForm::requireNotStarted() {
+    if (!started())
+        return true;
+    info(QStringLiteral("Bitte Starten Sie die Anwendung, ohne das Tavo-Lohnprogramm zu Starten!"));
+    return false;
+}
+
+bool TMasterForm::runLauncher(const std::function<void()>& f) {
+    if (!f) {
+        info(QStringLiteral("Diese Funktion ist in dieser Programmversion nicht enthalten."));
+        return false;
+    }
+    f();
+    return true;
+}
+
+QString TMasterForm::readFirstLine(const QString& path) const {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readLine()).trimmed();
+}
+
+void TMasterForm::loadYearList() {
+    QFile f(LocalPath + QStringLiteral("Jahr.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    JahrMemo.clear();
+    GJahrDataSet->emptyDataSet();
+    for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString year = raw.trimmed();
+        if (year.isEmpty())
+            continue;
+        JahrMemo << year;
+        GJahrDataSet->append();
+        GJahrDataSet->fieldByName(QStringLiteral("Jahr")).setValue(year);
+        GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(QStringLiteral("Abrechnungsjahr"));
+        GJahrDataSet->post();
+    }
+    GJahrDataSet->first();
+}
+
+// ---------------------------------------------------------------- toolbar
+
+void TMasterForm::FirmaBitBtnClick() {
+    if (!requireStarted())
+        return;
+    TDBModule* db = DBModule();
+    if (db->FDMandantQuery->isActive() && db->FDMandantQuery->isEmpty()) {
+        db->FDMandantQuery->append();
+        db->FDMandantQuery->post();
+    }
+    runLauncher(launchers().openCompany);
+}
+
+void TMasterForm::BackupBitBtnClick() {
+    if (!requireNotStarted())
+        return;
+    const QString folder = readFirstLine(LocalPath + QStringLiteral("Backup.rtf"));
+    if (!launchers().openBackup) {
+        runLauncher(nullptr);
+        return;
+    }
+    launchers().openBackup(folder);
+}
+
+void TMasterForm::BasicBitBtnClick() {
+    if (!requireStarted())
+        return;
+    TBasicForm form(this);
+    execModal(&form);
+}
+
+void TMasterForm::RestoreBitBtnClick() {
+    if (!requireNotStarted())
+        return;
+    runLauncher(launchers().openRestore);
+}
+
+void TMasterForm::RefreshBitBtnClick() {
+    if (!requireNotStarted())
+        return;
+    runLauncher(launchers().softwareUpdate);
+}
+
+void TMasterForm::AGBBitBtnClick() {
+    runLauncher(launchers().showTerms);
+}
+
+void TMasterForm::BeendenBitBtnClick() {
+    if (DBModule())
+        DBModule()->disconnect();
+    saveWorkingFile();
+    if (dialogs().question(
+            QStringLiteral("Datensicherung durchführen, auf lokales Verzeichnis oder externe Festplatte?"))) {
+        if (launchers().openBackup)
+            launchers().openBackup(readFirstLine(LocalPath + QStringLiteral("Backup.rtf")));
+        else
+            runLauncher(nullptr);
+    }
+    close();
+}
+
+// ---------------------------------------------------------------- side board
+
+void TMasterForm::MitarbeiterBitBtnClick() {
+    if (!requireStarted())
+        return;
+    TDBModule* db = DBModule();
+    if (db->FDMitarbeiterQuery->isActive() && !db->FDMitarbeiterQuery->isEmpty()) {
+        const QVariant id = db->FDMitarbeiterQuery->fieldByName(QStringLiteral("MITARBEITER_ID")).value();
+        db->FDAbzugVorlageQuery->setSql(
+            QStringLiteral("SELECT * FROM ABZUGVORLAGE WHERE MITARBEITERID = ? ORDER BY LOHNARTIKELID"));
+        db->FDAbzugVorlageQuery->setParams({id});
+        db->FDAbzugVorlageQuery->open();
+    }
+    runLauncher(launchers().openEmployees);
+}
+
+void TMasterForm::wageArticleFixUp() {
+    Dataset* q = DBModule()->FDLohnArtikelQuery;
+    if (!q->isActive())
+        q->open();
+    q->disableControls();
+    try {
+        if (!q->isEmpty() && q->fieldByName(QStringLiteral("FAVORITEN")).isNull()) {
+            Transaction t;
+            for (q->first(); !q->eof(); q->next()) {
+                if (q->fieldByName(QStringLiteral("AHVPFLICHT")).asString() == QLatin1String("Automatic")) {
+                    q->edit();
+                    q->fieldByName(QStringLiteral("FAVORITEN")).setValue(QStringLiteral("Wahr"));
+                    q->post();
+                }
+            }
+            t.commit();
+        }
+        Transaction t;
+        for (q->first(); !q->eof(); q->next()) {
+            if (q->fieldByName(QStringLiteral("AHVPFLICHT")).asString() != QLatin1String("Automatic")) {
+                q->edit();
+                q->fieldByName(QStringLiteral("STATUS")).setValue(QStringLiteral("1"));
+                q->post();
+            }
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        q->enableControls();
+        q->refresh();
+        throw;
+    }
+    q->enableControls();
+    q->first();
+}
+
+void TMasterForm::LohnAbzugBitBtnClick() {
+    if (!requireStarted())
+        return;
+    try {
+        wageArticleFixUp();
+    } catch (const std::exception&) {
+        info(QStringLiteral("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"));
+        return;
+    }
+    runLauncher(launchers().openWageArticles);
+}
+
+void TMasterForm::ZeitBitBtnClick() {
+    if (!requireStarted())
+        return;
+    runLauncher(launchers().openTimeRecording);
+}
+
+void TMasterForm::OpenBitBtnClick() {
+    if (!requireStarted())
+        return;
+    if (launchers().resetPayrollWindow)
+        launchers().resetPayrollWindow();
+    TDBModule* db = DBModule();
+    for (Dataset* q :
+         {db->FDLohnBasisQuery, db->FDLohnAbzugQuery, db->FDLohnStundenQuery, db->FDZuschlagQuery})
+        q->close();
+    runLauncher(launchers().openPayrollOverview);
+}
+
+void TMasterForm::AuswBitBtnClick() {
+    if (!requireStarted())
+        return;
+    runLauncher(launchers().openStatistics);
+}
+
+void TMasterForm::BankBitBtnClick() {
+    if (!requireStarted())
+        return;
+    const QString prog = DBModule()->FVerzeichnis;
+    for (const char* f : {"pain.001.001.03.ch.02.xsd", "pain.valide.xml"}) {
+        const QString name = QLatin1String(f);
+        if (QFile::exists(prog + name)) {
+            QFile::remove(LocalPath + name);
+            QFile::copy(prog + name, LocalPath + name);
+        }
+    }
+    runLauncher(launchers().openPaymentOrders);
+}
+
+// ---------------------------------------------------------------- years and login
+
+void TMasterForm::NeuBitBtnClick() {
+    runLauncher(launchers().addYear);
+}
+
+void TMasterForm::DeleteBitBtnClick() {
+    runLauncher(launchers().deleteYear);
+}
+
+void TMasterForm::VorStartBitBtnClick() {
+    {
+        WaitCursor wait;
+        if (launchers().updateCheck)
+            launchers().updateCheck();
+    }
+    EditUserBitBtn->setVisible(true);
+    if (GJahrDataSet->isEmpty()) {
+        info(QStringLiteral("Bitte zuerst neues Abrechnungsjahr anlegen!"));
+        return;
+    }
+    const QString year = selectedYear();
+    TDBModule* db = DBModule();
+    const QString saved = LocalPath + year + QStringLiteral("/MAROLIND.FDB");
+    if (QFile::exists(saved)) {
+        sFirebirdDBSave = saved;
+        db->disconnect();
+        if (!replaceFile(saved, sFirebirdDB)) {
+            info(QStringLiteral("Die Datenbank \"%1\" kann nicht nach \"%2\" kopiert werden!")
+                     .arg(saved, sFirebirdDB));
+            return;
+        }
+    }
+    TDatenbank d(db);
+    d.FirebirdAbfragen();
+    if (db->Firebird.isEmpty()) {
+        info(QStringLiteral("Datenbank anlegen ist fehlgeschlagen!"));
+        return;
+    }
+    const bool remoteStore = ctx().config && !ctx().config->accountStoreHost().isEmpty();
+    if (remoteStore && !TDatenbank::IsInternetConnected()) {
+        info(QStringLiteral("Keine Internet-Verbindung, Programm beenden!"));
+        return;
+    }
+    try {
+        WaitCursor wait;
+        d.bringUp();
+    } catch (const std::exception& e) {
+        db->disconnect();
+        dialogs().error(databaseFailureMessage(sFirebirdDB, e));
+        return;
+    }
+    if (launchers().prepareLogin) {
+        // Account store, company row, account and terms; false when the program must end.
+        if (!launchers().prepareLogin())
+            return;
+    }
+    PageControl1->setCurrentWidget(TabSheet2);
+    edPassword->setFocus();
+    emit yearPrepared();
+}
+
+void TMasterForm::AnmeldenBitBtnClick() {
+    if (launchers().checkLogin && launchers().checkLogin(edPassword->text())) {
+        PWBitBtn->setEnabled(true);
+        PWBitBtn->setFocus();
+    }
+}
+
+void TMasterForm::PWBitBtnClick() {
+    TDBModule* db = DBModule();
+    const QString year = selectedYear();
+    if (NewYear == 1) {
+        if (launchers().carryOver)
+            launchers().carryOver(year);
+        NewYear = 0;
+    }
+    try {
+        db->FDAnstellungQuery->setSql(
+            QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON "
+                           "ANSTELLUNG.MITARBEITERID = MITARBEITER.MITARBEITER_ID ORDER BY "
+                           "ANSTELLUNG_ID"));
+        db->FDAnstellungQuery->open();
+        db->FDAnstellungDetailQuery->setSql(QStringLiteral("SELECT * FROM ANSTELLUNGDETAIL ORDER BY DATUM"));
+        db->FDAnstellungDetailQuery->open();
+    } catch (const std::exception& e) {
+        dialogs().error(databaseFailureMessage(sFirebirdDB, e));
+        return;
+    }
+    pMaster->hide();
+    if (ctx().state)
+        ctx().state->openYear = year;
+    if (!m_payrollWindow && launchers().createPayrollWindow) {
+        m_payrollWindow = launchers().createPayrollWindow(m_centre);
+        if (m_payrollWindow) {
+            m_centre->layout()->addWidget(m_payrollWindow);
+            if (auto* title = m_payrollWindow->findChild<QLabel*>(QStringLiteral("pDetailTitel"))) {
+                const QString firm =
+                    db->FDMandantQuery->isActive() && !db->FDMandantQuery->isEmpty()
+                        ? db->FDMandantQuery->fieldByName(QStringLiteral("FIRMENBEZEICHNUNG")).asString()
+                        : QString();
+                title->setText(QStringLiteral("Firma: ") + firm);
+            }
+            m_payrollWindow->show();
+        }
+    }
+    OpenBitBtn->setFocus();
+    pJahr->setText(year);
+}
+
+void TMasterForm::EditUserBitBtnClick() {
+    runLauncher(launchers().editUser);
+}
+
+void TMasterForm::PWRestoreBitBtnClick() {
+    if (launchers().resetPassword)
+        launchers().resetPassword();
+    else
+        runLauncher(nullptr);
+}
+
+void TMasterForm::VerlassenBitBtnClick() {
+    close();
+}
+
+// ---------------------------------------------------------------- ending
+
+void TMasterForm::disconnectAll() {
+    if (launchers().disconnectAccountStore)
+        launchers().disconnectAccountStore();
+    if (DBModule())
+        DBModule()->disconnect();
+}
+
+bool TMasterForm::saveWorkingFile() {
+    const QString year = selectedYear();
+    if (year.isEmpty())
+        return false;
+    const QString dir = LocalPath + year;
+    if (!QDir(dir).exists() || !QFile::exists(sFirebirdDB))
+        return false;
+    // The working file is complete only once the connection is closed.
+    if (DBModule())
+        DBModule()->disconnect();
+    return replaceFile(sFirebirdDB, dir + QStringLiteral("/MAROLIND.FDB"));
+}
+
+void TMasterForm::closeEvent(QCloseEvent* e) {
+    disconnectAll();
+    if (!GJahrDataSet->isEmpty())
+        saveWorkingFile();
+    if (launchers().disconnectAccountStore)
+        launchers().disconnectAccountStore();
+    e->accept();
+}
+
+void TMasterForm::Timer1Timer() {
+    const QTime now = clock();
+    if (now < QTime(1, 30, 0) || now >= QTime(1, 45, 0))
+        return;
+    m_shutdownTimer.stop();
+    disconnectAll();
+    if (!GJahrDataSet->isEmpty())
+        saveWorkingFile();
+    if (terminate)
+        terminate();
+}
+
+} // namespace lp

@@ -1,0 +1,276 @@
+#include "TestEnv.h"
+#include "app/Launchers.h"
+#include "app/Program.h"
+#include "app/uBasicForm.h"
+#include "app/uHelpForm.h"
+#include "app/uInternForm.h"
+#include "app/uMasterForm.h"
+#include "db/uDatenbank.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using namespace lp;
+
+namespace {
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+const QString kStarted = QStringLiteral("Bitte zuerst Lohn-Programm starten!");
+const QString kNotStarted =
+    QStringLiteral("Bitte Starten Sie die Anwendung, ohne das Tavo-Lohnprogramm zu Starten!");
+} // namespace
+
+TEST(MasterForm, LaunchersRefuseByStartState) {
+    test::TestEnv env(false);
+    launchers() = Launchers{};
+    TMasterForm form;
+    using Handler = void (TMasterForm::*)();
+    const std::vector<Handler> needStarted{
+        &TMasterForm::FirmaBitBtnClick,       &TMasterForm::BasicBitBtnClick,
+        &TMasterForm::MitarbeiterBitBtnClick, &TMasterForm::LohnAbzugBitBtnClick,
+        &TMasterForm::ZeitBitBtnClick,        &TMasterForm::OpenBitBtnClick,
+        &TMasterForm::AuswBitBtnClick,        &TMasterForm::BankBitBtnClick};
+    const std::vector<Handler> needNotStarted{
+        &TMasterForm::BackupBitBtnClick, &TMasterForm::RestoreBitBtnClick, &TMasterForm::RefreshBitBtnClick};
+    for (Handler h : needStarted) {
+        env.dialogs().clear();
+        (form.*h)();
+        EXPECT_EQ(env.dialogs().texts(), QStringList{kStarted});
+    }
+    form.pJahr->setText("2026");
+    int opened = 0;
+    launchers().openBackup = [&](const QString&) { ++opened; };
+    launchers().openRestore = [&] { ++opened; };
+    launchers().softwareUpdate = [&] { ++opened; };
+    for (Handler h : needNotStarted) {
+        env.dialogs().clear();
+        (form.*h)();
+        EXPECT_EQ(env.dialogs().texts(), QStringList{kNotStarted});
+    }
+    EXPECT_EQ(opened, 0);
+    launchers() = Launchers{};
+}
+
+TEST(MasterForm, StartsEmptyAndRefusesWithoutYear) {
+    test::TestEnv env(false);
+    TMasterForm form;
+    EXPECT_EQ(form.GJahrDataSet->recordCount(), 0);
+    EXPECT_EQ(form.windowTitle(), "Tavo-Software Lohnprogramm 260.5000");
+    form.VorStartBitBtnClick();
+    EXPECT_EQ(env.dialogs().last(), "Bitte zuerst neues Abrechnungsjahr anlegen!");
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
+    EXPECT_TRUE(form.EditUserBitBtn->isVisibleTo(&form));
+}
+
+TEST(MasterForm, LosGehtsPreparesYearAndOpensDatabase) {
+    test::TestEnv env(false);
+    writeFile(env.dataRoot() + "Jahr.txt", "2026\n");
+    TMasterForm form;
+    form.VorStartBitBtnClick();
+    EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
+    EXPECT_TRUE(env.db().connected());
+    EXPECT_EQ(env.db().FDLohnArtikelQuery->recordCount(), 21);
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+}
+
+TEST(MasterForm, MissingClientLibraryRefuses) {
+    test::TestEnv env(false);
+    env.config().setValue("FirebirdClientCandidates", "/nonexistent/libfbclient.so.2");
+    writeFile(env.dataRoot() + "Jahr.txt", "2026\n");
+    TMasterForm form;
+    form.VorStartBitBtnClick();
+    EXPECT_EQ(env.dialogs().last(), "Datenbank anlegen ist fehlgeschlagen!");
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "MAROLIND.FDB"));
+}
+
+TEST(MasterForm, YearWithSavedCopyReplacesWorkingFile) {
+    test::TestEnv env; // working file of the previous year
+    execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Vorjahr')");
+    env.db().disconnect();
+    QDir().mkpath(env.dataRoot() + "2025");
+    QFile::copy(env.dataRoot() + "MAROLIND.FDB", env.dataRoot() + "2025/MAROLIND.FDB");
+    // Working file moves on with other data; preparing 2025 brings back its saved copy.
+    TDatenbank d(&env.db());
+    d.bringUp();
+    execSql("DELETE FROM MITARBEITER");
+    env.db().disconnect();
+    writeFile(env.dataRoot() + "Jahr.txt", "2025\n");
+    TMasterForm form;
+    form.VorStartBitBtnClick();
+    EXPECT_EQ(scalarSql("SELECT MITNAME1 FROM MITARBEITER").toString(), "Vorjahr");
+    EXPECT_EQ(form.sFirebirdDBSave, env.dataRoot() + "2025/MAROLIND.FDB");
+}
+
+TEST(MasterForm, CopyBackOnlyWithYearFolderAndCompleteFile) {
+    test::TestEnv env;
+    writeFile(env.dataRoot() + "Jahr.txt", "2026\n");
+    TMasterForm form;
+    // No year folder: nothing copied.
+    EXPECT_FALSE(form.saveWorkingFile());
+    QDir().mkpath(env.dataRoot() + "2026");
+    EXPECT_TRUE(form.saveWorkingFile());
+    EXPECT_FALSE(env.db().connected()); // closed first so the file is complete
+    EXPECT_EQ(readFile(env.dataRoot() + "2026/MAROLIND.FDB"), readFile(env.dataRoot() + "MAROLIND.FDB"));
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "2026/MAROLIND.FDB.tmp"));
+}
+
+TEST(MasterForm, ClosingWithoutYearsCopiesNothing) {
+    test::TestEnv env;
+    QDir().mkpath(env.dataRoot() + "2026");
+    {
+        TMasterForm form;
+        form.close();
+    }
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "2026/MAROLIND.FDB"));
+}
+
+TEST(MasterForm, NightlyShutdownWindow) {
+    struct Case {
+        QTime time;
+        bool ends;
+    };
+    const std::vector<Case> cases{{QTime(1, 29, 59), false},
+                                  {QTime(1, 30, 0), true},
+                                  {QTime(1, 44, 59), true},
+                                  {QTime(1, 45, 0), false},
+                                  {QTime(13, 30, 0), false}};
+    for (const Case& c : cases) {
+        test::TestEnv env;
+        writeFile(env.dataRoot() + "Jahr.txt", "2026\n");
+        QDir().mkpath(env.dataRoot() + "2026");
+        TMasterForm form;
+        bool ended = false;
+        form.clock = [&] { return c.time; };
+        form.terminate = [&] { ended = true; };
+        form.Timer1Timer();
+        EXPECT_EQ(ended, c.ends) << c.time.toString().toStdString();
+        EXPECT_EQ(QFile::exists(env.dataRoot() + "2026/MAROLIND.FDB"), c.ends);
+        EXPECT_TRUE(env.dialogs().messages.empty());
+    }
+}
+
+TEST(MasterForm, ExitSavesAndOffersBackup) {
+    test::TestEnv env;
+    writeFile(env.dataRoot() + "Jahr.txt", "2026\n");
+    writeFile(env.dataRoot() + "Backup.rtf", "/media/usb\n");
+    QDir().mkpath(env.dataRoot() + "2026");
+    QString backupFolder;
+    launchers().openBackup = [&](const QString& f) { backupFolder = f; };
+    TMasterForm form;
+    env.dialogs().answers = {true};
+    form.BeendenBitBtnClick();
+    EXPECT_EQ(env.dialogs().texts().value(0),
+              "Datensicherung durchführen, auf lokales Verzeichnis oder externe Festplatte?");
+    EXPECT_EQ(backupFolder, "/media/usb");
+    EXPECT_TRUE(QFile::exists(env.dataRoot() + "2026/MAROLIND.FDB"));
+    launchers() = Launchers{};
+}
+
+TEST(MasterForm, WageArticleFixUpMarksFavouritesAndStatus) {
+    test::TestEnv env;
+    TMasterForm form;
+    form.wageArticleFixUp();
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE FAVORITEN = 'Wahr'").toInt(), 4);
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE STATUS = '1'").toInt(), 19);
+}
+
+TEST(Settings, PercentFormatAndPdfFolder) {
+    test::TestEnv env;
+    InternFormCreate(env.dataRoot(), "260.5000", env.state());
+    EXPECT_EQ(readFile(env.dataRoot() + "KommaStellen.rtf").trimmed(), "0.000");
+    TBasicForm form;
+    form.KommaComboBox->setCurrentText("");
+    form.MengeBitBtnClick();
+    EXPECT_EQ(env.dialogs().last(), "Ohne Nachkomma-Stellen kann nicht gespeichert werden!");
+    form.KommaComboBox->setCurrentText("0.0000");
+    form.MengeBitBtnClick();
+    EXPECT_EQ(env.dialogs().last(),
+              "Komma-Stellen gespeichert! Diese Änderungen werden beim nächsten Start wirksam!");
+    EXPECT_EQ(env.state().kommaFormat, "0.000"); // takes effect at the next start
+    InternFormCreate(env.dataRoot(), "260.5000", env.state());
+    EXPECT_EQ(env.state().kommaFormat, "0.0000");
+
+    env.dialogs().folders = {"/srv/pdf"};
+    form.ExplorerBitBtnClick();
+    EXPECT_EQ(form.pDir->text(), "/srv/pdf");
+    form.PathSaveBitBtnClick();
+    EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(), "/srv/pdf");
+
+    form.ProgrammIntern1Click(); // no main window started
+    EXPECT_EQ(env.dialogs().last(), kStarted);
+}
+
+TEST(Settings, VersionFileGetsProgramVersion) {
+    test::TestEnv env(false);
+    writeFile(env.dataRoot() + "Lohn_Version.txt", "100.0\nrest\n");
+    InternFormCreate(env.dataRoot(), "260.5000", env.state());
+    EXPECT_EQ(readFile(env.dataRoot() + "Lohn_Version.txt"), "260.5000\nrest\n");
+}
+
+TEST(HelpForm, RendersRtfWithFormattingAndEscapes) {
+    const QString html = rtfToHtml("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+                                   "\\f0 {\\b Fett} und {\\i kursiv}\\par Gr\\'fc\\'dfe \\u8364?uro}");
+    EXPECT_TRUE(html.contains("<b>Fett</b>"));
+    EXPECT_TRUE(html.contains("<i>kursiv</i>"));
+    EXPECT_TRUE(html.contains("Grüße €uro"));
+    EXPECT_FALSE(html.contains("Arial"));
+    EXPECT_TRUE(html.contains("</p><p>"));
+}
+
+TEST(HelpForm, ShowsProgramFolderFile) {
+    test::TestEnv env(false);
+    THelpForm* h = showHelp("AGB.rtf");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->windowTitle(), "Hilfe für Tavo - Lohnprogramm");
+    EXPECT_TRUE(h->RichEdit1->toPlainText().contains("Lohnprogramm"));
+    h->close();
+}
+
+TEST(Program, SecondInstanceIsRefused) {
+    QTemporaryDir dir;
+    SingleInstance first(dir.path() + '/');
+    ASSERT_TRUE(first.acquired());
+    SingleInstance second(dir.path() + '/');
+    EXPECT_FALSE(second.acquired());
+}
+
+TEST(Program, InitDatabaseCommand) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral(LP_BINARY),
+            {"--data-root", dir.path(), "--program-dir", QStringLiteral(LP_PROGRAM_DIR), "--init-database"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains("LOHNARTIKEL 21\n"));
+    EXPECT_TRUE(out.contains("ORTTBL 4073\n"));
+    EXPECT_EQ(out.count('\n'), 18);
+
+    // Second run connects and upgrades the existing database; a damaged file fails clearly.
+    p.start(QStringLiteral(LP_BINARY),
+            {"--data-root", dir.path(), "--program-dir", QStringLiteral(LP_PROGRAM_DIR), "--init-database"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    writeFile(dir.path() + "/MAROLIND.FDB", "garbage");
+    p.start(QStringLiteral(LP_BINARY),
+            {"--data-root", dir.path(), "--program-dir", QStringLiteral(LP_PROGRAM_DIR), "--init-database"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("MAROLIND.FDB"));
+    EXPECT_EQ(readFile(dir.path() + "/MAROLIND.FDB"), "garbage");
+}
