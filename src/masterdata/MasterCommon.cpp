@@ -116,7 +116,7 @@ protected:
             auto* k = static_cast<QKeyEvent*>(e);
             if (keyPress && !k->text().isEmpty() && k->text().at(0).isPrint()) {
                 QChar c = k->text().at(0);
-                keyPress(c);
+                runGuarded([&] { keyPress(c); });
                 if (c.isNull())
                     return true;
             }
@@ -124,11 +124,11 @@ protected:
         }
         case QEvent::KeyRelease:
             if (keyUp && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
-                keyUp();
+                runGuarded(keyUp);
             break;
         case QEvent::FocusOut:
             if (exit)
-                exit();
+                runGuarded(exit);
             break;
         default:
             break;
@@ -146,6 +146,14 @@ void onKeyUp(QWidget* w, std::function<void()> handler) {
 }
 void onExit(QWidget* w, std::function<void()> handler) {
     ControlHooks::of(w)->exit = std::move(handler);
+}
+
+void runGuarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        info(QString::fromUtf8(e.what()));
+    }
 }
 
 bool isEditing(const RecordSet* set) {

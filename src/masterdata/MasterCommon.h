@@ -63,6 +63,12 @@ void onExit(QWidget* w, std::function<void()> handler);
 
 bool isEditing(const RecordSet* set);
 
+// Runs a handler; an unexpected failure becomes a message instead of leaving the event loop.
+void runGuarded(const std::function<void()>& f);
+template <typename F> auto guarded(F f) {
+    return [f] { runGuarded(f); };
+}
+
 // Characters refused in postcode fields (with "Sonderzeichen nicht erlaubt!").
 bool isPostcodeSpecialChar(QChar c);
 // Characters refused in rate and amount fields (with "Sonder- oder Minuszeichen nicht erlaubt!").

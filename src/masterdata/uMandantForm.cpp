@@ -166,10 +166,10 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
     root->addLayout(buttons);
 
     applyMaxLengths(this);
-    connect(SaveBitBtn, &QPushButton::clicked, this, [this] { SaveBitBtnClick(); });
-    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
-    connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
-    connect(HelpBitBtn1, &QPushButton::clicked, this, [this] { HelpBitBtn1Click(); });
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
+    connect(HelpBitBtn1, &QPushButton::clicked, this, guarded([this] { HelpBitBtn1Click(); }));
     onExit(PLZDBEdit, [this] { PLZDBEditExit(); });
     onKeyPress(PLZDBEdit, [this](QChar& k) { PLZDBEditKeyPress(k); });
 }

@@ -1,0 +1,300 @@
+#include "masterdata/uLohnAbzugForm.h"
+
+#include "app/uHelpForm.h"
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "masterdata/uLohnAbzugMut.h"
+#include "masterdata/uMitarbeiterForm.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+const QString kUnsavedRates =
+    QStringLiteral("Bitte speichern Sie die NBUV / KTG - Abzüge, oder brechen Sie ab!");
+const QString kRatesNote = QStringLiteral("Diese Abzüge können sich von Jahr zu Jahr ändern!");
+
+void ensureSocialQueryOpen() {
+    Dataset* s = DBModule()->FDSozialQuery;
+    if (s->isActive())
+        return;
+    s->setSql(QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
+    s->open();
+}
+} // namespace
+
+void wageArticleFixUp() {
+    initFavourites();
+    Dataset* art = DBModule()->FDLohnArtikelQuery;
+    try {
+        art->disableControls();
+        Transaction t;
+        for (art->first(); !art->eof(); art->next()) {
+            if (art->fieldByName(QStringLiteral("AHVPFLICHT")).asString() == QLatin1String("Automatic"))
+                continue;
+            art->edit();
+            art->fieldByName(QStringLiteral("STATUS")).setValue(QStringLiteral("1"));
+            art->post();
+        }
+        t.commit();
+        art->enableControls();
+    } catch (...) {
+        art->enableControls();
+        art->refresh();
+        throw;
+    }
+    art->first();
+}
+
+TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
+    : MasterDialog(parent), m_art(DBModule()->FDLohnArtikelQuery), m_sozial(DBModule()->FDSozialQuery) {
+    setObjectName(QStringLiteral("TLohnAbzugForm"));
+    resize(1000, 640);
+    ensureArticleQueryOpen();
+    ensureSocialQueryOpen();
+
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
+    HelpBitBtn->setFixedWidth(32);
+    pTitel = makeTitle(QStringLiteral("pTitel"),
+                       QStringLiteral("Lohnabzüge/Lohnzulagen in Prozent oder Betrag"), this);
+    head->addWidget(HelpBitBtn);
+    head->addWidget(pTitel, 1);
+    root->addLayout(head);
+
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    AbzugArtikelGrid = new DBGrid(this);
+    AbzugArtikelGrid->setObjectName(QStringLiteral("AbzugArtikelGrid"));
+    AbzugArtikelGrid->setReadOnly(true);
+    AbzugArtikelGrid->setDataSet(m_art);
+    AbzugArtikelGrid->setColumns({{QStringLiteral("LOHNARTIKEL_ID"), QStringLiteral("Id"), 40, true},
+                                  {QStringLiteral("LOHNART"), QStringLiteral("Lohnart"), 220, true},
+                                  {QStringLiteral("ART"), QStringLiteral("Art"), 70, true},
+                                  {QStringLiteral("PROZENT"), QStringLiteral("Ansatz %"), 80, true},
+                                  {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
+                                  {QStringLiteral("AHVPFLICHT"), QStringLiteral("AHVPflicht"), 85, true},
+                                  {QStringLiteral("UVGPFLICHT"), QStringLiteral("UVGPflicht"), 85, true},
+                                  {QStringLiteral("FAVORITEN"), QStringLiteral("Favoriten"), 80, true}});
+    AbzugArtikelGrid->onDrawCell = [this](CellStyle& st, int row, const QString& field) {
+        AbzugArtikelGridDrawColumnCell(st, row, field);
+    };
+    left->addWidget(AbzugArtikelGrid, 1);
+    pDBCount = new QLabel(this);
+    pDBCount->setObjectName(QStringLiteral("pDBCount"));
+    left->addWidget(pDBCount);
+    top->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), QStringLiteral("Bearbeiten   "), this);
+    StandardBitBtn =
+        makeButton(QStringLiteral("StandardBitBtn"), QStringLiteral("Original-Text herstellen "), this);
+    OKBitBtn = makeButton(QStringLiteral("OKBitBtn"), QStringLiteral("Übernehmen in die  Vorlage"), this);
+    OKBitBtn->setVisible(fromEmployeeList);
+    right->addWidget(EditBitBtn);
+    right->addWidget(StandardBitBtn);
+    right->addWidget(OKBitBtn);
+    right->addStretch();
+    top->addLayout(right);
+    root->addLayout(top, 1);
+
+    auto rateGroup = [&](const QString& title, DBEdit*& nbuv, DBEdit*& ktg, const QString& nbuvName,
+                         const QString& ktgName, const char* nbuvField, const char* ktgField) {
+        auto* box = new QGroupBox(title, this);
+        auto* g = new QGridLayout(box);
+        g->addWidget(new QLabel(kRatesNote, box), 0, 0, 1, 2);
+        nbuv = new DBEdit(box);
+        nbuv->setObjectName(nbuvName);
+        nbuv->setDataField(m_sozial, QString::fromLatin1(nbuvField));
+        ktg = new DBEdit(box);
+        ktg->setObjectName(ktgName);
+        ktg->setDataField(m_sozial, QString::fromLatin1(ktgField));
+        g->addWidget(makeLabel(QStringLiteral(" NBUV %"), box), 1, 0);
+        g->addWidget(nbuv, 1, 1);
+        g->addWidget(makeLabel(QStringLiteral(" KTG %"), box), 2, 0);
+        g->addWidget(ktg, 2, 1);
+        return box;
+    };
+    auto* rates = new QHBoxLayout;
+    rates->addWidget(rateGroup(QStringLiteral("Aktuelle Abzüge Frauen"), NBUVFrauDBEdit, KTGFrauDBEdit,
+                               QStringLiteral("NBUVFrauDBEdit"), QStringLiteral("KTGFrauDBEdit"), "NBUV_FRAU",
+                               "KTG_FRAU"));
+    rates->addWidget(rateGroup(QStringLiteral("Aktuelle Abzüge Männer"), NBUVMannDBEdit, KTGMannDBEdit,
+                               QStringLiteral("NBUVMannDBEdit"), QStringLiteral("KTGMannDBEdit"), "NBUV_MANN",
+                               "KTG_MANN"));
+    auto* rateButtons = new QVBoxLayout;
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    rateButtons->addWidget(SaveBitBtn);
+    rateButtons->addWidget(AbortBitBtn);
+    rateButtons->addStretch();
+    rates->addLayout(rateButtons);
+    root->addLayout(rates);
+    for (DBEdit* e : {NBUVFrauDBEdit, KTGFrauDBEdit, NBUVMannDBEdit, KTGMannDBEdit}) {
+        onKeyPress(e, [](QChar& k) { amountKeyPress(k); });
+        onExit(e, [e] { zeroWhenEmpty(e); });
+    }
+
+    connect(EditBitBtn, &QPushButton::clicked, this, guarded([this] { EditBitBtnClick(); }));
+    connect(StandardBitBtn, &QPushButton::clicked, this, guarded([this] { StandardBitBtnClick(); }));
+    connect(OKBitBtn, &QPushButton::clicked, this, guarded([this] { OKBitBtnClick(); }));
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
+    connect(AbzugArtikelGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
+    FormActivate();
+}
+
+void TLohnAbzugForm::FormActivate() {
+    MasterDialog::FormActivate();
+    pDBCount->setText(
+        QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.").arg(m_art->recordCount()));
+}
+
+void TLohnAbzugForm::EditBitBtnClick() {
+    if (isEditing(m_sozial)) {
+        info(kUnsavedRates);
+        return;
+    }
+    if (m_art->isEmpty())
+        return;
+    TLohnAbzugMut dlg(this);
+    dlg.setupArticleMode();
+    execModal(&dlg);
+    if (isEditing(m_art))
+        m_art->cancel();
+}
+
+void TLohnAbzugForm::StandardBitBtnClick() {
+    if (m_art->isEmpty() || m_art->fieldByName(QStringLiteral("STATUS")).asString() != QLatin1String("1"))
+        return;
+    try {
+        Transaction t;
+        m_art->edit();
+        m_art->fieldByName(QStringLiteral("LOHNART"))
+            .setValue(m_art->fieldByName(QStringLiteral("TMPLOHNART")).value());
+        m_art->post();
+        t.commit();
+    } catch (const std::exception&) {
+        m_art->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    }
+}
+
+void TLohnAbzugForm::OKBitBtnClick() {
+    TDBModule* db = DBModule();
+    Dataset* emp = db->FDMitarbeiterQuery;
+    Dataset* tpl = db->FDAbzugVorlageQuery;
+    if (emp->isEmpty() || m_art->isEmpty())
+        return;
+    if (!tpl->isActive())
+        openEmployeeTemplates();
+    const int articleId = m_art->fieldByName(QStringLiteral("LOHNARTIKEL_ID")).asInt();
+
+    MemDataset tmp;
+    tmp.addField(QStringLiteral("Id"), FieldType::Integer);
+    tmp.open();
+    const int tplId = tpl->fieldIndex(QStringLiteral("LOHNARTIKELID"));
+    for (int r = 0; r < tpl->recordCount(); ++r) {
+        tmp.append();
+        tmp.fieldByName(QStringLiteral("Id")).setValue(tpl->valueAt(r, tplId));
+        tmp.post();
+    }
+    tmp.setFilter(
+        [articleId](const RecordSet& s, int row) { return s.storageValue(row, 0).toInt() == articleId; });
+    if (tmp.recordCount() > 0) {
+        dialogs().warning(QStringLiteral("Doppelte Datensätze!"));
+        tmp.clearFilter();
+        return;
+    }
+
+    const QString anschrift = emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
+    try {
+        Transaction t;
+        tpl->append();
+        tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).setValue(articleId);
+        tpl->fieldByName(QStringLiteral("PRINTSORT"))
+            .setValue(m_art->fieldByName(QStringLiteral("SORT")).asString());
+        for (const char* f : {"LOHNART", "ART", "PROZENT", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
+            tpl->fieldByName(QString::fromLatin1(f))
+                .setValue(m_art->fieldByName(QString::fromLatin1(f)).value());
+        tpl->post();
+        if (const auto rate = socialRate(articleId, anschrift)) {
+            tpl->edit();
+            tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
+            tpl->post();
+        }
+        t.commit();
+        tpl->refresh();
+    } catch (const std::exception&) {
+        tpl->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung von Vorlagen, Daten werden rückgängig gemacht!"));
+    }
+    closeForm();
+}
+
+void TLohnAbzugForm::SaveBitBtnClick() {
+    auto empty = [this](const char* f) { return m_sozial->fieldByName(QString::fromLatin1(f)).isNull(); };
+    auto fail = [this](const QString& msg, QWidget* focus) {
+        info(msg);
+        focusControl(focus);
+    };
+    if (empty("NBUV_MANN"))
+        return fail(QStringLiteral("NBUV braucht einen Eintrag!"), NBUVMannDBEdit);
+    if (empty("KTG_MANN"))
+        return fail(QStringLiteral("KTG braucht einen Eintrag!"), KTGMannDBEdit);
+    if (empty("NBUV_FRAU"))
+        return fail(QStringLiteral("NBUV braucht einen Eintrag!"), NBUVFrauDBEdit);
+    if (empty("KTG_FRAU"))
+        return fail(QStringLiteral("KTG braucht einen Eintrag!"), KTGFrauDBEdit);
+    try {
+        Transaction t;
+        m_sozial->post();
+        t.commit();
+    } catch (const std::exception&) {
+        m_sozial->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    }
+}
+
+void TLohnAbzugForm::AbortBitBtnClick() {
+    m_sozial->cancel();
+    m_sozial->refresh();
+}
+
+void TLohnAbzugForm::AbzugArtikelGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
+    if (field != QLatin1String("ART"))
+        return;
+    const QString art = m_art->valueAt(row, m_art->fieldIndex(QStringLiteral("ART"))).toString();
+    if (art == QLatin1String("Abzug"))
+        style.foreground = delphiColor(0x0000FF);
+    else if (art == QLatin1String("Zulage"))
+        style.foreground = delphiColor(0x008000);
+}
+
+bool TLohnAbzugForm::FormCloseQuery() {
+    if (isEditing(m_sozial)) {
+        info(kUnsavedRates);
+        return false;
+    }
+    return true;
+}
+
+void TLohnAbzugForm::FormClose() {
+    OKBitBtn->setVisible(false);
+}
+
+void TLohnAbzugForm::HelpBitBtnClick() {
+    showHelp(QStringLiteral("OriginalTabelle.rtf"));
+}
+
+} // namespace lp

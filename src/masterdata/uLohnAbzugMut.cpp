@@ -1,0 +1,237 @@
+#include "masterdata/uLohnAbzugMut.h"
+
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "masterdata/PayrollHooks.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+const QString TLohnAbzugMut::kArticleTitle = QStringLiteral("Abzüge und Zulagen bearbeiten");
+const QString TLohnAbzugMut::kLineTitle = QStringLiteral("Abzüge/Zulagen bearbeiten");
+
+void amountKeyPress(QChar& key) {
+    if (isAmountSpecialChar(key)) {
+        info(QString::fromUtf8(kSpecialOrMinus));
+        key = QChar();
+    }
+}
+
+void clearOtherField(RecordSet* set, const QString& otherField) {
+    if (!set || !set->isActive())
+        return;
+    if (!isEditing(set))
+        set->edit();
+    set->fieldByName(otherField).setValue(0);
+}
+
+void zeroWhenEmpty(DBEdit* edit) {
+    if (edit->text().isEmpty())
+        edit->setText(QStringLiteral("0"));
+}
+
+TLohnAbzugMut::TLohnAbzugMut(QWidget* parent) : MasterDialog(parent) {
+    setObjectName(QStringLiteral("TLohnAbzugMut"));
+    resize(520, 300);
+    auto* root = new QVBoxLayout(this);
+    pAbzugTitel = makeTitle(QStringLiteral("pAbzugTitel"), QString(), this);
+    root->addWidget(pAbzugTitel);
+    auto* g = new QGridLayout;
+    auto addRow = [&](int row, QWidget* w, const QString& name, const QString& label) {
+        w->setObjectName(name);
+        g->addWidget(makeLabel(label, this), row, 0);
+        g->addWidget(w, row, 1);
+    };
+    LohnartDBEdit = new DBEdit(this);
+    addRow(0, LohnartDBEdit, QStringLiteral("LohnartDBEdit"), QStringLiteral(" LOHNART"));
+    AnsatzDBEdit = new DBEdit(this);
+    addRow(1, AnsatzDBEdit, QStringLiteral("AnsatzDBEdit"), QStringLiteral(" ANSATZ %"));
+    BetragDBEdit = new DBEdit(this);
+    addRow(2, BetragDBEdit, QStringLiteral("BetragDBEdit"), QStringLiteral(" BETRAG"));
+    ARTDBComboBox = new DBComboBox(this);
+    ARTDBComboBox->addItems({QStringLiteral("Abzug"), QStringLiteral("Zulage")});
+    ARTDBComboBox->setEnabled(false);
+    addRow(3, ARTDBComboBox, QStringLiteral("ARTDBComboBox"), QStringLiteral(" ART"));
+    BemerkungenDBEdit = new DBEdit(this);
+    BemerkungenDBEdit->setEnabled(false);
+    addRow(4, BemerkungenDBEdit, QStringLiteral("BemerkungenDBEdit"), QStringLiteral(" BEMERKUNGEN"));
+    FavoritenDBCheckBox = new DBCheckBox(QStringLiteral("markieren"), this);
+    FavoritenDBCheckBox->setObjectName(QStringLiteral("FavoritenDBCheckBox"));
+    FavoritenDBCheckBox->valueChecked = QStringLiteral("Wahr");
+    FavoritenDBCheckBox->valueUnchecked = QStringLiteral("Falsch");
+    g->addWidget(makeLabel(QStringLiteral(" Favoriten"), this), 5, 0);
+    g->addWidget(FavoritenDBCheckBox, 5, 1);
+    root->addLayout(g);
+    root->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    root->addLayout(buttons);
+
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    connect(ARTDBComboBox, &QComboBox::activated, this, guarded([this] { ARTDBComboBoxChange(); }));
+    onKeyPress(AnsatzDBEdit, [this](QChar& k) { AnsatzDBEditKeyPress(k); });
+    onKeyUp(AnsatzDBEdit, [this] { AnsatzDBEditKeyUp(); });
+    onExit(AnsatzDBEdit, [this] { AnsatzDBEditExit(); });
+    onKeyPress(BetragDBEdit, [this](QChar& k) { BetragDBEditKeyPress(k); });
+    onKeyUp(BetragDBEdit, [this] { BetragDBEditKeyUp(); });
+    onExit(BetragDBEdit, [this] { BetragDBEditExit(); });
+    onExit(ARTDBComboBox, [this] { ARTDBComboBoxExit(); });
+}
+
+void TLohnAbzugMut::setupArticleMode() {
+    Dataset* art = DBModule()->FDLohnArtikelQuery;
+    pAbzugTitel->setText(kArticleTitle);
+    LohnartDBEdit->setDataField(art, QStringLiteral("LOHNART"));
+    AnsatzDBEdit->setDataField(art, QStringLiteral("PROZENT"));
+    BetragDBEdit->setDataField(art, QStringLiteral("BETRAG"));
+    ARTDBComboBox->setDataField(art, QStringLiteral("ART"));
+    ARTDBComboBox->setEnabled(false);
+    BemerkungenDBEdit->setEnabled(false);
+    FavoritenDBCheckBox->setText(QStringLiteral("markieren"));
+    FavoritenDBCheckBox->setDataField(art, QStringLiteral("FAVORITEN"));
+    FavoritenDBCheckBox->setEnabled(true);
+    // Only articles released for the user carry an editable text.
+    LohnartDBEdit->setReadOnly(art->fieldByName(QStringLiteral("STATUS")).asString() != QLatin1String("1"));
+    applyMaxLengths(this);
+}
+
+void TLohnAbzugMut::setupLineMode() {
+    Dataset* line = DBModule()->FDLohnAbzugQuery;
+    pAbzugTitel->setText(kLineTitle);
+    LohnartDBEdit->setDataField(line, QStringLiteral("LOHNART"));
+    LohnartDBEdit->setReadOnly(false);
+    AnsatzDBEdit->setDataField(line, QStringLiteral("PROZENT"));
+    BetragDBEdit->setDataField(line, QStringLiteral("BETRAG"));
+    ARTDBComboBox->setDataField(line, QStringLiteral("ART"));
+    BemerkungenDBEdit->setDataField(line, QStringLiteral("BEMERKUNGEN"));
+    FavoritenDBCheckBox->link.unbind();
+    FavoritenDBCheckBox->setText(QStringLiteral("Die Eingabe ist hier inaktiv"));
+    FavoritenDBCheckBox->setEnabled(false);
+    // Articles 4 and 11 take their sign from the kind, so only there the kind may change.
+    const int article = line->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
+    const bool kindEditable = article == 4 || article == 11;
+    ARTDBComboBox->setEnabled(kindEditable);
+    BemerkungenDBEdit->setEnabled(kindEditable);
+    if (kindEditable) {
+        markCompulsory(ARTDBComboBox);
+        markCompulsory(BemerkungenDBEdit);
+    }
+    applyMaxLengths(this);
+}
+
+bool TLohnAbzugMut::lineMode() const {
+    return pAbzugTitel->text() == kLineTitle;
+}
+
+RecordSet* TLohnAbzugMut::dataSet() const {
+    if (RecordSet* s = LohnartDBEdit->link.dataSet())
+        return s;
+    return lineMode() ? static_cast<RecordSet*>(DBModule()->FDLohnAbzugQuery)
+                      : static_cast<RecordSet*>(DBModule()->FDLohnArtikelQuery);
+}
+
+void TLohnAbzugMut::SaveBitBtnClick() {
+    RecordSet* set = dataSet();
+    if (set->fieldByName(QStringLiteral("LOHNART")).asString().isEmpty()) {
+        info(QStringLiteral("LOHNART braucht einen Eintrag!"));
+        focusControl(LohnartDBEdit);
+        return;
+    }
+    if (!checkTextLengths(this, set))
+        return;
+    bool stored = false;
+    try {
+        Transaction t;
+        set->post();
+        t.commit();
+        stored = true;
+    } catch (const std::exception&) {
+        set->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    }
+    if (stored && lineMode() && payrollHooks().recompute)
+        payrollHooks().recompute();
+    closeForm();
+}
+
+void TLohnAbzugMut::AbortBitBtnClick() {
+    RecordSet* set = dataSet();
+    set->cancel();
+    set->refresh();
+    closeForm();
+}
+
+bool TLohnAbzugMut::FormCloseQuery() {
+    RecordSet* set = dataSet();
+    if (isEditing(set)) {
+        if (ask(QStringLiteral("Dieser Abzug/Zulage ist nicht gespeichert, Speichern?")))
+            SaveBitBtnClick();
+        else
+            focusControl(AbortBitBtn);
+    }
+    set->cancel();
+    set->refresh();
+    return true;
+}
+
+void TLohnAbzugMut::AnsatzDBEditKeyPress(QChar& key) {
+    amountKeyPress(key);
+}
+void TLohnAbzugMut::AnsatzDBEditKeyUp() {
+    clearOtherField(dataSet(), QStringLiteral("BETRAG"));
+}
+void TLohnAbzugMut::AnsatzDBEditExit() {
+    zeroWhenEmpty(AnsatzDBEdit);
+}
+void TLohnAbzugMut::BetragDBEditKeyPress(QChar& key) {
+    amountKeyPress(key);
+}
+void TLohnAbzugMut::BetragDBEditKeyUp() {
+    clearOtherField(dataSet(), QStringLiteral("PROZENT"));
+}
+void TLohnAbzugMut::BetragDBEditExit() {
+    zeroWhenEmpty(BetragDBEdit);
+}
+
+void TLohnAbzugMut::ARTDBComboBoxChange() {
+    if (!lineMode() || !ARTDBComboBox->isEnabled())
+        return;
+    clearOtherField(dataSet(), QStringLiteral("BETRAG"));
+}
+
+void TLohnAbzugMut::ARTDBComboBoxExit() {
+    if (!lineMode() || !ARTDBComboBox->isEnabled())
+        return;
+    RecordSet* set = dataSet();
+    if (!isEditing(set))
+        set->edit();
+    const int article = set->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
+    const QString kind = set->fieldByName(QStringLiteral("ART")).asString();
+    Field remark = set->fieldByName(QStringLiteral("BEMERKUNGEN"));
+    const bool deduction = kind == QLatin1String("Abzug");
+    const bool allowance = kind == QLatin1String("Zulage");
+    if (article == 4 && deduction)
+        remark.setValue(QString(""));
+    else if (article == 4 && allowance)
+        remark.setValue(QStringLiteral("Korrektur BVG"));
+    else if (article == 11 && allowance)
+        remark.setValue(QString(""));
+    else if (article == 11 && deduction)
+        remark.setValue(QStringLiteral("Korrektur Krankentaggeld"));
+    focusControl(BetragDBEdit);
+}
+
+} // namespace lp

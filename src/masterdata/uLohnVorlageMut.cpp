@@ -1,0 +1,114 @@
+#include "masterdata/uLohnVorlageMut.h"
+
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "masterdata/uLohnAbzugMut.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+TLohnVorlageMut::TLohnVorlageMut(QWidget* parent)
+    : MasterDialog(parent), m_set(DBModule()->FDAbzugVorlageQuery) {
+    setObjectName(QStringLiteral("TLohnVorlageMut"));
+    resize(480, 220);
+    auto* root = new QVBoxLayout(this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Vorlage für Lohnabzüge bearbeiten"), this);
+    root->addWidget(pTitel);
+    auto* g = new QGridLayout;
+    auto add = [&](int row, DBEdit*& e, const QString& name, const QString& label, const char* field) {
+        e = new DBEdit(this);
+        e->setObjectName(name);
+        e->setDataField(m_set, QString::fromLatin1(field));
+        g->addWidget(makeLabel(label, this), row, 0);
+        g->addWidget(e, row, 1);
+    };
+    add(0, LohnartDBEdit, QStringLiteral("LohnartDBEdit"), QStringLiteral(" LOHNART"), "LOHNART");
+    add(1, AnsatzDBEdit, QStringLiteral("AnsatzDBEdit"), QStringLiteral(" ANSATZ %"), "PROZENT");
+    add(2, BetragDBEdit, QStringLiteral("BetragDBEdit"), QStringLiteral(" BETRAG"), "BETRAG");
+    root->addLayout(g);
+    root->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    root->addLayout(buttons);
+    applyMaxLengths(this);
+
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    onKeyPress(AnsatzDBEdit, [this](QChar& k) { AnsatzDBEditKeyPress(k); });
+    onKeyUp(AnsatzDBEdit, [this] { AnsatzDBEditKeyUp(); });
+    onExit(AnsatzDBEdit, [this] { AnsatzDBEditExit(); });
+    onKeyPress(BetragDBEdit, [this](QChar& k) { BetragDBEditKeyPress(k); });
+    onKeyUp(BetragDBEdit, [this] { BetragDBEditKeyUp(); });
+    onExit(BetragDBEdit, [this] { BetragDBEditExit(); });
+}
+
+void TLohnVorlageMut::SaveBitBtnClick() {
+    if (m_set->fieldByName(QStringLiteral("LOHNART")).asString().isEmpty()) {
+        info(QStringLiteral("LOHNART braucht einen Eintrag!"));
+        focusControl(LohnartDBEdit);
+        return;
+    }
+    if (!checkTextLengths(this, m_set))
+        return;
+    try {
+        Transaction t;
+        m_set->post();
+        t.commit();
+        m_set->refresh();
+    } catch (const std::exception&) {
+        m_set->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    }
+    closeForm();
+}
+
+void TLohnVorlageMut::AbortBitBtnClick() {
+    m_set->cancel();
+    m_set->refresh();
+    closeForm();
+}
+
+bool TLohnVorlageMut::FormCloseQuery() {
+    if (isEditing(m_set)) {
+        if (ask(QStringLiteral("Diese Vorlage ist nicht gespeichert, Speichern?")))
+            SaveBitBtnClick();
+        else
+            focusControl(AbortBitBtn);
+    }
+    m_set->cancel();
+    m_set->refresh();
+    return true;
+}
+
+void TLohnVorlageMut::AnsatzDBEditKeyPress(QChar& key) {
+    amountKeyPress(key);
+}
+void TLohnVorlageMut::AnsatzDBEditKeyUp() {
+    clearOtherField(m_set, QStringLiteral("BETRAG"));
+}
+void TLohnVorlageMut::AnsatzDBEditExit() {
+    zeroWhenEmpty(AnsatzDBEdit);
+}
+void TLohnVorlageMut::BetragDBEditKeyPress(QChar& key) {
+    amountKeyPress(key);
+}
+void TLohnVorlageMut::BetragDBEditKeyUp() {
+    clearOtherField(m_set, QStringLiteral("PROZENT"));
+}
+void TLohnVorlageMut::BetragDBEditExit() {
+    zeroWhenEmpty(BetragDBEdit);
+}
+
+} // namespace lp

@@ -1,0 +1,517 @@
+#include "masterdata/uMitarbeiterForm.h"
+
+#include "app/uHelpForm.h"
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "masterdata/PayrollHooks.h"
+#include "masterdata/uLohnAbzugForm.h"
+#include "masterdata/uLohnVorlageMut.h"
+#include "masterdata/uMitarbeiterMut.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+const QString kTemplateCount = QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.");
+
+// The employee number is shown left-aligned like a code, not like an amount.
+class LeftAlignDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+};
+
+// Keeps bound controls quiet during a loop over a record set.
+struct ControlsOff {
+    explicit ControlsOff(RecordSet* s) : set(s) { set->disableControls(); }
+    ~ControlsOff() { set->enableControls(); }
+    RecordSet* set;
+};
+
+QVariant currentEmployeeId() {
+    Dataset* emp = DBModule()->FDMitarbeiterQuery;
+    if (!emp->isActive() || emp->isEmpty())
+        return {};
+    return emp->fieldByName(QStringLiteral("MITARBEITER_ID")).value();
+}
+} // namespace
+
+std::optional<Decimal> socialRate(int articleId, const QString& anschrift) {
+    QString column;
+    if (articleId == 3)
+        column = QStringLiteral("NBUV_");
+    else if (articleId == 14)
+        column = QStringLiteral("KTG_");
+    else
+        return std::nullopt;
+    if (anschrift == QLatin1String("Herr"))
+        column += QStringLiteral("MANN");
+    else if (anschrift == QLatin1String("Frau"))
+        column += QStringLiteral("FRAU");
+    else
+        return std::nullopt;
+    Dataset* sozial = DBModule()->FDSozialQuery;
+    if (!sozial->isActive()) {
+        sozial->setSql(QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
+        sozial->open();
+    }
+    if (sozial->isEmpty())
+        return std::nullopt;
+    return sozial->fieldByName(column).asDecimal();
+}
+
+void openEmployeeTemplates() {
+    const QVariant id = currentEmployeeId();
+    Dataset* tpl = DBModule()->FDAbzugVorlageQuery;
+    tpl->setSql(QStringLiteral("SELECT * FROM ABZUGVORLAGE WHERE MITARBEITERID = ? ORDER BY LOHNARTIKELID"));
+    tpl->setParams({id.isNull() ? QVariant(0) : id});
+    tpl->open();
+}
+
+void ensureEmploymentQueryOpen() {
+    Dataset* ans = DBModule()->FDAnstellungQuery;
+    if (ans->isActive())
+        return;
+    ans->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
+                               "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
+    ans->open();
+}
+
+void ensureArticleQueryOpen() {
+    Dataset* art = DBModule()->FDLohnArtikelQuery;
+    if (art->isActive())
+        return;
+    art->setSql(QStringLiteral("SELECT * FROM LOHNARTIKEL ORDER BY LOHNARTIKEL_ID"));
+    art->open();
+}
+
+void initFavourites() {
+    ensureArticleQueryOpen();
+    Dataset* art = DBModule()->FDLohnArtikelQuery;
+    if (art->isEmpty() || !art->fieldByName(QStringLiteral("FAVORITEN")).isNull())
+        return;
+    try {
+        ControlsOff off(art);
+        Transaction t;
+        for (art->first(); !art->eof(); art->next()) {
+            if (art->fieldByName(QStringLiteral("AHVPFLICHT")).asString() == QLatin1String("Automatic")) {
+                art->edit();
+                art->fieldByName(QStringLiteral("FAVORITEN")).setValue(QStringLiteral("Wahr"));
+                art->post();
+            }
+        }
+        t.commit();
+    } catch (...) {
+        art->refresh();
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- TMitarbeiterForm
+
+TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
+    : MasterDialog(parent), m_emp(DBModule()->FDMitarbeiterQuery), m_tpl(DBModule()->FDAbzugVorlageQuery) {
+    setObjectName(QStringLiteral("TMitarbeiterForm"));
+    resize(1100, 720);
+    if (!m_emp->isActive()) {
+        m_emp->setSql(QStringLiteral("SELECT * FROM MITARBEITER ORDER BY MITARBEITER_ID"));
+        m_emp->open();
+    }
+    openEmployeeTemplates();
+
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
+    HelpBitBtn->setFixedWidth(32);
+    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Mitarbeiterstamm"), this);
+    head->addWidget(HelpBitBtn);
+    head->addWidget(pTitel, 1);
+    root->addLayout(head);
+
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    ArbeiterGrid = new DBGrid(this);
+    ArbeiterGrid->setObjectName(QStringLiteral("ArbeiterGrid"));
+    ArbeiterGrid->setReadOnly(true);
+    ArbeiterGrid->setDataSet(m_emp);
+    ArbeiterGrid->setColumns(
+        {{QStringLiteral("MITARBEITER_ID"), QStringLiteral("Mitarbeiter-Nr"), 95, true},
+         {QStringLiteral("MITBEZEICHNUNG"), QStringLiteral("Kurzbezeichnung"), 180, true},
+         {QStringLiteral("MITNAME1"), QStringLiteral("Name1"), 120, true},
+         {QStringLiteral("MITNAME2"), QStringLiteral("Name2"), 120, true},
+         {QStringLiteral("MITANSPRECHPARTNER"), QStringLiteral("Ansprechpartner"), 110, true},
+         {QStringLiteral("MITSTRASSE"), QStringLiteral("Strasse"), 130, true},
+         {QStringLiteral("MITSTRASSENR"), QStringLiteral("Nr"), 40, true},
+         {QStringLiteral("MITPLZ"), QStringLiteral("Postleitzahl"), 80, true},
+         {QStringLiteral("MITORT"), QStringLiteral("Ort"), 130, true}});
+    ArbeiterGrid->setItemDelegateForColumn(0, new LeftAlignDelegate(ArbeiterGrid));
+    left->addWidget(ArbeiterGrid, 1);
+    pDBCount = new QLabel(this);
+    pDBCount->setObjectName(QStringLiteral("pDBCount"));
+    left->addWidget(pDBCount);
+    top->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Mitarbeiter       "), this);
+    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), QStringLiteral("Bearbeiten   "), this);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen      "), this);
+    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), QStringLiteral("Drucken     "), this);
+    AnstellungBitBtn = makeButton(QStringLiteral("AnstellungBitBtn"),
+                                  QStringLiteral("Übernehmen in die Lohnverwaltung"), this);
+    AnstellungBitBtn->setVisible(fromOverview);
+    for (QPushButton* b : {NeuBitBtn, EditBitBtn, DeleteBitBtn, PrtBitBtn, AnstellungBitBtn})
+        right->addWidget(b);
+    right->addStretch();
+    top->addLayout(right);
+    root->addLayout(top, 3);
+
+    auto* bottom = new QHBoxLayout;
+    auto* left2 = new QVBoxLayout;
+    left2->addWidget(new QLabel(QStringLiteral("Vorlage für Lohnabzüge"), this));
+    AbzugVorlageGrid = new DBGrid(this);
+    AbzugVorlageGrid->setObjectName(QStringLiteral("AbzugVorlageGrid"));
+    AbzugVorlageGrid->setReadOnly(true);
+    AbzugVorlageGrid->setDataSet(m_tpl);
+    AbzugVorlageGrid->setColumns({{QStringLiteral("LOHNARTIKELID"), QStringLiteral("Id"), 40, true},
+                                  {QStringLiteral("LOHNART"), QStringLiteral("Lohnart"), 200, true},
+                                  {QStringLiteral("ART"), QStringLiteral("Art"), 70, true},
+                                  {QStringLiteral("PROZENT"), QStringLiteral("Ansatz %"), 80, true},
+                                  {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
+                                  {QStringLiteral("AHVPFLICHT"), QStringLiteral("AHVPflicht"), 80, true},
+                                  {QStringLiteral("UVGPFLICHT"), QStringLiteral("UVGPflicht"), 80, true},
+                                  {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 200, true}});
+    AbzugVorlageGrid->onDrawCell = [this](CellStyle& st, int row, const QString& field) {
+        AbzugVorlageGridDrawColumnCell(st, row, field);
+    };
+    left2->addWidget(AbzugVorlageGrid, 1);
+    pVorlageCount = new QLabel(this);
+    pVorlageCount->setObjectName(QStringLiteral("pVorlageCount"));
+    left2->addWidget(pVorlageCount);
+    bottom->addLayout(left2, 1);
+    auto* right2 = new QVBoxLayout;
+    StandardBitBtn =
+        makeButton(QStringLiteral("StandardBitBtn"), QStringLiteral("Basis Vorlagen einfügen "), this);
+    AddVorlageBitBtn =
+        makeButton(QStringLiteral("AddVorlageBitBtn"), QStringLiteral("Vorlage einfügen           "), this);
+    Edit2BitBtn =
+        makeButton(QStringLiteral("Edit2BitBtn"), QStringLiteral("Vorlage bearbeiten       "), this);
+    VorlageDelBitBtn =
+        makeButton(QStringLiteral("VorlageDelBitBtn"), QStringLiteral("Vorlage löschen            "), this);
+    RefreshBitBtn =
+        makeButton(QStringLiteral("RefreshBitBtn"), QStringLiteral("NBUV/KTG aktualisieren"), this);
+    for (QPushButton* b : {StandardBitBtn, AddVorlageBitBtn, Edit2BitBtn, VorlageDelBitBtn, RefreshBitBtn})
+        right2->addWidget(b);
+    right2->addStretch();
+    bottom->addLayout(right2);
+    root->addLayout(bottom, 2);
+
+    connect(NeuBitBtn, &QPushButton::clicked, this, guarded([this] { NeuBitBtnClick(); }));
+    connect(EditBitBtn, &QPushButton::clicked, this, guarded([this] { EditBitBtnClick(); }));
+    connect(DeleteBitBtn, &QPushButton::clicked, this, guarded([this] { DeleteBitBtnClick(); }));
+    connect(PrtBitBtn, &QPushButton::clicked, this, guarded([this] { PrtBitBtnClick(); }));
+    connect(AnstellungBitBtn, &QPushButton::clicked, this, guarded([this] { AnstellungBitBtnClick(); }));
+    connect(StandardBitBtn, &QPushButton::clicked, this, guarded([this] { StandardBitBtnClick(); }));
+    connect(AddVorlageBitBtn, &QPushButton::clicked, this, guarded([this] { AddVorlageBitBtnClick(); }));
+    connect(Edit2BitBtn, &QPushButton::clicked, this, guarded([this] { Edit2BitBtnClick(); }));
+    connect(VorlageDelBitBtn, &QPushButton::clicked, this, guarded([this] { VorlageDelBitBtnClick(); }));
+    connect(RefreshBitBtn, &QPushButton::clicked, this, guarded([this] { RefreshBitBtnClick(); }));
+    connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
+    connect(ArbeiterGrid, &QAbstractItemView::clicked, this, guarded([this] { ArbeiterGridCellClick(); }));
+    onKeyUp(ArbeiterGrid, [this] { ArbeiterGridKeyUp(); });
+    connect(ArbeiterGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
+    connect(AbzugVorlageGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { Edit2BitBtnClick(); }));
+    FormActivate();
+}
+
+void TMitarbeiterForm::FormActivate() {
+    MasterDialog::FormActivate();
+    m_emp->setDisplayFormat(QStringLiteral("MITARBEITER_ID"), QStringLiteral("M00000"));
+    updateCounts();
+}
+
+void TMitarbeiterForm::updateCounts() {
+    pDBCount->setText(
+        QStringLiteral("    Erfasst %1 Mitarbeiter").arg(m_emp->isActive() ? m_emp->recordCount() : 0));
+    pVorlageCount->setText(kTemplateCount.arg(m_tpl->isActive() ? m_tpl->recordCount() : 0));
+}
+
+void TMitarbeiterForm::NeuBitBtnClick() {
+    TMitarbeiterMut dlg(this);
+    m_emp->append();
+    m_emp->fieldByName(QStringLiteral("MITGEBURTSDATUM")).setValue(QDate::currentDate());
+    execModal(&dlg);
+    // A dialog that never ran its close protocol leaves nothing half-edited behind.
+    if (isEditing(m_emp))
+        m_emp->cancel();
+    updateCounts();
+}
+
+void TMitarbeiterForm::EditBitBtnClick() {
+    if (m_emp->isEmpty()) {
+        info(QStringLiteral("Keine Mitarbeiter vorhanden!"));
+        return;
+    }
+    TMitarbeiterMut dlg(this);
+    m_emp->edit();
+    execModal(&dlg);
+    if (isEditing(m_emp))
+        m_emp->cancel();
+    updateCounts();
+}
+
+void TMitarbeiterForm::DeleteBitBtnClick() {
+    if (m_emp->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    Dataset* h = DBModule()->FDLohnHilfsQuery;
+    h->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG WHERE MITARBEITERID = ? ORDER BY ANSTELLUNG_ID"));
+    h->setParams({currentEmployeeId()});
+    h->open();
+    if (!h->isEmpty()) {
+        dialogs().warning(QStringLiteral("Dieser Mitarbeiter befindet sich in der aktiven Lohnverwaltung, "
+                                         "kann daher nicht gelöscht werden!"));
+        return;
+    }
+    h->close();
+    if (!dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true))
+        return;
+    try {
+        Transaction t;
+        m_emp->remove();
+        t.commit();
+        m_emp->refresh();
+    } catch (const std::exception&) {
+        m_emp->refresh();
+        openEmployeeTemplates();
+        updateCounts();
+        info(QStringLiteral("Mitarbeiter kann nicht gelöscht werden, Umsätze vorhanden!"));
+        return;
+    }
+    openEmployeeTemplates();
+    updateCounts();
+}
+
+void TMitarbeiterForm::PrtBitBtnClick() {
+    if (payrollHooks().printEmployeeList)
+        payrollHooks().printEmployeeList();
+}
+
+void TMitarbeiterForm::ArbeiterGridCellClick() {
+    openEmployeeTemplates();
+    updateCounts();
+}
+
+void TMitarbeiterForm::ArbeiterGridKeyUp() {
+    openEmployeeTemplates();
+    updateCounts();
+}
+
+void TMitarbeiterForm::StandardBitBtnClick() {
+    if (m_emp->isEmpty()) {
+        info(QStringLiteral("Der Mitarbeiterstamm ist noch leer, gehen Sie zu +Neu!"));
+        return;
+    }
+    if (!m_tpl->isEmpty()) {
+        info(QStringLiteral("Sind bereits Vorlagen vorhanden!"));
+        return;
+    }
+    const QString failed =
+        QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!");
+    try {
+        initFavourites();
+    } catch (const std::exception&) {
+        info(failed);
+        return;
+    }
+    Dataset* art = DBModule()->FDLohnArtikelQuery;
+    const QString anschrift = m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
+    try {
+        ControlsOff off(art);
+        Transaction t;
+        for (art->first(); !art->eof(); art->next()) {
+            if (art->fieldByName(QStringLiteral("FAVORITEN")).asString() != QLatin1String("Wahr"))
+                continue;
+            const int id = art->fieldByName(QStringLiteral("LOHNARTIKEL_ID")).asInt();
+            m_tpl->append();
+            m_tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).setValue(id);
+            m_tpl->fieldByName(QStringLiteral("PRINTSORT"))
+                .setValue(art->fieldByName(QStringLiteral("SORT")).asString());
+            for (const char* f : {"LOHNART", "ART", "PROZENT", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
+                m_tpl->fieldByName(QString::fromLatin1(f))
+                    .setValue(art->fieldByName(QString::fromLatin1(f)).value());
+            m_tpl->post();
+            // Only NBUV follows the salutation here; "NBUV/KTG aktualisieren" also sets KTG.
+            if (id == 3) {
+                if (const auto rate = socialRate(3, anschrift)) {
+                    m_tpl->edit();
+                    m_tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
+                    m_tpl->post();
+                }
+            }
+        }
+        t.commit();
+        m_tpl->refresh();
+    } catch (const std::exception&) {
+        m_tpl->refresh();
+        info(failed);
+    }
+    art->first();
+    updateCounts();
+}
+
+void TMitarbeiterForm::AddVorlageBitBtnClick() {
+    if (m_emp->isEmpty()) {
+        info(QStringLiteral("Keine Mitarbeiter vorhanden!"));
+        return;
+    }
+    TLohnAbzugForm form(this, true);
+    execModal(&form);
+    updateCounts();
+}
+
+void TMitarbeiterForm::Edit2BitBtnClick() {
+    if (m_tpl->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Bearbeiten vorhanden!"));
+        return;
+    }
+    TLohnVorlageMut dlg(this);
+    execModal(&dlg);
+    if (isEditing(m_tpl))
+        m_tpl->cancel();
+    updateCounts();
+}
+
+void TMitarbeiterForm::VorlageDelBitBtnClick() {
+    if (m_tpl->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        updateCounts();
+        return;
+    }
+    try {
+        Transaction t;
+        m_tpl->remove();
+        t.commit();
+    } catch (const std::exception&) {
+        m_tpl->refresh();
+        info(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"));
+    }
+    updateCounts();
+}
+
+void TMitarbeiterForm::RefreshBitBtnClick() {
+    if (m_tpl->isEmpty())
+        return;
+    const QString anschrift = m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
+    try {
+        ControlsOff off(m_tpl);
+        Transaction t;
+        for (m_tpl->first(); !m_tpl->eof(); m_tpl->next()) {
+            const int id = m_tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
+            if (const auto rate = socialRate(id, anschrift)) {
+                m_tpl->edit();
+                m_tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
+                m_tpl->post();
+            }
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        m_tpl->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
+    }
+}
+
+void TMitarbeiterForm::AbzugVorlageGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
+    if (field != QLatin1String("ART"))
+        return;
+    const QString art = m_tpl->valueAt(row, m_tpl->fieldIndex(QStringLiteral("ART"))).toString();
+    if (art == QLatin1String("Abzug"))
+        style.foreground = delphiColor(0x0000FF); // clRed
+    else if (art == QLatin1String("Zulage"))
+        style.foreground = delphiColor(0x008000); // clGreen
+}
+
+void TMitarbeiterForm::HelpBitBtnClick() {
+    showHelp(QStringLiteral("Mitarbeiter.rtf"));
+}
+
+void TMitarbeiterForm::AnstellungBitBtnClick() {
+    TDBModule* db = DBModule();
+    if (m_emp->isEmpty()) {
+        info(QStringLiteral("Der Mitarbeiterstamm ist noch leer, gehen Sie zu + Mitabeiter!"));
+        return;
+    }
+    if (m_tpl->isEmpty()) {
+        dialogs().warning(
+            QStringLiteral("Mindestens eine Vorlage für Lohnabzüge/Lohnzulagen muss definiert sein!"));
+        return;
+    }
+    // Duplicate test: every wage article may appear at most once among the templates.
+    MemDataset tmp;
+    tmp.addField(QStringLiteral("Id"), FieldType::Integer);
+    tmp.open();
+    const int tplId = m_tpl->fieldIndex(QStringLiteral("LOHNARTIKELID"));
+    for (int r = 0; r < m_tpl->recordCount(); ++r) {
+        tmp.append();
+        tmp.fieldByName(QStringLiteral("Id")).setValue(m_tpl->valueAt(r, tplId));
+        tmp.post();
+    }
+    ensureArticleQueryOpen();
+    Dataset* art = db->FDLohnArtikelQuery;
+    const int artId = art->fieldIndex(QStringLiteral("LOHNARTIKEL_ID"));
+    int doubles = 0;
+    for (int r = 0; r < art->recordCount(); ++r) {
+        const int id = art->valueAt(r, artId).toInt();
+        tmp.setFilter([id](const RecordSet& s, int row) { return s.storageValue(row, 0).toInt() == id; });
+        if (tmp.recordCount() > 1)
+            ++doubles;
+    }
+    tmp.clearFilter();
+    if (doubles > 0) {
+        dialogs().warning(QStringLiteral("Es sind %1 doppelte Datensätze vorhanden!").arg(doubles));
+        return;
+    }
+    const QVariant empId = currentEmployeeId();
+    Dataset* h = db->FDLohnHilfsQuery;
+    h->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG WHERE MITARBEITERID = ? ORDER BY ANSTELLUNG_ID"));
+    h->setParams({empId});
+    h->open();
+    if (!h->isEmpty()) {
+        dialogs().warning(QStringLiteral("Dieser Mitarbeiter ist bereits in der Lohnverwaltung!"));
+        return;
+    }
+    ensureEmploymentQueryOpen();
+    Dataset* ans = db->FDAnstellungQuery;
+    try {
+        Transaction t;
+        ans->append();
+        ans->fieldByName(QStringLiteral("MITARBEITERID")).setValue(empId);
+        ans->fieldByName(QStringLiteral("ANSTELLUNGDATUM")).setValue(QDate::currentDate());
+        ans->post();
+        t.commit();
+        ans->refresh();
+    } catch (const std::exception&) {
+        ans->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+        return;
+    }
+    Dataset* abfrage = db->FDAbfrageQuery;
+    abfrage->setSql(QStringLiteral(
+        "SELECT * FROM ABZUGVORLAGE WHERE ABZUGVORLAGE.MITARBEITERID = ? ORDER BY ABZUGVORLAGE_ID"));
+    abfrage->setParams({ans->fieldByName(QStringLiteral("MITARBEITERID")).value()});
+    abfrage->open();
+    closeForm();
+}
+
+} // namespace lp

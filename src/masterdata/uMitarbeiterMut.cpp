@@ -1,0 +1,368 @@
+#include "masterdata/uMitarbeiterMut.h"
+
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "masterdata/uMitarbeiterForm.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lp {
+
+// ---------------------------------------------------------------- FormattedDBComboBox
+
+FormattedDBComboBox::FormattedDBComboBox(QWidget* parent)
+    : QComboBox(parent), link(new FieldLink(this, [this] { setEditText(link->displayText()); })) {
+    setEditable(true);
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (!link->loading())
+            link->write(t);
+    });
+}
+
+void FormattedDBComboBox::setDataField(RecordSet* set, const QString& field) {
+    link->bind(set, field);
+}
+
+// ---------------------------------------------------------------- TMitarbeiterMut
+
+namespace {
+template <typename W>
+W* place(QGridLayout* g, int row, int col, const QString& name, const QString& label, RecordSet* set,
+         const QString& field, bool compulsory, QWidget* parent) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setDataField(set, field);
+    if (compulsory)
+        markCompulsory(w);
+    g->addWidget(makeLabel(label, parent, compulsory), row, col);
+    g->addWidget(w, row, col + 1);
+    return w;
+}
+
+QDateEdit* makePicker(const QString& name, QWidget* parent) {
+    auto* p = new QDateEdit(parent);
+    p->setObjectName(name);
+    p->setCalendarPopup(true);
+    p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    p->setDate(QDate::currentDate());
+    p->setFixedWidth(110);
+    return p;
+}
+} // namespace
+
+TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
+    : MasterDialog(parent), m_set(DBModule()->FDMitarbeiterQuery) {
+    setObjectName(QStringLiteral("TMitarbeiterMut"));
+    resize(860, 620);
+    auto* root = new QVBoxLayout(this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Mitarbeiter bearbeiten"), this);
+    root->addWidget(pTitel);
+    auto* tabs = new QTabWidget(this);
+    auto* page = new QWidget(tabs);
+    tabs->addTab(page, QStringLiteral("Mitarbeiterdaten"));
+    root->addWidget(tabs, 1);
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* g = new QGridLayout;
+    pageLayout->addLayout(g);
+
+    AHVDBEdit = place<DBEdit>(g, 0, 0, QStringLiteral("AHVDBEdit"), QStringLiteral(" AHV-Nr *"), m_set,
+                              QStringLiteral("MITAHVNR"), true, page);
+    auto* hint = new QLabel(QStringLiteral(" Leertaste = Ohne AHV-Nr."), page);
+    hint->setObjectName(QStringLiteral("pAHVHinweis"));
+    g->addWidget(hint, 0, 2, 1, 2);
+    AnschriftDBComboBox = new DBComboBox(page);
+    AnschriftDBComboBox->setObjectName(QStringLiteral("AnschriftDBComboBox"));
+    AnschriftDBComboBox->addItems({QStringLiteral("Herr"), QStringLiteral("Frau")});
+    AnschriftDBComboBox->setDataField(m_set, QStringLiteral("MITANSCHRIFT"));
+    markCompulsory(AnschriftDBComboBox);
+    g->addWidget(makeLabel(QStringLiteral(" Anschrift *"), page, true), 1, 0);
+    g->addWidget(AnschriftDBComboBox, 1, 1);
+    RentDBComboBox = new DBComboBox(page);
+    RentDBComboBox->setObjectName(QStringLiteral("RentDBComboBox"));
+    RentDBComboBox->addItems({QStringLiteral("Nein"), QStringLiteral("Ja")});
+    RentDBComboBox->setDataField(m_set, QStringLiteral("MITRENTNER"));
+    g->addWidget(makeLabel(QStringLiteral(" Rentner/in"), page), 1, 2);
+    g->addWidget(RentDBComboBox, 1, 3);
+
+    Name1DBEdit = place<DBEdit>(g, 2, 0, QStringLiteral("Name1DBEdit"), QStringLiteral(" Name 1 *"), m_set,
+                                QStringLiteral("MITNAME1"), true, page);
+    Name2DBEdit = place<DBEdit>(g, 3, 0, QStringLiteral("Name2DBEdit"), QStringLiteral(" Name 2"), m_set,
+                                QStringLiteral("MITNAME2"), false, page);
+    PostfachDBEdit = place<DBEdit>(g, 4, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"),
+                                   m_set, QStringLiteral("MITPOSTFACH"), false, page);
+
+    g->addWidget(makeLabel(QStringLiteral(" Strasse + Nr. *"), page, true), 5, 0);
+    auto* street = new QHBoxLayout;
+    StrasseDBEdit = new DBEdit(page);
+    StrasseDBEdit->setObjectName(QStringLiteral("StrasseDBEdit"));
+    StrasseDBEdit->setDataField(m_set, QStringLiteral("MITSTRASSE"));
+    StrasseNrDBEdit = new DBEdit(page);
+    StrasseNrDBEdit->setObjectName(QStringLiteral("StrasseNrDBEdit"));
+    StrasseNrDBEdit->setDataField(m_set, QStringLiteral("MITSTRASSENR"));
+    StrasseNrDBEdit->setFixedWidth(70);
+    street->addWidget(StrasseDBEdit, 1);
+    street->addWidget(StrasseNrDBEdit);
+    g->addLayout(street, 5, 1);
+
+    g->addWidget(makeLabel(QStringLiteral(" Plz/Ortschaft *"), page, true), 6, 0);
+    auto* town = new QHBoxLayout;
+    PLZDBEdit = new DBEdit(page);
+    PLZDBEdit->setObjectName(QStringLiteral("PLZDBEdit"));
+    PLZDBEdit->setDataField(m_set, QStringLiteral("MITPLZ"));
+    PLZDBEdit->setFixedWidth(70);
+    OrtDBEdit = new DBEdit(page);
+    OrtDBEdit->setObjectName(QStringLiteral("OrtDBEdit"));
+    OrtDBEdit->setDataField(m_set, QStringLiteral("MITORT"));
+    town->addWidget(PLZDBEdit);
+    town->addWidget(OrtDBEdit, 1);
+    g->addLayout(town, 6, 1);
+    for (QWidget* w : {static_cast<QWidget*>(StrasseDBEdit), static_cast<QWidget*>(StrasseNrDBEdit),
+                       static_cast<QWidget*>(PLZDBEdit), static_cast<QWidget*>(OrtDBEdit)})
+        markCompulsory(w);
+
+    KurzbzDBEdit = place<DBEdit>(g, 7, 0, QStringLiteral("KurzbzDBEdit"), QStringLiteral(" Bezeichnung *"),
+                                 m_set, QStringLiteral("MITBEZEICHNUNG"), true, page);
+    Telefon1DBEdit = place<DBEdit>(g, 8, 0, QStringLiteral("Telefon1DBEdit"), QStringLiteral(" Telefon"),
+                                   m_set, QStringLiteral("MITTELEFON1"), false, page);
+    Mobil1DBEdit = place<DBEdit>(g, 9, 0, QStringLiteral("Mobil1DBEdit"), QStringLiteral(" Mobil"), m_set,
+                                 QStringLiteral("MITMOBIL1"), false, page);
+    EMail1DBEdit = place<DBEdit>(g, 10, 0, QStringLiteral("EMail1DBEdit"), QStringLiteral(" E-Mail"), m_set,
+                                 QStringLiteral("MITEMAIL1"), false, page);
+
+    ArbZeitDBComboBox = new DBComboBox(page);
+    ArbZeitDBComboBox->setObjectName(QStringLiteral("ArbZeitDBComboBox"));
+    ArbZeitDBComboBox->setEditable(true);
+    ArbZeitDBComboBox->addItems({QStringLiteral("Vollzeit"), QStringLiteral("Teilzeit")});
+    ArbZeitDBComboBox->setDataField(m_set, QStringLiteral("MITARTARBEITSZEIT"));
+    markCompulsory(ArbZeitDBComboBox);
+    g->addWidget(makeLabel(QStringLiteral(" Arbeitszeit *"), page, true), 2, 2);
+    g->addWidget(ArbZeitDBComboBox, 2, 3);
+    EingestelltDBEdit =
+        place<DBEdit>(g, 3, 2, QStringLiteral("EingestelltDBEdit"), QStringLiteral(" Eingestellt als *"),
+                      m_set, QStringLiteral("MITEINGESTELLT"), true, page);
+    SteuerNrDBEdit = place<DBEdit>(g, 4, 2, QStringLiteral("SteuerNrDBEdit"), QStringLiteral(" Steuer-Nr"),
+                                   m_set, QStringLiteral("MITSTEUERNUMMER"), false, page);
+
+    auto dateRow = [&](int row, DBEdit*& edit, QDateEdit*& picker, const QString& editName,
+                       const QString& pickerName, const QString& label, const char* field, bool compulsory) {
+        g->addWidget(makeLabel(label, page, compulsory), row, 2);
+        auto* h = new QHBoxLayout;
+        edit = new DBEdit(page);
+        edit->setObjectName(editName);
+        edit->setDataField(m_set, QString::fromLatin1(field));
+        if (compulsory)
+            markCompulsory(edit);
+        picker = makePicker(pickerName, page);
+        h->addWidget(edit, 1);
+        h->addWidget(picker);
+        g->addLayout(h, row, 3);
+    };
+    dateRow(5, GBDatumDBEdit, GeburtDateTimePicker, QStringLiteral("GBDatumDBEdit"),
+            QStringLiteral("GeburtDateTimePicker"), QStringLiteral(" Geburts-Datum"), "MITGEBURTSDATUM",
+            false);
+    GBOrtDBEdit = place<DBEdit>(g, 6, 2, QStringLiteral("GBOrtDBEdit"), QStringLiteral(" Geburtsort"), m_set,
+                                QStringLiteral("MITGEBURTSORT"), false, page);
+    dateRow(7, EintrittDBEdit, EintrittDateTimePicker, QStringLiteral("EintrittDBEdit"),
+            QStringLiteral("EintrittDateTimePicker"), QStringLiteral(" Eintritt *"), "MITEINTRITT", true);
+    dateRow(8, AustrittDBEdit, AustrittDateTimePicker, QStringLiteral("AustrittDBEdit"),
+            QStringLiteral("AustrittDateTimePicker"), QStringLiteral(" Austritt"), "MITAUSTRITT", false);
+
+    RentDBComboBox2 = new FormattedDBComboBox(page);
+    RentDBComboBox2->setObjectName(QStringLiteral("RentDBComboBox2"));
+    RentDBComboBox2->addItem(QStringLiteral("1400"));
+    RentDBComboBox2->setDataField(m_set, QStringLiteral("MITFREIGRENZE"));
+    g->addWidget(makeLabel(QStringLiteral(" AHV-Abzug Freigrenze für Rentner"), page), 9, 2);
+    g->addWidget(RentDBComboBox2, 9, 3);
+
+    auto* bank = new QGroupBox(QStringLiteral("  Bankverbindung ( Ohne gütige IBAN inaktiv )"), page);
+    auto* bg = new QGridLayout(bank);
+    IbanDBEdit = place<DBEdit>(bg, 0, 0, QStringLiteral("IbanDBEdit"), QStringLiteral(" Iban"), m_set,
+                               QStringLiteral("MITIBAN"), false, bank);
+    pageLayout->addWidget(bank);
+
+    auto* infoBox = new QGroupBox(QStringLiteral(" Info's zu diesem Mitarbeiter"), page);
+    auto* ib = new QVBoxLayout(infoBox);
+    InfoDBMemo = new DBMemo(infoBox);
+    InfoDBMemo->setObjectName(QStringLiteral("InfoDBMemo"));
+    InfoDBMemo->setDataField(m_set, QStringLiteral("MITINFO"));
+    ib->addWidget(InfoDBMemo);
+    pageLayout->addWidget(infoBox, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    root->addLayout(buttons);
+
+    applyMaxLengths(this);
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    connect(GeburtDateTimePicker, &QDateEdit::userDateChanged, this,
+            guarded([this] { GeburtDateTimePickerChange(); }));
+    connect(EintrittDateTimePicker, &QDateEdit::userDateChanged, this,
+            guarded([this] { EintrittDateTimePickerChange(); }));
+    connect(AustrittDateTimePicker, &QDateEdit::userDateChanged, this,
+            guarded([this] { AustrittDateTimePickerChange(); }));
+    onExit(PLZDBEdit, [this] { PLZDBEditExit(); });
+    onKeyPress(PLZDBEdit, [this](QChar& k) { PLZDBEditKeyPress(k); });
+    onExit(OrtDBEdit, [this] { OrtDBEditExit(); });
+}
+
+void TMitarbeiterMut::FormActivate() {
+    MasterDialog::FormActivate();
+    // The pickers only offer a date; they always start at today.
+    for (QDateEdit* p : {GeburtDateTimePicker, EintrittDateTimePicker, AustrittDateTimePicker}) {
+        const QSignalBlocker block(p);
+        p->setDate(QDate::currentDate());
+    }
+}
+
+void TMitarbeiterMut::pickDate(QDateEdit* picker, const char* field) {
+    if (!isEditing(m_set))
+        m_set->edit();
+    m_set->fieldByName(QString::fromLatin1(field)).setValue(picker->date());
+}
+
+void TMitarbeiterMut::GeburtDateTimePickerChange() {
+    pickDate(GeburtDateTimePicker, "MITGEBURTSDATUM");
+}
+void TMitarbeiterMut::EintrittDateTimePickerChange() {
+    pickDate(EintrittDateTimePicker, "MITEINTRITT");
+}
+void TMitarbeiterMut::AustrittDateTimePickerChange() {
+    pickDate(AustrittDateTimePicker, "MITAUSTRITT");
+}
+
+void TMitarbeiterMut::PLZDBEditExit() {
+    const QString plz = m_set->fieldByName(QStringLiteral("MITPLZ")).asString();
+    if (plz.isEmpty())
+        return;
+    try {
+        const QVariant town = lookupPlace(plz);
+        if (!isEditing(m_set))
+            m_set->edit();
+        m_set->fieldByName(QStringLiteral("MITORT")).setValue(town);
+    } catch (const std::exception& e) {
+        info(QString::fromUtf8(e.what()));
+    }
+}
+
+void TMitarbeiterMut::PLZDBEditKeyPress(QChar& key) {
+    if (isPostcodeSpecialChar(key)) {
+        info(QString::fromUtf8(kSpecialChars));
+        key = QChar();
+    }
+}
+
+void TMitarbeiterMut::OrtDBEditExit() {
+    if (!isEditing(m_set))
+        m_set->edit();
+    m_set->fieldByName(QStringLiteral("MITBEZEICHNUNG"))
+        .setValue(m_set->fieldByName(QStringLiteral("MITNAME1")).asString() + QStringLiteral(" - ") +
+                  m_set->fieldByName(QStringLiteral("MITORT")).asString());
+}
+
+void TMitarbeiterMut::SaveBitBtnClick() {
+    auto text = [this](const char* f) { return m_set->fieldByName(QString::fromLatin1(f)).asString(); };
+    auto fail = [this](const QString& msg, QWidget* focus) {
+        info(msg);
+        focusControl(focus);
+    };
+    if (text("MITAHVNR").isEmpty())
+        return fail(QStringLiteral("AHV-Nr. braucht einen Eintrag!"), AHVDBEdit);
+    if (text("MITANSCHRIFT").isEmpty())
+        return fail(QStringLiteral("Anschrift braucht einen Eintrag!"), AnschriftDBComboBox);
+    if (text("MITNAME1").isEmpty())
+        return fail(QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit);
+    if (text("MITSTRASSE").isEmpty())
+        return fail(QStringLiteral("Strasse braucht einen Eintrag!"), StrasseDBEdit);
+    if (text("MITSTRASSENR").isEmpty())
+        return fail(QStringLiteral("Strasse-Nr. braucht einen Eintrag!"), StrasseNrDBEdit);
+    if (text("MITPLZ").isEmpty())
+        return fail(QStringLiteral("Postleitzahl braucht einen Eintrag!"), PLZDBEdit);
+    if (text("MITORT").isEmpty())
+        return fail(QStringLiteral("Ort braucht einen Eintrag!"), OrtDBEdit);
+    if (text("MITBEZEICHNUNG").isEmpty())
+        return fail(QStringLiteral("Bezeichnung braucht einen Eintrag!"), KurzbzDBEdit);
+    if (!text("MITEMAIL1").isEmpty() && !text("MITEMAIL1").contains(QLatin1Char('@'))) {
+        info(QStringLiteral("Ungültige E-Mail Adresse!"));
+        return;
+    }
+    if (text("MITARTARBEITSZEIT").isEmpty())
+        return fail(QStringLiteral("Arbeitszeit braucht einen Eintrag!"), ArbZeitDBComboBox);
+    if (text("MITEINGESTELLT").isEmpty())
+        return fail(QStringLiteral("Eingestellt als braucht einen Eintrag!"), EingestelltDBEdit);
+    if (m_set->fieldByName(QStringLiteral("MITEINTRITT")).isNull())
+        return fail(QStringLiteral("Eintritt braucht einen Eintrag!"), EintrittDBEdit);
+    if (m_set->fieldByName(QStringLiteral("MITEINTRITT")).asDate() > QDate::currentDate())
+        return fail(QStringLiteral("Eintrittsdatum darf nicht in der Zukunft liegen!"), EintrittDBEdit);
+    if (text("MITRENTNER").isEmpty())
+        return fail(QStringLiteral("Rentner braucht einen Eintrag!"), RentDBComboBox);
+    if (text("MITRENTNER") == QLatin1String("Ja") &&
+        (RentDBComboBox2->currentText().isEmpty() || RentDBComboBox2->currentText() == QLatin1String("0.00")))
+        return fail(QStringLiteral("Rentner Freigrenze braucht einen Eintrag > 0 !"), RentDBComboBox2);
+    const QString iban = text("MITIBAN");
+    if (!iban.isEmpty()) {
+        if (iban.size() != kIbanTypedLength) {
+            info(QStringLiteral("IBAN von Bankverbindung ist ungültig, bitte auch Leerzeichen überprüfen!"));
+            return;
+        }
+        switch (qrIbanCheck(iban)) {
+        case QrIbanCheck::QrIban:
+            dialogs().warning(QStringLiteral("Bankverbindung 1 fehlerhaft. Dies ist eine QRIBAN Nummer. "
+                                             "Verwenden Sie die normale IBAN Nummer!"));
+            return;
+        case QrIbanCheck::NotANumber:
+            return fail(QString::fromUtf8(kIbanNotANumber), IbanDBEdit);
+        case QrIbanCheck::Ok:
+            break;
+        }
+    }
+    if (!checkTextLengths(this, m_set))
+        return;
+
+    try {
+        Transaction t;
+        m_set->post();
+        t.commit();
+        if (DBModule()->FDAnstellungQuery->isActive())
+            DBModule()->FDAnstellungQuery->refresh();
+    } catch (const std::exception&) {
+        m_set->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
+    }
+    openEmployeeTemplates();
+    closeForm();
+}
+
+void TMitarbeiterMut::AbortBitBtnClick() {
+    m_set->cancel();
+    m_set->refresh();
+    closeForm();
+}
+
+bool TMitarbeiterMut::FormCloseQuery() {
+    if (isEditing(m_set)) {
+        if (ask(QStringLiteral("Dieser Mitarbeiter ist nicht gespeichert, Speichern?")))
+            SaveBitBtnClick();
+        else
+            focusControl(AbortBitBtn);
+    }
+    m_set->cancel();
+    m_set->refresh();
+    return true;
+}
+
+} // namespace lp

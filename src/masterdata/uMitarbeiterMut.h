@@ -1,0 +1,81 @@
+#pragma once
+// Edit dialog of one employee, on the current row of the employee query (insert or edit state).
+
+#include "masterdata/MasterCommon.h"
+
+#include <QComboBox>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+namespace lp {
+
+class Dataset;
+class DBEdit;
+class DBComboBox;
+class DBMemo;
+class FieldLink;
+
+// An editable combo box showing its field with the field's display format ("0.00").
+class FormattedDBComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FormattedDBComboBox(QWidget* parent = nullptr);
+    void setDataField(RecordSet* set, const QString& field);
+    FieldLink* link;
+};
+
+class TMitarbeiterMut : public MasterDialog {
+    Q_OBJECT
+public:
+    explicit TMitarbeiterMut(QWidget* parent = nullptr);
+
+    void FormActivate() override;
+    void GeburtDateTimePickerChange();
+    void EintrittDateTimePickerChange();
+    void AustrittDateTimePickerChange();
+    void PLZDBEditExit();
+    void PLZDBEditKeyPress(QChar& key);
+    void OrtDBEditExit();
+    void SaveBitBtnClick();
+    void AbortBitBtnClick();
+    bool FormCloseQuery() override;
+
+    QLabel* pTitel;
+    DBEdit* AHVDBEdit;
+    DBComboBox* AnschriftDBComboBox;
+    DBComboBox* RentDBComboBox;
+    DBEdit* Name1DBEdit;
+    DBEdit* Name2DBEdit;
+    DBEdit* PostfachDBEdit;
+    DBEdit* StrasseDBEdit;
+    DBEdit* StrasseNrDBEdit;
+    DBEdit* PLZDBEdit;
+    DBEdit* OrtDBEdit;
+    DBEdit* KurzbzDBEdit;
+    DBEdit* Telefon1DBEdit;
+    DBEdit* Mobil1DBEdit;
+    DBEdit* EMail1DBEdit;
+    DBComboBox* ArbZeitDBComboBox;
+    DBEdit* EingestelltDBEdit;
+    DBEdit* SteuerNrDBEdit;
+    DBEdit* GBDatumDBEdit;
+    QDateEdit* GeburtDateTimePicker;
+    DBEdit* GBOrtDBEdit;
+    DBEdit* EintrittDBEdit;
+    QDateEdit* EintrittDateTimePicker;
+    DBEdit* AustrittDBEdit;
+    QDateEdit* AustrittDateTimePicker;
+    FormattedDBComboBox* RentDBComboBox2;
+    DBEdit* IbanDBEdit;
+    DBMemo* InfoDBMemo;
+    QPushButton* SaveBitBtn;
+    QPushButton* AbortBitBtn;
+
+private:
+    void pickDate(QDateEdit* picker, const char* field);
+    Dataset* m_set;
+};
+
+} // namespace lp

@@ -1,0 +1,142 @@
+#include "masterdata/uZuschlagVorlageMut.h"
+
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+Dataset* templates() {
+    Dataset* q = DBModule()->FDZuschlagVorlageQuery;
+    if (!q->isActive()) {
+        q->setSql(QStringLiteral("SELECT * FROM ZUSCHLAGVORLAGE ORDER BY ZUSCHLAGVORLAGE_ID"));
+        q->open();
+    }
+    return q;
+}
+} // namespace
+
+TZuschlagVorlageMut::TZuschlagVorlageMut(QWidget* parent) : MasterDialog(parent), m_set(templates()) {
+    setObjectName(QStringLiteral("TZuschlagVorlageMut"));
+    setEscapeCloses(false);
+    resize(520, 220);
+    auto* root = new QVBoxLayout(this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Vorlagen von Zuschlägen bearbeiten"), this);
+    root->addWidget(pTitel);
+    auto* g = new QGridLayout;
+    auto add = [&](int row, DBEdit*& e, const QString& name, const QString& label, const char* field) {
+        e = new DBEdit(this);
+        e->setObjectName(name);
+        e->setDataField(m_set, QString::fromLatin1(field));
+        g->addWidget(makeLabel(label, this), row, 0);
+        g->addWidget(e, row, 1);
+    };
+    add(0, ZulageTextDBEdit, QStringLiteral("ZulageTextDBEdit"), QStringLiteral(" ZULAGETEXT"), "ZULAGETEXT");
+    add(1, ProzentDBEdit, QStringLiteral("ProzentDBEdit"), QStringLiteral(" PROZENT %"), "ZULAGEPROZENT");
+    add(2, BemerkungenDBEdit, QStringLiteral("BemerkungenDBEdit"), QStringLiteral(" BEMERKUNGEN"),
+        "BEMERKUNGEN");
+    root->addLayout(g);
+    root->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    root->addLayout(buttons);
+    applyMaxLengths(this);
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+}
+
+void TZuschlagVorlageMut::SaveBitBtnClick() {
+    if (m_set->fieldByName(QStringLiteral("ZULAGETEXT")).asString().isEmpty()) {
+        info(QStringLiteral(" ZULAGETEXT braucht einen Eintrag!"));
+        focusControl(ZulageTextDBEdit);
+        return;
+    }
+    if (m_set->fieldByName(QStringLiteral("ZULAGEPROZENT")).isNull()) {
+        info(QStringLiteral("  PROZENT braucht einen Eintrag!"));
+        focusControl(ProzentDBEdit);
+        return;
+    }
+    if (!checkTextLengths(this, m_set))
+        return;
+    try {
+        Transaction t;
+        m_set->post();
+        t.commit();
+    } catch (const std::exception&) {
+        m_set->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    }
+    closeForm();
+}
+
+void TZuschlagVorlageMut::AbortBitBtnClick() {
+    m_set->cancel();
+    m_set->refresh();
+    closeForm();
+}
+
+bool TZuschlagVorlageMut::FormCloseQuery() {
+    if (isEditing(m_set)) {
+        if (ask(QStringLiteral("Dieser Vorlage/Zuschläge sind nicht gespeichert, Speichern?")))
+            SaveBitBtnClick();
+        else
+            focusControl(AbortBitBtn);
+    }
+    m_set->cancel();
+    m_set->refresh();
+    return true;
+}
+
+void addSupplementTemplate(QWidget* parent) {
+    Dataset* q = templates();
+    TZuschlagVorlageMut dlg(parent);
+    q->append();
+    execModal(&dlg);
+    if (isEditing(q))
+        q->cancel();
+}
+
+void editSupplementTemplate(QWidget* parent) {
+    Dataset* q = templates();
+    // Editing an empty list would quietly start a new row.
+    if (q->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Bearbeiten vorhanden!"));
+        return;
+    }
+    TZuschlagVorlageMut dlg(parent);
+    execModal(&dlg);
+    if (isEditing(q))
+        q->cancel();
+}
+
+void deleteSupplementTemplate() {
+    Dataset* q = templates();
+    if (q->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    try {
+        Transaction t;
+        q->remove();
+        t.commit();
+    } catch (const std::exception&) {
+        q->refresh();
+        info(QStringLiteral(
+            "Fehler in der Verarbeitung Vorlagen Zuschläge, Daten werden rückgängig gemacht!"));
+    }
+}
+
+} // namespace lp
