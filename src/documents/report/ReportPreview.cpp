@@ -1,0 +1,72 @@
+#include "documents/report/ReportPreview.h"
+
+#include "documents/report/Report.h"
+#include "widgets/Dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QToolBar>
+
+namespace lp::report {
+
+namespace {
+std::unique_ptr<QPrinter> makePrinter() {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setFullPage(true);
+    return p;
+}
+} // namespace
+
+ReportPreviewDialog::ReportPreviewDialog(Report* report, QWidget* parent)
+    : QPrintPreviewDialog(makePrinter().release(), parent), m_report(report) {
+    // The base class keeps a plain pointer to the printer; we own it.
+    m_printer.reset(printer());
+    setObjectName(QStringLiteral("ReportPreview"));
+    setWindowTitle(QStringLiteral("Vorschau"));
+    resize(900, 1000);
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { m_report->print(p); });
+
+    if (QToolBar* bar = findChild<QToolBar*>()) {
+        // The built-in print and page-setup actions open their own dialogs; ours print directly.
+        const QString printText = QPrintPreviewDialog::tr("Print");
+        const QString setupText = QPrintPreviewDialog::tr("Page setup");
+        for (QAction* a : bar->actions())
+            if (a->text() == printText || a->text() == setupText)
+                bar->removeAction(a);
+        bar->addSeparator();
+        QAction* print = bar->addAction(QStringLiteral("Drucken"), this, [this] { printToDefaultPrinter(); });
+        print->setObjectName(QStringLiteral("PrintAction"));
+        QAction* pdf = bar->addAction(QStringLiteral("PDF exportieren"), this, [this] { exportPdf(); });
+        pdf->setObjectName(QStringLiteral("PdfExportAction"));
+    }
+}
+
+ReportPreviewDialog::~ReportPreviewDialog() = default;
+
+void ReportPreviewDialog::printToDefaultPrinter() {
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    if (def.isNull()) {
+        info(QStringLiteral("Es ist kein Standarddrucker eingerichtet!"));
+        return;
+    }
+    QPrinter out(def, QPrinter::HighResolution);
+    out.setDocName(m_report->templ().name);
+    m_report->print(&out);
+}
+
+void ReportPreviewDialog::exportPdf() {
+    QString start = m_report->exportFolder;
+    if (!m_report->exportFileName.isEmpty())
+        start = QDir(start).filePath(m_report->exportFileName);
+    const QString path = dialogs().chooseSaveFile(this, QStringLiteral("PDF exportieren"), start,
+                                                  QStringLiteral("PDF-Datei (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_report->exportPdf(path, &error))
+        info(error);
+}
+
+} // namespace lp::report
