@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace lp {
 
@@ -264,6 +265,24 @@ bool checkTextLengths(MasterDialog* form, RecordSet* set) {
 }
 
 // ---------------------------------------------------------------- building
+
+namespace {
+class AlignDelegate : public QStyledItemDelegate {
+public:
+    AlignDelegate(Qt::Alignment a, QObject* parent) : QStyledItemDelegate(parent), m_align(a) {}
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = m_align;
+    }
+
+private:
+    Qt::Alignment m_align;
+};
+} // namespace
+
+void alignGridColumn(QAbstractItemView* grid, int column, Qt::Alignment alignment) {
+    grid->setItemDelegateForColumn(column, new AlignDelegate(alignment | Qt::AlignVCenter, grid));
+}
 
 QLabel* makeLabel(const QString& text, QWidget* parent, bool compulsory) {
     auto* l = new QLabel(text, parent);

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 
+class QAbstractItemView;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -96,6 +97,7 @@ void applyMaxLengths(QWidget* root);
 bool checkTextLengths(MasterDialog* form, RecordSet* set);
 
 // Form-building helpers.
+void alignGridColumn(QAbstractItemView* grid, int column, Qt::Alignment alignment);
 QLabel* makeLabel(const QString& text, QWidget* parent, bool compulsory = false);
 QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent);
 QLabel* makeTitle(const QString& name, const QString& text, QWidget* parent);

@@ -86,6 +86,7 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
                                   {QStringLiteral("AHVPFLICHT"), QStringLiteral("AHVPflicht"), 85, true},
                                   {QStringLiteral("UVGPFLICHT"), QStringLiteral("UVGPflicht"), 85, true},
                                   {QStringLiteral("FAVORITEN"), QStringLiteral("Favoriten"), 80, true}});
+    alignGridColumn(AbzugArtikelGrid, 7, Qt::AlignHCenter);
     AbzugArtikelGrid->onDrawCell = [this](CellStyle& st, int row, const QString& field) {
         AbzugArtikelGridDrawColumnCell(st, row, field);
     };

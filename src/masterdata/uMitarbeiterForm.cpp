@@ -15,23 +15,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace lp {
 
 namespace {
 const QString kTemplateCount = QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.");
-
-// The employee number is shown left-aligned like a code, not like an amount.
-class LeftAlignDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
-        QStyledItemDelegate::initStyleOption(o, i);
-        o->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    }
-};
 
 // Keeps bound controls quiet during a loop over a record set.
 struct ControlsOff {
@@ -156,7 +145,8 @@ TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
          {QStringLiteral("MITSTRASSENR"), QStringLiteral("Nr"), 40, true},
          {QStringLiteral("MITPLZ"), QStringLiteral("Postleitzahl"), 80, true},
          {QStringLiteral("MITORT"), QStringLiteral("Ort"), 130, true}});
-    ArbeiterGrid->setItemDelegateForColumn(0, new LeftAlignDelegate(ArbeiterGrid));
+    // The employee number reads like a code, so it is left-aligned.
+    alignGridColumn(ArbeiterGrid, 0, Qt::AlignLeft);
     left->addWidget(ArbeiterGrid, 1);
     pDBCount = new QLabel(this);
     pDBCount->setObjectName(QStringLiteral("pDBCount"));

@@ -1,0 +1,161 @@
+#include "masterdata/uLohnFormMut.h"
+
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "masterdata/PayrollHooks.h"
+#include "masterdata/uMitarbeiterForm.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+TLohnFormMut::TLohnFormMut(QWidget* parent) : MasterDialog(parent), m_set(DBModule()->FDAnstellungQuery) {
+    setObjectName(QStringLiteral("TLohnFormMut"));
+    // Escape has no function here; only the buttons and the title bar close the dialog.
+    setEscapeCloses(false);
+    resize(760, 420);
+    ensureEmploymentQueryOpen();
+
+    auto* root = new QVBoxLayout(this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Angestellter bearbeiten"), this);
+    root->addWidget(pTitel);
+
+    auto* address = new QGroupBox(QStringLiteral("Anschrift"), this);
+    auto* ag = new QGridLayout(address);
+    auto text = [&](DBText*& t, const QString& name, const QString& label, const char* field, int row,
+                    int col) {
+        t = new DBText(address);
+        t->setObjectName(name);
+        t->setDataField(m_set, QString::fromLatin1(field));
+        t->setAutoFillBackground(true);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        t->setPalette(p);
+        t->setMinimumWidth(120);
+        ag->addWidget(makeLabel(label, address), row, col);
+        ag->addWidget(t, row, col + 1);
+    };
+    text(AHVDBText, QStringLiteral("AHVDBText"), QStringLiteral(" AHV-Nr"), "MITAHVNR", 0, 0);
+    text(AnschriftDBText, QStringLiteral("AnschriftDBText"), QStringLiteral(" Anschrift"), "MITANSCHRIFT", 1,
+         0);
+    text(Name1DBText, QStringLiteral("Name1DBText"), QStringLiteral(" Name 1"), "MITNAME1", 2, 0);
+    text(Name2DBText, QStringLiteral("Name2DBText"), QStringLiteral(" Name 2"), "MITNAME2", 3, 0);
+    text(PostfachDBText, QStringLiteral("PostfachDBText"), QStringLiteral(" Postfach"), "MITPOSTFACH", 0, 2);
+    text(StrasseDBText, QStringLiteral("StrasseDBText"), QStringLiteral(" Strasse"), "MITSTRASSE", 1, 2);
+    text(StrasseNrDBText, QStringLiteral("StrasseNrDBText"), QStringLiteral(" Nr."), "MITSTRASSENR", 2, 2);
+    text(PLZDBText, QStringLiteral("PLZDBText"), QStringLiteral(" Plz"), "MITPLZ", 3, 2);
+    text(OrtDBText, QStringLiteral("OrtDBText"), QStringLiteral(" Ortschaft"), "MITORT", 4, 2);
+    root->addWidget(address);
+
+    auto edit = [&](QGridLayout* g, DBEdit*& e, const QString& name, const QString& label, const char* field,
+                    int row, QWidget* parentBox) {
+        e = new DBEdit(parentBox);
+        e->setObjectName(name);
+        e->setDataField(m_set, QString::fromLatin1(field));
+        markCompulsory(e);
+        g->addWidget(makeLabel(label, parentBox, true), row, 0);
+        g->addWidget(e, row, 1);
+    };
+    auto* wage = new QGroupBox(QStringLiteral("Übersicht Abrechnung/Arbeitszeit/Stundenansatz"), this);
+    auto* wg = new QGridLayout(wage);
+    LohnDBComboBox = new DBComboBox(wage);
+    LohnDBComboBox->setObjectName(QStringLiteral("LohnDBComboBox"));
+    LohnDBComboBox->addItems({QStringLiteral("Monatslohn"), QStringLiteral("Stundenlohn")});
+    LohnDBComboBox->setDataField(m_set, QStringLiteral("ABRECHNUNGSEINHEIT"));
+    markCompulsory(LohnDBComboBox);
+    wg->addWidget(makeLabel(QStringLiteral("Wählen Sie die Abrechnung"), wage, true), 0, 0);
+    wg->addWidget(LohnDBComboBox, 0, 1);
+    edit(wg, LohnEinheitDBEdit, QStringLiteral("LohnEinheitDBEdit"), QStringLiteral("Monatslohn in CHF"),
+         "LOHNEINHEIT", 1, wage);
+    edit(wg, StundenTagDBEdit, QStringLiteral("StundenTagDBEdit"), QStringLiteral("Arbeitsstunden pro Tag"),
+         "STUNDENTAG", 2, wage);
+    edit(wg, GrundlohnDBEdit, QStringLiteral("GrundlohnDBEdit"),
+         QStringLiteral("Stundenansatz ohne Zuschläge"), "GRUNDLOHN", 3, wage);
+    auto* holidays = new QGroupBox(QStringLiteral("Übersicht Ferien/Überstunden"), this);
+    auto* hg = new QGridLayout(holidays);
+    edit(hg, FerienDBEdit, QStringLiteral("FerienDBEdit"), QStringLiteral("Ferienanspruch pro Jahr"),
+         "FERIENANSPRUCH", 0, holidays);
+    edit(hg, SaldoFerienDBEdit, QStringLiteral("SaldoFerienDBEdit"), QStringLiteral("Ferien Saldo Vorjahr"),
+         "FERIENVORJAHR", 1, holidays);
+    edit(hg, SaldoStundenDBEdit, QStringLiteral("SaldoStundenDBEdit"),
+         QStringLiteral("Überstunden Saldo Vorjahr"), "STUNDENVORJAHR", 2, holidays);
+    auto* row = new QHBoxLayout;
+    row->addWidget(wage, 1);
+    row->addWidget(holidays, 1);
+    root->addLayout(row);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    root->addLayout(buttons);
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+}
+
+void TLohnFormMut::SaveBitBtnClick() {
+    auto empty = [this](const char* f) {
+        return m_set->fieldByName(QString::fromLatin1(f)).asString().isEmpty();
+    };
+    auto fail = [this](const QString& msg, QWidget* focus) {
+        info(msg);
+        focusControl(focus);
+    };
+    if (empty("ABRECHNUNGSEINHEIT"))
+        return fail(QStringLiteral("Abrechnung braucht einen Eintrag!"), LohnDBComboBox);
+    if (empty("LOHNEINHEIT"))
+        return fail(QStringLiteral("Monats- oder Stundenlohn braucht einen Eintrag!"), LohnEinheitDBEdit);
+    if (empty("STUNDENTAG"))
+        return fail(QStringLiteral("Arbeitsstunden pro Tag braucht einen Eintrag!"), StundenTagDBEdit);
+    if (empty("FERIENANSPRUCH"))
+        return fail(QStringLiteral("Ferienanspruch pro Jahr braucht einen Eintrag!"), FerienDBEdit);
+    if (empty("FERIENVORJAHR"))
+        return fail(QStringLiteral("Ferien Saldo Vorjahr braucht einen Eintrag, mindestens 0!"),
+                    SaldoFerienDBEdit);
+    if (empty("STUNDENVORJAHR"))
+        return fail(QStringLiteral("Überstunden Saldo Vorjahr braucht einen Eintrag, mindestens 0!"),
+                    SaldoStundenDBEdit);
+    if (empty("GRUNDLOHN"))
+        return fail(QStringLiteral("Stundenansatz braucht einen Eintrag, mindestens 0!"), GrundlohnDBEdit);
+    if (!checkTextLengths(this, m_set))
+        return;
+    try {
+        Transaction t;
+        m_set->post();
+        t.commit();
+    } catch (const std::exception&) {
+        m_set->refresh();
+        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
+    }
+    if (payrollHooks().rebindWageField && !m_set->isEmpty())
+        payrollHooks().rebindWageField(m_set->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString());
+    closeForm();
+}
+
+void TLohnFormMut::AbortBitBtnClick() {
+    m_set->cancel();
+    closeForm();
+}
+
+bool TLohnFormMut::FormCloseQuery() {
+    if (isEditing(m_set)) {
+        if (ask(QStringLiteral("Dieser Angestellte ist nicht gespeichert, Speichern?")))
+            SaveBitBtnClick();
+        else
+            focusControl(AbortBitBtn);
+    }
+    m_set->cancel();
+    return true;
+}
+
+} // namespace lp
