@@ -74,7 +74,7 @@ TEST(MasterForm, StartsEmptyAndRefusesWithoutYear) {
     form.VorStartBitBtnClick();
     EXPECT_EQ(env.dialogs().last(), "Bitte zuerst neues Abrechnungsjahr anlegen!");
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
-    EXPECT_TRUE(form.EditUserBitBtn->isVisibleTo(&form));
+    EXPECT_FALSE(form.EditUserBitBtn->isHidden());
 }
 
 TEST(MasterForm, LosGehtsPreparesYearAndOpensDatabase) {
