@@ -1,0 +1,398 @@
+#include "payroll/PayrollComputation.h"
+
+#include "core/Format.h"
+#include "db/uDBModule.h"
+#include "payroll/uCDSModule.h"
+#include "widgets/Dialogs.h"
+
+#include <array>
+
+namespace lp {
+
+namespace {
+using B = BaseField;
+using R = SignRule;
+
+// Index 0 is article 1.
+const std::array<ArticleRule, 21> kRules = {{
+    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 1 AHV/IV/EO
+    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 2 ALV
+    {B::UvgBasis, B::UvgBasis, R::NegateIfPositive, R::None},         // 3 NBUV
+    {B::AhvBasis, B::AhvBasis, R::NegateIfAbzug, R::NegateIfZulage},  // 4 BVG
+    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 5 Verpflegung, Unterkunft
+    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 6 Privatanteil Fahrzeug
+    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 7 Kinderzulagen
+    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 8 Familienzulagen
+    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 9 Mutterschaftsentschädigung
+    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 10 EO-Taggeld
+    {B::Monatslohn, B::AhvBasis, R::NegateIfAbzug, R::NegateIfAbzug}, // 11 Kranken-Taggeld
+    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 12 Unfall-Taggeld
+    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 13 13. Monatslohn
+    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 14 Kranken-Taggeld-Abzug
+    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 15 VRM
+    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 16 Quellensteuer
+    {B::Monatslohn, B::AhvBasis, R::NegateIfPositive, R::None},       // 17 Berufsbeitrag
+    {B::Monatslohn, B::AhvBasis, R::None, R::NegateIfPositive},       // 18 Fahrspesen
+    {B::Monatslohn, B::AhvBasis, R::None, R::NegateIfPositive},       // 19 Reisespesen
+    {B::Monatslohn, B::AhvBasis, R::NegateIfPositive, R::None},       // 20 Solidaritätsbeitrag GAV
+    {B::Monatslohn, B::AhvBasis, R::NegateIfPositive, R::None},       // 21 Sonstige Abzüge
+}};
+
+Decimal pick(BaseField f, const Decimal& ahv, const Decimal& uvg, const Decimal& ml) {
+    switch (f) {
+    case BaseField::AhvBasis:
+        return ahv;
+    case BaseField::UvgBasis:
+        return uvg;
+    case BaseField::Monatslohn:
+        return ml;
+    }
+    return ahv;
+}
+
+
+// Stored value of a field of the current record, null kept apart from 0.
+std::optional<Decimal> currentDecimal(RecordSet& set, const QString& field) {
+    Field f = set.fieldByName(field);
+    if (f.isNull())
+        return std::nullopt;
+    return f.asDecimal();
+}
+
+// Writes a decimal into the current record only when it differs; returns whether it did.
+bool setIfChanged(RecordSet& set, const QString& field, const Decimal& v) {
+    const auto old = currentDecimal(set, field);
+    if (old && *old == v)
+        return false;
+    if (set.state() == RecordSet::State::Browse)
+        set.edit();
+    set.fieldByName(field).setDecimal(v);
+    return true;
+}
+
+const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+} // namespace
+
+const ArticleRule* articleRule(int id) {
+    if (id < 1 || id > int(kRules.size()))
+        return nullptr;
+    return &kRules[size_t(id - 1)];
+}
+
+bool isAhvAllowance(int id) {
+    return id == 5 || id == 6 || id == 9 || id == 10 || id == 13;
+}
+
+Decimal percentageAmount(const Decimal& base, const Decimal& rate) {
+    return rate.percentOf(base).roundTo05();
+}
+
+Decimal applySignRule(SignRule rule, Decimal amount, const QString& art) {
+    switch (rule) {
+    case SignRule::None:
+        return amount;
+    case SignRule::NegateIfPositive:
+        return amount > Decimal() ? -amount : amount;
+    case SignRule::NegateIfAbzug:
+        return art == QLatin1String("Abzug") ? -amount : amount;
+    case SignRule::NegateIfZulage:
+        return art == QLatin1String("Zulage") ? -amount : amount;
+    }
+    return amount;
+}
+
+Decimal computeLineAmount(const PayrollLine& line, const Decimal& ahv, const Decimal& uvg,
+                          const Decimal& ml) {
+    const ArticleRule* r = articleRule(line.article);
+    if (!r)
+        return line.betrag;
+    const Decimal test = pick(r->test, ahv, uvg, ml);
+    const Decimal base = pick(r->base, ahv, uvg, ml);
+    Decimal b = line.betrag;
+    if (test >= Decimal()) {
+        if (line.prozent > Decimal())
+            b = percentageAmount(base, line.prozent);
+        return applySignRule(r->whenTestNotNegative, b, line.art);
+    }
+    if (line.prozent > Decimal())
+        b = -percentageAmount(base, line.prozent);
+    return applySignRule(r->whenTestNegative, b, line.art);
+}
+
+PayrollMonthResult computeMonth(const PayrollMonthInput& in) {
+    PayrollMonthResult out;
+    std::vector<PayrollLine> lines = in.lines;
+    // Amounts are entered without sign; signs are given anew on every run, which keeps it repeatable.
+    for (PayrollLine& l : lines)
+        l.betrag = l.betrag.abs();
+    if (!in.storedAhvBasis.isZero()) {
+        for (PayrollLine& l : lines)
+            if (isAhvAllowance(l.article) && l.prozent > Decimal())
+                l.betrag = percentageAmount(in.monatslohn, l.prozent);
+    }
+    const bool add = in.storedAhvBasis >= Decimal();
+    for (const PayrollLine& l : lines) {
+        if (l.ahvPflicht == QLatin1String("Ja"))
+            out.sum1 += add ? l.betrag : -l.betrag;
+        if (l.uvgPflicht == QLatin1String("Ja"))
+            out.sum2 += add ? l.betrag : -l.betrag;
+    }
+    out.ahvBasis = in.monatslohn + out.sum1;
+    out.uvgBasis = in.monatslohn + out.sum2;
+    if (in.freigrenze) {
+        out.ahvBasis -= in.mitFreigrenze;
+        out.uvgBasis -= in.mitFreigrenze;
+        if (!(out.ahvBasis > Decimal()))
+            out.ahvBasis = Decimal();
+        if (!(out.uvgBasis > Decimal()))
+            out.uvgBasis = Decimal();
+    }
+    out.betrag.reserve(lines.size());
+    for (const PayrollLine& l : lines)
+        out.betrag.push_back(computeLineAmount(l, out.ahvBasis, out.uvgBasis, in.monatslohn));
+    return out;
+}
+
+Decimal decimalAt(const RecordSet& set, int row, const QString& field) {
+    const int i = set.fieldIndex(field);
+    if (i < 0)
+        return {};
+    const QVariant v = set.valueAt(row, i);
+    if (v.isNull())
+        return {};
+    if (set.fieldDefs()[size_t(i)].type == FieldType::Decimal)
+        return Decimal::fromRaw(v.toLongLong());
+    return Decimal::fromVariant(v);
+}
+
+QString textAt(const RecordSet& set, int row, const QString& field) {
+    const int i = set.fieldIndex(field);
+    return i < 0 ? QString() : set.valueAt(row, i).toString().trimmed();
+}
+
+PayrollComputation::PayrollComputation(TDBModule* db) : m_db(db ? db : DBModule()) {}
+
+Decimal PayrollComputation::mitFreigrenze() const {
+    Dataset* a = m_db->FDAnstellungQuery;
+    if (a->isActive() && !a->isEmpty() && a->hasField(QStringLiteral("MITFREIGRENZE")))
+        return a->fieldByName(QStringLiteral("MITFREIGRENZE")).asDecimal();
+    // Without the joined employment row the employee's amount is read directly.
+    Dataset* b = m_db->FDLohnBasisQuery;
+    const QVariant v =
+        scalarSql(QStringLiteral("SELECT M.MITFREIGRENZE FROM ANSTELLUNG A JOIN MITARBEITER M "
+                                 "ON A.MITARBEITERID = M.MITARBEITER_ID WHERE A.ANSTELLUNG_ID = ?"),
+                  {b->fieldByName(QStringLiteral("ANSTELLUNGID")).value()});
+    return Decimal::fromVariant(v);
+}
+
+void PayrollComputation::refreshMonthSets() {
+    for (Dataset* d : {m_db->FDLohnBasisQuery, m_db->FDLohnAbzugQuery, m_db->FDLohnStundenQuery}) {
+        try {
+            d->refresh();
+        } catch (const std::exception&) {
+            // The set stays as it is; the message below already tells the user.
+        }
+    }
+}
+
+bool PayrollComputation::calc() {
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    Dataset* lines = m_db->FDLohnAbzugQuery;
+    Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
+    if (!basis->isActive() || basis->isEmpty())
+        return false;
+    try {
+        Transaction t;
+        PayrollMonthInput in;
+        in.monatslohn = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
+        in.storedAhvBasis = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
+        in.freigrenze =
+            basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
+        if (in.freigrenze)
+            in.mitFreigrenze = mitFreigrenze();
+        const bool haveLines = lines->isActive();
+        const int n = haveLines ? lines->recordCount() : 0;
+        for (int row = 0; row < n; ++row) {
+            PayrollLine l;
+            l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
+            l.art = textAt(*lines, row, QStringLiteral("ART"));
+            l.ahvPflicht = textAt(*lines, row, QStringLiteral("AHVPFLICHT"));
+            l.uvgPflicht = textAt(*lines, row, QStringLiteral("UVGPFLICHT"));
+            l.prozent = decimalAt(*lines, row, QStringLiteral("PROZENT"));
+            l.betrag = decimalAt(*lines, row, QStringLiteral("BETRAG"));
+            in.lines.push_back(l);
+        }
+        const PayrollMonthResult r = computeMonth(in);
+        Sum1 = r.sum1;
+        Sum2 = r.sum2;
+        if (in.freigrenze) {
+            AHVBasis = r.ahvBasis;
+            UVGBasis = r.uvgBasis;
+        }
+        bool changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), r.ahvBasis);
+        changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), r.uvgBasis) || changed;
+        if (changed)
+            basis->post();
+        if (n > 0) {
+            // Only lines whose amount really changes are written; the rest already hold it.
+            const int keep = lines->recNo();
+            lines->disableControls();
+            try {
+                const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
+                for (int row = 0; row < n; ++row) {
+                    const QVariant old = lines->valueAt(row, bi);
+                    if (!old.isNull() &&
+                        decimalAt(*lines, row, QStringLiteral("BETRAG")) == r.betrag[size_t(row)])
+                        continue;
+                    if (old.isNull() && r.betrag[size_t(row)].isZero())
+                        continue;
+                    lines->setRecNo(row);
+                    lines->edit();
+                    lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(r.betrag[size_t(row)]);
+                    lines->post();
+                }
+            } catch (...) {
+                lines->enableControls();
+                throw;
+            }
+            if (keep >= 0)
+                lines->setRecNo(keep);
+            lines->enableControls();
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        refreshMonthSets();
+        dialogs().information(kFehler);
+        return false;
+    }
+    try {
+        openLines(m_db, true);
+        if (TCDSModule* cds = CDSModule())
+            cds->Stundenberechnung();
+    } catch (const std::exception&) {
+        refreshMonthSets();
+        dialogs().information(kFehler);
+        return false;
+    }
+    return true;
+}
+
+void PayrollComputation::lohnAbrechnung() {
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    Dataset* lines = m_db->FDLohnAbzugQuery;
+    const Decimal ahv = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
+    const Decimal uvg = basis->fieldByName(QStringLiteral("UVGBASIS")).asDecimal();
+    const Decimal ml = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
+    Transaction t;
+    for (lines->first(); !lines->eof(); lines->next()) {
+        PayrollLine l;
+        l.article = lines->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
+        if (!articleRule(l.article))
+            continue;
+        l.art = lines->fieldByName(QStringLiteral("ART")).asString().trimmed();
+        l.prozent = lines->fieldByName(QStringLiteral("PROZENT")).asDecimal();
+        l.betrag = lines->fieldByName(QStringLiteral("BETRAG")).asDecimal();
+        if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, ahv, uvg, ml)))
+            lines->post();
+    }
+    t.commit();
+}
+
+void PayrollComputation::hoursWage(bool rewriteRemarks) {
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    Dataset* hours = m_db->FDLohnStundenQuery;
+    Sum = Decimal();
+    Transaction t;
+    const Decimal rate = basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal();
+    const QString remark =
+        QStringLiteral("à ") + formatDecimal(rate, QStringLiteral("0.00")) + QStringLiteral(" CHF");
+    if (hours->isActive()) {
+        hours->disableControls();
+        try {
+            for (hours->first(); !hours->eof(); hours->next()) {
+                if (rewriteRemarks &&
+                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).asString() != remark) {
+                    hours->edit();
+                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).setString(remark);
+                }
+                const Decimal lohn = hours->fieldByName(QStringLiteral("STUNDEN")).asDecimal() * rate;
+                if (setIfChanged(*hours, QStringLiteral("LOHN"), lohn) ||
+                    hours->state() != RecordSet::State::Browse)
+                    hours->post();
+                Sum += lohn;
+            }
+        } catch (...) {
+            hours->enableControls();
+            throw;
+        }
+        hours->enableControls();
+    }
+    Sum = round05(Sum);
+    bool changed = setIfChanged(*basis, QStringLiteral("MONATSLOHN"), Sum);
+    changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), Sum) || changed;
+    changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), Sum) || changed;
+    if (changed)
+        basis->post();
+    t.commit();
+}
+
+void PayrollComputation::stdNeuBerechnen() {
+    try {
+        hoursWage(true);
+    } catch (const std::exception&) {
+        for (Dataset* d : {m_db->FDLohnBasisQuery, m_db->FDLohnStundenQuery}) {
+            try {
+                d->refresh();
+            } catch (const std::exception&) {
+            }
+        }
+        dialogs().information(QStringLiteral(
+            "Fehler in der Verarbeitung in der Stundentabelle, Daten werden rückgängig gemacht!"));
+    }
+    calc();
+}
+
+void PayrollComputation::openMonthSets(TDBModule* db, bool linesByArticle) {
+    openLines(db, linesByArticle);
+    openHours(db);
+}
+
+void PayrollComputation::openLines(TDBModule* db, bool linesByArticle) {
+    Dataset* basis = db->FDLohnBasisQuery;
+    const QVariant code = basis->fieldByName(QStringLiteral("MONATSCODE")).value();
+    const QVariant id = basis->fieldByName(QStringLiteral("BASIS_ID")).value();
+    db->FDLohnAbzugQuery->setSql(
+        QStringLiteral("SELECT * FROM ABZUG WHERE ABZUG.MONATSCODE = ? AND ABZUG.BASISID = ? ORDER BY ") +
+        (linesByArticle ? QStringLiteral("LOHNARTIKELID") : QStringLiteral("ABZUG_ID")));
+    db->FDLohnAbzugQuery->setParams({code, id});
+    db->FDLohnAbzugQuery->open();
+}
+
+void PayrollComputation::openHours(TDBModule* db) {
+    Dataset* basis = db->FDLohnBasisQuery;
+    const QVariant code = basis->fieldByName(QStringLiteral("MONATSCODE")).value();
+    const QVariant id = basis->fieldByName(QStringLiteral("BASIS_ID")).value();
+    db->FDLohnStundenQuery->setSql(QStringLiteral(
+        "SELECT * FROM STUNDEN WHERE STUNDEN.MONATSCODE = ? AND STUNDEN.BASISID = ? ORDER BY STUNDEN_ID"));
+    db->FDLohnStundenQuery->setParams({code, id});
+    db->FDLohnStundenQuery->open();
+}
+
+void PayrollComputation::openEmploymentMonths(TDBModule* db, int anstellungId) {
+    db->FDLohnBasisQuery->setSql(
+        QStringLiteral("SELECT * FROM BASIS LEFT JOIN ANSTELLUNG ON BASIS.ANSTELLUNGID = "
+                       "ANSTELLUNG.ANSTELLUNG_ID WHERE BASIS.ANSTELLUNGID = ? "
+                       "ORDER BY MONATSCODE"));
+    db->FDLohnBasisQuery->setParams({anstellungId});
+    db->FDLohnBasisQuery->open();
+}
+
+bool PayrollComputation::openEmployment(TDBModule* db, int anstellungId) {
+    Dataset* a = db->FDAnstellungQuery;
+    a->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
+                             "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
+    a->open();
+    return a->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId);
+}
+
+} // namespace lp

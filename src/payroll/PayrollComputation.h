@@ -1,0 +1,116 @@
+#pragma once
+// The payroll computation of one month: wage bases, signed line amounts and the hours wage.
+// No window involved; the payroll window, the month creation and the benchmarks drive it.
+
+#include "core/Decimal.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace lp {
+
+class TDBModule;
+class RecordSet;
+
+// Which BASIS field a wage article's percentage is taken of, and whose sign picks its branch.
+enum class BaseField { AhvBasis, UvgBasis, Monatslohn };
+enum class SignRule { None, NegateIfPositive, NegateIfAbzug, NegateIfZulage };
+
+struct ArticleRule {
+    BaseField base;
+    BaseField test;
+    SignRule whenTestNotNegative;
+    SignRule whenTestNegative;
+};
+
+// Rule of the fixed wage articles 1..21; nullptr for any other article.
+const ArticleRule* articleRule(int lohnArtikelId);
+// The five AHV-liable allowances evaluated before the bases are summed.
+bool isAhvAllowance(int lohnArtikelId);
+
+// Percentage amount: base * 0.01 * rate, rounded to 5 Rappen (ties to the even step).
+Decimal percentageAmount(const Decimal& base, const Decimal& rate);
+// Rounding to 5 Rappen.
+inline Decimal round05(const Decimal& x) {
+    return x.roundTo05();
+}
+Decimal applySignRule(SignRule rule, Decimal amount, const QString& art);
+
+// One line of a month as the computation sees it.
+struct PayrollLine {
+    int article = 0;
+    QString art;        // "Abzug" / "Zulage"
+    QString ahvPflicht; // "Ja" puts the line into the AHV base
+    QString uvgPflicht;
+    Decimal prozent;
+    Decimal betrag;
+};
+
+struct PayrollMonthInput {
+    Decimal monatslohn;
+    Decimal storedAhvBasis; // as left by the previous computation, the creation or the hours wage
+    bool freigrenze = false;
+    Decimal mitFreigrenze;
+    std::vector<PayrollLine> lines;
+};
+
+struct PayrollMonthResult {
+    Decimal ahvBasis;
+    Decimal uvgBasis;
+    Decimal sum1;                // AHV-liable lines
+    Decimal sum2;                // UVG-liable lines
+    std::vector<Decimal> betrag; // final signed amount per line, same order as the input
+};
+
+// The full computation on values only: amounts made positive, AHV-liable allowances evaluated,
+// bases summed, pensioner exemption applied and clamped, every line signed.
+PayrollMonthResult computeMonth(const PayrollMonthInput& in);
+// The line computation alone for given bases (amounts taken as they are).
+Decimal computeLineAmount(const PayrollLine& line, const Decimal& ahvBasis, const Decimal& uvgBasis,
+                          const Decimal& monatslohn);
+
+// Works on the current month of the shared queries: FDLohnBasisQuery (current row), FDLohnAbzugQuery
+// (its lines), FDLohnStundenQuery (its hours) and FDAnstellungQuery (the employment joined with its
+// employee, for MITFREIGRENZE).
+class PayrollComputation {
+public:
+    explicit PayrollComputation(TDBModule* db = nullptr);
+
+    // Full computation. Runs as one transaction: on a database error everything is rolled back, the
+    // month's record sets re-read and "Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"
+    // shown; returns false then.
+    bool calc();
+    // Line computation on the stored bases; writes BETRAG of every line of the articles 1..21.
+    // Throws on database errors (the caller's transaction guard rolls back).
+    void lohnAbrechnung();
+    // Hours wage: rewrites remark and LOHN of every hours line, MONATSLOHN and both bases from the
+    // rounded hours total, then the full computation (also after a failure).
+    void stdNeuBerechnen();
+    // The same after a single change of the hours (remarks kept). Throws on database errors; the
+    // caller decides about the message and runs calc() afterwards.
+    void hoursWage(bool rewriteRemarks);
+
+    // Working values of the last run.
+    Decimal Sum, Sum1, Sum2, AHVBasis, UVGBasis;
+
+    // Re-opens the month's lines and hours for the current month of FDLohnBasisQuery.
+    static void openMonthSets(TDBModule* db, bool linesByArticle = true);
+    static void openLines(TDBModule* db, bool linesByArticle = true);
+    static void openHours(TDBModule* db);
+    // Opens FDLohnBasisQuery on the months of one employment.
+    static void openEmploymentMonths(TDBModule* db, int anstellungId);
+    // Opens FDAnstellungQuery (joined with the employee) and moves to the employment.
+    static bool openEmployment(TDBModule* db, int anstellungId);
+
+private:
+    Decimal mitFreigrenze() const;
+    void refreshMonthSets();
+    TDBModule* m_db;
+};
+
+// Reads a decimal cell of a record set by visible row; null gives 0.
+Decimal decimalAt(const RecordSet& set, int row, const QString& field);
+QString textAt(const RecordSet& set, int row, const QString& field);
+
+} // namespace lp
