@@ -1,0 +1,491 @@
+#include "documents/uLohnDruck.h"
+
+#include "core/Format.h"
+#include "core/MonthKeys.h"
+#include "db/Context.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "documents/uPrtModule.h"
+#include "payroll/PayrollComputation.h"
+#include "payroll/uCDSModule.h"
+#include "widgets/Dialogs.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace lp {
+
+namespace {
+
+const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+Decimal dec(RecordSet* set, const char* name) {
+    return set->fieldByName(S(name)).asDecimal();
+}
+
+QString text(RecordSet* set, const char* name) {
+    return set->fieldByName(S(name)).asString();
+}
+
+// Lines of the current month with the given section, in the order of the lines query.
+template <typename F> void forEachLine(const QString& printSort, F f) {
+    Dataset* lines = DBModule()->FDLohnAbzugQuery;
+    if (!lines->isActive() || lines->isEmpty())
+        return;
+    const int keep = lines->recNo();
+    lines->first();
+    while (!lines->eof()) {
+        if (text(lines, "PRINTSORT").trimmed() == printSort)
+            f(lines);
+        lines->next();
+    }
+    lines->setRecNo(keep);
+}
+
+void setOrClear(MemDataset* set, const char* field, const Decimal& v, bool clear) {
+    if (clear)
+        set->fieldByName(S(field)).clear();
+    else
+        set->fieldByName(S(field)).setDecimal(v);
+}
+
+// A fixed amount (no percentage) prints with empty percentage and base columns.
+void appendLine(MemDataset* set, const QString& label, const QString* remark, const Decimal& rate,
+                const Decimal& base, const Decimal& amount) {
+    set->append();
+    set->fieldByName(S("TextLeistung")).setValue(label);
+    if (remark && set->hasField(S("TextLeistung2")))
+        set->fieldByName(S("TextLeistung2")).setValue(*remark);
+    setOrClear(set, "PosRabatt", rate, rate.isZero());
+    setOrClear(set, "Einheitspreis", base, rate.isZero());
+    set->fieldByName(S("PosSumme")).setDecimal(amount);
+    set->post();
+}
+
+void storeTotals(const char* labelColumn, const Decimal& labelValue, const char* sumColumn,
+                 const Decimal& sum) {
+    Dataset* basis = DBModule()->FDLohnBasisQuery;
+    basis->edit();
+    basis->fieldByName(S(labelColumn)).setDecimal(labelValue);
+    basis->fieldByName(S(sumColumn)).setDecimal(sum);
+    basis->post();
+}
+
+void setHeader(const char* field, const Decimal& v) {
+    MemDataset* kopf = CDSModule()->cdsKopf;
+    kopf->first();
+    kopf->edit();
+    kopf->fieldByName(S(field)).setDecimal(v);
+    kopf->post();
+}
+
+QString joinLines(const QStringList& lines) {
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString pdfFolder() {
+    Dataset* s = DBModule()->FDSettingsQuery;
+    if (!s->isActive())
+        s->open();
+    s->first();
+    return s->isEmpty() ? QString() : text(s, "DATEIPATH").trimmed();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- sections
+
+void PrintSort1() {
+    TCDSModule* cds = CDSModule();
+    Dataset* basis = DBModule()->FDLohnBasisQuery;
+    MemDataset* rumpf = cds->cdsRumpf;
+    Decimal sum;
+    const Decimal monatslohn = dec(basis, "MONATSLOHN");
+    rumpf->append();
+    rumpf->fieldByName(S("TextLeistung")).setValue(text(basis, "MONATSABRECHNUNG"));
+    rumpf->fieldByName(S("PosSumme")).setDecimal(monatslohn.roundTo05());
+    rumpf->post();
+    Decimal brutto = monatslohn.roundTo05();
+    // A negative AHV base marks a correction month: its allowances print reversed, without remark.
+    const bool correction = dec(basis, "AHVBASIS").isNegative();
+    forEachLine(QStringLiteral("1"), [&](Dataset* l) {
+        const QString remark = text(l, "BEMERKUNGEN");
+        const Decimal amount = correction ? -dec(l, "BETRAG") : dec(l, "BETRAG");
+        appendLine(rumpf, text(l, "LOHNART"), correction ? nullptr : &remark, dec(l, "PROZENT"), monatslohn,
+                   amount);
+        sum += amount;
+        brutto += amount;
+    });
+    storeTotals("BRUTTOLOHN", brutto, "BRUTTOSUMME", brutto);
+    setHeader("BruttoSumme", (monatslohn + sum).roundTo05());
+}
+
+void PrintSort2() {
+    TCDSModule* cds = CDSModule();
+    Dataset* basis = DBModule()->FDLohnBasisQuery;
+    MemDataset* set = cds->LohnAbzugDataSet1;
+    Decimal sum1;
+    if (text(basis, "FREIGRENZE").trimmed() == QLatin1String("Ja")) {
+        // Informative only: the allowance is already in the bases and does not count in the sum.
+        set->append();
+        set->fieldByName(S("TextLeistung")).setValue(S("AHV/ALV/UVG Rentner-Freibetrag"));
+        set->fieldByName(S("Einheitspreis")).setDecimal(-dec(DBModule()->FDAnstellungQuery, "MITFREIGRENZE"));
+        set->post();
+    }
+    const Decimal ahv = dec(basis, "AHVBASIS"), uvg = dec(basis, "UVGBASIS");
+    forEachLine(QStringLiteral("2"), [&](Dataset* l) {
+        const QString remark = text(l, "BEMERKUNGEN");
+        const Decimal base = (l->fieldByName(S("LOHNARTIKELID")).asInt() == 3 ? uvg : ahv).roundTo05();
+        appendLine(set, text(l, "LOHNART"), &remark, dec(l, "PROZENT"), base, dec(l, "BETRAG"));
+        sum1 += dec(l, "BETRAG");
+    });
+    setHeader("Sozialabzug", sum1);
+    storeTotals("SOZIALLOHN", sum1, "SOZIALSUMME", sum1);
+    const Decimal netto = dec(cds->cdsKopf, "BruttoSumme") + sum1;
+    setHeader("NettoSumme", netto);
+    storeTotals("NETTOLOHN", netto, "NETTOSUMME", netto);
+}
+
+void PrintSort3() {
+    TCDSModule* cds = CDSModule();
+    Dataset* basis = DBModule()->FDLohnBasisQuery;
+    MemDataset* set = cds->LohnAbzugDataSet2;
+    Decimal sum2;
+    const Decimal ahv = dec(basis, "AHVBASIS");
+    forEachLine(QStringLiteral("3"), [&](Dataset* l) {
+        appendLine(set, text(l, "LOHNART"), nullptr, dec(l, "PROZENT"), ahv, dec(l, "BETRAG"));
+        sum2 += dec(l, "BETRAG");
+    });
+    const Decimal zahl = dec(cds->cdsKopf, "NettoSumme") + sum2;
+    setHeader("ZahlSumme", zahl);
+    storeTotals("AUSZLOHN", zahl, "AUSSUMME", zahl);
+}
+
+// ---------------------------------------------------------------- helpers
+
+QString activeLogoChoice() {
+    if (ctx().state && !ctx().state->imageChoice.isNull())
+        return ctx().state->imageChoice;
+    QFile f(DBModule()->Stammverzeichnis + QStringLiteral("Image.txt"));
+    if (!f.exists())
+        return QStringLiteral("1");
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readLine()).trimmed();
+}
+
+QString payslipPdfName(const QString& mitName1, const QString& year, int monthCode) {
+    QString name = mitName1.trimmed();
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    while (name.contains(QLatin1String("..")))
+        name.replace(QLatin1String(".."), QLatin1String("_"));
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    QString y = year.trimmed();
+    y.replace(unsafe, QStringLiteral("_")).replace(QLatin1String(".."), QLatin1String("_"));
+    return name + QStringLiteral("_Lohn_") + y + QLatin1Char('-') +
+           QStringLiteral("%1").arg(monthCode, 2, 10, QLatin1Char('0')) + QStringLiteral(".pdf");
+}
+
+void closePayrollMonth() {
+    TDBModule* db = DBModule();
+    Dataset* basis = db->FDLohnBasisQuery;
+    Dataset* anst = db->FDAnstellungQuery;
+    if (!basis->isActive() || basis->isEmpty() || text(basis, "STATUS").trimmed() != QLatin1String("1"))
+        return;
+    if (!dialogs().question(QStringLiteral("Diese Lohnabrechnung wird abgeschlossen, fortfahren?"), true))
+        return;
+    const MonthKey* key = monthByName(text(basis, "MONAT").trimmed());
+    if (!key)
+        return;
+    try {
+        Transaction t;
+        const Decimal payout = dec(basis, "AUSSUMME");
+        basis->edit();
+        basis->fieldByName(S("STATUS")).setValue(QStringLiteral("0"));
+        basis->post();
+        anst->edit();
+        anst->fieldByName(key->stateColumn).setValue(0);
+        anst->fieldByName(key->sumColumn).setDecimal(payout);
+        anst->post();
+        t.commit();
+    } catch (const std::exception&) {
+        basis->cancel();
+        anst->cancel();
+        basis->refresh();
+        anst->refresh();
+        info(kFehler);
+    }
+}
+
+// ---------------------------------------------------------------- printing
+
+namespace {
+
+bool hasHours() {
+    Dataset* h = DBModule()->FDLohnStundenQuery;
+    return h->isActive() && !h->isEmpty();
+}
+
+void fillHeader() {
+    TDBModule* db = DBModule();
+    Dataset* basis = db->FDLohnBasisQuery;
+    Dataset* anst = db->FDAnstellungQuery;
+    Dataset* firma = db->FDMandantQuery;
+    MemDataset* kopf = CDSModule()->cdsKopf;
+    kopf->append();
+    kopf->fieldByName(S("Datum")).setValue(QDate::currentDate());
+    kopf->fieldByName(S("Titel"))
+        .setValue(QStringLiteral("Lohnabrechnung ") + text(basis, "MONAT").trimmed() + QLatin1Char(' ') +
+                  text(basis, "YAER").trimmed());
+    kopf->fieldByName(S("FirmenBz")).setValue(text(firma, "FIRMENBEZEICHNUNG"));
+    kopf->fieldByName(S("FirmenZusatz")).setValue(text(firma, "FIRMENZUSATZ"));
+    kopf->fieldByName(S("FirmenMemoLinks"))
+        .setValue(joinLines({text(firma, "NAME1"),
+                             text(firma, "STRASSE") + QLatin1Char(' ') + text(firma, "STRASSENR"),
+                             text(firma, "PLZ") + QLatin1Char(' ') + text(firma, "ORT")}));
+    kopf->fieldByName(S("FirmenMemoRechts"))
+        .setValue(joinLines({text(firma, "TELEFON1"), text(firma, "MOBIL1"), text(firma, "EMAIL1")}));
+    QStringList mit;
+    for (const char* optional : {"MITANSCHRIFT"})
+        if (!text(anst, optional).trimmed().isEmpty())
+            mit << text(anst, optional);
+    mit << text(anst, "MITNAME1");
+    for (const char* optional : {"MITNAME2", "MITPOSTFACH"})
+        if (!text(anst, optional).trimmed().isEmpty())
+            mit << text(anst, optional);
+    mit << text(anst, "MITSTRASSE") + QLatin1Char(' ') + text(anst, "MITSTRASSENR");
+    mit << text(anst, "MITPLZ") + QLatin1Char(' ') + text(anst, "MITORT");
+    kopf->fieldByName(S("MitarbeiterMemo")).setValue(joinLines(mit));
+    const auto shown = [&](const char* f) { return anst->fieldByName(S(f)).displayText(); };
+    kopf->fieldByName(S("KopfMemoLinks"))
+        .setValue(joinLines({text(firma, "ORT"), S("Personal-Nr."), S("AHV-Nr."), S("Angestellt seit:"),
+                             S("Anstellung"), S("Beschäftigung")}));
+    kopf->fieldByName(S("KopfMemoRechts"))
+        .setValue(joinLines({formatDate(QDate::currentDate()), shown("MITARBEITER_ID"), shown("MITAHVNR"),
+                             shown("MITEINTRITT"), shown("MITEINGESTELLT"), shown("MITARTARBEITSZEIT")}));
+    if (!text(basis, "LOHNINFO").trimmed().isEmpty())
+        kopf->fieldByName(S("InfoText")).setValue(text(basis, "LOHNINFO"));
+    const QString iban = text(anst, "MITIBAN").trimmed();
+    kopf->fieldByName(S("BankMemo"))
+        .setValue(iban.isEmpty() ? S("Barzahlung oder keine Angaben!") : QStringLiteral("IBAN ") + iban);
+    kopf->post();
+}
+
+void deleteSnapshot() {
+    Dataset* basis = DBModule()->FDLohnBasisQuery;
+    Transaction t;
+    execSql(QStringLiteral("DELETE FROM BASISDETAIL WHERE MONATSCODE = ? AND BASISID = ?"),
+            {basis->fieldByName(S("MONATSCODE")).value(), basis->fieldByName(S("BASIS_ID")).value()});
+    t.commit();
+    Dataset* snap = DBModule()->FDBasisDetailQuery;
+    snap->setSql(QStringLiteral("SELECT * FROM BASISDETAIL ORDER BY BASISDETAIL_ID"));
+    snap->setParams({});
+    snap->open();
+}
+
+void writeSnapshot() {
+    TDBModule* db = DBModule();
+    Dataset* basis = db->FDLohnBasisQuery;
+    Dataset* snap = db->FDBasisDetailQuery;
+    Transaction t;
+    snap->append();
+    snap->fieldByName(S("LOHNARTIKELID")).setValue(0);
+    snap->fieldByName(S("LOHNART")).setValue(text(db->FDAnstellungQuery, "ABRECHNUNGSEINHEIT"));
+    snap->fieldByName(S("BETRAG")).setDecimal(dec(basis, "MONATSLOHN"));
+    snap->fieldByName(S("ART")).setValue(S("Zulage"));
+    snap->fieldByName(S("PRINTSORT")).setValue(S("1"));
+    snap->post();
+    Dataset* lines = db->FDLohnAbzugQuery;
+    if (lines->isActive() && !lines->isEmpty()) {
+        const int keep = lines->recNo();
+        for (lines->first(); !lines->eof(); lines->next()) {
+            snap->append();
+            for (const char* f : {"LOHNARTIKELID", "PRINTSORT", "LOHNART", "ART", "PROZENT", "BETRAG"})
+                snap->fieldByName(S(f)).setValue(lines->fieldByName(S(f)).value());
+            snap->post();
+        }
+        lines->setRecNo(keep);
+    }
+    t.commit();
+}
+
+} // namespace
+
+PayslipResult printPayslip(const PayslipRequest& rq) {
+    PayslipResult res;
+    const auto refuse = [&](const QString& msg) {
+        res.error = msg;
+        if (rq.preview)
+            info(msg);
+        return res;
+    };
+    TDBModule* db = DBModule();
+    Dataset* basis = db->FDLohnBasisQuery;
+    Dataset* anst = db->FDAnstellungQuery;
+    Dataset* firma = db->FDMandantQuery;
+    if (rq.withLogo && rq.jpegUnsaved)
+        return refuse(S("Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!"));
+    if (rq.withLogo && rq.svgUnsaved)
+        return refuse(
+            S("Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!"));
+    if (!rq.employeeOpen || !anst->isActive() || anst->isEmpty())
+        return refuse(S("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
+    if (!basis->isActive() || basis->isEmpty())
+        return refuse(S("Lohnabrechnung kann nicht gedruckt werden!"));
+    if (text(basis, "MONATSABRECHNUNG").trimmed() == QLatin1String("Stundenlohn") && !hasHours())
+        return refuse(S("Es sind noch keine Stunden erfasst worden!"));
+    if (!firma->isActive())
+        firma->open();
+    firma->first();
+    if (firma->isEmpty() || text(firma, "TELEFON1").trimmed().isEmpty())
+        return refuse(S("Telefon der Firma hat noch keinen Eintrag, bitte zuerst ergänzen!"));
+
+    TPrtModule* prt = PrtModule();
+    TPrtModule::copyTemplate(S("Lohnabrechnung.fr3"));
+    TPrtModule::copyTemplate(S("Lohnabrechnung1.fr3"));
+    TCDSModule* cds = CDSModule();
+    anst->setDisplayFormat(S("MITARBEITER_ID"), S("M00000"));
+    cds->cdsRumpf->setDisplayFormat(S("PosRabatt"), S("0.000%"));
+    for (MemDataset* s : {cds->cdsKopf, cds->cdsRumpf, cds->LohnAbzugDataSet1, cds->LohnAbzugDataSet2}) {
+        if (!s->isActive())
+            s->open();
+        s->emptyDataSet();
+    }
+    const int monthCode = basis->fieldByName(S("MONATSCODE")).asInt();
+    try {
+        fillHeader();
+        deleteSnapshot();
+        cds->Stundenberechnung();
+        PrintSort1();
+        PrintSort2();
+        PrintSort3();
+        writeSnapshot();
+    } catch (const std::exception& e) {
+        basis->cancel();
+        basis->refresh();
+        res.error = kFehler;
+        if (rq.preview)
+            info(kFehler);
+        else
+            res.error += QStringLiteral(" (") + QString::fromUtf8(e.what()) + QLatin1Char(')');
+        return res;
+    }
+    res.printed = true;
+    res.payout = dec(cds->cdsKopf, "ZahlSumme");
+
+    const QString folder = pdfFolder();
+    const QString name = payslipPdfName(text(anst, "MITNAME1"), text(anst, "YAER"), monthCode);
+    report::Report* rep = prt->frxReport2;
+    rep->setDataSets({cds->cdsKopf, cds->cdsRumpf, cds->LohnAbzugDataSet1, cds->LohnAbzugDataSet2});
+    rep->exportFolder = folder;
+    rep->exportFileName = name;
+    prt->frxPDFExport1.FileName = name;
+    prt->frxPDFExport1.DefaultPath = folder;
+    prt->frxPDFExport1.OverwritePrompt = true;
+    const QString templ = rq.withLogo ? S("Lohnabrechnung1.fr3") : S("Lohnabrechnung.fr3");
+    const QString choice = activeLogoChoice();
+    const bool showIt = !rq.withLogo || choice == QLatin1String("1") || choice == QLatin1String("2");
+    if (showIt) {
+        if (!TPrtModule::loadTemplate(*rep, templ)) {
+            res.error = S("Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
+            return res;
+        }
+        if (rq.preview) {
+            if (!rep->showPreview())
+                return res;
+        } else {
+            prt->frxReport2Preview();
+        }
+    } else if (!rep->loaded()) {
+        return res;
+    }
+
+    // The copy is written after the preview whatever the user did there.
+    prt->frxPDFExport1.ShowDialog = false;
+    prt->frxPDFExport1.OpenAfterExport = false;
+    prt->frxPDFExport1.OverwritePrompt = false;
+    QString error;
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(name);
+    if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
+        error = S("Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
+    } else {
+        try {
+            rep->prepare();
+            res.pdfPath = prt->exportPdf(*rep, &error);
+        } catch (const report::TemplateError& e) {
+            error = e.message();
+        }
+    }
+    res.pdfWritten = !res.pdfPath.isEmpty();
+    if (!res.pdfWritten) {
+        res.error = error.isEmpty() ? S("Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target) : error;
+        if (rq.preview)
+            info(res.error + S("\nDie Lohnabrechnung bleibt offen."));
+        return res;
+    }
+    if (rq.preview)
+        prt->frxReport2ClosePreview();
+    return res;
+}
+
+int printPayslipsBatch(int monthCode, QTextStream& out) {
+    if (!monthByCode(monthCode)) {
+        out << QStringLiteral("Ungültiger Monat: %1").arg(monthCode) << Qt::endl;
+        return 2;
+    }
+    TDBModule* db = DBModule();
+    std::vector<std::pair<int, int>> months; // employment, payroll month
+    try {
+        QSqlQuery q = execSql(
+            QStringLiteral(
+                "SELECT ANSTELLUNGID, BASIS_ID FROM BASIS WHERE MONATSCODE = ? ORDER BY ANSTELLUNGID"),
+            {monthCode});
+        while (q.next())
+            months.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+    } catch (const std::exception& e) {
+        out << QStringLiteral("Fehler: ") << QString::fromUtf8(e.what()) << Qt::endl;
+        return 1;
+    }
+    int failed = 0;
+    for (const auto& [anstellungId, basisId] : months) {
+        QString who = QStringLiteral("Anstellung %1").arg(anstellungId);
+        PayslipResult r;
+        try {
+            if (!PayrollComputation::openEmployment(db, anstellungId))
+                throw std::runtime_error("Anstellung nicht gefunden");
+            who = text(db->FDAnstellungQuery, "MITNAME1").trimmed();
+            PayrollComputation::openEmploymentMonths(db, anstellungId);
+            if (!db->FDLohnBasisQuery->locate(S("BASIS_ID"), basisId))
+                throw std::runtime_error("Lohnmonat nicht gefunden");
+            PayrollComputation::openMonthSets(db);
+            CDSModule()->LohnAbrechnung();
+            PayslipRequest rq;
+            rq.preview = false;
+            r = printPayslip(rq);
+        } catch (const std::exception& e) {
+            r.error = QString::fromUtf8(e.what());
+        }
+        const QString month = monthByCode(monthCode)->name;
+        if (r.printed && r.pdfWritten) {
+            out << who << QStringLiteral("\t") << month << QStringLiteral("\t")
+                << formatDecimal(r.payout, S("#,##0.00")) << QStringLiteral("\t") << r.pdfPath << Qt::endl;
+        } else {
+            ++failed;
+            out << who << QStringLiteral("\t") << month << QStringLiteral("\tFEHLER: ") << r.error
+                << Qt::endl;
+        }
+    }
+    return failed ? 1 : 0;
+}
+
+} // namespace lp

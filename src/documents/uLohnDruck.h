@@ -1,0 +1,52 @@
+#pragma once
+// Payslips: the three ordering operations that turn a month's lines into the payslip sections,
+// the print procedure of both payslip buttons, closing a month and the batch print of a month.
+
+#include "core/Decimal.h"
+
+#include <QString>
+#include <QTextStream>
+
+namespace lp {
+
+// Sections of the current month (FDLohnBasisQuery row, FDLohnAbzugQuery lines, FDAnstellungQuery
+// employment) into the report sets of CDSModule(); totals into the header and the BASIS row.
+void PrintSort1();
+void PrintSort2();
+void PrintSort3();
+
+struct PayslipRequest {
+    bool withLogo = false;    // "Mit Logo Drucken": Lohnabrechnung1.fr3 with the active logo
+    bool jpegUnsaved = false; // the print tab's marks of a chosen but unsaved picture
+    bool svgUnsaved = false;
+    bool employeeOpen = true; // an employee is open in the payroll window
+    bool preview = true;      // false: no preview and no closing question (batch)
+};
+
+struct PayslipResult {
+    bool printed = false; // the snapshot and totals were written
+    bool pdfWritten = false;
+    QString pdfPath;
+    QString error;  // the message shown when something failed
+    Decimal payout; // ZahlSumme
+};
+
+// The print procedure of "Als Standard Drucken" / "Mit Logo Drucken" for the current rows.
+PayslipResult printPayslip(const PayslipRequest& request);
+
+// Closing question and closing of the current month (the payslip preview's closing hook).
+void closePayrollMonth();
+
+// "1" (JPEG), "2" (SVG) or anything else (no logo): the program state, else the first line of
+// Image.txt in the data root, "1" when that file does not exist.
+QString activeLogoChoice();
+
+// MITNAME1 + "_Lohn_" + year + "-" + MM + ".pdf", reduced to a plain file name that stays inside
+// the PDF folder (no folder separators, no "..", no control characters).
+QString payslipPdfName(const QString& mitName1, const QString& year, int monthCode);
+
+// Every employment with a payroll in that month, in ANSTELLUNG_ID order: recompute, print without
+// preview and without closing, one line per payslip on out. 0 when all succeeded.
+int printPayslipsBatch(int monthCode, QTextStream& out);
+
+} // namespace lp

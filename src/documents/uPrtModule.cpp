@@ -1,0 +1,120 @@
+#include "documents/uPrtModule.h"
+
+#include "db/Context.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "documents/uLohnDruck.h"
+#include "widgets/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace lp {
+
+namespace {
+TPrtModule* g_prt = nullptr;
+}
+
+TPrtModule* PrtModule() {
+    if (!g_prt)
+        g_prt = new TPrtModule(QCoreApplication::instance());
+    return g_prt;
+}
+
+void setPrtModule(TPrtModule* module) {
+    g_prt = module;
+}
+
+TPrtModule::TPrtModule(QObject* parent)
+    : QObject(parent), frxReport1(new report::Report), frxReport2(new report::Report) {
+    setObjectName(QStringLiteral("PrtModule"));
+    frxReport2->onPreview = [this] { frxReport2Preview(); };
+    frxReport2->onBeginDoc = [this] { frxReport2BeginDoc(); };
+}
+
+TPrtModule::~TPrtModule() {
+    delete frxReport1;
+    delete frxReport2;
+    if (g_prt == this)
+        g_prt = nullptr;
+}
+
+void TPrtModule::frxReport2Preview() {
+    logoProblem.clear();
+    report::Picture* pic = frxReport2->findPicture(QStringLiteral("LohnPicture"));
+    if (!pic)
+        return;
+    pic->clear();
+    const QString choice = activeLogoChoice();
+    QString file;
+    if (choice == QLatin1String("1"))
+        file = QStringLiteral("Logo.jpg");
+    else if (choice == QLatin1String("2"))
+        file = QStringLiteral("Logo.svg");
+    else
+        return;
+    if (!pic->loadFromFile(DBModule()->Stammverzeichnis + file)) {
+        logoProblem =
+            QStringLiteral("Das Logo \"%1\" kann nicht gelesen werden, die Lohnabrechnung wird ohne Bild "
+                           "gedruckt.")
+                .arg(file);
+        info(logoProblem);
+    }
+}
+
+void TPrtModule::frxReport2ClosePreview() {
+    closePayrollMonth();
+}
+
+void TPrtModule::copyTemplate(const QString& fileName) {
+    TDBModule* db = DBModule();
+    const QString src = db->FVerzeichnis + fileName;
+    const QString dst = db->Stammverzeichnis + fileName;
+    if (!QFile::exists(src))
+        return;
+    // Copy beside the target first, so a failed copy never removes the one that is there.
+    const QString tmp = dst + QStringLiteral(".neu");
+    QFile::remove(tmp);
+    if (!QFile::copy(src, tmp))
+        return;
+    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::remove(dst);
+    if (!QFile::rename(tmp, dst))
+        QFile::remove(tmp);
+}
+
+bool TPrtModule::loadTemplate(report::Report& report, const QString& fileName) {
+    try {
+        report.loadFromFile(DBModule()->Stammverzeichnis + fileName);
+        return true;
+    } catch (const report::TemplateError& e) {
+        info(e.message());
+        return false;
+    }
+}
+
+QString TPrtModule::exportPdf(report::Report& report, QString* error) {
+    const PdfExportSettings& s = frxPDFExport1;
+    QString path = QDir(s.DefaultPath).filePath(s.FileName);
+    if (s.ShowDialog) {
+        path = dialogs().chooseSaveFile(nullptr, QStringLiteral("PDF exportieren"), path,
+                                        QStringLiteral("PDF-Datei (*.pdf)"));
+        if (path.isEmpty())
+            return {};
+    }
+    if (s.OverwritePrompt && QFile::exists(path) &&
+        !ask(QStringLiteral("Die Datei \"%1\" besteht bereits, überschreiben?")
+                 .arg(QFileInfo(path).fileName())))
+        return {};
+    if (!report.exportPdf(path, error))
+        return {};
+    if (s.OpenAfterExport)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return path;
+}
+
+} // namespace lp
