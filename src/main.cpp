@@ -4,6 +4,8 @@
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
+#include "db/uDMClients.h"
+#include "masterdata/Register.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    TDMClients clients(opt.dataRoot, opt.programDir);
+    registerMasterdata();
     InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
 
     if (opt.initDatabase)

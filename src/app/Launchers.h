@@ -22,21 +22,7 @@ struct Launchers {
     std::function<void()> softwareUpdate;
     // Creates the payroll window shown in place of the centre area at "Programm Starten".
     std::function<QWidget*(QWidget* parent)> createPayrollWindow;
-    std::function<void()> showTerms;   // "AGB": the terms window without "Einverstanden"
     std::function<void()> updateCheck; // first step of "Los geht's"
-    // Years: "Neu", "Löschen" and the carry-over at the first start of an added year.
-    std::function<void()> addYear;
-    std::function<void()> deleteYear;
-    std::function<void(const QString& newYear)> carryOver;
-    // Login: steps after the database is up (account store, company row, account, terms);
-    // false when the program has to end. checkLogin: true when "Programm Starten" may be enabled.
-    std::function<bool()> prepareLogin;
-    std::function<bool(const QString& password)> checkLogin;
-    std::function<void()> editUser;
-    std::function<void()> resetPassword;
-    std::function<void()> disconnectAccountStore;
-    // Password dialog guarding the internal window; true when the service code was right.
-    std::function<bool(QWidget* parent)> serviceAccess;
     // Before "Lohnverwaltung": clear the payroll window's bindings and hide its pages.
     std::function<void()> resetPayrollWindow;
 };

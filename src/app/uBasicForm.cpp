@@ -5,6 +5,7 @@
 #include "app/uMasterForm.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
+#include "db/uPasswordDlg.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowLook.h"
 
@@ -118,10 +119,12 @@ void TBasicForm::ProgrammIntern1Click() {
         info(QStringLiteral("Bitte zuerst Lohn-Programm starten!"));
         return;
     }
-    if (launchers().serviceAccess && !launchers().serviceAccess(this))
-        return;
-    TInternForm form(this);
-    execModal(&form);
+    TPasswordDlg dlg(this);
+    dlg.openInternal = [this] {
+        TInternForm form(this);
+        execModal(&form);
+    };
+    execModal(&dlg);
 }
 
 } // namespace lp

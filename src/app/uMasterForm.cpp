@@ -1,11 +1,15 @@
 #include "app/uMasterForm.h"
 
 #include "app/Launchers.h"
+#include "app/uAGBForm.h"
 #include "app/uBasicForm.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/YearList.h"
 #include "db/uDBModule.h"
+#include "db/uDMClients.h"
 #include "db/uDatenbank.h"
+#include "db/uEditUserForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowLook.h"
@@ -56,14 +60,15 @@ TMasterForm* MasterForm() {
     return g_master;
 }
 
-TMasterForm::TMasterForm(QWidget* parent) : QMainWindow(parent), GJahrDataSet(new MemDataset(this)) {
+TMasterForm::TMasterForm(QWidget* parent)
+    : QMainWindow(parent), Years(new YearList(DBModule() ? DBModule()->Stammverzeichnis : QString(), this)),
+      GJahrDataSet(Years->GJahrDataSet) {
     g_master = this;
     setObjectName(QStringLiteral("MasterForm"));
     FVersion = QStringLiteral("Tavo-Software Lohnprogramm ") + FVersionNr;
-    GJahrDataSet->setObjectName(QStringLiteral("GJahrDataSet"));
-    GJahrDataSet->addField(QStringLiteral("Jahr"), FieldType::String, 4);
-    GJahrDataSet->addField(QStringLiteral("JahrText"), FieldType::String, 50);
-    GJahrDataSet->open();
+    Clients = ctx().clients;
+    if (!Clients && DBModule())
+        Clients = m_ownClients = new TDMClients(DBModule()->Stammverzeichnis, DBModule()->FVerzeichnis, this);
     buildUi();
 
     // Creation steps: timer, paths, today, year list, first-start copies.
@@ -77,8 +82,8 @@ TMasterForm::TMasterForm(QWidget* parent) : QMainWindow(parent), GJahrDataSet(ne
     AYear = ADate.year();
     AMonth = ADate.month();
     ADay = ADate.day();
-    NewYear = 0;
-    loadYearList();
+    Years->load();
+    GJahrDataSet->first();
     PageControl1->setCurrentWidget(TabSheet1);
     const QString prog = DBModule() ? DBModule()->FVerzeichnis : QString();
     for (const char* f : {"Lohn_Update.txt", "Lohn_Version.txt", "Tavo-Lohn_3.0.exe", "AGB.rtf"}) {
@@ -326,25 +331,6 @@ QString TMasterForm::readFirstLine(const QString& path) const {
     return QString::fromUtf8(f.readLine()).trimmed();
 }
 
-void TMasterForm::loadYearList() {
-    QFile f(LocalPath + QStringLiteral("Jahr.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    JahrMemo.clear();
-    GJahrDataSet->emptyDataSet();
-    for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString year = raw.trimmed();
-        if (year.isEmpty())
-            continue;
-        JahrMemo << year;
-        GJahrDataSet->append();
-        GJahrDataSet->fieldByName(QStringLiteral("Jahr")).setValue(year);
-        GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(QStringLiteral("Abrechnungsjahr"));
-        GJahrDataSet->post();
-    }
-    GJahrDataSet->first();
-}
-
 // ---------------------------------------------------------------- toolbar
 
 void TMasterForm::FirmaBitBtnClick() {
@@ -389,7 +375,8 @@ void TMasterForm::RefreshBitBtnClick() {
 }
 
 void TMasterForm::AGBBitBtnClick() {
-    runLauncher(launchers().showTerms);
+    TAGBForm form(Clients, LocalPath, false, this);
+    execModal(&form);
 }
 
 void TMasterForm::BeendenBitBtnClick() {
@@ -509,13 +496,9 @@ void TMasterForm::BankBitBtnClick() {
 
 // ---------------------------------------------------------------- years and login
 
-void TMasterForm::NeuBitBtnClick() {
-    runLauncher(launchers().addYear);
-}
+void TMasterForm::NeuBitBtnClick() { Years->addYear(this); }
 
-void TMasterForm::DeleteBitBtnClick() {
-    runLauncher(launchers().deleteYear);
-}
+void TMasterForm::DeleteBitBtnClick() { Years->deleteSelected(); }
 
 void TMasterForm::VorStartBitBtnClick() {
     {
@@ -546,8 +529,7 @@ void TMasterForm::VorStartBitBtnClick() {
         info(QStringLiteral("Datenbank anlegen ist fehlgeschlagen!"));
         return;
     }
-    const bool remoteStore = ctx().config && !ctx().config->accountStoreHost().isEmpty();
-    if (remoteStore && !TDatenbank::IsInternetConnected()) {
+    if (Clients->isRemote() && !TDatenbank::IsInternetConnected()) {
         info(QStringLiteral("Keine Internet-Verbindung, Programm beenden!"));
         return;
     }
@@ -559,31 +541,54 @@ void TMasterForm::VorStartBitBtnClick() {
         dialogs().error(databaseFailureMessage(sFirebirdDB, e));
         return;
     }
-    if (launchers().prepareLogin) {
-        // Account store, company row, account and terms; false when the program must end.
-        if (!launchers().prepareLogin())
-            return;
+    if (!Clients->openStore())
+        return;
+    Dataset* company = db->FDMandantQuery;
+    if (company->isEmpty()) {
+        company->append();
+        company->post();
+        if (launchers().openCompany)
+            launchers().openCompany();
     }
+    if (!Clients->findOrCreateAccount()) {
+        close();
+        return;
+    }
+    edUser->setText(Clients->userName());
+    if (Clients->termsMissing()) {
+        TAGBForm terms(Clients, LocalPath, true, this);
+        execModal(&terms);
+    }
+    PWRestoreBitBtn->setVisible(true);
     PageControl1->setCurrentWidget(TabSheet2);
     edPassword->setFocus();
     emit yearPrepared();
 }
 
 void TMasterForm::AnmeldenBitBtnClick() {
-    if (launchers().checkLogin && launchers().checkLogin(edPassword->text())) {
+    if (!Clients->hasAccount())
+        return;
+    QString user;
+    switch (Clients->AnmeldenBitBtnClick(this, edPassword->text(), &user)) {
+    case TDMClients::LoginResult::Ok:
         PWBitBtn->setEnabled(true);
         PWBitBtn->setFocus();
+        break;
+    case TDMClients::LoginResult::ResetInForce:
+        if (!user.isEmpty())
+            edUser->setText(user);
+        break;
+    case TDMClients::LoginResult::WrongPassword:
+        edPassword->setFocus();
+        break;
     }
 }
 
 void TMasterForm::PWBitBtnClick() {
     TDBModule* db = DBModule();
     const QString year = selectedYear();
-    if (NewYear == 1) {
-        if (launchers().carryOver)
-            launchers().carryOver(year);
-        NewYear = 0;
-    }
+    if (!Years->runPendingCarryOver(year))
+        return;
     try {
         db->FDAnstellungQuery->setSql(
             QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON "
@@ -618,14 +623,17 @@ void TMasterForm::PWBitBtnClick() {
 }
 
 void TMasterForm::EditUserBitBtnClick() {
-    runLauncher(launchers().editUser);
+    if (!Clients->hasAccount())
+        return;
+    TEditUserForm form(*Clients, this);
+    execModal(&form);
+    if (form.saved())
+        edUser->setText(form.savedUserName());
 }
 
 void TMasterForm::PWRestoreBitBtnClick() {
-    if (launchers().resetPassword)
-        launchers().resetPassword();
-    else
-        runLauncher(nullptr);
+    if (Clients->PWRestoreBitBtnClick(FVersion) != TDMClients::ResetResult::NoMailAddress)
+        close();
 }
 
 void TMasterForm::VerlassenBitBtnClick() {
@@ -635,8 +643,7 @@ void TMasterForm::VerlassenBitBtnClick() {
 // ---------------------------------------------------------------- ending
 
 void TMasterForm::disconnectAll() {
-    if (launchers().disconnectAccountStore)
-        launchers().disconnectAccountStore();
+    Clients->disconnect();
     if (DBModule())
         DBModule()->disconnect();
 }
@@ -658,8 +665,7 @@ void TMasterForm::closeEvent(QCloseEvent* e) {
     disconnectAll();
     if (!GJahrDataSet->isEmpty())
         saveWorkingFile();
-    if (launchers().disconnectAccountStore)
-        launchers().disconnectAccountStore();
+    Clients->disconnect();
     e->accept();
 }
 

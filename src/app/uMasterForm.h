@@ -22,6 +22,8 @@ class QFrame;
 namespace lp {
 
 class DBGrid;
+class TDMClients;
+class YearList;
 
 class TMasterForm : public QMainWindow {
     Q_OBJECT
@@ -35,11 +37,11 @@ public:
     QString sFirebirdDBSave;
     QString FVersionNr = QStringLiteral("260.5000");
     QString FVersion;
-    int NewYear = 0;
     QDate ADate;
     int AYear = 0, AMonth = 0, ADay = 0;
-    QStringList JahrMemo; // the year list as text, mirrored to "Jahr.txt"
-    MemDataset* GJahrDataSet;
+    YearList* Years;          // GJahrDataSet, JahrMemo, NewYear
+    MemDataset* GJahrDataSet; // the year list; current row = selected year
+    TDMClients* Clients;      // account store
 
     bool started() const;         // pJahr holds the started year
     QString selectedYear() const; // the year list's current row
@@ -91,8 +93,6 @@ public:
 
     // Copies the working file back into the year folder (connection closed first, via a temporary name).
     bool saveWorkingFile();
-    // Reads "Jahr.txt" into the year list.
-    void loadYearList();
     // Wage-article fix-up before the wage-article window.
     void wageArticleFixUp();
 
@@ -117,6 +117,7 @@ private:
     QTimer m_shutdownTimer;
     QWidget* m_payrollWindow = nullptr;
     QWidget* m_centre = nullptr;
+    TDMClients* m_ownClients = nullptr;
 };
 
 TMasterForm* MasterForm();

@@ -274,3 +274,42 @@ TEST(Program, InitDatabaseCommand) {
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("MAROLIND.FDB"));
     EXPECT_EQ(readFile(dir.path() + "/MAROLIND.FDB"), "garbage");
 }
+
+TEST(MasterForm, WalkFromYearToStartedPayroll) {
+    test::TestEnv env(false);
+    launchers() = Launchers{};
+    TMasterForm form;
+    // "Neu": the year dialog is answered by typing 2026 and saving.
+    env.dialogs().modalScripts.push_back([](QDialog* d) {
+        auto* combo = d->findChild<QComboBox*>("BuchJahrDBComboBox");
+        combo->setCurrentText("2026");
+        QMetaObject::invokeMethod(d->findChild<QPushButton*>("SaveBitBtn"), "click");
+        return int(QDialog::Accepted);
+    });
+    form.NeuBitBtnClick();
+    ASSERT_EQ(form.GJahrDataSet->recordCount(), 1);
+    EXPECT_TRUE(QDir(env.dataRoot() + "2026").exists());
+    EXPECT_TRUE(QDir(env.dataRoot() + "Data_2026").exists());
+
+    form.VorStartBitBtnClick();
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+    EXPECT_EQ(form.edUser->text(), "Admin");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM MANDANTTBL").toInt(), 1); // company row appended
+
+    form.edPassword->setText("falsch");
+    form.AnmeldenBitBtnClick();
+    EXPECT_EQ(env.dialogs().last(),
+              "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!");
+    EXPECT_FALSE(form.PWBitBtn->isEnabled());
+    form.edPassword->setText(env.config().value("InitialPassword"));
+    form.AnmeldenBitBtnClick();
+    EXPECT_TRUE(form.PWBitBtn->isEnabled());
+
+    form.PWBitBtnClick();
+    EXPECT_TRUE(form.started());
+    EXPECT_EQ(form.pJahr->text(), "2026");
+    EXPECT_EQ(env.state().openYear, "2026");
+    EXPECT_TRUE(form.pMaster->isHidden());
+    EXPECT_EQ(readFile(env.dataRoot() + "Jahr.txt").trimmed(), "2026");
+    EXPECT_TRUE(env.db().FDAnstellungQuery->isActive());
+}
