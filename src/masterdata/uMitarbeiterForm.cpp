@@ -1,6 +1,7 @@
 #include "masterdata/uMitarbeiterForm.h"
 
 #include "app/uHelpForm.h"
+#include "core/Format.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -147,6 +148,12 @@ TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
          {QStringLiteral("MITORT"), QStringLiteral("Ort"), 130, true}});
     // The employee number reads like a code, so it is left-aligned.
     alignGridColumn(ArbeiterGrid, 0, Qt::AlignLeft);
+    // Drawn here as well: re-reading the employees renews their field formats.
+    ArbeiterGrid->onDrawCell = [this](CellStyle& st, int row, const QString& field) {
+        if (field == QLatin1String("MITARBEITER_ID"))
+            st.text = formatInt(m_emp->valueAt(row, m_emp->fieldIndex(field)).toLongLong(),
+                                QStringLiteral("M00000"));
+    };
     left->addWidget(ArbeiterGrid, 1);
     pDBCount = new QLabel(this);
     pDBCount->setObjectName(QStringLiteral("pDBCount"));
