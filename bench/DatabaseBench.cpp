@@ -1,0 +1,41 @@
+// Creating a fresh year database with every seeded row, and opening an existing one.
+#include "TestEnv.h"
+#include "db/uDatenbank.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace lp;
+
+static void BM_CreateSeededDatabase(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TestEnv env;
+        benchmark::DoNotOptimize(env.db().FDOrtschaftenQuery->recordCount());
+        state.PauseTiming();
+        env.db().disconnect();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateSeededDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_OpenExistingDatabase(benchmark::State& state) {
+    test::TestEnv env;
+    env.db().disconnect();
+    for (auto _ : state) {
+        TDatenbank d(&env.db());
+        d.FirebirdAbfragen();
+        d.bringUp();
+        state.PauseTiming();
+        env.db().disconnect();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenExistingDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
