@@ -531,6 +531,10 @@ QVariant RecordSet::normalize(const QVariant& v, FieldType type) {
             const auto d = Decimal::parse(s);
             if (d)
                 return qlonglong(d->raw());
+            bool ok = false;
+            s.toDouble(&ok);  // exponent form as drivers write it
+            if (!ok)
+                throw RecordSetError(QStringLiteral("'%1' ist keine gültige Zahl").arg(s).toStdString());
         }
         return qlonglong(Decimal::fromVariant(v).raw());
     }
