@@ -250,7 +250,17 @@ void TMasterForm::buildUi() {
     for (QPushButton* b : {AnmeldenBitBtn, PWBitBtn, PWRestoreBitBtn, VerlassenBitBtn})
         b2->addWidget(b);
     t2->addLayout(b2, 3, 0, 1, 3);
-    t2->setRowStretch(4, 1);
+    auto* sending = new QLabel(TabSheet2);
+    sending->setObjectName(QStringLiteral("lSenden"));
+    sending->hide();
+    t2->addWidget(sending, 4, 0, 1, 3);
+    if (Clients) {
+        connect(Clients, &TDMClients::statusText, sending, [sending](const QString& text) {
+            sending->setText(text);
+            sending->setVisible(!text.isEmpty());
+        });
+    }
+    t2->setRowStretch(5, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Passwort"));
     master->addWidget(PageControl1, 3, 0, 1, 2);
     centreLayout->addWidget(pMaster);
@@ -496,9 +506,13 @@ void TMasterForm::BankBitBtnClick() {
 
 // ---------------------------------------------------------------- years and login
 
-void TMasterForm::NeuBitBtnClick() { Years->addYear(this); }
+void TMasterForm::NeuBitBtnClick() {
+    Years->addYear(this);
+}
 
-void TMasterForm::DeleteBitBtnClick() { Years->deleteSelected(); }
+void TMasterForm::DeleteBitBtnClick() {
+    Years->deleteSelected();
+}
 
 void TMasterForm::VorStartBitBtnClick() {
     {
