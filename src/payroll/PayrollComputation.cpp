@@ -50,7 +50,6 @@ Decimal pick(BaseField f, const Decimal& ahv, const Decimal& uvg, const Decimal&
     return ahv;
 }
 
-
 // Stored value of a field of the current record, null kept apart from 0.
 std::optional<Decimal> currentDecimal(RecordSet& set, const QString& field) {
     Field f = set.fieldByName(field);

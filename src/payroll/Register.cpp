@@ -1,0 +1,24 @@
+#include "payroll/Register.h"
+
+#include "app/Launchers.h"
+#include "app/uMasterForm.h"
+#include "payroll/uLohnDetailForm.h"
+#include "payroll/uLohnForm.h"
+#include "widgets/Dialogs.h"
+
+namespace lp {
+
+void registerPayroll() {
+    Launchers& l = launchers();
+    l.openPayrollOverview = [] {
+        TLohnForm form(MasterForm());
+        execModal(&form);
+    };
+    l.createPayrollWindow = [](QWidget* parent) -> QWidget* { return new TLohnDetailForm(parent); };
+    l.resetPayrollWindow = [] {
+        if (TLohnDetailForm* w = LohnDetailForm())
+            w->unbind();
+    };
+}
+
+} // namespace lp

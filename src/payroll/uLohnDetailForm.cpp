@@ -1,0 +1,962 @@
+#include "payroll/uLohnDetailForm.h"
+
+#include "app/uMasterForm.h"
+#include "core/Format.h"
+#include "core/MonthKeys.h"
+#include "db/Context.h"
+#include "db/uDBModule.h"
+#include "masterdata/MasterCommon.h"
+#include "masterdata/PayrollHooks.h"
+#include "masterdata/uLohnAbzugMut.h"
+#include "masterdata/uLohnFormMut.h"
+#include "payroll/PayrollComputation.h"
+#include "payroll/uAbrInfoForm.h"
+#include "payroll/uCDSModule.h"
+#include "payroll/uMonatAuswahlForm.h"
+#include "payroll/uZuschlagForm.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace lp {
+
+namespace {
+QPointer<TLohnDetailForm> g_form;
+
+const QString kOeffnen =
+    QStringLiteral("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!");
+const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+const QString kFehlerAbzug =
+    QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!");
+const QString kKeineAbrechnung = QStringLiteral("Keine Monatsabrechnung aktiv!");
+
+TDBModule* db() {
+    return DBModule();
+}
+
+void refreshQuietly(std::initializer_list<Dataset*> sets) {
+    for (Dataset* d : sets) {
+        try {
+            d->refresh();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// Tabs drawn by the window: the active one blue with white bold caption, the others light grey.
+class PayrollTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        for (int i = 0; i < count(); ++i) {
+            const QRect r = tabRect(i);
+            const bool active = i == currentIndex();
+            p.fillRect(r, active ? QColor(15, 120, 225) : QColor(245, 245, 245));
+            QFont f = font();
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(active ? Qt::white : Qt::black);
+            p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
+        }
+    }
+    QSize tabSizeHint(int index) const override {
+        QSize s = QTabBar::tabSizeHint(index);
+        QFont f = font();
+        f.setBold(true);
+        s.setWidth(QFontMetrics(f).horizontalAdvance(tabText(index)) + 24);
+        return s;
+    }
+};
+
+class PayrollTabs : public QTabWidget {
+public:
+    explicit PayrollTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new PayrollTabBar(this)); }
+};
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+DBGrid* grid(const QString& name, QWidget* parent, RecordSet* set, const QList<GridColumn>& cols) {
+    auto* g = new DBGrid(parent);
+    g->setObjectName(name);
+    g->setDataSet(set);
+    g->setColumns(cols);
+    g->setReadOnly(true);
+    return g;
+}
+
+QList<GridColumn> lineColumns() {
+    return {{QStringLiteral("LOHNARTIKELID"), QStringLiteral("Id"), 40, true},
+            {QStringLiteral("LOHNART"), QStringLiteral("Lohnart"), 200, true},
+            {QStringLiteral("ART"), QStringLiteral("Art"), 60, true},
+            {QStringLiteral("PROZENT"), QStringLiteral("Ansatz %"), 70, true},
+            {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
+            {QStringLiteral("AHVPFLICHT"), QStringLiteral("AHVPflicht"), 80, true},
+            {QStringLiteral("UVGPFLICHT"), QStringLiteral("UVGPflicht"), 80, true},
+            {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 160, true}};
+}
+
+QList<GridColumn> hoursColumns() {
+    return {{QStringLiteral("STUNDEN"), QStringLiteral("Stunden"), 70, true},
+            {QStringLiteral("ART"), QStringLiteral("Art"), 120, true},
+            {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 160, true}};
+}
+
+QList<GridColumn> supplementColumns() {
+    return {{QStringLiteral("LOHNZULAGE"), QStringLiteral("Lohnzulage-Text"), 200, true},
+            {QStringLiteral("PROZENT"), QStringLiteral("Prozent"), 70, true},
+            {QStringLiteral("GRUNDLOHN"), QStringLiteral("Stundenansatz"), 90, true},
+            {QStringLiteral("LOHNZULAGSUMME"), QStringLiteral("Lohnzulage"), 80, true},
+            {QStringLiteral("DATUM"), QStringLiteral("Datum"), 80, true}};
+}
+
+// Hours as typed: digits with at most one decimal point (a comma counts as point).
+std::optional<Decimal> parseHours(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\s*\\d*([.,]\\d*)?\\s*$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String(",") || !re.match(t).hasMatch())
+        return std::nullopt;
+    return Decimal::parse(t);
+}
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+} // namespace
+
+TLohnDetailForm* LohnDetailForm() {
+    return g_form;
+}
+
+bool payrollStarted() {
+    if (TMasterForm* m = MasterForm())
+        return m->started();
+    return ctx().state && !ctx().state->openYear.isEmpty();
+}
+
+QStringList offerableMonths(const QDate& eintritt, int currentYear,
+                            const std::function<bool(const QString&)>& stateIsNull, bool* notice) {
+    QStringList out;
+    if (notice)
+        *notice = false;
+    const int entryYear = eintritt.isValid() ? eintritt.year() : currentYear - 1;
+    if (entryYear > currentYear)
+        return out;
+    const int from = entryYear == currentYear ? eintritt.month() : 1;
+    if (entryYear == currentYear && notice)
+        *notice = true;
+    for (const MonthKey& m : monthKeys())
+        if (m.code >= from && stateIsNull(m.stateColumn))
+            out << m.name;
+    return out;
+}
+
+TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LohnDetailForm"));
+    g_form = this;
+    TDBModule* d = db();
+    auto* root = new QVBoxLayout(this);
+    pDetailTitel = new QLabel(QStringLiteral("Firma: "), this);
+    pDetailTitel->setObjectName(QStringLiteral("pDetailTitel"));
+    QFont tf = pDetailTitel->font();
+    tf.setBold(true);
+    tf.setPointSize(tf.pointSize() + 2);
+    pDetailTitel->setFont(tf);
+    root->addWidget(pDetailTitel);
+
+    pKopf = new QFrame(this);
+    pKopf->setObjectName(QStringLiteral("pKopf"));
+    pKopf->setAutoFillBackground(true);
+    auto* head = new QHBoxLayout(pKopf);
+    head->addWidget(new QLabel(QStringLiteral(" Mitarbeiter/in:"), pKopf));
+    MitarbeiterBzDBEdit = new DBEdit(pKopf);
+    MitarbeiterBzDBEdit->setObjectName(QStringLiteral("MitarbeiterBzDBEdit"));
+    head->addWidget(MitarbeiterBzDBEdit, 2);
+    head->addWidget(new QLabel(QStringLiteral("Aktive Abrechnung"), pKopf));
+    AbrechnungDBEdit = new DBEdit(pKopf);
+    AbrechnungDBEdit->setObjectName(QStringLiteral("AbrechnungDBEdit"));
+    head->addWidget(AbrechnungDBEdit, 1);
+    LohnDBEdit = new DBEdit(pKopf);
+    LohnDBEdit->setObjectName(QStringLiteral("LohnDBEdit"));
+    head->addWidget(LohnDBEdit, 1);
+    for (DBEdit* e : {MitarbeiterBzDBEdit, AbrechnungDBEdit, LohnDBEdit})
+        e->setReadOnly(true);
+    SchnellBitBtn = button(QStringLiteral("SchnellBitBtn"), QStringLiteral("Schnelländerung"), pKopf);
+    head->addWidget(SchnellBitBtn);
+    root->addWidget(pKopf);
+
+    PageControl2 = new PayrollTabs(this);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->addTab(buildMonthsTab(), QStringLiteral("  Monatsabrechnungen  "));
+    PageControl2->addTab(buildHoursTab(), QStringLiteral("  Stundenverwaltung    "));
+    PageControl2->addTab(buildLinesTab(), QStringLiteral("  Zulagen/Abzüge          "));
+    PageControl2->addTab(buildPrintTab(), QStringLiteral("  Drucken vorbereiten  "));
+    root->addWidget(PageControl2, 1);
+
+    connect(SchnellBitBtn, &QPushButton::clicked, this, guarded([this] { SchnellBitBtnClick(); }));
+    connect(BasisPlusBitBtn, &QPushButton::clicked, this, guarded([this] { BasisPlusBitBtnClick(); }));
+    connect(BasisDeleteBitBtn, &QPushButton::clicked, this, guarded([this] { BasisDeleteBitBtnClick(); }));
+    connect(InfoBitBtn, &QPushButton::clicked, this, guarded([this] { InfoBitBtnClick(); }));
+    connect(AbzugPlusBitBtn, &QPushButton::clicked, this, guarded([this] { AbzugPlusBitBtnClick(); }));
+    connect(AbzugDeleteBitBtn, &QPushButton::clicked, this, guarded([this] { AbzugDeleteBitBtnClick(); }));
+    connect(AbzugEditBitBtn, &QPushButton::clicked, this, guarded([this] { AbzugEditBitBtnClick(); }));
+    connect(CalcBitBtn, &QPushButton::clicked, this, guarded([this] { CalcBitBtnClick(); }));
+    connect(StdInsertBitBtn, &QPushButton::clicked, this, guarded([this] { StdInsertBitBtnClick(); }));
+    connect(StdDeleteBitBtn, &QPushButton::clicked, this, guarded([this] { StdDeleteBitBtnClick(); }));
+    connect(StdZeitBitBtn, &QPushButton::clicked, this, guarded([this] { StdZeitBitBtnClick(); }));
+    connect(ZuschlagBitBtn, &QPushButton::clicked, this, guarded([this] { ZuschlagBitBtnClick(); }));
+    connect(AbzugGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { AbzugEditBitBtnClick(); }));
+    connect(DBGrid1, &DBGrid::cellDoubleClicked, this, guarded([this] { AbzugEditBitBtnClick(); }));
+    connect(BasisGrid, &QAbstractItemView::clicked, this, guarded([this] { BasisGridCellClick(); }));
+    onKeyUp(BasisGrid, guarded([this] { BasisGridCellClick(); }));
+    onExit(DBFreiComboBox, guarded([this] { DBFreiComboBoxExit(); }));
+    onKeyPress(edStunden, [this](QChar& k) { edStundenKeyPress(k); });
+    connect(edStunden, &QLineEdit::textChanged, this, [this] { edStundenChange(); });
+
+    BasisGrid->onDrawCell = [this](CellStyle& st, int row, const QString& f) {
+        BasisGridDrawColumnCell(st, row, f);
+    };
+    for (DBGrid* g : {AbzugGrid, DBGrid1, AbzugArtikelGrid})
+        g->onDrawCell = [this, g](CellStyle& st, int row, const QString& f) {
+            ArtDrawColumnCell(g, st, row, f);
+        };
+
+    CDSModule()->showHours = [this](const QString& text) { pStunden->setText(text); };
+    payrollHooks().recompute = [] {
+        if (TLohnDetailForm* f = LohnDetailForm())
+            f->CalcBitBtnClick();
+    };
+    payrollHooks().rebindWageField = [](const QString& einheit) {
+        if (TLohnDetailForm* f = LohnDetailForm())
+            f->rebindWageField(einheit);
+    };
+    Q_UNUSED(d);
+    unbind();
+}
+
+TLohnDetailForm::~TLohnDetailForm() {
+    if (TCDSModule* c = CDSModule())
+        c->showHours = nullptr;
+    payrollHooks().recompute = nullptr;
+    payrollHooks().rebindWageField = nullptr;
+}
+
+QWidget* TLohnDetailForm::activeMonthLabel(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new QLabel(QStringLiteral("Aktive Abrechnung: "), w));
+    auto* t = new DBText(w);
+    t->setDataField(db()->FDLohnBasisQuery, QStringLiteral("MONAT"));
+    l->addWidget(t);
+    l->addStretch();
+    return w;
+}
+
+QWidget* TLohnDetailForm::buildMonthsTab() {
+    TDBModule* d = db();
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet1"));
+    auto* l = new QVBoxLayout(tab);
+    l->addWidget(activeMonthLabel(tab));
+    auto* top = new QHBoxLayout;
+    BasisGrid = grid(QStringLiteral("BasisGrid"), tab, d->FDLohnBasisQuery,
+                     {{QStringLiteral("MONAT"), QStringLiteral("Monat"), 100, true},
+                      {QStringLiteral("YAER"), QStringLiteral("Jahr"), 50, true},
+                      {QStringLiteral("MONATSLOHN"), QStringLiteral("Monatslohn"), 90, true},
+                      {QStringLiteral("STATUS"), QStringLiteral("St"), 30, true},
+                      {QStringLiteral("FREIGRENZE"), QStringLiteral("Freigrenze"), 70, true},
+                      {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 150, true}});
+    alignGridColumn(BasisGrid, 3, Qt::AlignCenter);
+    top->addWidget(BasisGrid, 1);
+    auto* buttons = new QVBoxLayout;
+    BasisPlusBitBtn = button(QStringLiteral("BasisPlusBitBtn"), QStringLiteral("Abrechnung"), tab);
+    BasisDeleteBitBtn = button(QStringLiteral("BasisDeleteBitBtn"), QStringLiteral("Löschen"), tab);
+    InfoBitBtn = button(QStringLiteral("InfoBitBtn"), QStringLiteral("Info Abrechnung"), tab);
+    buttons->addWidget(BasisPlusBitBtn);
+    buttons->addWidget(BasisDeleteBitBtn);
+    buttons->addWidget(InfoBitBtn);
+    pRentner = new QFrame(tab);
+    pRentner->setObjectName(QStringLiteral("pRentner"));
+    auto* rl = new QVBoxLayout(pRentner);
+    rl->addWidget(new QLabel(QStringLiteral("  Freigrenze Rentner aktiv/deaktiv"), pRentner));
+    DBFreiComboBox = new DBComboBox(pRentner);
+    DBFreiComboBox->setObjectName(QStringLiteral("DBFreiComboBox"));
+    DBFreiComboBox->addItems({QStringLiteral("Nein"), QStringLiteral("Ja")});
+    DBFreiComboBox->setDataField(d->FDLohnBasisQuery, QStringLiteral("FREIGRENZE"));
+    rl->addWidget(DBFreiComboBox);
+    buttons->addWidget(pRentner);
+    buttons->addStretch();
+    top->addLayout(buttons);
+    l->addLayout(top, 2);
+
+    auto* g1 = new QGroupBox(QStringLiteral("Übersicht Zulagen/Abzüge"), tab);
+    (new QVBoxLayout(g1))
+        ->addWidget(DBGrid1 = grid(QStringLiteral("DBGrid1"), g1, d->FDLohnAbzugQuery, lineColumns()));
+    auto* g3 = new QGroupBox(QStringLiteral("Übersicht Stunden"), tab);
+    (new QVBoxLayout(g3))
+        ->addWidget(DBGrid3 = grid(QStringLiteral("DBGrid3"), g3, d->FDLohnStundenQuery, hoursColumns()));
+    auto* g4 =
+        new QGroupBox(QStringLiteral("Übersicht Zuschläge + Ferienenschädigung/+ Anteil 13. Monatslohn/+ "
+                                     "Feiertagsentschädigung"),
+                      tab);
+    (new QVBoxLayout(g4))
+        ->addWidget(DBGrid4 = grid(QStringLiteral("DBGrid4"), g4, d->FDZuschlagQuery, supplementColumns()));
+    l->addWidget(g1, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(g3, 1);
+    bottom->addWidget(g4, 2);
+    l->addLayout(bottom, 1);
+    return tab;
+}
+
+QWidget* TLohnDetailForm::buildHoursTab() {
+    TDBModule* d = db();
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet2"));
+    auto* l = new QVBoxLayout(tab);
+    l->addWidget(activeMonthLabel(tab));
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(new QLabel(QStringLiteral("Stunden"), tab));
+    edStunden = new QLineEdit(QStringLiteral("0"), tab);
+    edStunden->setObjectName(QStringLiteral("edStunden"));
+    entry->addWidget(edStunden);
+    StdInsertBitBtn = button(QStringLiteral("StdInsertBitBtn"), QStringLiteral("Einfügen"), tab);
+    StdDeleteBitBtn = button(QStringLiteral("StdDeleteBitBtn"), QStringLiteral("Löschen           "), tab);
+    StdZeitBitBtn =
+        button(QStringLiteral("StdZeitBitBtn"), QStringLiteral("Stunden aus Zeiterfassung  "), tab);
+    entry->addWidget(StdInsertBitBtn);
+    entry->addWidget(StdDeleteBitBtn);
+    entry->addWidget(StdZeitBitBtn);
+    entry->addStretch();
+    l->addLayout(entry);
+    StundenGrid = grid(QStringLiteral("StundenGrid"), tab, d->FDLohnStundenQuery, hoursColumns());
+    l->addWidget(StundenGrid, 2);
+    auto* total = new QHBoxLayout;
+    total->addWidget(new QLabel(QStringLiteral("Total"), tab));
+    pStunden = new QLabel(QStringLiteral("0.00"), tab);
+    pStunden->setObjectName(QStringLiteral("pStunden"));
+    pStunden->setFrameShape(QFrame::Panel);
+    total->addWidget(pStunden);
+    total->addWidget(new QLabel(QStringLiteral("Stunden"), tab));
+    total->addStretch();
+    ZuschlagBitBtn =
+        button(QStringLiteral("ZuschlagBitBtn"), QStringLiteral("Lohn-Zuschläge bearbeiten"), tab);
+    total->addWidget(ZuschlagBitBtn);
+    l->addLayout(total);
+    DBGrid2 = grid(QStringLiteral("DBGrid2"), tab, d->FDZuschlagQuery, supplementColumns());
+    DBGrid2->setEnabled(false);
+    l->addWidget(DBGrid2, 1);
+    return tab;
+}
+
+QWidget* TLohnDetailForm::buildLinesTab() {
+    TDBModule* d = db();
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet3"));
+    auto* l = new QVBoxLayout(tab);
+    l->addWidget(activeMonthLabel(tab));
+    auto* ga = new QGroupBox(QStringLiteral("Lohnabzüge/Lohnzulagen in Prozent oder Betrag"), tab);
+    auto* gal = new QHBoxLayout(ga);
+    AbzugArtikelGrid = grid(QStringLiteral("AbzugArtikelGrid"), ga, d->FDLohnArtikelQuery,
+                            {{QStringLiteral("LOHNARTIKEL_ID"), QStringLiteral("Id"), 40, true},
+                             {QStringLiteral("LOHNART"), QStringLiteral("Lohnart"), 200, true},
+                             {QStringLiteral("ART"), QStringLiteral("Art"), 60, true},
+                             {QStringLiteral("PROZENT"), QStringLiteral("Ansatz %"), 70, true},
+                             {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
+                             {QStringLiteral("BEMERKUNGEN"), QStringLiteral("BEMERKUNGEN"), 150, true}});
+    gal->addWidget(AbzugArtikelGrid, 1);
+    AbzugPlusBitBtn = button(QStringLiteral("AbzugPlusBitBtn"), QStringLiteral("Einfügen"), ga);
+    gal->addWidget(AbzugPlusBitBtn, 0, Qt::AlignTop);
+    l->addWidget(ga, 1);
+    auto* gl = new QGroupBox(QStringLiteral("Lohnberechnung gemäss Lohnabzüge oder Lohnzulagen"), tab);
+    auto* gll = new QHBoxLayout(gl);
+    AbzugGrid = grid(QStringLiteral("AbzugGrid"), gl, d->FDLohnAbzugQuery, lineColumns());
+    gll->addWidget(AbzugGrid, 1);
+    auto* lb = new QVBoxLayout;
+    AbzugDeleteBitBtn = button(QStringLiteral("AbzugDeleteBitBtn"), QStringLiteral("Löschen"), gl);
+    AbzugEditBitBtn = button(QStringLiteral("AbzugEditBitBtn"), QStringLiteral("Bearbeiten"), gl);
+    CalcBitBtn = button(QStringLiteral("CalcBitBtn"), QStringLiteral("Calc"), gl);
+    CalcBitBtn->setToolTip(QStringLiteral("Abrechnung neu durchrechnen"));
+    CalcBitBtn->setVisible(false);
+    lb->addWidget(AbzugDeleteBitBtn);
+    lb->addWidget(AbzugEditBitBtn);
+    lb->addWidget(CalcBitBtn);
+    lb->addStretch();
+    gll->addLayout(lb);
+    l->addWidget(gl, 1);
+    return tab;
+}
+
+QWidget* TLohnDetailForm::buildPrintTab() {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet4"));
+    auto* l = new QVBoxLayout(tab);
+    l->addWidget(activeMonthLabel(tab));
+    pZuschlagPrt = new QFrame(tab);
+    pZuschlagPrt->setObjectName(QStringLiteral("pZuschlagPrt"));
+    pZuschlagPrt->setFrameShape(QFrame::StyledPanel);
+    // The payslip printing places its buttons into this layout.
+    auto* pl = new QVBoxLayout(pZuschlagPrt);
+    pl->setObjectName(QStringLiteral("pZuschlagPrtLayout"));
+    pZuschlagPrt->setEnabled(false);
+    l->addWidget(pZuschlagPrt, 1);
+    return tab;
+}
+
+// ---------------------------------------------------------------- binding
+
+bool TLohnDetailForm::bound() const {
+    return !MitarbeiterBzDBEdit->link.fieldName().isEmpty();
+}
+
+void TLohnDetailForm::bindEmployment() {
+    Dataset* a = db()->FDAnstellungQuery;
+    MitarbeiterBzDBEdit->setDataField(a, QStringLiteral("MITNAME1"));
+    AbrechnungDBEdit->setDataField(a, QStringLiteral("ABRECHNUNGSEINHEIT"));
+    rebindWageField(a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString());
+    pRentner->setVisible(a->hasField(QStringLiteral("MITRENTNER")) &&
+                         a->fieldByName(QStringLiteral("MITRENTNER")).asString().trimmed() ==
+                             QLatin1String("Ja"));
+    QPalette pal = pKopf->palette();
+    pal.setColor(QPalette::Window, delphiColor(0xC0DCC0)); // clMoneyGreen
+    pKopf->setPalette(pal);
+    PageControl2->setVisible(true);
+    PageControl2->setCurrentIndex(0);
+}
+
+void TLohnDetailForm::unbind() {
+    for (DBEdit* e : {MitarbeiterBzDBEdit, AbrechnungDBEdit, LohnDBEdit})
+        e->setDataField(nullptr, QString());
+    PageControl2->setVisible(false);
+    pKopf->setPalette(QPalette());
+    pZuschlagPrt->setEnabled(false);
+}
+
+void TLohnDetailForm::rebindWageField(const QString& einheit) {
+    if (!bound())
+        return;
+    LohnDBEdit->setDataField(db()->FDAnstellungQuery, einheit.trimmed() == QLatin1String("Stundenlohn")
+                                                          ? QStringLiteral("GRUNDLOHN")
+                                                          : QStringLiteral("LOHNEINHEIT"));
+}
+
+bool TLohnDetailForm::hasMonth() const {
+    Dataset* b = db()->FDLohnBasisQuery;
+    return b->isActive() && !b->isEmpty();
+}
+
+bool TLohnDetailForm::monthClosed() const {
+    return hasMonth() && db()->FDLohnBasisQuery->fieldByName(QStringLiteral("STATUS")).asString().trimmed() ==
+                             QLatin1String("0");
+}
+
+bool TLohnDetailForm::monthlyWage() const {
+    return hasMonth() &&
+           db()->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSABRECHNUNG")).asString().trimmed() ==
+               QLatin1String("Monatslohn");
+}
+
+bool TLohnDetailForm::hoursOpen() const {
+    return db()->FDLohnStundenQuery->isActive() && hasMonth();
+}
+
+// ---------------------------------------------------------------- months and computation
+
+void TLohnDetailForm::OpenTbl() {
+    if (!hasMonth())
+        return;
+    PayrollComputation::openMonthSets(db(), true);
+    CalcBitBtnClick();
+}
+
+void TLohnDetailForm::CalcBitBtnClick() {
+    if (!bound()) {
+        info(QStringLiteral("Bitte öffnen Sie die Lohnverwaltung!"));
+        return;
+    }
+    PayrollComputation c(db());
+    c.calc();
+    Sum1 = c.Sum1;
+    Sum2 = c.Sum2;
+    AHVBasis = c.AHVBasis;
+    UVGBasis = c.UVGBasis;
+}
+
+void TLohnDetailForm::StdNeuBerechnen() {
+    PayrollComputation c(db());
+    c.stdNeuBerechnen();
+    Sum = c.Sum;
+}
+
+void TLohnDetailForm::BasisGridCellClick() {
+    if (!hasMonth())
+        return;
+    OpenTbl();
+    pZuschlagPrt->setEnabled(true);
+}
+
+void TLohnDetailForm::BasisPlusBitBtnClick() {
+    if (!payrollStarted()) {
+        info(QStringLiteral("Bitte zuerst Lohn-Programm starten!"));
+        return;
+    }
+    if (!bound()) {
+        info(kOeffnen);
+        return;
+    }
+    Dataset* basis = db()->FDLohnBasisQuery;
+    if (basis->isActive() && basis->recordCount() >= 12) {
+        info(QStringLiteral("Keine weiteren Monate zum Berechnen vorhanden!"));
+        return;
+    }
+    Dataset* a = db()->FDAnstellungQuery;
+    bool notice = false;
+    const QStringList months = offerableMonths(
+        a->fieldByName(QStringLiteral("MITEINTRITT")).asDate(), QDate::currentDate().year(),
+        [a](const QString& col) { return a->fieldByName(col).isNull(); }, &notice);
+    if (notice)
+        info(QStringLiteral(
+            "Dieser Mitarbeiter wurde neu in diesem Jahr in die Lohnliste aufgenommen! Möglicherweise "
+            "werden nicht alle Monate angezeigt."));
+    TMonatAuswahlForm form(this, months);
+    execModal(&form);
+}
+
+void TLohnDetailForm::BasisDeleteBitBtnClick() {
+    TDBModule* d = db();
+    Dataset* basis = d->FDLohnBasisQuery;
+    Dataset* a = d->FDAnstellungQuery;
+    if (!bound()) {
+        info(kOeffnen);
+        return;
+    }
+    if (!hasMonth()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    if (monthClosed()) {
+        info(QStringLiteral("Monat kann nicht gelöscht werden, ist bereits abgeschlossen!"));
+        return;
+    }
+    if (dialogs().question(QStringLiteral("Möchten Sie diese Monatsabrechnung wirklich löschen?"), false,
+                           true)) {
+        const MonthKey* m = monthByCode(basis->fieldByName(QStringLiteral("MONATSCODE")).asInt());
+        const QVariant id = basis->fieldByName(QStringLiteral("BASIS_ID")).value();
+        try {
+            Transaction t;
+            if (m) {
+                a->edit();
+                a->fieldByName(m->stateColumn).clear();
+                a->fieldByName(m->sumColumn).setDecimal(Decimal());
+                a->post();
+            }
+            // Lines, hours, supplements and the print snapshot go with their month.
+            for (const char* table : {"ABZUG", "STUNDEN", "LOHNZUSCHLAG", "BASISDETAIL"})
+                execSql(QStringLiteral("DELETE FROM %1 WHERE BASISID = ?").arg(QString::fromLatin1(table)),
+                        {id});
+            basis->remove();
+            t.commit();
+            if (d->FDZuschlagQuery->isActive())
+                d->FDZuschlagQuery->refresh();
+        } catch (const std::exception&) {
+            refreshQuietly({a, basis});
+            info(kFehler);
+            return;
+        }
+        d->FDLohnAbzugQuery->close();
+        d->FDLohnStundenQuery->close();
+        d->FDZuschlagQuery->close();
+        pZuschlagPrt->setEnabled(false);
+    }
+    if (hasMonth()) {
+        OpenTbl();
+        pZuschlagPrt->setEnabled(true);
+    }
+}
+
+void TLohnDetailForm::InfoBitBtnClick() {
+    if (!hasMonth()) {
+        info(QStringLiteral("Keine aktiven Abrechnungen vorhanden!"));
+        return;
+    }
+    TAbrInfoForm form(TAbrInfoForm::Mode::Payroll, this);
+    execModal(&form);
+}
+
+// ---------------------------------------------------------------- lines
+
+void TLohnDetailForm::AbzugPlusBitBtnClick() {
+    TDBModule* d = db();
+    Dataset* lines = d->FDLohnAbzugQuery;
+    Dataset* art = d->FDLohnArtikelQuery;
+    if (!bound()) {
+        info(QStringLiteral("Bitte öffnen Sie die Lohnverwaltung!"));
+        return;
+    }
+    if (monthClosed()) {
+        info(QStringLiteral("Abzüge/Zulagen können nicht eingefügt werden, Monat bereits abgeschlossen!"));
+        return;
+    }
+    if (!hasMonth() || !lines->isActive()) {
+        info(QStringLiteral("Bitte zuerst eine Monatsabrechnung erstellen!"));
+        return;
+    }
+    if (!art->isActive() || art->isEmpty())
+        return;
+    const int artikel = art->fieldByName(QStringLiteral("LOHNARTIKEL_ID")).asInt();
+    MemDataset* tmp = CDSModule()->TmpDataSet;
+    tmp->clearFilter();
+    tmp->emptyDataSet();
+    for (int row = 0; row < lines->recordCount(); ++row) {
+        tmp->append();
+        tmp->fieldByName(QStringLiteral("Id"))
+            .setValue(lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))));
+        tmp->post();
+    }
+    const int idIndex = tmp->fieldIndex(QStringLiteral("Id"));
+    tmp->setFilter([artikel, idIndex](const RecordSet& s, int storageRow) {
+        return s.storageValue(storageRow, idIndex).toInt() == artikel;
+    });
+    const bool duplicate = tmp->recordCount() > 0;
+    tmp->clearFilter();
+    if (duplicate) {
+        dialogs().warning(QStringLiteral("Doppelte Datensätze nicht erlaubt!"));
+        return;
+    }
+    try {
+        Transaction t;
+        lines->append();
+        lines->fieldByName(QStringLiteral("PRINTSORT"))
+            .setValue(art->fieldByName(QStringLiteral("SORT")).value());
+        for (const char* f : {"LOHNART", "ART", "PROZENT", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
+            lines->fieldByName(QString::fromLatin1(f))
+                .setValue(art->fieldByName(QString::fromLatin1(f)).value());
+        lines->post();
+        if (artikel == 3 || artikel == 14) {
+            Dataset* sozial = d->FDSozialQuery;
+            if (!sozial->isActive()) {
+                sozial->setSql(QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
+                sozial->open();
+            }
+            Dataset* a = d->FDAnstellungQuery;
+            const QString anschrift =
+                a->hasField(QStringLiteral("MITANSCHRIFT"))
+                    ? a->fieldByName(QStringLiteral("MITANSCHRIFT")).asString().trimmed()
+                    : QString();
+            const bool herr = anschrift == QLatin1String("Herr");
+            if ((herr || anschrift == QLatin1String("Frau")) && !sozial->isEmpty()) {
+                const QString q = herr ? QStringLiteral("Möchten Sie den Abzug für Herren hinzufügen?")
+                                       : QStringLiteral("Möchten Sie den Abzug für Frauen hinzufügen?");
+                const QString col = QString::fromLatin1(artikel == 3 ? "NBUV_" : "KTG_") +
+                                    QString::fromLatin1(herr ? "MANN" : "FRAU");
+                if (ask(q)) {
+                    lines->edit();
+                    lines->fieldByName(QStringLiteral("PROZENT")).setValue(sozial->fieldByName(col).value());
+                    lines->post();
+                }
+            }
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({lines});
+        info(kFehlerAbzug);
+    }
+    CalcBitBtnClick();
+    d->FDLohnAbzugQuery->locate(QStringLiteral("LOHNARTIKELID"), artikel);
+}
+
+void TLohnDetailForm::AbzugDeleteBitBtnClick() {
+    Dataset* lines = db()->FDLohnAbzugQuery;
+    if (!bound()) {
+        info(kOeffnen);
+        return;
+    }
+    if (!lines->isActive() || lines->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    if (monthClosed()) {
+        info(QStringLiteral("Abzüge/Zulagen können nicht gelöscht werden, Monat bereits abgeschlossen!"));
+        return;
+    }
+    try {
+        Transaction t;
+        lines->remove();
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({lines});
+        info(kFehlerAbzug);
+        return;
+    }
+    CalcBitBtnClick();
+    db()->FDLohnAbzugQuery->last();
+}
+
+void TLohnDetailForm::AbzugEditBitBtnClick() {
+    Dataset* lines = db()->FDLohnAbzugQuery;
+    if (!lines->isActive() || lines->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Bearbeiten vorhanden!"));
+        return;
+    }
+    if (monthClosed()) {
+        info(QStringLiteral("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
+        return;
+    }
+    TLohnAbzugMut dlg(this);
+    dlg.setupLineMode();
+    execModal(&dlg);
+}
+
+// ---------------------------------------------------------------- hours
+
+void TLohnDetailForm::edStundenKeyPress(QChar& key) {
+    const ushort c = key.unicode();
+    for (ushort bad : {34, 39, 40, 41, 42, 45, 47, 58, 60, 62, 63, 92, 124}) {
+        if (c == bad) {
+            info(QStringLiteral("Sonder- oder Minuszeichen nicht erlaubt!"));
+            key = QChar();
+            return;
+        }
+    }
+}
+
+void TLohnDetailForm::edStundenChange() {
+    if (edStunden->text().isEmpty())
+        edStunden->setText(QStringLiteral("0"));
+}
+
+bool TLohnDetailForm::changeHours(bool insert, const Decimal& hours) {
+    TDBModule* d = db();
+    Dataset* h = d->FDLohnStundenQuery;
+    try {
+        Transaction t;
+        if (insert) {
+            const QString rate =
+                d->FDLohnBasisQuery->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).displayText();
+            h->append();
+            h->fieldByName(QStringLiteral("STUNDEN")).setDecimal(hours);
+            h->fieldByName(QStringLiteral("BEMERKUNGEN"))
+                .setString(QStringLiteral("à ") + rate + QStringLiteral(" CHF"));
+            h->post();
+        } else {
+            h->remove();
+        }
+        PayrollComputation c(d);
+        c.hoursWage(false);
+        Sum = c.Sum;
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({d->FDLohnBasisQuery, h});
+        info(kFehler);
+        return false;
+    }
+    return true;
+}
+
+void TLohnDetailForm::StdInsertBitBtnClick() {
+    if (!bound()) {
+        info(kOeffnen);
+        return;
+    }
+    if (monthlyWage()) {
+        info(QStringLiteral(
+            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stundeneintrag nicht möglich!"));
+        return;
+    }
+    if (!hoursOpen()) {
+        info(kKeineAbrechnung);
+        return;
+    }
+    if (edStunden->text().trimmed().isEmpty()) {
+        info(QStringLiteral("Stunden braucht einen Wert!"));
+        return;
+    }
+    if (monthClosed()) {
+        info(QStringLiteral("Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!"));
+        return;
+    }
+    const std::optional<Decimal> hours = parseHours(edStunden->text());
+    if (!hours) {
+        info(QStringLiteral("'%1' ist kein gültiger Wert.").arg(edStunden->text()));
+        edStunden->setFocus();
+        return;
+    }
+    changeHours(true, *hours);
+    CalcBitBtnClick();
+    edStunden->setText(QStringLiteral("0"));
+}
+
+void TLohnDetailForm::StdDeleteBitBtnClick() {
+    Dataset* h = db()->FDLohnStundenQuery;
+    if (!bound()) {
+        info(kOeffnen);
+        return;
+    }
+    if (!h->isActive() || h->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    if (monthlyWage()) {
+        info(QStringLiteral(
+            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Löschen nicht möglich!"));
+        return;
+    }
+    if (monthClosed()) {
+        info(QStringLiteral("Stunden können nicht gelöscht werden, Monat bereits abgeschlossen!"));
+        return;
+    }
+    changeHours(false, Decimal());
+    CalcBitBtnClick();
+}
+
+void TLohnDetailForm::StdZeitBitBtnClick() {
+    TDBModule* d = db();
+    if (!bound()) {
+        info(kOeffnen);
+        return;
+    }
+    if (monthlyWage()) {
+        info(QStringLiteral("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stunden aus "
+                            "Zeiterfassung nicht möglich!"));
+        return;
+    }
+    if (!hoursOpen()) {
+        info(kKeineAbrechnung);
+        return;
+    }
+    Dataset* a = d->FDAnstellungQuery;
+    QVariant sum;
+    try {
+        sum = scalarSql(
+            QStringLiteral("SELECT ROUND(SUM(STUNDEN),2) AS BETRAG4 FROM ANSTELLUNGDETAIL WHERE "
+                           "ANSTELLUNGDETAILID = ? AND YAER = ? AND MONAT = ?"),
+            {a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
+             a->fieldByName(QStringLiteral("YAER")).asString(),
+             QString::number(d->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).asInt())});
+    } catch (const std::exception&) {
+        info(kFehler);
+        return;
+    }
+    if (sum.isNull() || !sum.isValid()) {
+        info(QStringLiteral("Keine Stunden in der Zeiterfassung!"));
+        return;
+    }
+    edStunden->setText(Decimal::fromVariant(sum).toString());
+    StdInsertBitBtnClick();
+    info(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"));
+}
+
+// ---------------------------------------------------------------- pensioner, employment, supplements
+
+void TLohnDetailForm::DBFreiComboBoxExit() {
+    Dataset* basis = db()->FDLohnBasisQuery;
+    if (!hasMonth())
+        return;
+    try {
+        Transaction t;
+        basis->post();
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({basis});
+        info(kFehler);
+    }
+    CalcBitBtnClick();
+}
+
+void TLohnDetailForm::SchnellBitBtnClick() {
+    if (!bound()) {
+        info(kOeffnen);
+        return;
+    }
+    TLohnFormMut dlg(this);
+    execModal(&dlg);
+}
+
+void TLohnDetailForm::ZuschlagBitBtnClick() {
+    TDBModule* d = db();
+    Dataset* basis = d->FDLohnBasisQuery;
+    if (!hoursOpen()) {
+        info(kKeineAbrechnung);
+        return;
+    }
+    if (monthlyWage()) {
+        info(QStringLiteral(
+            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Zuschläge nicht möglich!"));
+        return;
+    }
+    if (monthClosed()) {
+        info(QStringLiteral("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
+        return;
+    }
+    if (basis->fieldByName(QStringLiteral("GRUNDLOHN")).isNull()) {
+        try {
+            Transaction t;
+            basis->edit();
+            basis->fieldByName(QStringLiteral("GRUNDLOHN"))
+                .setValue(d->FDAnstellungQuery->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+            basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
+            basis->post();
+            t.commit();
+        } catch (const std::exception&) {
+            refreshQuietly({basis});
+            info(QStringLiteral(
+                "Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!"));
+        }
+    }
+    Dataset* z = d->FDZuschlagQuery;
+    z->setSql(QStringLiteral("SELECT * FROM LOHNZUSCHLAG WHERE BASISID = ? ORDER BY LOHNZUSCHLAG_ID"));
+    z->setParams({basis->fieldByName(QStringLiteral("BASIS_ID")).value()});
+    z->open();
+    TZuschlagForm form(this);
+    execModal(&form);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void TLohnDetailForm::BasisGridDrawColumnCell(CellStyle& st, int row, const QString& field) {
+    if (field != QLatin1String("STATUS"))
+        return;
+    const QString s = textAt(*db()->FDLohnBasisQuery, row, QStringLiteral("STATUS"));
+    if (s == QLatin1String("1"))
+        st.background = kGreen;
+    else if (s == QLatin1String("0"))
+        st.background = kRed;
+    else
+        return;
+    st.foreground = Qt::white;
+}
+
+void TLohnDetailForm::ArtDrawColumnCell(DBGrid* g, CellStyle& st, int row, const QString& field) {
+    if (field != QLatin1String("ART") || !g->dataSet())
+        return;
+    const QString s = textAt(*g->dataSet(), row, QStringLiteral("ART"));
+    if (s == QLatin1String("Abzug"))
+        st.background = kRed;
+    else if (s == QLatin1String("Zulage"))
+        st.background = kGreen;
+    else
+        return;
+    st.foreground = Qt::white;
+}
+
+} // namespace lp

@@ -1,0 +1,300 @@
+#include "payroll/uLohnForm.h"
+
+#include "app/uHelpForm.h"
+#include "core/MonthKeys.h"
+#include "db/uDBModule.h"
+#include "masterdata/uLohnFormMut.h"
+#include "masterdata/uMitarbeiterForm.h"
+#include "payroll/PayrollComputation.h"
+#include "payroll/uLohnDetailForm.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+TDBModule* db() {
+    return DBModule();
+}
+
+void openEmployments() {
+    Dataset* a = db()->FDAnstellungQuery;
+    a->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
+                             "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
+    a->open();
+}
+} // namespace
+
+std::function<void()>& TLohnForm::printHook() {
+    static std::function<void()> f;
+    return f;
+}
+
+std::function<void()>& TLohnForm::releaseHook() {
+    static std::function<void()> f;
+    return f;
+}
+
+TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
+    setObjectName(QStringLiteral("LohnForm"));
+    setWindowTitle(QStringLiteral("Lohnverwaltung/Angestellte"));
+    Dataset* a = db()->FDAnstellungQuery;
+    if (!a->isActive() || !a->hasField(QStringLiteral("MITNAME1")))
+        openEmployments();
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
+    top->addWidget(HelpBitBtn);
+    top->addWidget(makeTitle(QStringLiteral("pTitel"), QStringLiteral("Lohnverwaltung/Angestellte"), this),
+                   1);
+    root->addLayout(top);
+    auto* mid = new QHBoxLayout;
+    AnstellungGrid = new DBGrid(this);
+    AnstellungGrid->setObjectName(QStringLiteral("AnstellungGrid"));
+    AnstellungGrid->setDataSet(a);
+    QList<GridColumn> cols = {{QStringLiteral("ANSTELLUNGDATUM"), QStringLiteral("ANSTELLUNG"), 90, true},
+                              {QStringLiteral("MITBEZEICHNUNG"), QStringLiteral("BEZEICHNUNG"), 180, true},
+                              {QStringLiteral("ABRECHNUNGSEINHEIT"), QStringLiteral("ABRECHNUNG"), 100, true},
+                              {QStringLiteral("LOHNEINHEIT"), QStringLiteral("LOHN"), 80, true},
+                              {QStringLiteral("GRUNDLOHN"), QStringLiteral("STDLOHN"), 70, true},
+                              {QStringLiteral("YAER"), QStringLiteral("JAHR"), 50, true}};
+    for (const MonthKey& m : monthKeys())
+        cols.push_back({m.stateColumn, m.stateColumn, 36, true});
+    AnstellungGrid->setColumns(cols);
+    AnstellungGrid->setReadOnly(true);
+    AnstellungGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AnstellungGrid->onDrawCell = [this](CellStyle& st, int row, const QString& f) {
+        AnstellungGridDrawColumnCell(st, row, f);
+    };
+    for (int c = 5; c < cols.size(); ++c)
+        alignGridColumn(AnstellungGrid, c, Qt::AlignCenter);
+    mid->addWidget(AnstellungGrid, 1);
+    auto* buttons = new QVBoxLayout;
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Mitarbeiter hinzufügen"), this);
+    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), QStringLiteral("Bearbeiten  "), this);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen      "), this);
+    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), QStringLiteral("Drucken     "), this);
+    FreigabeBitBtn =
+        makeButton(QStringLiteral("FreigabeBitBtn"), QStringLiteral("Monatsabrechnungen freigeben"), this);
+    UebernehmenBitBtn =
+        makeButton(QStringLiteral("UebernehmenBitBtn"), QStringLiteral("Übernehmen für Abrechnungen"), this);
+    for (QPushButton* b : {NeuBitBtn, EditBitBtn, DeleteBitBtn, PrtBitBtn, FreigabeBitBtn, UebernehmenBitBtn})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    mid->addLayout(buttons);
+    root->addLayout(mid, 1);
+    pDbCount = new QLabel(this);
+    pDbCount->setObjectName(QStringLiteral("pDbCount"));
+    root->addWidget(pDbCount);
+    resize(1100, 600);
+
+    connect(NeuBitBtn, &QPushButton::clicked, this, guarded([this] { NeuBitBtnClick(); }));
+    connect(EditBitBtn, &QPushButton::clicked, this, guarded([this] { EditBitBtnClick(); }));
+    connect(AnstellungGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
+    connect(DeleteBitBtn, &QPushButton::clicked, this, guarded([this] { DeleteBitBtnClick(); }));
+    connect(PrtBitBtn, &QPushButton::clicked, this, guarded([this] { PrtBitBtnClick(); }));
+    connect(FreigabeBitBtn, &QPushButton::clicked, this, guarded([this] { FreigabeBitBtnClick(); }));
+    connect(UebernehmenBitBtn, &QPushButton::clicked, this, guarded([this] { UebernehmenBitBtnClick(); }));
+    connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
+    onKeyUp(AnstellungGrid, guarded([this] { AnstellungGridKeyUp(); }));
+    FormActivate();
+}
+
+void TLohnForm::FormActivate() {
+    MasterDialog::FormActivate();
+    pDbCount->setText(QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.")
+                          .arg(db()->FDAnstellungQuery->recordCount()));
+}
+
+void TLohnForm::UebernehmenBitBtnClick() {
+    TDBModule* d = db();
+    Dataset* a = d->FDAnstellungQuery;
+    if (a->isEmpty()) {
+        info(QStringLiteral("Die Lohnverwaltung ist noch leer, gehen Sie zu + Mitabeiter hinzufügen!"));
+        return;
+    }
+    static const std::pair<const char*, const char*> required[] = {
+        {"FERIENANSPRUCH", "In der Lohnverwaltung ist der Ferienanspruch nicht definiert, bearbeiten!"},
+        {"ABRECHNUNGSEINHEIT", "In der Lohnverwaltung ist der Abrechnung nicht definiert, bearbeiten!"},
+        {"GRUNDLOHN", "In der Lohnverwaltung ist der Stundenansatz nicht definiert, bearbeiten!"},
+        {"LOHNEINHEIT", "In der Lohnverwaltung ist der Lohneinheit nicht definiert, bearbeiten!"}};
+    for (const auto& [field, message] : required) {
+        const Field f = a->fieldByName(QString::fromLatin1(field));
+        if (f.isNull() || f.asString().trimmed().isEmpty()) {
+            info(QString::fromUtf8(message));
+            TLohnFormMut dlg(this);
+            execModal(&dlg);
+            return;
+        }
+    }
+    TLohnDetailForm* w = LohnDetailForm();
+    if (w)
+        w->bindEmployment();
+    const int id = a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt();
+    PayrollComputation::openEmploymentMonths(d, id);
+    Dataset* basis = d->FDLohnBasisQuery;
+    if (!basis->isEmpty()) {
+        basis->first();
+        PayrollComputation::openMonthSets(d, false);
+        try {
+            Transaction t;
+            basis->disableControls();
+            for (basis->first(); !basis->eof(); basis->next()) {
+                basis->edit();
+                if (basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).isNull()) {
+                    basis->fieldByName(QStringLiteral("MONATSABRECHNUNG"))
+                        .setValue(a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value());
+                    basis->fieldByName(QStringLiteral("GRUNDLOHN"))
+                        .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+                    basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
+                    basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
+                        .setValue(a->fieldByName(QStringLiteral("LOHNEINHEIT")).value());
+                }
+                const MonthKey* m = monthByName(basis->fieldByName(QStringLiteral("MONAT")).asString());
+                const QVariant state = m ? a->fieldByName(m->stateColumn).value() : QVariant();
+                basis->fieldByName(QStringLiteral("STATUS"))
+                    .setValue(state.isNull() ? QVariant() : QVariant(QString::number(state.toInt())));
+                basis->post();
+            }
+            basis->enableControls();
+            t.commit();
+        } catch (const std::exception&) {
+            if (basis->controlsDisabled())
+                basis->enableControls();
+            basis->refresh();
+            info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
+        }
+        basis->last();
+        if (w) {
+            w->OpenTbl();
+            w->pZuschlagPrt->setEnabled(true);
+        } else {
+            PayrollComputation::openMonthSets(d, true);
+            PayrollComputation(d).calc();
+        }
+    }
+    if (w)
+        w->bindEmployment();
+    closeForm();
+}
+
+void TLohnForm::EditBitBtnClick() {
+    Dataset* a = db()->FDAnstellungQuery;
+    if (a->isEmpty()) {
+        info(QStringLiteral("Keine Daten vorhanden!"));
+        return;
+    }
+    if (a->fieldByName(QStringLiteral("DATEIPATH")).isNull()) {
+        try {
+            Transaction t;
+            a->edit();
+            a->fieldByName(QStringLiteral("DATEIPATH"))
+                .setString(db()->Stammverzeichnis + QStringLiteral("PDF-Dateien"));
+            a->post();
+            t.commit();
+        } catch (const std::exception&) {
+            a->cancel();
+            a->refresh();
+            info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
+        }
+    }
+    TLohnFormMut dlg(this);
+    execModal(&dlg);
+}
+
+void TLohnForm::DeleteBitBtnClick() {
+    TDBModule* d = db();
+    Dataset* a = d->FDAnstellungQuery;
+    if (a->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    for (const MonthKey& m : monthKeys()) {
+        if (!a->fieldByName(m.stateColumn).isNull()) {
+            info(QStringLiteral("Löschen nicht möglich, Lohndaten vorhanden!"));
+            return;
+        }
+    }
+    if (dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true)) {
+        try {
+            Transaction t;
+            a->remove();
+            t.commit();
+            a->refresh();
+            d->FDLohnBasisQuery->close();
+            d->FDLohnAbzugQuery->close();
+            d->FDLohnStundenQuery->close();
+        } catch (const std::exception&) {
+            try {
+                a->refresh();
+            } catch (const std::exception&) {
+            }
+            info(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"));
+        }
+    }
+    if (!a->isEmpty())
+        openTemplatesOfCurrent();
+    else
+        d->FDAbfrageQuery->close();
+    FormActivate();
+}
+
+void TLohnForm::openTemplatesOfCurrent() {
+    Dataset* a = db()->FDAnstellungQuery;
+    Dataset* q = db()->FDAbfrageQuery;
+    q->setSql(QStringLiteral("SELECT * FROM ABZUGVORLAGE WHERE MITARBEITERID = ? ORDER BY ABZUGVORLAGE_ID"));
+    q->setParams({a->fieldByName(QStringLiteral("MITARBEITER_ID")).value()});
+    q->open();
+}
+
+void TLohnForm::AnstellungGridKeyUp() {
+    if (!db()->FDAnstellungQuery->isEmpty())
+        openTemplatesOfCurrent();
+}
+
+void TLohnForm::NeuBitBtnClick() {
+    TMitarbeiterForm form(this, true);
+    if (!db()->FDMitarbeiterQuery->isActive() || !db()->FDMitarbeiterQuery->isEmpty())
+        openEmployeeTemplates();
+    execModal(&form);
+    db()->FDAnstellungQuery->refresh();
+    FormActivate();
+}
+
+void TLohnForm::PrtBitBtnClick() {
+    if (printHook())
+        printHook()();
+}
+
+void TLohnForm::FreigabeBitBtnClick() {
+    if (releaseHook())
+        releaseHook()();
+}
+
+void TLohnForm::HelpBitBtnClick() {
+    showHelp(QStringLiteral("Lohnabrechnungen.rtf"));
+}
+
+void TLohnForm::AnstellungGridDrawColumnCell(CellStyle& st, int row, const QString& field) {
+    bool month = false;
+    for (const MonthKey& m : monthKeys())
+        month = month || m.stateColumn == field;
+    if (!month)
+        return;
+    st.bold = true;
+    const QString s = textAt(*db()->FDAnstellungQuery, row, field);
+    if (s == QLatin1String("1"))
+        st.background = QColor(0, 128, 0);
+    else if (s == QLatin1String("0"))
+        st.background = QColor(255, 0, 0);
+    else
+        return;
+    st.foreground = Qt::white;
+}
+
+} // namespace lp

@@ -1,0 +1,377 @@
+#include "payroll/uZuschlagForm.h"
+
+#include "db/uDBModule.h"
+#include "masterdata/uLohnAbzugMut.h"
+#include "masterdata/uZuschlagVorlageMut.h"
+#include "payroll/PayrollComputation.h"
+#include "payroll/uLohnDetailForm.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace lp {
+
+namespace {
+TDBModule* db() {
+    return DBModule();
+}
+
+void refreshQuietly(std::initializer_list<Dataset*> sets) {
+    for (Dataset* d : sets) {
+        try {
+            d->refresh();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+const QString kFehlerMitarbeiter =
+    QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!");
+} // namespace
+
+TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
+    : MasterDialog(parent ? parent : payrollWindow), m_window(payrollWindow) {
+    setObjectName(QStringLiteral("ZuschlagForm"));
+    TDBModule* d = db();
+    Dataset* vorlagen = d->FDZuschlagVorlageQuery;
+    if (!vorlagen->isActive()) {
+        vorlagen->setSql(QStringLiteral("SELECT * FROM ZUSCHLAGVORLAGE ORDER BY ZUSCHLAGVORLAGE_ID"));
+        vorlagen->open();
+    }
+    auto* l = new QVBoxLayout(this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Verwaltung von Zuschlägen beim Stundenlohn"),
+                       this);
+    l->addWidget(pTitel);
+    auto* rate = new QHBoxLayout;
+    rate->addWidget(makeLabel(QStringLiteral("Stundenansatz ohne Zuschläge"), this));
+    GrundlohnDBEdit = new DBEdit(this);
+    GrundlohnDBEdit->setObjectName(QStringLiteral("GrundlohnDBEdit"));
+    GrundlohnDBEdit->setDataField(d->FDLohnBasisQuery, QStringLiteral("GRUNDLOHN"));
+    rate->addWidget(GrundlohnDBEdit);
+    rate->addStretch();
+    l->addLayout(rate);
+
+    auto* gv = new QGroupBox(QStringLiteral("Vorlagen für Zuschläge"), this);
+    auto* gvl = new QHBoxLayout(gv);
+    VorlageDBGrid = new DBGrid(gv);
+    VorlageDBGrid->setObjectName(QStringLiteral("VorlageDBGrid"));
+    VorlageDBGrid->setDataSet(vorlagen);
+    VorlageDBGrid->setColumns({{QStringLiteral("ZULAGETEXT"), QStringLiteral("Zulagetext"), 200, true},
+                               {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 150, true},
+                               {QStringLiteral("ZULAGEPROZENT"), QStringLiteral("Prozent"), 70, true},
+                               {QStringLiteral("DATUM"), QStringLiteral("Datum"), 80, true}});
+    VorlageDBGrid->setReadOnly(true);
+    VorlageDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    VorlageDBGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    gvl->addWidget(VorlageDBGrid, 1);
+    auto* vb = new QVBoxLayout;
+    VorlagePlusBitBtn = makeButton(QStringLiteral("VorlagePlusBitBtn"), QStringLiteral("hinzufügen   "), gv);
+    VorlageEditBitBtn = makeButton(QStringLiteral("VorlageEditBitBtn"), QStringLiteral("Bearbeiten   "), gv);
+    VorlageDeleteBitBtn =
+        makeButton(QStringLiteral("VorlageDeleteBitBtn"), QStringLiteral("Löschen      "), gv);
+    UebernehmenBitBtn =
+        makeButton(QStringLiteral("UebernehmenBitBtn"), QStringLiteral("Übernehmen in die Zuschläge"), gv);
+    for (QWidget* w : {static_cast<QWidget*>(VorlagePlusBitBtn), static_cast<QWidget*>(VorlageEditBitBtn),
+                       static_cast<QWidget*>(VorlageDeleteBitBtn),
+                       static_cast<QWidget*>(makeLabel(QStringLiteral("Multi-Select möglich"), gv)),
+                       static_cast<QWidget*>(UebernehmenBitBtn)})
+        vb->addWidget(w);
+    vb->addStretch();
+    gvl->addLayout(vb);
+    l->addWidget(gv, 1);
+
+    auto* gz = new QGroupBox(QStringLiteral("Zuschläge Übersicht"), this);
+    auto* gzl = new QVBoxLayout(gz);
+    auto* edits = new QHBoxLayout;
+    ZuschlagEditBitBtn =
+        makeButton(QStringLiteral("ZuschlagEditBitBtn"), QStringLiteral("Zuschläge bearbeiten"), gz);
+    ZulageTextDBEdit = new DBEdit(gz);
+    ZulageTextDBEdit->setObjectName(QStringLiteral("ZulageTextDBEdit"));
+    ZulageTextDBEdit->setDataField(d->FDZuschlagQuery, QStringLiteral("LOHNZULAGE"));
+    ProzentDBEdit = new DBEdit(gz);
+    ProzentDBEdit->setObjectName(QStringLiteral("ProzentDBEdit"));
+    ProzentDBEdit->setDataField(d->FDZuschlagQuery, QStringLiteral("PROZENT"));
+    ZulageTextDBEdit->setEnabled(false);
+    ProzentDBEdit->setEnabled(false);
+    edits->addWidget(ZuschlagEditBitBtn);
+    edits->addWidget(ZulageTextDBEdit, 2);
+    edits->addWidget(ProzentDBEdit, 1);
+    gzl->addLayout(edits);
+    DBGrid2 = new DBGrid(gz);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setDataSet(d->FDZuschlagQuery);
+    DBGrid2->setColumns({{QStringLiteral("LOHNZULAGE"), QStringLiteral("Lohnzulage-Text"), 200, true},
+                         {QStringLiteral("PROZENT"), QStringLiteral("Prozent"), 70, true},
+                         {QStringLiteral("GRUNDLOHN"), QStringLiteral("Stundenansatz"), 90, true},
+                         {QStringLiteral("LOHNZULAGSUMME"), QStringLiteral("Lohnzulage"), 80, true}});
+    DBGrid2->setReadOnly(true);
+    gzl->addWidget(DBGrid2, 1);
+    auto* zb = new QHBoxLayout;
+    ZuschlagSaveBitBtn = makeButton(QStringLiteral("ZuschlagSaveBitBtn"), QStringLiteral("Speichern   "), gz);
+    ZuschlagSaveBitBtn->setEnabled(false);
+    ZuschlagDeleteBitBtn =
+        makeButton(QStringLiteral("ZuschlagDeleteBitBtn"), QStringLiteral("Löschen      "), gz);
+    zb->addStretch();
+    zb->addWidget(ZuschlagSaveBitBtn);
+    zb->addWidget(ZuschlagDeleteBitBtn);
+    gzl->addLayout(zb);
+    l->addWidget(gz, 1);
+    CloseBitBtn =
+        makeButton(QStringLiteral("CloseBitBtn"), QStringLiteral("Aktualisieren und Verlassen"), this);
+    l->addWidget(CloseBitBtn);
+
+    connect(VorlagePlusBitBtn, &QPushButton::clicked, this, guarded([this] { VorlagePlusBitBtnClick(); }));
+    connect(VorlageEditBitBtn, &QPushButton::clicked, this, guarded([this] { VorlageEditBitBtnClick(); }));
+    connect(VorlageDBGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { VorlageEditBitBtnClick(); }));
+    connect(VorlageDeleteBitBtn, &QPushButton::clicked, this,
+            guarded([this] { VorlageDeleteBitBtnClick(); }));
+    connect(UebernehmenBitBtn, &QPushButton::clicked, this, guarded([this] { UebernehmenBitBtnClick(); }));
+    connect(ZuschlagEditBitBtn, &QPushButton::clicked, this, guarded([this] { ZuschlagEditBitBtnClick(); }));
+    connect(DBGrid2, &DBGrid::cellDoubleClicked, this, guarded([this] { ZuschlagEditBitBtnClick(); }));
+    connect(ZuschlagSaveBitBtn, &QPushButton::clicked, this, guarded([this] { ZuschlagSaveBitBtnClick(); }));
+    connect(ZuschlagDeleteBitBtn, &QPushButton::clicked, this,
+            guarded([this] { ZuschlagDeleteBitBtnClick(); }));
+    connect(CloseBitBtn, &QPushButton::clicked, this, guarded([this] { CloseBitBtnClick(); }));
+    onExit(GrundlohnDBEdit, guarded([this] { GrundlohnDBEditExit(); }));
+    // Rates refuse signs and special characters; letters are refused by the field itself.
+    onKeyPress(GrundlohnDBEdit, [](QChar& k) { amountKeyPress(k); });
+    onKeyPress(ProzentDBEdit, [](QChar& k) { amountKeyPress(k); });
+}
+
+bool TZuschlagForm::monthlyWage() const {
+    return db()->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSABRECHNUNG")).asString().trimmed() ==
+           QLatin1String("Monatslohn");
+}
+
+void TZuschlagForm::VorlagePlusBitBtnClick() {
+    addSupplementTemplate(this);
+}
+
+void TZuschlagForm::VorlageEditBitBtnClick() {
+    editSupplementTemplate(this);
+}
+
+void TZuschlagForm::VorlageDeleteBitBtnClick() {
+    deleteSupplementTemplate();
+}
+
+void TZuschlagForm::UebernehmenBitBtnClick() {
+    if (monthlyWage()) {
+        info(QStringLiteral("Zuschläge können nur mit der Abrechnung Stundenlohn hinzugefügt werden!"));
+        return;
+    }
+    TDBModule* d = db();
+    Dataset* v = d->FDZuschlagVorlageQuery;
+    Dataset* z = d->FDZuschlagQuery;
+    QList<int> rows;
+    if (QItemSelectionModel* sel = VorlageDBGrid->selectionModel())
+        for (const QModelIndex& i : sel->selectedRows())
+            rows << i.row();
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    const QVariant grundlohn = d->FDLohnBasisQuery->fieldByName(QStringLiteral("GRUNDLOHN")).value();
+    try {
+        Transaction t;
+        for (int row : rows) {
+            z->append();
+            z->fieldByName(QStringLiteral("LOHNZULAGE"))
+                .setValue(v->valueAt(row, v->fieldIndex(QStringLiteral("ZULAGETEXT"))));
+            z->fieldByName(QStringLiteral("PROZENT"))
+                .setDecimal(decimalAt(*v, row, QStringLiteral("ZULAGEPROZENT")));
+            z->fieldByName(QStringLiteral("GRUNDLOHN")).setValue(grundlohn);
+            z->post();
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({z});
+        info(QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!"));
+        return;
+    }
+    ZuschlagBerechnen();
+}
+
+void TZuschlagForm::ZuschlagBerechnen() {
+    TDBModule* d = db();
+    Dataset* z = d->FDZuschlagQuery;
+    Dataset* basis = d->FDLohnBasisQuery;
+    if (!z->isActive() || z->isEmpty())
+        return;
+    const Decimal grundlohn = basis->fieldByName(QStringLiteral("GRUNDLOHN")).asDecimal();
+    Decimal zuschlag;
+    try {
+        Transaction t;
+        const int keep = z->recNo();
+        for (z->first(); !z->eof(); z->next()) {
+            const Decimal s = z->fieldByName(QStringLiteral("PROZENT")).asDecimal() * grundlohn *
+                              Decimal::fromRaw(Decimal::Scale / 100);
+            z->edit();
+            z->fieldByName(QStringLiteral("LOHNZULAGSUMME")).setDecimal(s);
+            z->post();
+            zuschlag += s;
+        }
+        z->setRecNo(keep);
+        basis->edit();
+        basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).setDecimal(grundlohn + zuschlag);
+        basis->post();
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({basis, z});
+        info(kFehlerMitarbeiter);
+    }
+}
+
+void TZuschlagForm::ZuschlagEditBitBtnClick() {
+    if (monthlyWage()) {
+        info(QStringLiteral("Zuschläge können nur mit der Abrechnung Stundenlohn bearbeitet werden!"));
+        return;
+    }
+    if (db()->FDZuschlagQuery->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Bearbeiten vorhanden!"));
+        return;
+    }
+    ZulageTextDBEdit->setEnabled(true);
+    ProzentDBEdit->setEnabled(true);
+    ZuschlagSaveBitBtn->setEnabled(true);
+}
+
+void TZuschlagForm::ZuschlagSaveBitBtnClick() {
+    Dataset* z = db()->FDZuschlagQuery;
+    if (ZulageTextDBEdit->text().trimmed().isEmpty() || ProzentDBEdit->text().trimmed().isEmpty()) {
+        z->cancel();
+        return;
+    }
+    try {
+        Transaction t;
+        z->post();
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({z});
+        info(QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!"));
+    }
+    ZuschlagBerechnen();
+}
+
+void TZuschlagForm::ZuschlagDeleteBitBtnClick() {
+    if (monthlyWage()) {
+        info(QStringLiteral("Zuschläge können nur mit der Abrechnung Stundenlohn gelöscht werden!"));
+        return;
+    }
+    Dataset* z = db()->FDZuschlagQuery;
+    Dataset* basis = db()->FDLohnBasisQuery;
+    if (z->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    try {
+        Transaction t;
+        z->remove();
+        if (z->isEmpty()) {
+            basis->edit();
+            basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
+                .setValue(basis->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+            basis->post();
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({z, basis});
+        info(kFehlerMitarbeiter);
+    }
+    ZuschlagBerechnen();
+}
+
+void TZuschlagForm::GrundlohnDBEditExit() {
+    Dataset* basis = db()->FDLohnBasisQuery;
+    Dataset* z = db()->FDZuschlagQuery;
+    if (GrundlohnDBEdit->text().trimmed().isEmpty()) {
+        if (basis->state() == RecordSet::State::Browse)
+            basis->edit();
+        basis->fieldByName(QStringLiteral("GRUNDLOHN")).setDecimal(Decimal());
+    }
+    if (!isEditing(basis))
+        return;
+    if (!dialogs().question(QStringLiteral("Der Stundenansatz ist nicht gespeichert, Speichern?"))) {
+        basis->cancel();
+        return;
+    }
+    try {
+        Transaction t;
+        basis->post();
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({basis});
+        info(QStringLiteral(
+            "Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!"));
+        return;
+    }
+    if (z->isEmpty())
+        return;
+    try {
+        Transaction t;
+        const QVariant g = basis->fieldByName(QStringLiteral("GRUNDLOHN")).value();
+        for (z->first(); !z->eof(); z->next()) {
+            z->edit();
+            z->fieldByName(QStringLiteral("GRUNDLOHN")).setValue(g);
+            z->post();
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({z});
+        info(kFehlerMitarbeiter);
+    }
+    ZuschlagBerechnen();
+}
+
+void TZuschlagForm::CloseBitBtnClick() {
+    closeForm();
+    if (!isClosed())
+        return;
+    Dataset* basis = db()->FDLohnBasisQuery;
+    Dataset* z = db()->FDZuschlagQuery;
+    if (!z->isActive() || z->isEmpty())
+        return;
+    try {
+        Transaction t;
+        basis->edit();
+        basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Wahr"));
+        basis->post();
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({basis});
+        info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
+    }
+}
+
+bool TZuschlagForm::FormCloseQuery() {
+    TDBModule* d = db();
+    Dataset* basis = d->FDLohnBasisQuery;
+    if (isEditing(d->FDZuschlagQuery))
+        d->FDZuschlagQuery->cancel();
+    try {
+        Transaction t;
+        basis->post();
+        t.commit();
+    } catch (const std::exception&) {
+        refreshQuietly({basis});
+        info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
+    }
+    Dataset* h = d->FDLohnStundenQuery;
+    if (h->isActive() && !h->isEmpty()) {
+        info(
+            QStringLiteral("Für die aktuelle Monatsabrechnung erfolgt eine Neuberechnung der Stundenlöhne!"));
+        if (m_window)
+            m_window->StdNeuBerechnen();
+        else
+            PayrollComputation(d).stdNeuBerechnen();
+    }
+    return true;
+}
+
+} // namespace lp
