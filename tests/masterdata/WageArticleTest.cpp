@@ -28,6 +28,8 @@ int addEmployeeRow(const QString& anschrift) {
 
 TEST(WageArticles, FixUpMarksFavouritesAndReleasesTexts) {
     TestEnv env;
+    execSql("UPDATE LOHNARTIKEL SET STATUS = NULL");
+    articles()->refresh();
     wageArticleFixUp();
     EXPECT_EQ(
         scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE FAVORITEN = 'Wahr' AND AHVPFLICHT = 'Automatic'")
@@ -36,8 +38,8 @@ TEST(WageArticles, FixUpMarksFavouritesAndReleasesTexts) {
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE FAVORITEN IS NULL").toInt(), 17);
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE STATUS = '1'").toInt(), 17);
     EXPECT_EQ(
-        scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE STATUS IS NULL AND LOHNARTIKEL_ID <= 2").toInt(),
-        2);
+        scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE STATUS IS NULL AND LOHNARTIKEL_ID <= 4").toInt(),
+        4);
     EXPECT_EQ(articles()->recNo(), 0);
     // A second run keeps a favourite the user removed.
     execSql("UPDATE LOHNARTIKEL SET FAVORITEN = 'Falsch' WHERE LOHNARTIKEL_ID = 4");
