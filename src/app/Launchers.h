@@ -12,7 +12,7 @@ namespace lp {
 struct Launchers {
     std::function<void()> openCompany;         // "Firma bearbeiten" (row exists when called)
     std::function<void()> openEmployees;       // "Mitarbeiterstamm"
-    std::function<void()> openWageArticles;    // "Lohnabzüge-/Zulagen" (after the article fix-up)
+    std::function<void()> openWageArticles;    // "Lohnabzüge-/Zulagen" (runs the article fix-up first)
     std::function<void()> openPayrollOverview; // "Lohnverwaltung"
     std::function<void()> openTimeRecording;   // "Zeiterfassung"
     std::function<void()> openStatistics;      // "Auswertungen"

@@ -419,50 +419,10 @@ void TMasterForm::MitarbeiterBitBtnClick() {
     runLauncher(launchers().openEmployees);
 }
 
-void TMasterForm::wageArticleFixUp() {
-    Dataset* q = DBModule()->FDLohnArtikelQuery;
-    if (!q->isActive())
-        q->open();
-    q->disableControls();
-    try {
-        if (!q->isEmpty() && q->fieldByName(QStringLiteral("FAVORITEN")).isNull()) {
-            Transaction t;
-            for (q->first(); !q->eof(); q->next()) {
-                if (q->fieldByName(QStringLiteral("AHVPFLICHT")).asString() == QLatin1String("Automatic")) {
-                    q->edit();
-                    q->fieldByName(QStringLiteral("FAVORITEN")).setValue(QStringLiteral("Wahr"));
-                    q->post();
-                }
-            }
-            t.commit();
-        }
-        Transaction t;
-        for (q->first(); !q->eof(); q->next()) {
-            if (q->fieldByName(QStringLiteral("AHVPFLICHT")).asString() != QLatin1String("Automatic")) {
-                q->edit();
-                q->fieldByName(QStringLiteral("STATUS")).setValue(QStringLiteral("1"));
-                q->post();
-            }
-        }
-        t.commit();
-    } catch (const std::exception&) {
-        q->enableControls();
-        q->refresh();
-        throw;
-    }
-    q->enableControls();
-    q->first();
-}
-
 void TMasterForm::LohnAbzugBitBtnClick() {
     if (!requireStarted())
         return;
-    try {
-        wageArticleFixUp();
-    } catch (const std::exception&) {
-        info(QStringLiteral("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"));
-        return;
-    }
+    // The wage-article window's launcher runs the article fix-up before it opens.
     runLauncher(launchers().openWageArticles);
 }
 

@@ -93,8 +93,6 @@ public:
 
     // Copies the working file back into the year folder (connection closed first, via a temporary name).
     bool saveWorkingFile();
-    // Wage-article fix-up before the wage-article window.
-    void wageArticleFixUp();
 
     // Injectable for tests: the time of day and what ending the program means.
     std::function<QTime()> clock = [] { return QTime::currentTime(); };

@@ -181,14 +181,6 @@ TEST(MasterForm, ExitSavesAndOffersBackup) {
     launchers() = Launchers{};
 }
 
-TEST(MasterForm, WageArticleFixUpMarksFavouritesAndStatus) {
-    test::TestEnv env;
-    TMasterForm form;
-    form.wageArticleFixUp();
-    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE FAVORITEN = 'Wahr'").toInt(), 4);
-    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM LOHNARTIKEL WHERE STATUS = '1'").toInt(), 19);
-}
-
 TEST(Settings, PercentFormatAndPdfFolder) {
     test::TestEnv env;
     InternFormCreate(env.dataRoot(), "260.5000", env.state());
