@@ -23,6 +23,9 @@ struct Launchers {
     // Creates the payroll window shown in place of the centre area at "Programm Starten".
     std::function<QWidget*(QWidget* parent)> createPayrollWindow;
     std::function<void()> updateCheck; // first step of "Los geht's"
+    // The payroll window's print tab content (logo choice, print buttons), placed into its panel
+    // pZuschlagPrt; filled by the documents subsystem.
+    std::function<QWidget*(QWidget* parent)> createPrintPanel;
     // Before "Lohnverwaltung": clear the payroll window's bindings and hide its pages.
     std::function<void()> resetPayrollWindow;
 };
