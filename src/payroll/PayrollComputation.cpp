@@ -141,6 +141,8 @@ PayrollMonthResult computeMonth(const PayrollMonthInput& in) {
     if (in.freigrenze) {
         out.ahvBasis -= in.mitFreigrenze;
         out.uvgBasis -= in.mitFreigrenze;
+        out.ahvBeforeClamp = out.ahvBasis;
+        out.uvgBeforeClamp = out.uvgBasis;
         if (!(out.ahvBasis > Decimal()))
             out.ahvBasis = Decimal();
         if (!(out.uvgBasis > Decimal()))
@@ -225,8 +227,8 @@ bool PayrollComputation::calc() {
         Sum1 = r.sum1;
         Sum2 = r.sum2;
         if (in.freigrenze) {
-            AHVBasis = r.ahvBasis;
-            UVGBasis = r.uvgBasis;
+            AHVBasis = r.ahvBeforeClamp;
+            UVGBasis = r.uvgBeforeClamp;
         }
         bool changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), r.ahvBasis);
         changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), r.uvgBasis) || changed;

@@ -58,8 +58,11 @@ struct PayrollMonthInput {
 struct PayrollMonthResult {
     Decimal ahvBasis;
     Decimal uvgBasis;
-    Decimal sum1;                // AHV-liable lines
-    Decimal sum2;                // UVG-liable lines
+    Decimal sum1; // AHV-liable lines
+    Decimal sum2; // UVG-liable lines
+    // Bases after the pensioner exemption, before they are clamped at 0 (exemption only).
+    Decimal ahvBeforeClamp;
+    Decimal uvgBeforeClamp;
     std::vector<Decimal> betrag; // final signed amount per line, same order as the input
 };
 

@@ -9,6 +9,7 @@
 #include "masterdata/PayrollHooks.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uLohnFormMut.h"
+#include "masterdata/uMitarbeiterForm.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/uAbrInfoForm.h"
 #include "payroll/uCDSModule.h"
@@ -440,6 +441,7 @@ void TLohnDetailForm::bindEmployment() {
     QPalette pal = pKopf->palette();
     pal.setColor(QPalette::Window, delphiColor(0xC0DCC0)); // clMoneyGreen
     pKopf->setPalette(pal);
+    ensureArticleQueryOpen();
     PageControl2->setVisible(true);
     PageControl2->setCurrentIndex(0);
 }

@@ -44,8 +44,13 @@ TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(QStringLiteral("LohnForm"));
     setWindowTitle(QStringLiteral("Lohnverwaltung/Angestellte"));
     Dataset* a = db()->FDAnstellungQuery;
-    if (!a->isActive() || !a->hasField(QStringLiteral("MITNAME1")))
-        openEmployments();
+    // The list is read afresh, staying on the employment that was current.
+    const QVariant current = a->isActive() && !a->isEmpty() && a->hasField(QStringLiteral("ANSTELLUNG_ID"))
+                                 ? a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value()
+                                 : QVariant();
+    openEmployments();
+    if (!current.isNull())
+        a->locate(QStringLiteral("ANSTELLUNG_ID"), current);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
