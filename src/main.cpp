@@ -5,7 +5,11 @@
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
+#include "documents/uLohnDruck.h"
+#include "documents/uPrtModule.h"
 #include "masterdata/Register.h"
+#include "payroll/Register.h"
+#include "payroll/uCDSModule.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
@@ -68,11 +72,26 @@ int main(int argc, char** argv) {
     }
 
     TDMClients clients(opt.dataRoot, opt.programDir);
+    TCDSModule cds;
+    setCDSModule(&cds);
+    TPrtModule prt;
+    setPrtModule(&prt);
     registerMasterdata();
+    registerPayroll();
     InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
 
     if (opt.initDatabase)
         return initDatabaseHeadless(opt.programDir, out, err);
+    if (opt.printPayslipsMonth > 0) {
+        if (!openDatabaseHeadless(err))
+            return 1;
+        // The payroll year is the one the employments were carried into.
+        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
+        const int rc = printPayslipsBatch(opt.printPayslipsMonth, out);
+        out.flush();
+        dbModule.disconnect();
+        return rc;
+    }
 
     TMasterForm master;
     master.show();

@@ -73,24 +73,37 @@ SingleInstance::~SingleInstance() {
         ::close(m_fd);
 }
 
-int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStream& err) {
-    Q_UNUSED(programDir);
+bool openDatabaseHeadless(QTextStream& err) {
     TDBModule* db = DBModule();
     TDatenbank d(db);
     d.FirebirdAbfragen();
     if (db->Firebird.isEmpty()) {
         err << "Datenbank anlegen ist fehlgeschlagen! (kein Datenbank-Client gefunden)\n";
-        return 2;
+        return false;
     }
     try {
         d.bringUp();
+    } catch (const std::exception& e) {
+        err << databaseFailureMessage(d.databasePath(), e).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << '\n';
+        db->disconnect();
+        return false;
+    }
+    return true;
+}
+
+int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStream& err) {
+    Q_UNUSED(programDir);
+    TDBModule* db = DBModule();
+    if (!openDatabaseHeadless(err))
+        return 1;
+    try {
         for (const QString& table : db->tableNames()) {
             const int n = scalarSql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
             out << table << ' ' << n << '\n';
         }
     } catch (const std::exception& e) {
-        err << databaseFailureMessage(d.databasePath(), e).replace(QLatin1Char('\n'), QLatin1Char(' '))
-            << '\n';
+        err << QString::fromUtf8(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
         db->disconnect();
         return 1;
     }
