@@ -3,6 +3,7 @@
 #include "app/Launchers.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "db/uPasswordDlg.h"
@@ -100,18 +101,14 @@ void TBasicForm::ExplorerBitBtnClick() {
 
 void TBasicForm::PathSaveBitBtnClick() {
     Dataset* s = DBModule()->FDSettingsQuery;
-    try {
-        Transaction t;
-        if (!s->isActive())
-            s->open();
-        s->edit();
-        s->fieldByName(QStringLiteral("DATEIPATH")).setValue(pDir->text());
-        s->post();
-        t.commit();
-    } catch (const std::exception&) {
-        s->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung PDF - Pfad, Daten werden rückgängig gemacht!"));
-    }
+    applyChange(QStringLiteral("Fehler in der Verarbeitung PDF - Pfad, Daten werden rückgängig gemacht!"),
+                {s}, [&] {
+                    if (!s->isActive())
+                        s->open();
+                    s->edit();
+                    s->fieldByName(QStringLiteral("DATEIPATH")).setValue(pDir->text());
+                    s->post();
+                });
 }
 
 void TBasicForm::ProgrammIntern1Click() {

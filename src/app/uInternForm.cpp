@@ -1,5 +1,6 @@
 #include "app/uInternForm.h"
 
+#include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "widgets/DataWidgets.h"
@@ -104,15 +105,11 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
 
 void TInternForm::SaveBitBtnClick() {
     Dataset* q = DBModule()->FDLohnArtikelQuery;
-    try {
-        Transaction t;
-        q->edit();
-        q->post();
-        t.commit();
-    } catch (const std::exception&) {
-        q->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"));
-    }
+    applyChange(QStringLiteral("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"),
+                {q}, [&] {
+                    q->edit();
+                    q->post();
+                });
 }
 
 } // namespace lp

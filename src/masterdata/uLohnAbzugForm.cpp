@@ -1,6 +1,7 @@
 #include "masterdata/uLohnAbzugForm.h"
 
 #include "app/uHelpForm.h"
+#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -178,17 +179,13 @@ void TLohnAbzugForm::EditBitBtnClick() {
 void TLohnAbzugForm::StandardBitBtnClick() {
     if (m_art->isEmpty() || m_art->fieldByName(QStringLiteral("STATUS")).asString() != QLatin1String("1"))
         return;
-    try {
-        Transaction t;
-        m_art->edit();
-        m_art->fieldByName(QStringLiteral("LOHNART"))
-            .setValue(m_art->fieldByName(QStringLiteral("TMPLOHNART")).value());
-        m_art->post();
-        t.commit();
-    } catch (const std::exception&) {
-        m_art->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
-    }
+    applyChange(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"),
+                {m_art}, [&] {
+                    m_art->edit();
+                    m_art->fieldByName(QStringLiteral("LOHNART"))
+                        .setValue(m_art->fieldByName(QStringLiteral("TMPLOHNART")).value());
+                    m_art->post();
+                });
 }
 
 void TLohnAbzugForm::OKBitBtnClick() {
@@ -219,27 +216,24 @@ void TLohnAbzugForm::OKBitBtnClick() {
     }
 
     const QString anschrift = emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
-    try {
-        Transaction t;
-        tpl->append();
-        tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).setValue(articleId);
-        tpl->fieldByName(QStringLiteral("PRINTSORT"))
-            .setValue(m_art->fieldByName(QStringLiteral("SORT")).asString());
-        for (const char* f : {"LOHNART", "ART", "PROZENT", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
-            tpl->fieldByName(QString::fromLatin1(f))
-                .setValue(m_art->fieldByName(QString::fromLatin1(f)).value());
-        tpl->post();
-        if (const auto rate = socialRate(articleId, anschrift)) {
-            tpl->edit();
-            tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
-            tpl->post();
-        }
-        t.commit();
+    if (applyChange(
+            QStringLiteral("Fehler in der Verarbeitung von Vorlagen, Daten werden rückgängig gemacht!"),
+            {tpl}, [&] {
+                tpl->append();
+                tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).setValue(articleId);
+                tpl->fieldByName(QStringLiteral("PRINTSORT"))
+                    .setValue(m_art->fieldByName(QStringLiteral("SORT")).asString());
+                for (const char* f : {"LOHNART", "ART", "PROZENT", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
+                    tpl->fieldByName(QString::fromLatin1(f))
+                        .setValue(m_art->fieldByName(QString::fromLatin1(f)).value());
+                tpl->post();
+                if (const auto rate = socialRate(articleId, anschrift)) {
+                    tpl->edit();
+                    tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
+                    tpl->post();
+                }
+            }))
         tpl->refresh();
-    } catch (const std::exception&) {
-        tpl->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung von Vorlagen, Daten werden rückgängig gemacht!"));
-    }
     closeForm();
 }
 
@@ -257,14 +251,8 @@ void TLohnAbzugForm::SaveBitBtnClick() {
         return fail(QStringLiteral("NBUV braucht einen Eintrag!"), NBUVFrauDBEdit);
     if (empty("KTG_FRAU"))
         return fail(QStringLiteral("KTG braucht einen Eintrag!"), KTGFrauDBEdit);
-    try {
-        Transaction t;
-        m_sozial->post();
-        t.commit();
-    } catch (const std::exception&) {
-        m_sozial->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
-    }
+    postChange(m_sozial,
+               QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
 }
 
 void TLohnAbzugForm::AbortBitBtnClick() {

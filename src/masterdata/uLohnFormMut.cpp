@@ -1,5 +1,6 @@
 #include "masterdata/uLohnFormMut.h"
 
+#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -129,14 +130,8 @@ void TLohnFormMut::SaveBitBtnClick() {
         return fail(QStringLiteral("Stundenansatz braucht einen Eintrag, mindestens 0!"), GrundlohnDBEdit);
     if (!checkTextLengths(this, m_set))
         return;
-    try {
-        Transaction t;
-        m_set->post();
-        t.commit();
-    } catch (const std::exception&) {
-        m_set->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
-    }
+    postChange(m_set,
+               QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
     if (payrollHooks().rebindWageField && !m_set->isEmpty())
         payrollHooks().rebindWageField(m_set->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString());
     closeForm();

@@ -1,5 +1,6 @@
 #include "masterdata/uLohnVorlageMut.h"
 
+#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -62,15 +63,9 @@ void TLohnVorlageMut::SaveBitBtnClick() {
     }
     if (!checkTextLengths(this, m_set))
         return;
-    try {
-        Transaction t;
-        m_set->post();
-        t.commit();
+    if (postChange(m_set,
+                   QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!")))
         m_set->refresh();
-    } catch (const std::exception&) {
-        m_set->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
-    }
     closeForm();
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/uMandantForm.h"
 
 #include "app/uHelpForm.h"
+#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -272,15 +273,9 @@ void TMandantForm::SaveBitBtnClick() {
         m_set->edit();
         m_set->fieldByName(QStringLiteral("NAMEZAHLPFLICHT")).setValue(text("NAME1"));
     }
-    try {
-        Transaction t;
-        m_set->post();
-        t.commit();
+    if (postChange(m_set, QStringLiteral(
+                              "Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!")))
         m_set->refresh();
-    } catch (const std::exception&) {
-        m_set->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
-    }
     closeForm();
 }
 

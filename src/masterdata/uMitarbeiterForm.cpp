@@ -2,6 +2,7 @@
 
 #include "app/uHelpForm.h"
 #include "core/Format.h"
+#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -396,14 +397,8 @@ void TMitarbeiterForm::VorlageDelBitBtnClick() {
         updateCounts();
         return;
     }
-    try {
-        Transaction t;
-        m_tpl->remove();
-        t.commit();
-    } catch (const std::exception&) {
-        m_tpl->refresh();
-        info(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"));
-    }
+    applyChange(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"), {m_tpl},
+                [&] { m_tpl->remove(); });
     updateCounts();
 }
 

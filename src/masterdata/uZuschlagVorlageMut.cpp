@@ -1,5 +1,6 @@
 #include "masterdata/uZuschlagVorlageMut.h"
 
+#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -71,14 +72,8 @@ void TZuschlagVorlageMut::SaveBitBtnClick() {
     }
     if (!checkTextLengths(this, m_set))
         return;
-    try {
-        Transaction t;
-        m_set->post();
-        t.commit();
-    } catch (const std::exception&) {
-        m_set->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
-    }
+    postChange(m_set,
+               QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
     closeForm();
 }
 

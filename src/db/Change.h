@@ -1,0 +1,22 @@
+#pragma once
+// Every change to the payroll database is bracketed the same way: one transaction; on any error it
+// is rolled back, the affected record sets are refreshed and the window's failure message is shown.
+
+#include "core/RecordSet.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+namespace lp {
+
+// Runs change in one transaction. Returns false after rollback, refresh and message.
+bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
+                 const std::function<void()>& change);
+
+// Posts the pending edit or insert of set in one transaction.
+inline bool postChange(RecordSet* set, const QString& failureMessage) {
+    return applyChange(failureMessage, {set}, [set] { set->post(); });
+}
+
+} // namespace lp
