@@ -1,5 +1,6 @@
 #include "payroll/uLohnDetailForm.h"
 
+#include "app/Launchers.h"
 #include "app/uMasterForm.h"
 #include "core/Format.h"
 #include "core/MonthKeys.h"
@@ -419,6 +420,10 @@ QWidget* TLohnDetailForm::buildPrintTab() {
     // The payslip printing places its buttons into this layout.
     auto* pl = new QVBoxLayout(pZuschlagPrt);
     pl->setObjectName(QStringLiteral("pZuschlagPrtLayout"));
+    if (launchers().createPrintPanel) {
+        if (QWidget* panel = launchers().createPrintPanel(pZuschlagPrt))
+            pl->addWidget(panel);
+    }
     pZuschlagPrt->setEnabled(false);
     l->addWidget(pZuschlagPrt, 1);
     return tab;
