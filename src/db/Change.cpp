@@ -5,6 +5,17 @@
 
 namespace lp {
 
+void refreshQuietly(std::initializer_list<RecordSet*> sets) {
+    for (RecordSet* s : sets) {
+        if (!s)
+            continue;
+        try {
+            s->refresh();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
                  const std::function<void()>& change) {
     try {
@@ -13,15 +24,7 @@ bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*
         t.commit();
         return true;
     } catch (const std::exception&) {
-        for (RecordSet* s : refreshOnError) {
-            if (!s)
-                continue;
-            try {
-                s->refresh();
-            } catch (const std::exception&) {
-                // The message below tells the user; a failed re-read leaves the set as it was.
-            }
-        }
+        refreshQuietly(refreshOnError);
         info(failureMessage);
         return false;
     }

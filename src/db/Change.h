@@ -10,6 +10,10 @@
 
 namespace lp {
 
+// Re-reads the sets after a failed change; a set that cannot be re-read stays as it was (the caller's
+// failure message already tells the user).
+void refreshQuietly(std::initializer_list<RecordSet*> sets);
+
 // Runs change in one transaction. Returns false after rollback, refresh and message.
 bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
                  const std::function<void()>& change);

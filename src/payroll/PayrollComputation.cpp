@@ -1,6 +1,7 @@
 #include "payroll/PayrollComputation.h"
 
 #include "core/Format.h"
+#include "db/Change.h"
 #include "db/uDBModule.h"
 #include "payroll/uCDSModule.h"
 #include "widgets/Dialogs.h"
@@ -187,13 +188,7 @@ Decimal PayrollComputation::mitFreigrenze() const {
 }
 
 void PayrollComputation::refreshMonthSets() {
-    for (Dataset* d : {m_db->FDLohnBasisQuery, m_db->FDLohnAbzugQuery, m_db->FDLohnStundenQuery}) {
-        try {
-            d->refresh();
-        } catch (const std::exception&) {
-            // The set stays as it is; the message below already tells the user.
-        }
-    }
+    refreshQuietly({m_db->FDLohnBasisQuery, m_db->FDLohnAbzugQuery, m_db->FDLohnStundenQuery});
 }
 
 bool PayrollComputation::calc() {

@@ -4,6 +4,7 @@
 #include "app/uMasterForm.h"
 #include "core/Format.h"
 #include "core/MonthKeys.h"
+#include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "masterdata/MasterCommon.h"
@@ -48,15 +49,6 @@ const QString kKeineAbrechnung = QStringLiteral("Keine Monatsabrechnung aktiv!")
 
 TDBModule* db() {
     return DBModule();
-}
-
-void refreshQuietly(std::initializer_list<Dataset*> sets) {
-    for (Dataset* d : sets) {
-        try {
-            d->refresh();
-        } catch (const std::exception&) {
-        }
-    }
 }
 
 // Tabs drawn by the window: the active one blue with white bold caption, the others light grey.

@@ -1,5 +1,6 @@
 #include "payroll/uZuschlagForm.h"
 
+#include "db/Change.h"
 #include "db/uDBModule.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uZuschlagVorlageMut.h"
@@ -21,15 +22,6 @@ namespace lp {
 namespace {
 TDBModule* db() {
     return DBModule();
-}
-
-void refreshQuietly(std::initializer_list<Dataset*> sets) {
-    for (Dataset* d : sets) {
-        try {
-            d->refresh();
-        } catch (const std::exception&) {
-        }
-    }
 }
 
 const QString kFehlerMitarbeiter =
