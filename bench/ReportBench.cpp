@@ -1,0 +1,135 @@
+// Payslips: rendering one to PDF, printing one with snapshot and totals, and the batch of a month
+// for 200 employments (recomputation, snapshot, totals and PDF each). Peak memory is the process's
+// maximum resident size so far, in MB.
+#include "../tests/payroll/PayrollFixture.h"
+#include "documents/uLohnDruck.h"
+#include "documents/uPrtModule.h"
+#include "payroll/uCDSModule.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+using namespace lp;
+
+namespace {
+
+double peakRssMb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+struct BenchDb : test::PayrollDb {
+    TCDSModule cds;
+    TPrtModule prt;
+    BenchDb() {
+        setCDSModule(&cds);
+        setPrtModule(&prt);
+        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM MANDANTTBL")).toInt() == 0)
+            execSql(QStringLiteral("INSERT INTO MANDANTTBL (FIRMENBEZEICHNUNG) VALUES ('x')"));
+        execSql(QStringLiteral("UPDATE MANDANTTBL SET FIRMENBEZEICHNUNG = ?, NAME1 = ?, STRASSE = ?, "
+                               "STRASSENR = ?, PLZ = ?, ORT = ?, TELEFON1 = ?"),
+                {QStringLiteral("Muster Treuhand AG"), QStringLiteral("Muster Treuhand AG"),
+                 QStringLiteral("Bahnhofstrasse"), QStringLiteral("12"), QStringLiteral("8001"),
+                 QStringLiteral("Zürich"), QStringLiteral("044 123 45 67")});
+        env.db().FDMandantQuery->close();
+    }
+    ~BenchDb() {
+        setCDSModule(nullptr);
+        setPrtModule(nullptr);
+    }
+    // An employee with a March month: allowance, AHV, NBUV, and a deduction after net.
+    std::pair<int, int> addPayroll(int i) {
+        const int m = addEmployee(QStringLiteral("Mitarbeiter %1").arg(i, 3, 10, QLatin1Char('0')));
+        const int a = addEmployment(m, QStringLiteral("Monatslohn"), "5123.45");
+        const int b = addMonth(a, 3, "5123.45");
+        addLine(b, 6, "0", "200");
+        addLine(b, 1, "5.3", "0");
+        addLine(b, 3, "1.2", "0");
+        addLine(b, 16, "0", "-100");
+        return {a, b};
+    }
+};
+
+} // namespace
+
+// Preparing the payslip template and writing the PDF, with the record sets already filled.
+static void BM_RenderPayslipPdf(benchmark::State& state) {
+    BenchDb t;
+    const auto [a, b] = t.addPayroll(1);
+    t.select(a, b);
+    CDSModule()->LohnAbrechnung();
+    PayslipRequest rq;
+    rq.preview = false;
+    if (!printPayslip(rq).pdfWritten) {
+        state.SkipWithError("payslip not printed");
+        return;
+    }
+    report::Report* rep = PrtModule()->frxReport2;
+    const QString out = t.env.dataRoot() + QStringLiteral("bench.pdf");
+    for (auto _ : state) {
+        rep->prepare();
+        QString error;
+        if (!rep->exportPdf(out, &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+    }
+    state.counters["ms_per_payslip"] = benchmark::Counter(
+        double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_rss_MB"] = peakRssMb();
+}
+BENCHMARK(BM_RenderPayslipPdf)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// The whole print of one payslip without preview: sections, snapshot, totals and the PDF.
+static void BM_PrintPayslip(benchmark::State& state) {
+    BenchDb t;
+    const auto [a, b] = t.addPayroll(1);
+    t.select(a, b);
+    CDSModule()->LohnAbrechnung();
+    PayslipRequest rq;
+    rq.preview = false;
+    for (auto _ : state) {
+        if (!printPayslip(rq).pdfWritten) {
+            state.SkipWithError("payslip not printed");
+            return;
+        }
+    }
+    state.counters["ms_per_payslip"] = benchmark::Counter(
+        double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_rss_MB"] = peakRssMb();
+}
+BENCHMARK(BM_PrintPayslip)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// The batch of one month for 200 employments, as the command line runs it.
+static void BM_BatchPayslips200(benchmark::State& state) {
+    constexpr int kEmployments = 200;
+    BenchDb t;
+    for (int i = 0; i < kEmployments; ++i)
+        t.addPayroll(i + 1);
+    for (auto _ : state) {
+        QString output;
+        QTextStream out(&output);
+        if (printPayslipsBatch(3, out) != 0) {
+            state.SkipWithError(output.toStdString().c_str());
+            return;
+        }
+    }
+    state.counters["payslips"] = kEmployments;
+    state.counters["ms_per_payslip"] =
+        benchmark::Counter(double(state.iterations()) * kEmployments / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_rss_MB"] = peakRssMb();
+}
+BENCHMARK(BM_BatchPayslips200)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,468 @@
+#include "documents/uZuschlagPrtPanel.h"
+
+#include "db/Change.h"
+#include "db/Context.h"
+#include "db/uDBModule.h"
+#include "documents/uLohnDruck.h"
+#include "payroll/uLohnDetailForm.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QBuffer>
+#include <QEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+
+const QString kJpgNichtGespeichert =
+    QStringLiteral("Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!");
+const QString kSvgNichtGespeichert =
+    QStringLiteral("Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!");
+const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+
+QString dataFolder() {
+    return DBModule()->Stammverzeichnis;
+}
+
+QString programFolder() {
+    return DBModule()->FVerzeichnis;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool writeFile(const QString& path, const QByteArray& data) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(data);
+    return f.commit();
+}
+
+// Copies beside the target first, so a failed copy leaves the file that is there.
+bool copyOver(const QString& src, const QString& dst) {
+    if (!QFile::exists(src))
+        return false;
+    const QString tmp = dst + QStringLiteral(".neu");
+    QFile::remove(tmp);
+    if (!QFile::copy(src, tmp))
+        return false;
+    // Delivered files may be read-only; the copies in the data folder are the user's to replace.
+    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::remove(dst);
+    if (!QFile::rename(tmp, dst)) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+QStringList readLines(const QString& path) {
+    QStringList lines = QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        l.remove(QLatin1Char('\r'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QPlainTextEdit* notice(const char* name, QWidget* parent) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(QLatin1String(name));
+    m->setReadOnly(true);
+    return m;
+}
+
+} // namespace
+
+TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ZuschlagPrtPanel"));
+    auto* root = new QVBoxLayout(this);
+
+    // Active logo and the two logo columns
+    auto* logo = new QGroupBox(QStringLiteral("Aktives Formular-Logo"), this);
+    logo->setObjectName(QStringLiteral("gbAktivLogo"));
+    auto* ll = new QVBoxLayout(logo);
+    pAktivLogo = new QLabel(QStringLiteral("Nicht aktiviert!"), logo);
+    pAktivLogo->setObjectName(QStringLiteral("pAktivLogo"));
+    pAktivLogo->setFrameShape(QFrame::Panel);
+    pAktivLogo->setFrameShadow(QFrame::Sunken);
+    pAktivLogo->setAlignment(Qt::AlignCenter);
+    ll->addWidget(pAktivLogo);
+    auto* cols = new QHBoxLayout;
+    ll->addLayout(cols);
+
+    auto* jpg = new QGroupBox(QStringLiteral("Jpg Grafik"), logo);
+    jpg->setObjectName(QStringLiteral("gbJpg"));
+    auto* jl = new QVBoxLayout(jpg);
+    LogoImage1 = new QLabel(jpg);
+    LogoImage1->setObjectName(QStringLiteral("LogoImage1"));
+    LogoImage1->setFixedSize(240, 80);
+    LogoImage1->setAlignment(Qt::AlignCenter);
+    LogoImage1->setFrameShape(QFrame::Box);
+    jl->addWidget(LogoImage1, 0, Qt::AlignHCenter);
+    auto* jb = new QHBoxLayout;
+    JpgDurchsuchenBitBtn = button("JpgDurchsuchenBitBtn", QStringLiteral("Durchsuchen"), jpg);
+    JpgSpeichernBitBtn = button("JpgSpeichernBitBtn", QStringLiteral("Speichern"), jpg);
+    JpgAktivierenBitBtn = button("JpgAktivierenBitBtn", QStringLiteral("Aktivieren"), jpg);
+    JpgAbbrechenBitBtn = button("JpgAbbrechenBitBtn", QStringLiteral("Abbrechen"), jpg);
+    KeinBildBitBtn = button("KeinBildBitBtn", QStringLiteral("Kein Bild"), jpg);
+    for (QPushButton* b :
+         {JpgDurchsuchenBitBtn, JpgSpeichernBitBtn, JpgAktivierenBitBtn, JpgAbbrechenBitBtn, KeinBildBitBtn})
+        jb->addWidget(b);
+    jl->addLayout(jb);
+    cols->addWidget(jpg);
+
+    auto* svg = new QGroupBox(QStringLiteral("Vektor Grafik"), logo);
+    svg->setObjectName(QStringLiteral("gbSvg"));
+    auto* sl = new QVBoxLayout(svg);
+    SVGImage1 = new QSvgWidget(svg);
+    SVGImage1->setObjectName(QStringLiteral("SVGImage1"));
+    SVGImage1->setFixedSize(240, 80);
+    sl->addWidget(SVGImage1, 0, Qt::AlignHCenter);
+    auto* sb = new QHBoxLayout;
+    SvgDurchsuchenBitBtn = button("SvgDurchsuchenBitBtn", QStringLiteral("Durchsuchen"), svg);
+    SvgSpeichernBitBtn = button("SvgSpeichernBitBtn", QStringLiteral("Speichern"), svg);
+    SvgAktivierenBitBtn = button("SvgAktivierenBitBtn", QStringLiteral("Aktivieren"), svg);
+    SvgAbbrechenBitBtn = button("SvgAbbrechenBitBtn", QStringLiteral("Abbrechen"), svg);
+    for (QPushButton* b : {SvgDurchsuchenBitBtn, SvgSpeichernBitBtn, SvgAktivierenBitBtn, SvgAbbrechenBitBtn})
+        sb->addWidget(b);
+    sl->addLayout(sb);
+    cols->addWidget(svg);
+    root->addWidget(logo);
+
+    Memo2 = notice("Memo2", this);
+    Memo2->setPlainText(QStringList{
+        QStringLiteral("Bei der Lohnabrechnung ''Mit Logo Drucken'' stehen Ihnen 3 Varianten zur Verfügung:"),
+        QString(), QStringLiteral("1. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei JPEG."),
+        QStringLiteral(
+            "2. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei Vektor Grafik (svg)."),
+        QStringLiteral("3. Variante = Kein Bild."), QString(),
+        QStringLiteral("In Logo bearbeiten aktivieren Sie die gewünschte Variante.")}
+                            .join(QLatin1Char('\n')));
+    Memo2->setMaximumHeight(130);
+    root->addWidget(Memo2);
+
+    // Supplements switch, PDF notice and the print buttons
+    DBCheckBox1 = new DBCheckBox(QStringLiteral("Zuschläge beim Drucken anzeigen"), this);
+    DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
+    DBCheckBox1->valueChecked = QStringLiteral("Wahr");
+    DBCheckBox1->valueUnchecked = QStringLiteral("Falsch");
+    if (DBModule())
+        DBCheckBox1->setDataField(DBModule()->FDLohnBasisQuery, QStringLiteral("STDZULAGEN"));
+    DBCheckBox1->installEventFilter(this);
+    root->addWidget(DBCheckBox1);
+
+    PDFMemo = notice("PDFMemo", this);
+    PDFMemo->setMaximumHeight(60);
+    root->addWidget(PDFMemo);
+
+    auto* pb = new QHBoxLayout;
+    StandardBitBtn = button("StandardBitBtn", QStringLiteral("Als Standard Drucken"), this);
+    LogoPrtBitBtn = button("LogoPrtBitBtn", QStringLiteral("Mit Logo Drucken"), this);
+    pb->addWidget(StandardBitBtn);
+    pb->addWidget(LogoPrtBitBtn);
+    pb->addStretch();
+    root->addLayout(pb);
+    root->addStretch();
+
+    connect(JpgDurchsuchenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::JpgDurchsuchenBitBtnClick);
+    connect(JpgSpeichernBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::JpgSpeichernBitBtnClick);
+    connect(JpgAktivierenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::JpgAktivierenBitBtnClick);
+    connect(JpgAbbrechenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::JpgAbbrechenBitBtnClick);
+    connect(KeinBildBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::KeinBildBitBtnClick);
+    connect(SvgDurchsuchenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick);
+    connect(SvgSpeichernBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::SvgSpeichernBitBtnClick);
+    connect(SvgAktivierenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::SvgAktivierenBitBtnClick);
+    connect(SvgAbbrechenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::SvgAbbrechenBitBtnClick);
+    connect(StandardBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::StandardBitBtnClick);
+    connect(LogoPrtBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::LogoPrtBitBtnClick);
+
+    if (DBModule())
+        FormCreate();
+}
+
+// ---------------------------------------------------------------- window events
+
+void TZuschlagPrtPanel::FormCreate() {
+    const QString data = dataFolder();
+    for (const char* name : {"Logo.svg", "Logo.jpg", "LogoLeer.jpg"}) {
+        const QString file = QLatin1String(name);
+        if (!QFile::exists(data + file))
+            copyOver(programFolder() + file, data + file);
+    }
+    if (QFile::exists(data + QStringLiteral("Logo.jpg")))
+        showJpg(readFile(data + QStringLiteral("Logo.jpg")));
+    if (QFile::exists(data + QStringLiteral("Logo.svg")))
+        showSvg(readFile(data + QStringLiteral("Logo.svg")));
+    const QString imageTxt = data + QStringLiteral("Image.txt");
+    if (QFile::exists(imageTxt)) {
+        ImageMemo = readLines(imageTxt);
+        if (ctx().state)
+            ctx().state->imageChoice = ImageMemo.value(0).trimmed();
+    } else if (ctx().state && !ctx().state->imageChoice.isEmpty()) {
+        ImageMemo = QStringList{ctx().state->imageChoice};
+    }
+    ImageEditor1 = 0;
+    ImageEditor2 = 0;
+}
+
+void TZuschlagPrtPanel::FormActivate() {
+    const QString first = ImageMemo.value(0).trimmed();
+    if (first == QLatin1String("1"))
+        pAktivLogo->setText(QStringLiteral("Aktiviertes Logo = JPG Grafik"));
+    else if (first == QLatin1String("2"))
+        pAktivLogo->setText(QStringLiteral("Aktiviertes Logo = Vektor Grafik"));
+}
+
+void TZuschlagPrtPanel::TabSheetShow() {
+    TDBModule* db = DBModule();
+    Dataset* basis = db->FDLohnBasisQuery;
+    if (basis->isActive() && !basis->isEmpty())
+        sMonat = QStringLiteral("%1").arg(basis->fieldByName(QStringLiteral("MONATSCODE")).asInt(), 2, 10,
+                                          QLatin1Char('0'));
+    QString folder;
+    try {
+        Dataset* s = db->FDSettingsQuery;
+        if (!s->isActive())
+            s->open();
+        s->first();
+        if (!s->isEmpty())
+            folder = s->fieldByName(QStringLiteral("DATEIPATH")).asString().trimmed();
+    } catch (const std::exception&) {
+        // The notice then names no folder; printing reports the missing folder itself.
+    }
+    PDFMemo->setPlainText(
+        QStringLiteral("Bei der Druck-Vorschau wird automatisch eine Kopie als PDF-Datei im Verzeichnis:\n") +
+        folder + QStringLiteral(" gespeichert!"));
+}
+
+void TZuschlagPrtPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!DBModule())
+        return;
+    TabSheetShow();
+    FormActivate();
+}
+
+void TZuschlagPrtPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TZuschlagPrtPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBCheckBox1 && event->type() == QEvent::FocusOut)
+        DBCheckBox1Exit();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- pictures
+
+bool TZuschlagPrtPanel::showJpg(const QByteArray& data) {
+    QImage img;
+    if (data.isEmpty() || !img.loadFromData(data)) {
+        LogoImage1->clear();
+        jpgData.clear();
+        return false;
+    }
+    jpgData = data;
+    LogoImage1->setPixmap(QPixmap::fromImage(
+        img.scaled(LogoImage1->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return true;
+}
+
+bool TZuschlagPrtPanel::showSvg(const QByteArray& data) {
+    QSvgRenderer probe(data);
+    if (data.isEmpty() || !probe.isValid()) {
+        SVGImage1->load(QByteArray());
+        svgData.clear();
+        return false;
+    }
+    svgData = data;
+    SVGImage1->load(data);
+    return true;
+}
+
+bool TZuschlagPrtPanel::saveImageMemo(const QString& choice) {
+    QStringList lines = ImageMemo;
+    if (lines.isEmpty())
+        lines << choice;
+    else
+        lines[0] = choice;
+    const QString path = dataFolder() + QStringLiteral("Image.txt");
+    if (!writeFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
+        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(path));
+        return false;
+    }
+    ImageMemo = lines;
+    if (ctx().state)
+        ctx().state->imageChoice = choice;
+    return true;
+}
+
+// ---------------------------------------------------------------- JPEG logo
+
+void TZuschlagPrtPanel::JpgDurchsuchenBitBtnClick() {
+    const QString path =
+        dialogs().chooseOpenFile(this, QStringLiteral("Öffnen"), dataFolder(),
+                                 QStringLiteral("JPEG-Grafikdatei (*.jpg);;JPEG-Grafikdatei (*.jpeg)"));
+    if (path.isEmpty())
+        return;
+    QByteArray data = readFile(path);
+    QBuffer buf(&data);
+    buf.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buf);
+    buf.close();
+    QImage img;
+    if (!img.loadFromData(data)) {
+        info(QStringLiteral("Die Datei \"%1\" kann nicht als Grafik gelesen werden!").arg(path));
+        return;
+    }
+    // Logo.jpg holds JPEG data whatever the chosen file really contained.
+    if (format != "jpeg" && format != "jpg") {
+        QByteArray jpeg;
+        QBuffer out(&jpeg);
+        out.open(QIODevice::WriteOnly);
+        img.save(&out, "JPG", 100);
+        data = jpeg;
+    }
+    showJpg(data);
+    ImageEditor1 = 1;
+}
+
+void TZuschlagPrtPanel::JpgSpeichernBitBtnClick() {
+    Pfad1 = dataFolder() + QStringLiteral("Logo.jpg");
+    if (!jpgData.isEmpty() && !writeFile(Pfad1, jpgData)) {
+        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(Pfad1));
+        return;
+    }
+    ImageEditor1 = 0;
+}
+
+void TZuschlagPrtPanel::JpgAbbrechenBitBtnClick() {
+    showJpg(readFile(dataFolder() + QStringLiteral("Logo.jpg")));
+    ImageEditor1 = 0;
+}
+
+void TZuschlagPrtPanel::JpgAktivierenBitBtnClick() {
+    if (ImageEditor1 == 1) {
+        info(kJpgNichtGespeichert);
+        return;
+    }
+    if (saveImageMemo(QStringLiteral("1")))
+        pAktivLogo->setText(QStringLiteral("Aktiviertes Logo = JPG Grafik"));
+}
+
+void TZuschlagPrtPanel::KeinBildBitBtnClick() {
+    const QString target = dataFolder() + QStringLiteral("Logo.jpg");
+    // The data folder keeps its own copy of the empty picture for a program folder without one.
+    if (!copyOver(programFolder() + QStringLiteral("LogoLeer.jpg"), target))
+        copyOver(dataFolder() + QStringLiteral("LogoLeer.jpg"), target);
+    showJpg(readFile(target));
+    if (saveImageMemo(QStringLiteral("1")))
+        pAktivLogo->setText(QStringLiteral("JPG Grafik"));
+    ImageEditor1 = 0;
+}
+
+// ---------------------------------------------------------------- vector logo
+
+void TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick() {
+    const QString path = dialogs().chooseOpenFile(this, QStringLiteral("Öffnen"), dataFolder(),
+                                                  QStringLiteral("Scalable Vector Graphics (*.svg)"));
+    if (path.isEmpty())
+        return;
+    const QByteArray data = readFile(path);
+    if (!QSvgRenderer(data).isValid()) {
+        info(QStringLiteral("Die Datei \"%1\" kann nicht als Grafik gelesen werden!").arg(path));
+        return;
+    }
+    showSvg(data);
+    ImageEditor2 = 1;
+}
+
+void TZuschlagPrtPanel::SvgSpeichernBitBtnClick() {
+    Pfad2 = dataFolder() + QStringLiteral("Logo.svg");
+    if (!svgData.isEmpty() && !writeFile(Pfad2, svgData)) {
+        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(Pfad2));
+        return;
+    }
+    ImageEditor2 = 0;
+}
+
+void TZuschlagPrtPanel::SvgAbbrechenBitBtnClick() {
+    showSvg(readFile(dataFolder() + QStringLiteral("Logo.svg")));
+    ImageEditor2 = 0;
+}
+
+void TZuschlagPrtPanel::SvgAktivierenBitBtnClick() {
+    if (ImageEditor2 == 1) {
+        info(kSvgNichtGespeichert);
+        return;
+    }
+    if (saveImageMemo(QStringLiteral("2")))
+        pAktivLogo->setText(QStringLiteral("Aktiviertes Logo = Vektor Grafik"));
+}
+
+// ---------------------------------------------------------------- supplements switch
+
+void TZuschlagPrtPanel::DBCheckBox1Exit() {
+    Dataset* basis = DBModule()->FDLohnBasisQuery;
+    if (!basis->isActive() || basis->isEmpty())
+        return;
+    postChange(basis, kFehler);
+}
+
+// ---------------------------------------------------------------- printing
+
+bool TZuschlagPrtPanel::employeeOpen() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* form = qobject_cast<TLohnDetailForm*>(w))
+            return form->bound();
+    // Outside the payroll window the current employment row decides.
+    Dataset* a = DBModule()->FDAnstellungQuery;
+    return a->isActive() && !a->isEmpty();
+}
+
+void TZuschlagPrtPanel::print(bool withLogo) {
+    PayslipRequest rq;
+    rq.withLogo = withLogo;
+    rq.jpegUnsaved = ImageEditor1 == 1;
+    rq.svgUnsaved = ImageEditor2 == 1;
+    rq.employeeOpen = employeeOpen();
+    printPayslip(rq);
+}
+
+void TZuschlagPrtPanel::StandardBitBtnClick() {
+    print(false);
+}
+
+void TZuschlagPrtPanel::LogoPrtBitBtnClick() {
+    print(true);
+}
+
+} // namespace lp
