@@ -135,10 +135,11 @@ TEST(ReportEngine, PaginatesWithRepeatedHeadersPageNumbersAndDisplayFormats) {
     const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans"))) << fonts.toStdString();
     for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2)) {
-        if (!line.trimmed().isEmpty())
-            EXPECT_TRUE(line.contains(
-                QRegularExpression(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))))
-                << "font not embedded: " << line.toStdString();
+        if (line.trimmed().isEmpty())
+            continue;
+        EXPECT_TRUE(line.contains(
+            QRegularExpression(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))))
+            << "font not embedded: " << line.toStdString();
     }
 }
 
