@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lohnprogramm"));
+    // Calendars and date pickers speak Swiss German; number formats never depend on the locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
     QTextStream out(stdout), err(stderr);
 
     const StartOptions opt = parseOptions(args);

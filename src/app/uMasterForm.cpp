@@ -177,10 +177,12 @@ void TMasterForm::buildUi() {
         QString(), QStringLiteral("5. Programm starten. Nach dem Starten steht Ihnen "),
         QStringLiteral("weitere Hilfe zur Verfügung... ")}
                                     .join(QLatin1Char('\n')));
+    HelpStartMemo->setMaximumHeight(170);
     master->addWidget(HelpStartMemo, 2, 0);
     CalendarView1 = new QCalendarWidget(pMaster);
     CalendarView1->setObjectName(QStringLiteral("CalendarView1"));
     CalendarView1->setFirstDayOfWeek(Qt::Monday);
+    CalendarView1->setLocale(QLocale(QLocale::German, QLocale::Switzerland));
     master->addWidget(CalendarView1, 0, 1, 2, 1);
     HelpMemo = new QPlainTextEdit(pMaster);
     HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
@@ -191,6 +193,7 @@ void TMasterForm::buildUi() {
                                    "schnell wie möglich "),
                     QStringLiteral("beantworten.")}
             .join(QLatin1Char('\n')));
+    HelpMemo->setMaximumHeight(170);
     master->addWidget(HelpMemo, 2, 1);
 
     PageControl1 = new QTabWidget(pMaster);
@@ -263,6 +266,7 @@ void TMasterForm::buildUi() {
     t2->setRowStretch(5, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Passwort"));
     master->addWidget(PageControl1, 3, 0, 1, 2);
+    master->setRowStretch(3, 1);
     centreLayout->addWidget(pMaster);
     body->addWidget(m_centre, 1);
     root->addLayout(body, 1);
