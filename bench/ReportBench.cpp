@@ -10,11 +10,18 @@
 #include <QDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <sys/resource.h>
 
 using namespace lp;
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 double peakRssMb() {
     rusage u{};
@@ -70,6 +77,7 @@ static void BM_RenderPayslipPdf(benchmark::State& state) {
     }
     report::Report* rep = PrtModule()->frxReport2;
     const QString out = t.env.dataRoot() + QStringLiteral("bench.pdf");
+    const auto start = Clock::now();
     for (auto _ : state) {
         rep->prepare();
         QString error;
@@ -78,8 +86,7 @@ static void BM_RenderPayslipPdf(benchmark::State& state) {
             return;
         }
     }
-    state.counters["ms_per_payslip"] = benchmark::Counter(
-        double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_payslip"] = msSince(start) / double(state.iterations());
     state.counters["peak_rss_MB"] = peakRssMb();
 }
 BENCHMARK(BM_RenderPayslipPdf)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
@@ -92,14 +99,14 @@ static void BM_PrintPayslip(benchmark::State& state) {
     CDSModule()->LohnAbrechnung();
     PayslipRequest rq;
     rq.preview = false;
+    const auto start = Clock::now();
     for (auto _ : state) {
         if (!printPayslip(rq).pdfWritten) {
             state.SkipWithError("payslip not printed");
             return;
         }
     }
-    state.counters["ms_per_payslip"] = benchmark::Counter(
-        double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_payslip"] = msSince(start) / double(state.iterations());
     state.counters["peak_rss_MB"] = peakRssMb();
 }
 BENCHMARK(BM_PrintPayslip)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
@@ -110,6 +117,7 @@ static void BM_BatchPayslips200(benchmark::State& state) {
     BenchDb t;
     for (int i = 0; i < kEmployments; ++i)
         t.addPayroll(i + 1);
+    const auto start = Clock::now();
     for (auto _ : state) {
         QString output;
         QTextStream out(&output);
@@ -119,9 +127,7 @@ static void BM_BatchPayslips200(benchmark::State& state) {
         }
     }
     state.counters["payslips"] = kEmployments;
-    state.counters["ms_per_payslip"] =
-        benchmark::Counter(double(state.iterations()) * kEmployments / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_payslip"] = msSince(start) / double(state.iterations() * kEmployments);
     state.counters["peak_rss_MB"] = peakRssMb();
 }
 BENCHMARK(BM_BatchPayslips200)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -164,7 +164,8 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
         QStringLiteral("3. Variante = Kein Bild."), QString(),
         QStringLiteral("In Logo bearbeiten aktivieren Sie die gewünschte Variante.")}
                             .join(QLatin1Char('\n')));
-    Memo2->setMaximumHeight(130);
+    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo2->setFixedHeight(Memo2->fontMetrics().lineSpacing() * 8 + 12);
     root->addWidget(Memo2);
 
     // Supplements switch, PDF notice and the print buttons
@@ -178,7 +179,8 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     root->addWidget(DBCheckBox1);
 
     PDFMemo = notice("PDFMemo", this);
-    PDFMemo->setMaximumHeight(60);
+    PDFMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    PDFMemo->setFixedHeight(PDFMemo->fontMetrics().lineSpacing() * 3 + 12);
     root->addWidget(PDFMemo);
 
     auto* pb = new QHBoxLayout;

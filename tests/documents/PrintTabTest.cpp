@@ -165,11 +165,12 @@ TEST(PrintTab, ButtonsInThePayrollWindowWritePdf) {
     const int b = t.addMonth(a, 3, "5000");
     t.addLine(b, 1, "5.3", "-265.00");
 
+    // The payroll window asks the launcher for its print tab content.
     registerDocuments();
     TLohnDetailForm w;
-    auto* panel = qobject_cast<TZuschlagPrtPanel*>(launchers().createPrintPanel(w.pZuschlagPrt));
+    launchers().createPrintPanel = nullptr;
+    auto* panel = w.pZuschlagPrt->findChild<TZuschlagPrtPanel*>();
     ASSERT_NE(panel, nullptr);
-    w.pZuschlagPrt->layout()->addWidget(panel);
     w.show();
 
     // No month chosen: the panel is disabled. Rows positioned behind the window's back, but no
@@ -192,6 +193,8 @@ TEST(PrintTab, ButtonsInThePayrollWindowWritePdf) {
     ASSERT_TRUE(w.pZuschlagPrt->isEnabled());
     w.PageControl2->setCurrentIndex(3);
     ASSERT_TRUE(panel->isVisible());
+    if (qEnvironmentVariableIsSet("LP_KEEP_SHOT")) // for looking at the layout
+        w.grab().save(qEnvironmentVariable("LP_KEEP_SHOT"));
     EXPECT_EQ(panel->sMonat, QStringLiteral("03"));
     EXPECT_EQ(
         panel->PDFMemo->toPlainText(),
