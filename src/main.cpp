@@ -5,6 +5,7 @@
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
+#include "documents/Register.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
 #include "masterdata/Register.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     setPrtModule(&prt);
     registerMasterdata();
     registerPayroll();
+    registerDocuments();
     InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
 
     if (opt.initDatabase)
