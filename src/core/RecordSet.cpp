@@ -532,7 +532,7 @@ QVariant RecordSet::normalize(const QVariant& v, FieldType type) {
             if (d)
                 return qlonglong(d->raw());
             bool ok = false;
-            s.toDouble(&ok);  // exponent form as drivers write it
+            s.toDouble(&ok); // exponent form as drivers write it
             if (!ok)
                 throw RecordSetError(QStringLiteral("'%1' ist keine gültige Zahl").arg(s).toStdString());
         }
