@@ -35,6 +35,27 @@ void MasterDialog::FormKeyDown(int key) {
         closeForm();
 }
 
+bool MasterDialog::closeEditWindow(RecordSet* set, const QString& question, const std::function<void()>& save,
+                                   QWidget* abortButton, bool refresh) {
+    if (isEditing(set)) {
+        if (ask(question))
+            save();
+        else
+            focusControl(abortButton);
+    }
+    set->cancel();
+    if (refresh)
+        set->refresh();
+    return true;
+}
+
+void MasterDialog::abortEdit(RecordSet* set, bool refresh) {
+    set->cancel();
+    if (refresh)
+        set->refresh();
+    closeForm();
+}
+
 void MasterDialog::focusControl(QWidget* w) {
     if (!w)
         return;

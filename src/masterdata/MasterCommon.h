@@ -40,6 +40,13 @@ public:
     void focusControl(QWidget* w);
 
 protected:
+    // Closing an edit window: with unsaved changes ask `question` (Yes saves, No focuses the abort
+    // button); whatever is still unsaved afterwards is discarded and, with refresh, re-read.
+    bool closeEditWindow(RecordSet* set, const QString& question, const std::function<void()>& save,
+                         QWidget* abortButton, bool refresh = true);
+    // "Abbrechen": discard the unsaved row and close.
+    void abortEdit(RecordSet* set, bool refresh = true);
+
     void setEscapeCloses(bool on) { m_escapeCloses = on; }
     bool closing() const { return m_closing; }
 

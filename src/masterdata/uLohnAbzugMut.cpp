@@ -168,23 +168,13 @@ void TLohnAbzugMut::SaveBitBtnClick() {
 }
 
 void TLohnAbzugMut::AbortBitBtnClick() {
-    RecordSet* set = dataSet();
-    set->cancel();
-    set->refresh();
-    closeForm();
+    abortEdit(dataSet());
 }
 
 bool TLohnAbzugMut::FormCloseQuery() {
-    RecordSet* set = dataSet();
-    if (isEditing(set)) {
-        if (ask(QStringLiteral("Dieser Abzug/Zulage ist nicht gespeichert, Speichern?")))
-            SaveBitBtnClick();
-        else
-            focusControl(AbortBitBtn);
-    }
-    set->cancel();
-    set->refresh();
-    return true;
+    return closeEditWindow(
+        dataSet(), QStringLiteral("Dieser Abzug/Zulage ist nicht gespeichert, Speichern?"),
+        [this] { SaveBitBtnClick(); }, AbortBitBtn);
 }
 
 void TLohnAbzugMut::AnsatzDBEditKeyPress(QChar& key) {

@@ -138,19 +138,13 @@ void TLohnFormMut::SaveBitBtnClick() {
 }
 
 void TLohnFormMut::AbortBitBtnClick() {
-    m_set->cancel();
-    closeForm();
+    abortEdit(m_set, false);
 }
 
 bool TLohnFormMut::FormCloseQuery() {
-    if (isEditing(m_set)) {
-        if (ask(QStringLiteral("Dieser Angestellte ist nicht gespeichert, Speichern?")))
-            SaveBitBtnClick();
-        else
-            focusControl(AbortBitBtn);
-    }
-    m_set->cancel();
-    return true;
+    return closeEditWindow(
+        m_set, QStringLiteral("Dieser Angestellte ist nicht gespeichert, Speichern?"),
+        [this] { SaveBitBtnClick(); }, AbortBitBtn, false);
 }
 
 } // namespace lp

@@ -70,21 +70,13 @@ void TLohnVorlageMut::SaveBitBtnClick() {
 }
 
 void TLohnVorlageMut::AbortBitBtnClick() {
-    m_set->cancel();
-    m_set->refresh();
-    closeForm();
+    abortEdit(m_set);
 }
 
 bool TLohnVorlageMut::FormCloseQuery() {
-    if (isEditing(m_set)) {
-        if (ask(QStringLiteral("Diese Vorlage ist nicht gespeichert, Speichern?")))
-            SaveBitBtnClick();
-        else
-            focusControl(AbortBitBtn);
-    }
-    m_set->cancel();
-    m_set->refresh();
-    return true;
+    return closeEditWindow(
+        m_set, QStringLiteral("Diese Vorlage ist nicht gespeichert, Speichern?"),
+        [this] { SaveBitBtnClick(); }, AbortBitBtn);
 }
 
 void TLohnVorlageMut::AnsatzDBEditKeyPress(QChar& key) {

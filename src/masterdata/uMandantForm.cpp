@@ -280,22 +280,13 @@ void TMandantForm::SaveBitBtnClick() {
 }
 
 void TMandantForm::AbortBitBtnClick() {
-    m_set->cancel();
-    m_set->refresh();
-    closeForm();
+    abortEdit(m_set);
 }
 
 bool TMandantForm::FormCloseQuery() {
-    if (isEditing(m_set)) {
-        if (ask(QStringLiteral("Der Mandant ist nicht gespeichert, Speichern?")))
-            SaveBitBtnClick();
-        else
-            focusControl(AbortBitBtn);
-    }
-    // Whatever is still unsaved (a failed check, a No) is discarded.
-    m_set->cancel();
-    m_set->refresh();
-    return true;
+    return closeEditWindow(
+        m_set, QStringLiteral("Der Mandant ist nicht gespeichert, Speichern?"), [this] { SaveBitBtnClick(); },
+        AbortBitBtn);
 }
 
 } // namespace lp

@@ -348,21 +348,13 @@ void TMitarbeiterMut::SaveBitBtnClick() {
 }
 
 void TMitarbeiterMut::AbortBitBtnClick() {
-    m_set->cancel();
-    m_set->refresh();
-    closeForm();
+    abortEdit(m_set);
 }
 
 bool TMitarbeiterMut::FormCloseQuery() {
-    if (isEditing(m_set)) {
-        if (ask(QStringLiteral("Dieser Mitarbeiter ist nicht gespeichert, Speichern?")))
-            SaveBitBtnClick();
-        else
-            focusControl(AbortBitBtn);
-    }
-    m_set->cancel();
-    m_set->refresh();
-    return true;
+    return closeEditWindow(
+        m_set, QStringLiteral("Dieser Mitarbeiter ist nicht gespeichert, Speichern?"),
+        [this] { SaveBitBtnClick(); }, AbortBitBtn);
 }
 
 } // namespace lp

@@ -78,21 +78,13 @@ void TZuschlagVorlageMut::SaveBitBtnClick() {
 }
 
 void TZuschlagVorlageMut::AbortBitBtnClick() {
-    m_set->cancel();
-    m_set->refresh();
-    closeForm();
+    abortEdit(m_set);
 }
 
 bool TZuschlagVorlageMut::FormCloseQuery() {
-    if (isEditing(m_set)) {
-        if (ask(QStringLiteral("Dieser Vorlage/Zuschläge sind nicht gespeichert, Speichern?")))
-            SaveBitBtnClick();
-        else
-            focusControl(AbortBitBtn);
-    }
-    m_set->cancel();
-    m_set->refresh();
-    return true;
+    return closeEditWindow(
+        m_set, QStringLiteral("Dieser Vorlage/Zuschläge sind nicht gespeichert, Speichern?"),
+        [this] { SaveBitBtnClick(); }, AbortBitBtn);
 }
 
 void addSupplementTemplate(QWidget* parent) {
