@@ -642,8 +642,7 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
         dialogs().warning(QStringLiteral("Doppelte Datensätze nicht erlaubt!"));
         return;
     }
-    try {
-        Transaction t;
+    applyChange(kFehlerAbzug, {lines}, [&] {
         lines->append();
         lines->fieldByName(QStringLiteral("PRINTSORT"))
             .setValue(art->fieldByName(QStringLiteral("SORT")).value());
@@ -675,11 +674,7 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
                 }
             }
         }
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({lines});
-        info(kFehlerAbzug);
-    }
+    });
     CalcBitBtnClick();
     d->FDLohnAbzugQuery->locate(QStringLiteral("LOHNARTIKELID"), artikel);
 }
@@ -871,14 +866,7 @@ void TLohnDetailForm::DBFreiComboBoxExit() {
     Dataset* basis = db()->FDLohnBasisQuery;
     if (!hasMonth())
         return;
-    try {
-        Transaction t;
-        basis->post();
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({basis});
-        info(kFehler);
-    }
+    postChange(basis, kFehler);
     CalcBitBtnClick();
 }
 

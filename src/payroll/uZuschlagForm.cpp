@@ -198,8 +198,7 @@ void TZuschlagForm::ZuschlagBerechnen() {
         return;
     const Decimal grundlohn = basis->fieldByName(QStringLiteral("GRUNDLOHN")).asDecimal();
     Decimal zuschlag;
-    try {
-        Transaction t;
+    applyChange(kFehlerMitarbeiter, {basis, z}, [&] {
         const int keep = z->recNo();
         for (z->first(); !z->eof(); z->next()) {
             const Decimal s = z->fieldByName(QStringLiteral("PROZENT")).asDecimal() * grundlohn *
@@ -213,11 +212,7 @@ void TZuschlagForm::ZuschlagBerechnen() {
         basis->edit();
         basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).setDecimal(grundlohn + zuschlag);
         basis->post();
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({basis, z});
-        info(kFehlerMitarbeiter);
-    }
+    });
 }
 
 void TZuschlagForm::ZuschlagEditBitBtnClick() {
@@ -240,14 +235,7 @@ void TZuschlagForm::ZuschlagSaveBitBtnClick() {
         z->cancel();
         return;
     }
-    try {
-        Transaction t;
-        z->post();
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({z});
-        info(QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!"));
-    }
+    postChange(z, QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!"));
     ZuschlagBerechnen();
 }
 
@@ -262,8 +250,7 @@ void TZuschlagForm::ZuschlagDeleteBitBtnClick() {
         info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
         return;
     }
-    try {
-        Transaction t;
+    applyChange(kFehlerMitarbeiter, {z, basis}, [&] {
         z->remove();
         if (z->isEmpty()) {
             basis->edit();
@@ -271,11 +258,7 @@ void TZuschlagForm::ZuschlagDeleteBitBtnClick() {
                 .setValue(basis->fieldByName(QStringLiteral("GRUNDLOHN")).value());
             basis->post();
         }
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({z, basis});
-        info(kFehlerMitarbeiter);
-    }
+    });
     ZuschlagBerechnen();
 }
 
@@ -305,19 +288,14 @@ void TZuschlagForm::GrundlohnDBEditExit() {
     }
     if (z->isEmpty())
         return;
-    try {
-        Transaction t;
+    applyChange(kFehlerMitarbeiter, {z}, [&] {
         const QVariant g = basis->fieldByName(QStringLiteral("GRUNDLOHN")).value();
         for (z->first(); !z->eof(); z->next()) {
             z->edit();
             z->fieldByName(QStringLiteral("GRUNDLOHN")).setValue(g);
             z->post();
         }
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({z});
-        info(kFehlerMitarbeiter);
-    }
+    });
     ZuschlagBerechnen();
 }
 
@@ -329,16 +307,11 @@ void TZuschlagForm::CloseBitBtnClick() {
     Dataset* z = db()->FDZuschlagQuery;
     if (!z->isActive() || z->isEmpty())
         return;
-    try {
-        Transaction t;
+    applyChange(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"), {basis}, [&] {
         basis->edit();
         basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Wahr"));
         basis->post();
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({basis});
-        info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
-    }
+    });
 }
 
 bool TZuschlagForm::FormCloseQuery() {
@@ -346,14 +319,7 @@ bool TZuschlagForm::FormCloseQuery() {
     Dataset* basis = d->FDLohnBasisQuery;
     if (isEditing(d->FDZuschlagQuery))
         d->FDZuschlagQuery->cancel();
-    try {
-        Transaction t;
-        basis->post();
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({basis});
-        info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
-    }
+    postChange(basis, QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
     Dataset* h = d->FDLohnStundenQuery;
     if (h->isActive() && !h->isEmpty()) {
         info(
