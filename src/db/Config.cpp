@@ -46,6 +46,12 @@ void Config::load(const QString& dataRoot) {
     if (QFile::exists(m_path))
         return;
     {
+        // Owner-only before any secret is written into it.
+        QFile f(m_path);
+        if (f.open(QIODevice::WriteOnly))
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    {
         QSettings s(m_path, QSettings::IniFormat);
         for (auto it = defaults().begin(); it != defaults().end(); ++it)
             s.setValue(it.key(), it.value());
