@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -304,4 +305,22 @@ TEST(MasterForm, WalkFromYearToStartedPayroll) {
     EXPECT_TRUE(form.pMaster->isHidden());
     EXPECT_EQ(readFile(env.dataRoot() + "Jahr.txt").trimmed(), "2026");
     EXPECT_TRUE(env.db().FDAnstellungQuery->isActive());
+}
+
+TEST(HelpForm, EveryShippedHelpTextRendersWithoutRtfResidue) {
+    const QDir dir(QStringLiteral(LP_SOURCE_DIR) + "/resources");
+    int checked = 0;
+    for (const QString& name : dir.entryList({"*.rtf"}, QDir::Files)) {
+        const QByteArray raw = readFile(dir.filePath(name));
+        if (!raw.startsWith("{\\rtf"))
+            continue; // the postcode list is plain text under this name
+        QTextDocument doc;
+        doc.setHtml(rtfToHtml(raw));
+        const QString text = doc.toPlainText();
+        EXPECT_FALSE(text.contains('\\')) << name.toStdString();
+        EXPECT_FALSE(text.contains('{')) << name.toStdString();
+        EXPECT_GT(text.size(), 200) << name.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
 }
