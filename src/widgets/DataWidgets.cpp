@@ -292,6 +292,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(22);
     verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    setAlternatingRowColors(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& cur) {
         if (m_syncing || !dataSet() || !cur.isValid())
             return;
