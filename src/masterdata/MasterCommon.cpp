@@ -6,7 +6,9 @@
 #include "widgets/Dialogs.h"
 #include "widgets/WindowLook.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +49,19 @@ bool MasterDialog::closeEditWindow(RecordSet* set, const QString& question, cons
     if (refresh)
         set->refresh();
     return true;
+}
+
+void MasterDialog::addSaveAbortRow(QBoxLayout* root, QPushButton*& save, QPushButton*& abort,
+                                   std::function<void()> onSave, std::function<void()> onAbort) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    save = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    abort = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    buttons->addWidget(save);
+    buttons->addWidget(abort);
+    root->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, guarded(std::move(onSave)));
+    connect(abort, &QPushButton::clicked, this, guarded(std::move(onAbort)));
 }
 
 void MasterDialog::abortEdit(RecordSet* set, bool refresh) {
@@ -331,6 +346,32 @@ QLabel* makeTitle(const QString& name, const QString& text, QWidget* parent) {
     l->setFont(f);
     l->setMargin(6);
     return l;
+}
+
+AddressEdits addAddressRows(QGridLayout* g, int row, QWidget* parent, RecordSet* set, const QString& prefix,
+                            const QString& streetLabel, const QString& placeLabel) {
+    auto edit = [&](const char* name, const char* field) {
+        auto* e = new DBEdit(parent);
+        e->setObjectName(QLatin1String(name));
+        e->setDataField(set, prefix + QLatin1String(field));
+        markCompulsory(e);
+        return e;
+    };
+    AddressEdits a{edit("StrasseDBEdit", "STRASSE"), edit("StrasseNrDBEdit", "STRASSENR"),
+                   edit("PLZDBEdit", "PLZ"), edit("OrtDBEdit", "ORT")};
+    a.number->setFixedWidth(70);
+    a.postcode->setFixedWidth(70);
+    g->addWidget(makeLabel(streetLabel, parent, true), row, 0);
+    auto* street = new QHBoxLayout;
+    street->addWidget(a.street, 1);
+    street->addWidget(a.number);
+    g->addLayout(street, row, 1);
+    g->addWidget(makeLabel(placeLabel, parent, true), row + 1, 0);
+    auto* place = new QHBoxLayout;
+    place->addWidget(a.postcode);
+    place->addWidget(a.place, 1);
+    g->addLayout(place, row + 1, 1);
+    return a;
 }
 
 } // namespace lp

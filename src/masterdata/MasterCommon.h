@@ -10,6 +10,8 @@
 #include <functional>
 
 class QAbstractItemView;
+class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -17,6 +19,7 @@ class QWidget;
 namespace lp {
 
 class Dataset;
+class DBEdit;
 
 // Base of every master-data window. closeForm() is the program's "Close": it asks FormCloseQuery,
 // runs FormClose and ends the window. The title-bar button and Escape go the same way.
@@ -44,6 +47,9 @@ protected:
     // button); whatever is still unsaved afterwards is discarded and, with refresh, re-read.
     bool closeEditWindow(RecordSet* set, const QString& question, const std::function<void()>& save,
                          QWidget* abortButton, bool refresh = true);
+    // The "Speichern"/"Abbrechen" row at the bottom of an edit window, wired to the given handlers.
+    void addSaveAbortRow(QBoxLayout* root, QPushButton*& save, QPushButton*& abort,
+                         std::function<void()> onSave, std::function<void()> onAbort);
     // "Abbrechen": discard the unsaved row and close.
     void abortEdit(RecordSet* set, bool refresh = true);
 
@@ -106,6 +112,17 @@ bool checkTextLengths(MasterDialog* form, RecordSet* set);
 // Form-building helpers.
 void alignGridColumn(QAbstractItemView* grid, int column, Qt::Alignment alignment);
 QLabel* makeLabel(const QString& text, QWidget* parent, bool compulsory = false);
+
+// The compulsory address rows (street + number, postcode + place) bound to prefix + "STRASSE",
+// "STRASSENR", "PLZ", "ORT"; placed at row and row + 1 of the grid.
+struct AddressEdits {
+    DBEdit* street;
+    DBEdit* number;
+    DBEdit* postcode;
+    DBEdit* place;
+};
+AddressEdits addAddressRows(QGridLayout* g, int row, QWidget* parent, RecordSet* set, const QString& prefix,
+                            const QString& streetLabel, const QString& placeLabel);
 QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent);
 QLabel* makeTitle(const QString& name, const QString& text, QWidget* parent);
 

@@ -71,16 +71,9 @@ TLohnAbzugMut::TLohnAbzugMut(QWidget* parent) : MasterDialog(parent) {
     g->addWidget(FavoritenDBCheckBox, 5, 1);
     root->addLayout(g);
     root->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
-    buttons->addWidget(SaveBitBtn);
-    buttons->addWidget(AbortBitBtn);
-    root->addLayout(buttons);
+    addSaveAbortRow(
+        root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
 
-    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
-    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
     connect(ARTDBComboBox, &QComboBox::activated, this, guarded([this] { ARTDBComboBoxChange(); }));
     onKeyPress(AnsatzDBEdit, [this](QChar& k) { AnsatzDBEditKeyPress(k); });
     onKeyUp(AnsatzDBEdit, [this] { AnsatzDBEditKeyUp(); });

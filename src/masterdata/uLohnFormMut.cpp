@@ -93,15 +93,8 @@ TLohnFormMut::TLohnFormMut(QWidget* parent) : MasterDialog(parent), m_set(DBModu
     row->addWidget(holidays, 1);
     root->addLayout(row);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
-    buttons->addWidget(SaveBitBtn);
-    buttons->addWidget(AbortBitBtn);
-    root->addLayout(buttons);
-    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
-    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    addSaveAbortRow(
+        root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
 }
 
 void TLohnFormMut::SaveBitBtnClick() {

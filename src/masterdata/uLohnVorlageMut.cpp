@@ -36,17 +36,10 @@ TLohnVorlageMut::TLohnVorlageMut(QWidget* parent)
     add(2, BetragDBEdit, QStringLiteral("BetragDBEdit"), QStringLiteral(" BETRAG"), "BETRAG");
     root->addLayout(g);
     root->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
-    buttons->addWidget(SaveBitBtn);
-    buttons->addWidget(AbortBitBtn);
-    root->addLayout(buttons);
+    addSaveAbortRow(
+        root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
     applyMaxLengths(this);
 
-    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
-    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
     onKeyPress(AnsatzDBEdit, [this](QChar& k) { AnsatzDBEditKeyPress(k); });
     onKeyUp(AnsatzDBEdit, [this] { AnsatzDBEditKeyUp(); });
     onExit(AnsatzDBEdit, [this] { AnsatzDBEditExit(); });

@@ -77,34 +77,15 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
     PostfachDBEdit = addEdit(g, 6, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"), m_set,
                              QStringLiteral("POSTFACH"), false, this);
 
-    g->addWidget(makeLabel(QStringLiteral(" Strasse + Nr *"), this, true), 7, 0);
-    auto* street = new QHBoxLayout;
-    StrasseDBEdit = new DBEdit(this);
-    StrasseDBEdit->setObjectName(QStringLiteral("StrasseDBEdit"));
-    StrasseDBEdit->setDataField(m_set, QStringLiteral("STRASSE"));
-    StrasseNrDBEdit = new DBEdit(this);
-    StrasseNrDBEdit->setObjectName(QStringLiteral("StrasseNrDBEdit"));
-    StrasseNrDBEdit->setDataField(m_set, QStringLiteral("STRASSENR"));
-    StrasseNrDBEdit->setFixedWidth(70);
-    street->addWidget(StrasseDBEdit, 1);
-    street->addWidget(StrasseNrDBEdit);
-    g->addLayout(street, 7, 1);
-
-    g->addWidget(makeLabel(QStringLiteral("  Plz/Ortschaft *"), this, true), 8, 0);
-    auto* place = new QHBoxLayout;
-    PLZDBEdit = new DBEdit(this);
-    PLZDBEdit->setObjectName(QStringLiteral("PLZDBEdit"));
-    PLZDBEdit->setDataField(m_set, QStringLiteral("PLZ"));
-    PLZDBEdit->setFixedWidth(70);
-    OrtDBEdit = new DBEdit(this);
-    OrtDBEdit->setObjectName(QStringLiteral("OrtDBEdit"));
-    OrtDBEdit->setDataField(m_set, QStringLiteral("ORT"));
-    place->addWidget(PLZDBEdit);
-    place->addWidget(OrtDBEdit, 1);
-    g->addLayout(place, 8, 1);
-    for (QWidget* w : {static_cast<QWidget*>(StrasseDBEdit), static_cast<QWidget*>(StrasseNrDBEdit),
-                       static_cast<QWidget*>(PLZDBEdit), static_cast<QWidget*>(OrtDBEdit)})
-        markCompulsory(w);
+    {
+        const AddressEdits a =
+            addAddressRows(g, 7, this, m_set, QStringLiteral(""), QStringLiteral(" Strasse + Nr *"),
+                           QStringLiteral("  Plz/Ortschaft *"));
+        StrasseDBEdit = a.street;
+        StrasseNrDBEdit = a.number;
+        PLZDBEdit = a.postcode;
+        OrtDBEdit = a.place;
+    }
 
     Telefon1DBEdit = addEdit(g, 0, 2, QStringLiteral("Telefon1DBEdit"), QStringLiteral(" Telefon *"), m_set,
                              QStringLiteral("TELEFON1"), true, this);
@@ -158,17 +139,10 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
     ib->addWidget(DBMemo1);
     root->addWidget(infoBox, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
-    buttons->addWidget(SaveBitBtn);
-    buttons->addWidget(AbortBitBtn);
-    root->addLayout(buttons);
+    addSaveAbortRow(
+        root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
 
     applyMaxLengths(this);
-    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
-    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
     connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
     connect(HelpBitBtn1, &QPushButton::clicked, this, guarded([this] { HelpBitBtn1Click(); }));
     onExit(PLZDBEdit, [this] { PLZDBEditExit(); });

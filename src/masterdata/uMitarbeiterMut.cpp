@@ -101,34 +101,15 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     PostfachDBEdit = place<DBEdit>(g, 4, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"),
                                    m_set, QStringLiteral("MITPOSTFACH"), false, page);
 
-    g->addWidget(makeLabel(QStringLiteral(" Strasse + Nr. *"), page, true), 5, 0);
-    auto* street = new QHBoxLayout;
-    StrasseDBEdit = new DBEdit(page);
-    StrasseDBEdit->setObjectName(QStringLiteral("StrasseDBEdit"));
-    StrasseDBEdit->setDataField(m_set, QStringLiteral("MITSTRASSE"));
-    StrasseNrDBEdit = new DBEdit(page);
-    StrasseNrDBEdit->setObjectName(QStringLiteral("StrasseNrDBEdit"));
-    StrasseNrDBEdit->setDataField(m_set, QStringLiteral("MITSTRASSENR"));
-    StrasseNrDBEdit->setFixedWidth(70);
-    street->addWidget(StrasseDBEdit, 1);
-    street->addWidget(StrasseNrDBEdit);
-    g->addLayout(street, 5, 1);
-
-    g->addWidget(makeLabel(QStringLiteral(" Plz/Ortschaft *"), page, true), 6, 0);
-    auto* town = new QHBoxLayout;
-    PLZDBEdit = new DBEdit(page);
-    PLZDBEdit->setObjectName(QStringLiteral("PLZDBEdit"));
-    PLZDBEdit->setDataField(m_set, QStringLiteral("MITPLZ"));
-    PLZDBEdit->setFixedWidth(70);
-    OrtDBEdit = new DBEdit(page);
-    OrtDBEdit->setObjectName(QStringLiteral("OrtDBEdit"));
-    OrtDBEdit->setDataField(m_set, QStringLiteral("MITORT"));
-    town->addWidget(PLZDBEdit);
-    town->addWidget(OrtDBEdit, 1);
-    g->addLayout(town, 6, 1);
-    for (QWidget* w : {static_cast<QWidget*>(StrasseDBEdit), static_cast<QWidget*>(StrasseNrDBEdit),
-                       static_cast<QWidget*>(PLZDBEdit), static_cast<QWidget*>(OrtDBEdit)})
-        markCompulsory(w);
+    {
+        const AddressEdits a =
+            addAddressRows(g, 5, page, m_set, QStringLiteral("MIT"), QStringLiteral(" Strasse + Nr. *"),
+                           QStringLiteral(" Plz/Ortschaft *"));
+        StrasseDBEdit = a.street;
+        StrasseNrDBEdit = a.number;
+        PLZDBEdit = a.postcode;
+        OrtDBEdit = a.place;
+    }
 
     KurzbzDBEdit = place<DBEdit>(g, 7, 0, QStringLiteral("KurzbzDBEdit"), QStringLiteral(" Bezeichnung *"),
                                  m_set, QStringLiteral("MITBEZEICHNUNG"), true, page);
@@ -198,17 +179,10 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     ib->addWidget(InfoDBMemo);
     pageLayout->addWidget(infoBox, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
-    buttons->addWidget(SaveBitBtn);
-    buttons->addWidget(AbortBitBtn);
-    root->addLayout(buttons);
+    addSaveAbortRow(
+        root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
 
     applyMaxLengths(this);
-    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
-    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
     connect(GeburtDateTimePicker, &QDateEdit::userDateChanged, this,
             guarded([this] { GeburtDateTimePickerChange(); }));
     connect(EintrittDateTimePicker, &QDateEdit::userDateChanged, this,

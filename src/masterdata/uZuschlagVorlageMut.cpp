@@ -47,16 +47,9 @@ TZuschlagVorlageMut::TZuschlagVorlageMut(QWidget* parent) : MasterDialog(parent)
         "BEMERKUNGEN");
     root->addLayout(g);
     root->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
-    buttons->addWidget(SaveBitBtn);
-    buttons->addWidget(AbortBitBtn);
-    root->addLayout(buttons);
+    addSaveAbortRow(
+        root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
     applyMaxLengths(this);
-    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
-    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
 }
 
 void TZuschlagVorlageMut::SaveBitBtnClick() {
