@@ -1,7 +1,7 @@
 // Payslips: rendering one to PDF, printing one with snapshot and totals, and the batch of a month
 // for 200 employments (recomputation, snapshot, totals and PDF each). Peak memory is the process's
 // maximum resident size so far, in MB.
-#include "../tests/payroll/PayrollFixture.h"
+#include "../tests/documents/PayslipFixture.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
 #include "payroll/uCDSModule.h"
@@ -29,25 +29,7 @@ double peakRssMb() {
     return double(u.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-struct BenchDb : test::PayrollDb {
-    TCDSModule cds;
-    TPrtModule prt;
-    BenchDb() {
-        setCDSModule(&cds);
-        setPrtModule(&prt);
-        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM MANDANTTBL")).toInt() == 0)
-            execSql(QStringLiteral("INSERT INTO MANDANTTBL (FIRMENBEZEICHNUNG) VALUES ('x')"));
-        execSql(QStringLiteral("UPDATE MANDANTTBL SET FIRMENBEZEICHNUNG = ?, NAME1 = ?, STRASSE = ?, "
-                               "STRASSENR = ?, PLZ = ?, ORT = ?, TELEFON1 = ?"),
-                {QStringLiteral("Muster Treuhand AG"), QStringLiteral("Muster Treuhand AG"),
-                 QStringLiteral("Bahnhofstrasse"), QStringLiteral("12"), QStringLiteral("8001"),
-                 QStringLiteral("Zürich"), QStringLiteral("044 123 45 67")});
-        env.db().FDMandantQuery->close();
-    }
-    ~BenchDb() {
-        setCDSModule(nullptr);
-        setPrtModule(nullptr);
-    }
+struct BenchDb : test::PayslipDb {
     // An employee with a March month: allowance, AHV, NBUV, and a deduction after net.
     std::pair<int, int> addPayroll(int i) {
         const int m = addEmployee(QStringLiteral("Mitarbeiter %1").arg(i, 3, 10, QLatin1Char('0')));

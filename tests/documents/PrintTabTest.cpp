@@ -1,7 +1,7 @@
 // The payroll window's print tab: logo files and the active choice, the supplements switch, the
 // payslip buttons with their guards and the PDF they write.
 
-#include "../payroll/PayrollFixture.h"
+#include "PayslipFixture.h"
 #include "ReportPdfTools.h"
 #include "app/Launchers.h"
 #include "documents/Register.h"
@@ -48,26 +48,14 @@ void writeBytes(const QString& path, const QByteArray& data) {
     f.write(data);
 }
 
-struct PrintTabDb : PayrollDb {
-    TCDSModule cds;
-    TPrtModule prt;
-    PrintTabDb() {
-        setCDSModule(&cds);
-        setPrtModule(&prt);
-        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM MANDANTTBL")).toInt() == 0)
-            execSql(QStringLiteral("INSERT INTO MANDANTTBL (FIRMENBEZEICHNUNG) VALUES ('x')"));
-        execSql(QStringLiteral("UPDATE MANDANTTBL SET FIRMENBEZEICHNUNG = ?, NAME1 = ?, PLZ = ?, ORT = ?, "
-                               "TELEFON1 = ?"),
-                {QStringLiteral("Beispiel Garage GmbH"), QStringLiteral("Beispiel Garage GmbH"),
-                 QStringLiteral("3011"), QStringLiteral("Bern"), QStringLiteral("031 000 00 00")});
-        env.db().FDMandantQuery->close();
-    }
-    ~PrintTabDb() {
-        setCDSModule(nullptr);
-        setPrtModule(nullptr);
-    }
+struct PrintTabDb : PayslipDb {
+    PrintTabDb()
+        : PayslipDb({{QStringLiteral("FIRMENBEZEICHNUNG"), QStringLiteral("Beispiel Garage GmbH")},
+                     {QStringLiteral("NAME1"), QStringLiteral("Beispiel Garage GmbH")},
+                     {QStringLiteral("PLZ"), QStringLiteral("3011")},
+                     {QStringLiteral("ORT"), QStringLiteral("Bern")},
+                     {QStringLiteral("TELEFON1"), QStringLiteral("031 000 00 00")}}) {}
     QString root() { return env.dataRoot(); }
-    QString pdfDir() { return scalarSql(QStringLiteral("SELECT DATEIPATH FROM APPSETTINGS")).toString(); }
     QString imageTxt() { return QString::fromUtf8(bytes(root() + QStringLiteral("Image.txt"))); }
     // The preview is closed at once; the closing question is answered No.
     void expectPreview() {

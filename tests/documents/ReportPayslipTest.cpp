@@ -1,6 +1,6 @@
 // Payslips: sections and totals, snapshot, PDF copy, closing the month, logo variants, batch.
 
-#include "../payroll/PayrollFixture.h"
+#include "PayslipFixture.h"
 #include "ReportPdfTools.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
@@ -15,32 +15,6 @@ using namespace lp;
 using namespace lp::test;
 
 namespace {
-
-struct PayslipDb : PayrollDb {
-    TCDSModule cds;
-    TPrtModule prt;
-    PayslipDb() {
-        setCDSModule(&cds);
-        setPrtModule(&prt);
-        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM MANDANTTBL")).toInt() == 0)
-            execSql(QStringLiteral("INSERT INTO MANDANTTBL (FIRMENBEZEICHNUNG) VALUES ('x')"));
-        execSql(QStringLiteral("UPDATE MANDANTTBL SET FIRMENBEZEICHNUNG = ?, NAME1 = ?, STRASSE = ?, "
-                               "STRASSENR = ?, PLZ = ?, ORT = ?, TELEFON1 = ?"),
-                {QStringLiteral("Muster Treuhand AG"), QStringLiteral("Muster Treuhand AG"),
-                 QStringLiteral("Bahnhofstrasse"), QStringLiteral("12"), QStringLiteral("8001"),
-                 QStringLiteral("Zürich"), QStringLiteral("044 123 45 67")});
-        env.db().FDMandantQuery->close();
-    }
-    ~PayslipDb() {
-        setCDSModule(nullptr);
-        setPrtModule(nullptr);
-    }
-    QString pdfDir() { return scalarSql(QStringLiteral("SELECT DATEIPATH FROM APPSETTINGS")).toString(); }
-    int snapshotRows(int basisId) {
-        return scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASISDETAIL WHERE BASISID = ?"), {basisId})
-            .toInt();
-    }
-};
 
 QString kopf(const char* field) {
     return CDSModule()->cdsKopf->fieldByName(QString::fromLatin1(field)).displayText();
