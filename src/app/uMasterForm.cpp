@@ -68,7 +68,7 @@ TMasterForm::TMasterForm(QWidget* parent)
     FVersion = QStringLiteral("Tavo-Software Lohnprogramm ") + FVersionNr;
     Clients = ctx().clients;
     if (!Clients && DBModule())
-        Clients = m_ownClients = new TDMClients(DBModule()->Stammverzeichnis, DBModule()->FVerzeichnis, this);
+        Clients = new TDMClients(DBModule()->Stammverzeichnis, DBModule()->FVerzeichnis, this);
     buildUi();
 
     // Creation steps: timer, paths, today, year list, first-start copies.

@@ -115,7 +115,6 @@ private:
     QTimer m_shutdownTimer;
     QWidget* m_payrollWindow = nullptr;
     QWidget* m_centre = nullptr;
-    TDMClients* m_ownClients = nullptr;
 };
 
 TMasterForm* MasterForm();
