@@ -4,7 +4,10 @@
 
 #include "core/RecordSet.h"
 
+#include "widgets/DataWidgets.h"
+
 #include <QDialog>
+#include <QGridLayout>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -112,6 +115,21 @@ bool checkTextLengths(MasterDialog* form, RecordSet* set);
 // Form-building helpers.
 void alignGridColumn(QAbstractItemView* grid, int column, Qt::Alignment alignment);
 QLabel* makeLabel(const QString& text, QWidget* parent, bool compulsory = false);
+
+// A bound control of type W with its label, at (row, col) and (row, col + 1) of the grid.
+template <typename W>
+W* placeField(QGridLayout* g, int row, int col, const QString& name, const QString& label, RecordSet* set,
+              const QString& field, bool compulsory, QWidget* parent) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setDataField(set, field);
+    if (compulsory)
+        markCompulsory(w);
+    if (!label.isEmpty())
+        g->addWidget(makeLabel(label, parent, compulsory), row, col);
+    g->addWidget(w, row, col + 1);
+    return w;
+}
 
 // The compulsory address rows (street + number, postcode + place) bound to prefix + "STRASSE",
 // "STRASSENR", "PLZ", "ORT"; placed at row and row + 1 of the grid.

@@ -24,16 +24,12 @@ TLohnVorlageMut::TLohnVorlageMut(QWidget* parent)
     pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Vorlage für Lohnabzüge bearbeiten"), this);
     root->addWidget(pTitel);
     auto* g = new QGridLayout;
-    auto add = [&](int row, DBEdit*& e, const QString& name, const QString& label, const char* field) {
-        e = new DBEdit(this);
-        e->setObjectName(name);
-        e->setDataField(m_set, QString::fromLatin1(field));
-        g->addWidget(makeLabel(label, this), row, 0);
-        g->addWidget(e, row, 1);
-    };
-    add(0, LohnartDBEdit, QStringLiteral("LohnartDBEdit"), QStringLiteral(" LOHNART"), "LOHNART");
-    add(1, AnsatzDBEdit, QStringLiteral("AnsatzDBEdit"), QStringLiteral(" ANSATZ %"), "PROZENT");
-    add(2, BetragDBEdit, QStringLiteral("BetragDBEdit"), QStringLiteral(" BETRAG"), "BETRAG");
+    LohnartDBEdit = placeField<DBEdit>(g, 0, 0, QStringLiteral("LohnartDBEdit"), QStringLiteral(" LOHNART"),
+                                       m_set, QStringLiteral("LOHNART"), false, this);
+    AnsatzDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("AnsatzDBEdit"), QStringLiteral(" ANSATZ %"),
+                                      m_set, QStringLiteral("PROZENT"), false, this);
+    BetragDBEdit = placeField<DBEdit>(g, 2, 0, QStringLiteral("BetragDBEdit"), QStringLiteral(" BETRAG"),
+                                      m_set, QStringLiteral("BETRAG"), false, this);
     root->addLayout(g);
     root->addStretch();
     addSaveAbortRow(

@@ -17,20 +17,7 @@
 
 namespace lp {
 
-namespace {
-DBEdit* addEdit(QGridLayout* g, int row, int col, const QString& name, const QString& label, Dataset* set,
-                const QString& field, bool compulsory, QWidget* parent) {
-    auto* e = new DBEdit(parent);
-    e->setObjectName(name);
-    e->setDataField(set, field);
-    if (compulsory)
-        markCompulsory(e);
-    if (!label.isEmpty())
-        g->addWidget(makeLabel(label, parent, compulsory), row, col);
-    g->addWidget(e, row, col + 1);
-    return e;
-}
-} // namespace
+namespace {} // namespace
 
 TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModule()->FDMandantQuery) {
     setObjectName(QStringLiteral("TMandantForm"));
@@ -54,11 +41,11 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
 
     auto* g = new QGridLayout;
     FirmenNameDBEdit =
-        addEdit(g, 0, 0, QStringLiteral("FirmenNameDBEdit"), QStringLiteral(" Firmen-Name 1 *"), m_set,
-                QStringLiteral("FIRMENBEZEICHNUNG"), true, this);
+        placeField<DBEdit>(g, 0, 0, QStringLiteral("FirmenNameDBEdit"), QStringLiteral(" Firmen-Name 1 *"),
+                           m_set, QStringLiteral("FIRMENBEZEICHNUNG"), true, this);
     FirmenZusatzDBEdit =
-        addEdit(g, 1, 0, QStringLiteral("FirmenZusatzDBEdit"), QStringLiteral(" Firmen-Name 2 *"), m_set,
-                QStringLiteral("FIRMENZUSATZ"), true, this);
+        placeField<DBEdit>(g, 1, 0, QStringLiteral("FirmenZusatzDBEdit"), QStringLiteral(" Firmen-Name 2 *"),
+                           m_set, QStringLiteral("FIRMENZUSATZ"), true, this);
     g->addWidget(makeLabel(QStringLiteral(" Anschrift"), this), 2, 0);
     AnschriftDBComboBox = new DBComboBox(this);
     AnschriftDBComboBox->setObjectName(QStringLiteral("AnschriftDBComboBox"));
@@ -68,14 +55,16 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
                                    QStringLiteral("Familie")});
     AnschriftDBComboBox->setDataField(m_set, QStringLiteral("ANSCHRIFT"));
     g->addWidget(AnschriftDBComboBox, 2, 1);
-    Name1DBEdit = addEdit(g, 3, 0, QStringLiteral("Name1DBEdit"), QStringLiteral(" Name 1 *"), m_set,
-                          QStringLiteral("NAME1"), true, this);
-    Name2DBEdit = addEdit(g, 4, 0, QStringLiteral("Name2DBEdit"), QStringLiteral(" Name 2"), m_set,
-                          QStringLiteral("NAME2"), false, this);
-    AnsprechpDBEdit = addEdit(g, 5, 0, QStringLiteral("AnsprechpDBEdit"), QStringLiteral(" Ansprechpartner"),
-                              m_set, QStringLiteral("ANSPRECHPARTNER"), false, this);
-    PostfachDBEdit = addEdit(g, 6, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"), m_set,
-                             QStringLiteral("POSTFACH"), false, this);
+    Name1DBEdit = placeField<DBEdit>(g, 3, 0, QStringLiteral("Name1DBEdit"), QStringLiteral(" Name 1 *"),
+                                     m_set, QStringLiteral("NAME1"), true, this);
+    Name2DBEdit = placeField<DBEdit>(g, 4, 0, QStringLiteral("Name2DBEdit"), QStringLiteral(" Name 2"), m_set,
+                                     QStringLiteral("NAME2"), false, this);
+    AnsprechpDBEdit =
+        placeField<DBEdit>(g, 5, 0, QStringLiteral("AnsprechpDBEdit"), QStringLiteral(" Ansprechpartner"),
+                           m_set, QStringLiteral("ANSPRECHPARTNER"), false, this);
+    PostfachDBEdit =
+        placeField<DBEdit>(g, 6, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"), m_set,
+                           QStringLiteral("POSTFACH"), false, this);
 
     {
         const AddressEdits a =
@@ -87,45 +76,51 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
         OrtDBEdit = a.place;
     }
 
-    Telefon1DBEdit = addEdit(g, 0, 2, QStringLiteral("Telefon1DBEdit"), QStringLiteral(" Telefon *"), m_set,
-                             QStringLiteral("TELEFON1"), true, this);
-    Mobil1DBEdit = addEdit(g, 1, 2, QStringLiteral("Mobil1DBEdit"), QStringLiteral(" Mobil *"), m_set,
-                           QStringLiteral("MOBIL1"), true, this);
-    EMail1DBEdit = addEdit(g, 2, 2, QStringLiteral("EMail1DBEdit"), QStringLiteral(" E-Mail *"), m_set,
-                           QStringLiteral("EMAIL1"), true, this);
-    WebseiteDBEdit = addEdit(g, 3, 2, QStringLiteral("WebseiteDBEdit"), QStringLiteral(" Webseite"), m_set,
-                             QStringLiteral("WEBSEITE"), false, this);
-    MwStDBEdit = addEdit(g, 4, 2, QStringLiteral("MwStDBEdit"), QStringLiteral(" Ust-ID Nr.:"), m_set,
-                         QStringLiteral("USTIDNR"), false, this);
+    Telefon1DBEdit =
+        placeField<DBEdit>(g, 0, 2, QStringLiteral("Telefon1DBEdit"), QStringLiteral(" Telefon *"), m_set,
+                           QStringLiteral("TELEFON1"), true, this);
+    Mobil1DBEdit = placeField<DBEdit>(g, 1, 2, QStringLiteral("Mobil1DBEdit"), QStringLiteral(" Mobil *"),
+                                      m_set, QStringLiteral("MOBIL1"), true, this);
+    EMail1DBEdit = placeField<DBEdit>(g, 2, 2, QStringLiteral("EMail1DBEdit"), QStringLiteral(" E-Mail *"),
+                                      m_set, QStringLiteral("EMAIL1"), true, this);
+    WebseiteDBEdit =
+        placeField<DBEdit>(g, 3, 2, QStringLiteral("WebseiteDBEdit"), QStringLiteral(" Webseite"), m_set,
+                           QStringLiteral("WEBSEITE"), false, this);
+    MwStDBEdit = placeField<DBEdit>(g, 4, 2, QStringLiteral("MwStDBEdit"), QStringLiteral(" Ust-ID Nr.:"),
+                                    m_set, QStringLiteral("USTIDNR"), false, this);
     root->addLayout(g);
 
     auto* bank = new QGroupBox(QStringLiteral("  Hausbank"), this);
     auto* bg = new QGridLayout(bank);
-    ZahlpflichtigerDBEdit =
-        addEdit(bg, 0, 0, QStringLiteral("ZahlpflichtigerDBEdit"), QStringLiteral(" Zahlpflichtiger *"),
-                m_set, QStringLiteral("NAMEZAHLPFLICHT"), false, bank);
-    BankNameDBEdit = addEdit(bg, 1, 0, QStringLiteral("BankNameDBEdit"), QStringLiteral(" Bank-Name *"),
-                             m_set, QStringLiteral("BANKNAME"), true, bank);
-    KontoNrDBEdit = addEdit(bg, 2, 0, QStringLiteral("KontoNrDBEdit"), QStringLiteral(" Bank-KontoNr"), m_set,
-                            QStringLiteral("BANKKONTONR"), false, bank);
+    ZahlpflichtigerDBEdit = placeField<DBEdit>(bg, 0, 0, QStringLiteral("ZahlpflichtigerDBEdit"),
+                                               QStringLiteral(" Zahlpflichtiger *"), m_set,
+                                               QStringLiteral("NAMEZAHLPFLICHT"), false, bank);
+    BankNameDBEdit =
+        placeField<DBEdit>(bg, 1, 0, QStringLiteral("BankNameDBEdit"), QStringLiteral(" Bank-Name *"), m_set,
+                           QStringLiteral("BANKNAME"), true, bank);
+    KontoNrDBEdit =
+        placeField<DBEdit>(bg, 2, 0, QStringLiteral("KontoNrDBEdit"), QStringLiteral(" Bank-KontoNr"), m_set,
+                           QStringLiteral("BANKKONTONR"), false, bank);
     auto* ibanLabel = new QHBoxLayout;
     ibanLabel->addWidget(makeLabel(QStringLiteral(" IBAN *"), bank, true));
     HelpBitBtn1 = makeButton(QStringLiteral("HelpBitBtn1"), QStringLiteral("?"), bank);
     HelpBitBtn1->setFixedWidth(24);
     ibanLabel->addWidget(HelpBitBtn1);
     bg->addLayout(ibanLabel, 3, 0);
-    IBANDBEdit =
-        addEdit(bg, 3, 0, QStringLiteral("IBANDBEdit"), QString(), m_set, QStringLiteral("IBAN"), true, bank);
-    SWIFTDBEdit = addEdit(bg, 4, 0, QStringLiteral("SWIFTDBEdit"), QStringLiteral(" BIC (Swift) *"), m_set,
-                          QStringLiteral("SWIFTCODE"), true, bank);
+    IBANDBEdit = placeField<DBEdit>(bg, 3, 0, QStringLiteral("IBANDBEdit"), QString(), m_set,
+                                    QStringLiteral("IBAN"), true, bank);
+    SWIFTDBEdit =
+        placeField<DBEdit>(bg, 4, 0, QStringLiteral("SWIFTDBEdit"), QStringLiteral(" BIC (Swift) *"), m_set,
+                           QStringLiteral("SWIFTCODE"), true, bank);
 
     auto* resp = new QGroupBox(QStringLiteral("Verantwortlicher der Lohnverwaltung"), this);
     auto* rg = new QGridLayout(resp);
-    BuchHaltungDBEdit = addEdit(rg, 0, 0, QStringLiteral("BuchHaltungDBEdit"), QStringLiteral(" Name*"),
-                                m_set, QStringLiteral("LOHNBUCHHALTUNG"), true, resp);
+    BuchHaltungDBEdit =
+        placeField<DBEdit>(rg, 0, 0, QStringLiteral("BuchHaltungDBEdit"), QStringLiteral(" Name*"), m_set,
+                           QStringLiteral("LOHNBUCHHALTUNG"), true, resp);
     EMailBuchHaltDBEdit =
-        addEdit(rg, 1, 0, QStringLiteral("EMailBuchHaltDBEdit"), QStringLiteral(" E-Mail *"), m_set,
-                QStringLiteral("EMAILBUCHHALTUNG"), true, resp);
+        placeField<DBEdit>(rg, 1, 0, QStringLiteral("EMailBuchHaltDBEdit"), QStringLiteral(" E-Mail *"),
+                           m_set, QStringLiteral("EMAILBUCHHALTUNG"), true, resp);
     auto* row = new QHBoxLayout;
     row->addWidget(bank, 1);
     row->addWidget(resp, 1);

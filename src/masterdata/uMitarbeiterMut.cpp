@@ -36,19 +36,6 @@ void FormattedDBComboBox::setDataField(RecordSet* set, const QString& field) {
 // ---------------------------------------------------------------- TMitarbeiterMut
 
 namespace {
-template <typename W>
-W* place(QGridLayout* g, int row, int col, const QString& name, const QString& label, RecordSet* set,
-         const QString& field, bool compulsory, QWidget* parent) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    w->setDataField(set, field);
-    if (compulsory)
-        markCompulsory(w);
-    g->addWidget(makeLabel(label, parent, compulsory), row, col);
-    g->addWidget(w, row, col + 1);
-    return w;
-}
-
 QDateEdit* makePicker(const QString& name, QWidget* parent) {
     auto* p = new QDateEdit(parent);
     p->setObjectName(name);
@@ -75,8 +62,8 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     auto* g = new QGridLayout;
     pageLayout->addLayout(g);
 
-    AHVDBEdit = place<DBEdit>(g, 0, 0, QStringLiteral("AHVDBEdit"), QStringLiteral(" AHV-Nr *"), m_set,
-                              QStringLiteral("MITAHVNR"), true, page);
+    AHVDBEdit = placeField<DBEdit>(g, 0, 0, QStringLiteral("AHVDBEdit"), QStringLiteral(" AHV-Nr *"), m_set,
+                                   QStringLiteral("MITAHVNR"), true, page);
     auto* hint = new QLabel(QStringLiteral(" Leertaste = Ohne AHV-Nr."), page);
     hint->setObjectName(QStringLiteral("pAHVHinweis"));
     g->addWidget(hint, 0, 2, 1, 2);
@@ -94,12 +81,13 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     g->addWidget(makeLabel(QStringLiteral(" Rentner/in"), page), 1, 2);
     g->addWidget(RentDBComboBox, 1, 3);
 
-    Name1DBEdit = place<DBEdit>(g, 2, 0, QStringLiteral("Name1DBEdit"), QStringLiteral(" Name 1 *"), m_set,
-                                QStringLiteral("MITNAME1"), true, page);
-    Name2DBEdit = place<DBEdit>(g, 3, 0, QStringLiteral("Name2DBEdit"), QStringLiteral(" Name 2"), m_set,
-                                QStringLiteral("MITNAME2"), false, page);
-    PostfachDBEdit = place<DBEdit>(g, 4, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"),
-                                   m_set, QStringLiteral("MITPOSTFACH"), false, page);
+    Name1DBEdit = placeField<DBEdit>(g, 2, 0, QStringLiteral("Name1DBEdit"), QStringLiteral(" Name 1 *"),
+                                     m_set, QStringLiteral("MITNAME1"), true, page);
+    Name2DBEdit = placeField<DBEdit>(g, 3, 0, QStringLiteral("Name2DBEdit"), QStringLiteral(" Name 2"), m_set,
+                                     QStringLiteral("MITNAME2"), false, page);
+    PostfachDBEdit =
+        placeField<DBEdit>(g, 4, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"), m_set,
+                           QStringLiteral("MITPOSTFACH"), false, page);
 
     {
         const AddressEdits a =
@@ -111,14 +99,15 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
         OrtDBEdit = a.place;
     }
 
-    KurzbzDBEdit = place<DBEdit>(g, 7, 0, QStringLiteral("KurzbzDBEdit"), QStringLiteral(" Bezeichnung *"),
-                                 m_set, QStringLiteral("MITBEZEICHNUNG"), true, page);
-    Telefon1DBEdit = place<DBEdit>(g, 8, 0, QStringLiteral("Telefon1DBEdit"), QStringLiteral(" Telefon"),
-                                   m_set, QStringLiteral("MITTELEFON1"), false, page);
-    Mobil1DBEdit = place<DBEdit>(g, 9, 0, QStringLiteral("Mobil1DBEdit"), QStringLiteral(" Mobil"), m_set,
-                                 QStringLiteral("MITMOBIL1"), false, page);
-    EMail1DBEdit = place<DBEdit>(g, 10, 0, QStringLiteral("EMail1DBEdit"), QStringLiteral(" E-Mail"), m_set,
-                                 QStringLiteral("MITEMAIL1"), false, page);
+    KurzbzDBEdit =
+        placeField<DBEdit>(g, 7, 0, QStringLiteral("KurzbzDBEdit"), QStringLiteral(" Bezeichnung *"), m_set,
+                           QStringLiteral("MITBEZEICHNUNG"), true, page);
+    Telefon1DBEdit = placeField<DBEdit>(g, 8, 0, QStringLiteral("Telefon1DBEdit"), QStringLiteral(" Telefon"),
+                                        m_set, QStringLiteral("MITTELEFON1"), false, page);
+    Mobil1DBEdit = placeField<DBEdit>(g, 9, 0, QStringLiteral("Mobil1DBEdit"), QStringLiteral(" Mobil"),
+                                      m_set, QStringLiteral("MITMOBIL1"), false, page);
+    EMail1DBEdit = placeField<DBEdit>(g, 10, 0, QStringLiteral("EMail1DBEdit"), QStringLiteral(" E-Mail"),
+                                      m_set, QStringLiteral("MITEMAIL1"), false, page);
 
     ArbZeitDBComboBox = new DBComboBox(page);
     ArbZeitDBComboBox->setObjectName(QStringLiteral("ArbZeitDBComboBox"));
@@ -129,10 +118,11 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     g->addWidget(makeLabel(QStringLiteral(" Arbeitszeit *"), page, true), 2, 2);
     g->addWidget(ArbZeitDBComboBox, 2, 3);
     EingestelltDBEdit =
-        place<DBEdit>(g, 3, 2, QStringLiteral("EingestelltDBEdit"), QStringLiteral(" Eingestellt als *"),
-                      m_set, QStringLiteral("MITEINGESTELLT"), true, page);
-    SteuerNrDBEdit = place<DBEdit>(g, 4, 2, QStringLiteral("SteuerNrDBEdit"), QStringLiteral(" Steuer-Nr"),
-                                   m_set, QStringLiteral("MITSTEUERNUMMER"), false, page);
+        placeField<DBEdit>(g, 3, 2, QStringLiteral("EingestelltDBEdit"), QStringLiteral(" Eingestellt als *"),
+                           m_set, QStringLiteral("MITEINGESTELLT"), true, page);
+    SteuerNrDBEdit =
+        placeField<DBEdit>(g, 4, 2, QStringLiteral("SteuerNrDBEdit"), QStringLiteral(" Steuer-Nr"), m_set,
+                           QStringLiteral("MITSTEUERNUMMER"), false, page);
 
     auto dateRow = [&](int row, DBEdit*& edit, QDateEdit*& picker, const QString& editName,
                        const QString& pickerName, const QString& label, const char* field, bool compulsory) {
@@ -151,8 +141,8 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     dateRow(5, GBDatumDBEdit, GeburtDateTimePicker, QStringLiteral("GBDatumDBEdit"),
             QStringLiteral("GeburtDateTimePicker"), QStringLiteral(" Geburts-Datum"), "MITGEBURTSDATUM",
             false);
-    GBOrtDBEdit = place<DBEdit>(g, 6, 2, QStringLiteral("GBOrtDBEdit"), QStringLiteral(" Geburtsort"), m_set,
-                                QStringLiteral("MITGEBURTSORT"), false, page);
+    GBOrtDBEdit = placeField<DBEdit>(g, 6, 2, QStringLiteral("GBOrtDBEdit"), QStringLiteral(" Geburtsort"),
+                                     m_set, QStringLiteral("MITGEBURTSORT"), false, page);
     dateRow(7, EintrittDBEdit, EintrittDateTimePicker, QStringLiteral("EintrittDBEdit"),
             QStringLiteral("EintrittDateTimePicker"), QStringLiteral(" Eintritt *"), "MITEINTRITT", true);
     dateRow(8, AustrittDBEdit, AustrittDateTimePicker, QStringLiteral("AustrittDBEdit"),
@@ -167,8 +157,8 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
 
     auto* bank = new QGroupBox(QStringLiteral("  Bankverbindung ( Ohne gütige IBAN inaktiv )"), page);
     auto* bg = new QGridLayout(bank);
-    IbanDBEdit = place<DBEdit>(bg, 0, 0, QStringLiteral("IbanDBEdit"), QStringLiteral(" Iban"), m_set,
-                               QStringLiteral("MITIBAN"), false, bank);
+    IbanDBEdit = placeField<DBEdit>(bg, 0, 0, QStringLiteral("IbanDBEdit"), QStringLiteral(" Iban"), m_set,
+                                    QStringLiteral("MITIBAN"), false, bank);
     pageLayout->addWidget(bank);
 
     auto* infoBox = new QGroupBox(QStringLiteral(" Info's zu diesem Mitarbeiter"), page);

@@ -34,17 +34,14 @@ TZuschlagVorlageMut::TZuschlagVorlageMut(QWidget* parent) : MasterDialog(parent)
     pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Vorlagen von Zuschlägen bearbeiten"), this);
     root->addWidget(pTitel);
     auto* g = new QGridLayout;
-    auto add = [&](int row, DBEdit*& e, const QString& name, const QString& label, const char* field) {
-        e = new DBEdit(this);
-        e->setObjectName(name);
-        e->setDataField(m_set, QString::fromLatin1(field));
-        g->addWidget(makeLabel(label, this), row, 0);
-        g->addWidget(e, row, 1);
-    };
-    add(0, ZulageTextDBEdit, QStringLiteral("ZulageTextDBEdit"), QStringLiteral(" ZULAGETEXT"), "ZULAGETEXT");
-    add(1, ProzentDBEdit, QStringLiteral("ProzentDBEdit"), QStringLiteral(" PROZENT %"), "ZULAGEPROZENT");
-    add(2, BemerkungenDBEdit, QStringLiteral("BemerkungenDBEdit"), QStringLiteral(" BEMERKUNGEN"),
-        "BEMERKUNGEN");
+    ZulageTextDBEdit =
+        placeField<DBEdit>(g, 0, 0, QStringLiteral("ZulageTextDBEdit"), QStringLiteral(" ZULAGETEXT"), m_set,
+                           QStringLiteral("ZULAGETEXT"), false, this);
+    ProzentDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("ProzentDBEdit"), QStringLiteral(" PROZENT %"),
+                                       m_set, QStringLiteral("ZULAGEPROZENT"), false, this);
+    BemerkungenDBEdit =
+        placeField<DBEdit>(g, 2, 0, QStringLiteral("BemerkungenDBEdit"), QStringLiteral(" BEMERKUNGEN"),
+                           m_set, QStringLiteral("BEMERKUNGEN"), false, this);
     root->addLayout(g);
     root->addStretch();
     addSaveAbortRow(
