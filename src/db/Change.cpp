@@ -17,15 +17,16 @@ void refreshQuietly(std::initializer_list<RecordSet*> sets) {
 }
 
 bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
-                 const std::function<void()>& change) {
+                 const std::function<void()>& change, const QString& conn) {
     try {
-        Transaction t;
+        Transaction t(conn);
         change();
         t.commit();
         return true;
     } catch (const std::exception&) {
         refreshQuietly(refreshOnError);
-        info(failureMessage);
+        if (!failureMessage.isEmpty())
+            info(failureMessage);
         return false;
     }
 }

@@ -3,6 +3,7 @@
 // is rolled back, the affected record sets are refreshed and the window's failure message is shown.
 
 #include "core/RecordSet.h"
+#include "db/Sql.h"
 
 #include <QString>
 #include <functional>
@@ -14,9 +15,10 @@ namespace lp {
 // failure message already tells the user).
 void refreshQuietly(std::initializer_list<RecordSet*> sets);
 
-// Runs change in one transaction. Returns false after rollback, refresh and message.
+// Runs change in one transaction on the connection. Returns false after rollback, refresh and the
+// message (none when it is empty).
 bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
-                 const std::function<void()>& change);
+                 const std::function<void()>& change, const QString& conn = kLohnConnection);
 
 // Posts the pending edit or insert of set in one transaction.
 inline bool postChange(RecordSet* set, const QString& failureMessage) {

@@ -1,4 +1,5 @@
 #include "db/uDMClients.h"
+#include "db/Change.h"
 
 #include "core/Hash.h"
 #include "db/Config.h"
@@ -306,20 +307,18 @@ TDMClients::LoginResult TDMClients::AnmeldenBitBtnClick(QWidget* parent, const Q
 bool TDMClients::storeCredentials(const QString& user, const QString& hash) {
     if (!hasAccount())
         return false;
-    try {
-        Transaction t(kConnection);
-        FDClientQuery->edit();
-        FDClientQuery->fieldByName(QStringLiteral("USERNAME")).setValue(user);
-        FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(hash);
-        FDClientQuery->post();
-        t.commit();
+    const bool stored = applyChange(
+        QString(), {FDClientQuery},
+        [&] {
+            FDClientQuery->edit();
+            FDClientQuery->fieldByName(QStringLiteral("USERNAME")).setValue(user);
+            FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(hash);
+            FDClientQuery->post();
+        },
+        kConnection);
+    if (stored)
         FDClientQuery->refresh();
-        return true;
-    } catch (const std::exception&) {
-        FDClientQuery->cancel();
-        FDClientQuery->refresh();
-        return false;
-    }
+    return stored;
 }
 
 TDMClients::ResetResult TDMClients::PWRestoreBitBtnClick(const QString& windowCaption) {
@@ -355,21 +354,18 @@ TDMClients::ResetResult TDMClients::PWRestoreBitBtnClick(const QString& windowCa
         emit statusText(QString());
         if (sent) {
             // Only a password that reached the mailbox replaces the stored one.
-            try {
-                Transaction t(kConnection);
-                FDClientQuery->edit();
-                FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(hash);
-                FDClientQuery->fieldByName(QStringLiteral("RESETHASH")).setValue(hash);
-                FDClientQuery->post();
-                t.commit();
+            const bool stored = applyChange(
+                kStoreError, {FDClientQuery},
+                [&] {
+                    FDClientQuery->edit();
+                    FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(hash);
+                    FDClientQuery->fieldByName(QStringLiteral("RESETHASH")).setValue(hash);
+                    FDClientQuery->post();
+                },
+                kConnection);
+            if (stored)
                 FDClientQuery->refresh();
-                result = ResetResult::Sent;
-            } catch (const std::exception&) {
-                FDClientQuery->cancel();
-                FDClientQuery->refresh();
-                info(kStoreError);
-                result = ResetResult::StoreFailed;
-            }
+            result = stored ? ResetResult::Sent : ResetResult::StoreFailed;
             if (result == ResetResult::Sent)
                 info(QStringLiteral(
                     "Bitte überprüfen Sie Ihren Posteingang! Diese Nachricht ging an die E-Mail "

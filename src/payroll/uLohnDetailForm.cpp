@@ -693,15 +693,8 @@ void TLohnDetailForm::AbzugDeleteBitBtnClick() {
         info(QStringLiteral("Abzüge/Zulagen können nicht gelöscht werden, Monat bereits abgeschlossen!"));
         return;
     }
-    try {
-        Transaction t;
-        lines->remove();
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({lines});
-        info(kFehlerAbzug);
+    if (!applyChange(kFehlerAbzug, {lines}, [&] { lines->remove(); }))
         return;
-    }
     CalcBitBtnClick();
     db()->FDLohnAbzugQuery->last();
 }

@@ -170,23 +170,19 @@ void TZuschlagForm::UebernehmenBitBtnClick() {
         return;
     std::sort(rows.begin(), rows.end());
     const QVariant grundlohn = d->FDLohnBasisQuery->fieldByName(QStringLiteral("GRUNDLOHN")).value();
-    try {
-        Transaction t;
-        for (int row : rows) {
-            z->append();
-            z->fieldByName(QStringLiteral("LOHNZULAGE"))
-                .setValue(v->valueAt(row, v->fieldIndex(QStringLiteral("ZULAGETEXT"))));
-            z->fieldByName(QStringLiteral("PROZENT"))
-                .setDecimal(decimalAt(*v, row, QStringLiteral("ZULAGEPROZENT")));
-            z->fieldByName(QStringLiteral("GRUNDLOHN")).setValue(grundlohn);
-            z->post();
-        }
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({z});
-        info(QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!"));
+    if (!applyChange(QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!"),
+                     {z}, [&] {
+                         for (int row : rows) {
+                             z->append();
+                             z->fieldByName(QStringLiteral("LOHNZULAGE"))
+                                 .setValue(v->valueAt(row, v->fieldIndex(QStringLiteral("ZULAGETEXT"))));
+                             z->fieldByName(QStringLiteral("PROZENT"))
+                                 .setDecimal(decimalAt(*v, row, QStringLiteral("ZULAGEPROZENT")));
+                             z->fieldByName(QStringLiteral("GRUNDLOHN")).setValue(grundlohn);
+                             z->post();
+                         }
+                     }))
         return;
-    }
     ZuschlagBerechnen();
 }
 
@@ -276,16 +272,10 @@ void TZuschlagForm::GrundlohnDBEditExit() {
         basis->cancel();
         return;
     }
-    try {
-        Transaction t;
-        basis->post();
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({basis});
-        info(QStringLiteral(
-            "Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!"));
+    if (!postChange(basis,
+                    QStringLiteral(
+                        "Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!")))
         return;
-    }
     if (z->isEmpty())
         return;
     applyChange(kFehlerMitarbeiter, {z}, [&] {
