@@ -82,6 +82,7 @@ void Field::setDecimal(const Decimal& v) {
 }
 void Field::setDisplayFormat(const QString& f) {
     m_set->m_fields.at(m_index).displayFormat = f;
+    m_set->touchData();
 }
 
 // ---------------------------------------------------------------- RecordSet
@@ -118,6 +119,7 @@ void RecordSet::close() {
     beginResetModel();
     m_rows.clear();
     m_view.clear();
+    touchData();
     m_buffer.clear();
     m_cursor = -1;
     m_eof = m_bof = true;
@@ -160,6 +162,7 @@ void RecordSet::setDisplayFormat(const QString& fieldName, const QString& format
     if (i < 0)
         return;
     m_fields[i].displayFormat = format;
+    touchData();
     if (!m_view.empty())
         emit dataChanged(index(0, i), index(int(m_view.size()) - 1, i));
 }
@@ -285,6 +288,7 @@ void RecordSet::post() {
     } else {
         const int storage = m_view[m_cursor];
         m_rows[storage] = m_buffer;
+        touchData();
         if (!m_indexFields.isEmpty() || m_filter) {
             beginResetModel();
             rebuildView();
@@ -478,6 +482,7 @@ Qt::ItemFlags RecordSet::flags(const QModelIndex& idx) const {
 
 void RecordSet::setFieldDefs(std::vector<FieldDef> defs) {
     m_fields = std::move(defs);
+    touchData();
     m_fieldIndex.clear();
     for (int i = 0; i < int(m_fields.size()); ++i) {
         const QString key = m_fields[i].name.toUpper();
@@ -493,6 +498,12 @@ void RecordSet::setRows(std::vector<Row> rows) {
             if (m_fields[i].type != FieldType::Decimal)
                 r[i] = normalize(r[i], m_fields[i].type);
     m_rows = std::move(rows);
+    touchData();
+}
+
+void RecordSet::touchData() {
+    static quint64 counter = 0;
+    m_dataVersion = ++counter;
 }
 
 void RecordSet::resetCursor() {
@@ -582,6 +593,7 @@ void RecordSet::setCurrentValue(int fieldIndex, const QVariant& v) {
 }
 
 void RecordSet::rebuildView() {
+    touchData();
     m_view.clear();
     m_view.reserve(m_rows.size());
     for (int r = 0; r < int(m_rows.size()); ++r)
@@ -661,6 +673,7 @@ void MemDataset::emptyDataSet() {
     cancel();
     beginResetModel();
     m_rows.clear();
+    touchData();
     endResetModel();
     refresh();
 }

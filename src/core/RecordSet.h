@@ -114,6 +114,9 @@ public:
     void remove();
     void checkBrowseMode(); // posts a pending edit, as moving the cursor does
     bool isModified() const { return m_modified; }
+    // Changes on every change of rows, fields or display formats (never on cursor moves); unique
+    // across all sets, so a closed and re-filled set never repeats an earlier value.
+    quint64 dataVersion() const { return m_dataVersion; }
 
     RecordHook onNewRecord; // insert rules
     RecordHook beforePost;
@@ -167,6 +170,7 @@ protected:
     void setRows(std::vector<Row> rows); // Decimal cells as raw fixed-point (qlonglong)
     void resetCursor();
     static QVariant normalize(const QVariant& v, FieldType type);
+    void touchData();
 
     std::vector<FieldDef> m_fields;
     std::vector<Row> m_rows;
@@ -193,6 +197,7 @@ private:
     bool m_pendingReset = false;
     RowFilter m_filter;
     QString m_indexFields;
+    quint64 m_dataVersion = 0;
 };
 
 // An in-memory record set with declared fields (year list, report sets).

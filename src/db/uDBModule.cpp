@@ -1,5 +1,6 @@
 #include "db/uDBModule.h"
 
+#include "core/PrivateFile.h"
 #include "db/Context.h"
 #include "db/ScriptRunner.h"
 
@@ -93,7 +94,8 @@ TDBModule::~TDBModule() {
 
 void TDBModule::DataModuleCreate() {
     QDir().mkpath(Stammverzeichnis);
-    QDir().mkpath(Stammverzeichnis + QStringLiteral("PDF-Dateien"));
+    // The payslips' folder: owner-only like the files in it.
+    makePrivateDir(Stammverzeichnis + QStringLiteral("PDF-Dateien"));
 }
 
 Dataset* TDBModule::makeQuery(const QString& name, const QString& defaultSql) {

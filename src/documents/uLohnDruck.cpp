@@ -2,6 +2,8 @@
 
 #include "core/Format.h"
 #include "core/MonthKeys.h"
+#include "core/PrivateFile.h"
+#include "db/Change.h"
 #include "db/Context.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <utility>
 
 namespace lp {
 
@@ -90,12 +93,45 @@ QString joinLines(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QString pdfFolder() {
-    Dataset* s = DBModule()->FDSettingsQuery;
-    if (!s->isActive())
-        s->open();
-    s->first();
-    return s->isEmpty() ? QString() : text(s, "DATEIPATH").trimmed();
+// Control and format characters (line breaks, escape sequences, bidi overrides) of a name.
+bool isUnsafeChar(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString replaceUnsafe(QString text, QChar by) {
+    for (QChar& c : text)
+        if (isUnsafeChar(c))
+            c = by;
+    return text;
+}
+
+// A file name of the PDF folder: the plain name, else the one with the employee number, else the
+// one with employee number and employment, whichever is free or already this employment's.
+QString ownFileName(const QString& folder, const QString& name, const QString& owner, int mitarbeiterId,
+                    int anstellungId) {
+    const auto freeFor = [&](const QString& candidate) {
+        const QString path = QDir(folder).filePath(candidate);
+        if (!QFileInfo::exists(path))
+            return true;
+        const QString tag = report::Report::pdfOwnerTag(path);
+        return tag.isEmpty() || tag == owner;
+    };
+    if (freeFor(name))
+        return name;
+    const QString stem = name.left(name.size() - 4);
+    const QString number = QStringLiteral("_M%1").arg(mitarbeiterId, 5, 10, QLatin1Char('0'));
+    const QString withNumber = stem + number + QStringLiteral(".pdf");
+    if (freeFor(withNumber))
+        return withNumber;
+    return stem + number + QStringLiteral("_A%1.pdf").arg(anstellungId);
 }
 
 } // namespace
@@ -181,15 +217,31 @@ QString activeLogoChoice() {
     return QString::fromUtf8(f.readLine()).trimmed();
 }
 
+QString payslipPdfFolder() {
+    Dataset* s = DBModule()->FDSettingsQuery;
+    if (!s->isActive())
+        s->open();
+    s->first();
+    const QString folder = s->isEmpty() ? QString() : text(s, "DATEIPATH").trimmed();
+    if (folder.isEmpty())
+        return {};
+    // A relative folder lives in the data root; a trailing slash is allowed.
+    return QDir::cleanPath(QDir(DBModule()->Stammverzeichnis).absoluteFilePath(folder));
+}
+
+QString cleanOutputText(const QString& text) {
+    return replaceUnsafe(text, QLatin1Char(' '));
+}
+
 QString payslipPdfName(const QString& mitName1, const QString& year, int monthCode) {
-    QString name = mitName1.trimmed();
+    QString name = replaceUnsafe(mitName1.trimmed(), QLatin1Char('_'));
     static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
     name.replace(unsafe, QStringLiteral("_"));
     while (name.contains(QLatin1String("..")))
         name.replace(QLatin1String(".."), QLatin1String("_"));
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
-    QString y = year.trimmed();
+    QString y = replaceUnsafe(year.trimmed(), QLatin1Char('_'));
     y.replace(unsafe, QStringLiteral("_")).replace(QLatin1String(".."), QLatin1String("_"));
     return name + QStringLiteral("_Lohn_") + y + QLatin1Char('-') +
            QStringLiteral("%1").arg(monthCode, 2, 10, QLatin1Char('0')) + QStringLiteral(".pdf");
@@ -220,8 +272,7 @@ void closePayrollMonth() {
     } catch (const std::exception&) {
         basis->cancel();
         anst->cancel();
-        basis->refresh();
-        anst->refresh();
+        refreshQuietly({basis, anst});
         info(kFehler);
     }
 }
@@ -280,15 +331,16 @@ void fillHeader() {
     kopf->post();
 }
 
+// Runs inside the payslip's transaction.
 void deleteSnapshot() {
     Dataset* basis = DBModule()->FDLohnBasisQuery;
-    Transaction t;
+    const QVariant basisId = basis->fieldByName(S("BASIS_ID")).value();
     execSql(QStringLiteral("DELETE FROM BASISDETAIL WHERE MONATSCODE = ? AND BASISID = ?"),
-            {basis->fieldByName(S("MONATSCODE")).value(), basis->fieldByName(S("BASIS_ID")).value()});
-    t.commit();
+            {basis->fieldByName(S("MONATSCODE")).value(), basisId});
+    // Only this month's rows: the new snapshot is appended to it.
     Dataset* snap = DBModule()->FDBasisDetailQuery;
-    snap->setSql(QStringLiteral("SELECT * FROM BASISDETAIL ORDER BY BASISDETAIL_ID"));
-    snap->setParams({});
+    snap->setSql(QStringLiteral("SELECT * FROM BASISDETAIL WHERE BASISID = ? ORDER BY BASISDETAIL_ID"));
+    snap->setParams({basisId});
     snap->open();
 }
 
@@ -296,7 +348,6 @@ void writeSnapshot() {
     TDBModule* db = DBModule();
     Dataset* basis = db->FDLohnBasisQuery;
     Dataset* snap = db->FDBasisDetailQuery;
-    Transaction t;
     snap->append();
     snap->fieldByName(S("LOHNARTIKELID")).setValue(0);
     snap->fieldByName(S("LOHNART")).setValue(text(db->FDAnstellungQuery, "ABRECHNUNGSEINHEIT"));
@@ -315,7 +366,6 @@ void writeSnapshot() {
         }
         lines->setRecNo(keep);
     }
-    t.commit();
 }
 
 } // namespace
@@ -363,15 +413,19 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     const int monthCode = basis->fieldByName(S("MONATSCODE")).asInt();
     try {
         fillHeader();
+        // The old snapshot and totals stay until the new ones are complete: one transaction.
+        Transaction t;
         deleteSnapshot();
         cds->Stundenberechnung();
         PrintSort1();
         PrintSort2();
         PrintSort3();
         writeSnapshot();
+        t.commit();
     } catch (const std::exception& e) {
         basis->cancel();
-        basis->refresh();
+        db->FDBasisDetailQuery->cancel();
+        refreshQuietly({basis, db->FDBasisDetailQuery});
         res.error = kFehler;
         if (rq.preview)
             info(kFehler);
@@ -382,31 +436,31 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     res.printed = true;
     res.payout = dec(cds->cdsKopf, "ZahlSumme");
 
-    const QString folder = pdfFolder();
-    const QString name = payslipPdfName(text(anst, "MITNAME1"), text(anst, "YAER"), monthCode);
+    const QString folder = payslipPdfFolder();
+    const int anstellungId = anst->fieldByName(S("ANSTELLUNG_ID")).asInt();
+    const QString owner = QStringLiteral("Anstellung %1").arg(anstellungId);
+    const QString name =
+        ownFileName(folder, payslipPdfName(text(anst, "MITNAME1"), text(anst, "YAER"), monthCode), owner,
+                    anst->fieldByName(S("MITARBEITER_ID")).asInt(), anstellungId);
     report::Report* rep = prt->frxReport2;
+    rep->ownerTag = owner;
     rep->setDataSets({cds->cdsKopf, cds->cdsRumpf, cds->LohnAbzugDataSet1, cds->LohnAbzugDataSet2});
     rep->exportFolder = folder;
     rep->exportFileName = name;
     prt->frxPDFExport1.FileName = name;
     prt->frxPDFExport1.DefaultPath = folder;
     prt->frxPDFExport1.OverwritePrompt = true;
+    // Any logo choice but "1" and "2" prints the logo template without picture, like "Kein Bild".
     const QString templ = rq.withLogo ? S("Lohnabrechnung1.fr3") : S("Lohnabrechnung.fr3");
-    const QString choice = activeLogoChoice();
-    const bool showIt = !rq.withLogo || choice == QLatin1String("1") || choice == QLatin1String("2");
-    if (showIt) {
-        if (!TPrtModule::loadTemplate(*rep, templ)) {
-            res.error = S("Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
-            return res;
-        }
-        if (rq.preview) {
-            if (!rep->showPreview())
-                return res;
-        } else {
-            prt->frxReport2Preview();
-        }
-    } else if (!rep->loaded()) {
+    if (!TPrtModule::loadTemplate(*rep, templ)) {
+        res.error = S("Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
         return res;
+    }
+    if (rq.preview) {
+        if (!rep->showPreview())
+            return res;
+    } else {
+        prt->frxReport2Preview();
     }
 
     // The copy is written after the preview whatever the user did there.
@@ -414,9 +468,9 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     prt->frxPDFExport1.OpenAfterExport = false;
     prt->frxPDFExport1.OverwritePrompt = false;
     QString error;
-    QDir().mkpath(folder);
     const QString target = QDir(folder).filePath(name);
-    if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
+    if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath() ||
+        !makePrivateDir(folder)) {
         error = S("Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
     } else {
         try {
@@ -438,11 +492,43 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     return res;
 }
 
+namespace {
+
+// Messages of a batch run are collected, never shown; questions are answered No.
+class BatchDialogs : public Dialogs {
+public:
+    BatchDialogs() : m_previous(&dialogs()) { setDialogs(this); }
+    ~BatchDialogs() override { setDialogs(m_previous); }
+    QString takeMessage() { return std::exchange(m_message, QString()); }
+
+    void information(const QString& t) override { note(t); }
+    void warning(const QString& t) override { note(t); }
+    void error(const QString& t) override { note(t); }
+    bool question(const QString&, bool, bool) override { return false; }
+    int execModal(QDialog*) override { return 0; }
+    void showModeless(QWidget*) override {}
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    void setWaitCursor(bool) override {}
+
+private:
+    void note(const QString& t) {
+        if (m_message.isEmpty())
+            m_message = t;
+    }
+    Dialogs* m_previous;
+    QString m_message;
+};
+
+} // namespace
+
 int printPayslipsBatch(int monthCode, QTextStream& out) {
     if (!monthByCode(monthCode)) {
         out << QStringLiteral("Ungültiger Monat: %1").arg(monthCode) << Qt::endl;
         return 2;
     }
+    BatchDialogs messages;
     TDBModule* db = DBModule();
     std::vector<std::pair<int, int>> months; // employment, payroll month
     try {
@@ -453,9 +539,10 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         while (q.next())
             months.emplace_back(q.value(0).toInt(), q.value(1).toInt());
     } catch (const std::exception& e) {
-        out << QStringLiteral("Fehler: ") << QString::fromUtf8(e.what()) << Qt::endl;
+        out << QStringLiteral("Fehler: ") << cleanOutputText(QString::fromUtf8(e.what())) << Qt::endl;
         return 1;
     }
+    const QString month = monthByCode(monthCode)->name;
     int failed = 0;
     for (const auto& [anstellungId, basisId] : months) {
         QString who = QStringLiteral("Anstellung %1").arg(anstellungId);
@@ -467,23 +554,29 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
             PayrollComputation::openEmploymentMonths(db, anstellungId);
             if (!db->FDLohnBasisQuery->locate(S("BASIS_ID"), basisId))
                 throw std::runtime_error("Lohnmonat nicht gefunden");
-            PayrollComputation::openMonthSets(db);
-            CDSModule()->LohnAbrechnung();
-            PayslipRequest rq;
-            rq.preview = false;
-            r = printPayslip(rq);
+            // The same operation as choosing the month in the payroll window.
+            PayrollComputation computation(db);
+            if (!computation.selectMonth()) {
+                r.error = messages.takeMessage();
+                if (r.error.isEmpty())
+                    r.error = kFehler;
+            } else {
+                PayslipRequest rq;
+                rq.preview = false;
+                r = printPayslip(rq);
+            }
         } catch (const std::exception& e) {
             r.error = QString::fromUtf8(e.what());
         }
-        const QString month = monthByCode(monthCode)->name;
+        messages.takeMessage();
+        QStringList fields{cleanOutputText(who), month};
         if (r.printed && r.pdfWritten) {
-            out << who << QStringLiteral("\t") << month << QStringLiteral("\t")
-                << formatDecimal(r.payout, S("#,##0.00")) << QStringLiteral("\t") << r.pdfPath << Qt::endl;
+            fields << formatDecimal(r.payout, S("#,##0.00")) << cleanOutputText(r.pdfPath);
         } else {
             ++failed;
-            out << who << QStringLiteral("\t") << month << QStringLiteral("\tFEHLER: ") << r.error
-                << Qt::endl;
+            fields << QStringLiteral("FEHLER: ") + cleanOutputText(r.error);
         }
+        out << fields.join(QLatin1Char('\t')) << Qt::endl;
     }
     return failed ? 1 : 0;
 }

@@ -41,12 +41,20 @@ void closePayrollMonth();
 // Image.txt in the data root, "1" when that file does not exist.
 QString activeLogoChoice();
 
+// The PDF folder: DATEIPATH of the settings, a relative one taken in the data root; empty when unset.
+QString payslipPdfFolder();
+// A text for a console line: control and format characters (line breaks, escapes, bidi overrides)
+// become blanks.
+QString cleanOutputText(const QString& text);
+
 // MITNAME1 + "_Lohn_" + year + "-" + MM + ".pdf", reduced to a plain file name that stays inside
-// the PDF folder (no folder separators, no "..", no control characters).
+// the PDF folder (no folder separators, no "..", no control or format characters). When that name
+// is taken by another employment's payslip, printing adds "_M" + the employee number before ".pdf".
 QString payslipPdfName(const QString& mitName1, const QString& year, int monthCode);
 
-// Every employment with a payroll in that month, in ANSTELLUNG_ID order: recompute, print without
-// preview and without closing, one line per payslip on out. 0 when all succeeded.
+// Every employment with a payroll in that month, in ANSTELLUNG_ID order: select the month as the
+// payroll window does (lines re-read, full computation), print without preview and without closing,
+// one line per payslip on out. 0 when all succeeded.
 int printPayslipsBatch(int monthCode, QTextStream& out);
 
 } // namespace lp

@@ -4,11 +4,13 @@
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "documents/uLohnDruck.h"
+#include "masterdata/MasterCommon.h"
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
@@ -192,17 +194,21 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     root->addLayout(pb);
     root->addStretch();
 
-    connect(JpgDurchsuchenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::JpgDurchsuchenBitBtnClick);
-    connect(JpgSpeichernBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::JpgSpeichernBitBtnClick);
-    connect(JpgAktivierenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::JpgAktivierenBitBtnClick);
-    connect(JpgAbbrechenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::JpgAbbrechenBitBtnClick);
-    connect(KeinBildBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::KeinBildBitBtnClick);
-    connect(SvgDurchsuchenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick);
-    connect(SvgSpeichernBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::SvgSpeichernBitBtnClick);
-    connect(SvgAktivierenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::SvgAktivierenBitBtnClick);
-    connect(SvgAbbrechenBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::SvgAbbrechenBitBtnClick);
-    connect(StandardBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::StandardBitBtnClick);
-    connect(LogoPrtBitBtn, &QPushButton::clicked, this, &TZuschlagPrtPanel::LogoPrtBitBtnClick);
+    connect(JpgDurchsuchenBitBtn, &QPushButton::clicked, this,
+            guarded([this] { JpgDurchsuchenBitBtnClick(); }));
+    connect(JpgSpeichernBitBtn, &QPushButton::clicked, this, guarded([this] { JpgSpeichernBitBtnClick(); }));
+    connect(JpgAktivierenBitBtn, &QPushButton::clicked, this,
+            guarded([this] { JpgAktivierenBitBtnClick(); }));
+    connect(JpgAbbrechenBitBtn, &QPushButton::clicked, this, guarded([this] { JpgAbbrechenBitBtnClick(); }));
+    connect(KeinBildBitBtn, &QPushButton::clicked, this, guarded([this] { KeinBildBitBtnClick(); }));
+    connect(SvgDurchsuchenBitBtn, &QPushButton::clicked, this,
+            guarded([this] { SvgDurchsuchenBitBtnClick(); }));
+    connect(SvgSpeichernBitBtn, &QPushButton::clicked, this, guarded([this] { SvgSpeichernBitBtnClick(); }));
+    connect(SvgAktivierenBitBtn, &QPushButton::clicked, this,
+            guarded([this] { SvgAktivierenBitBtnClick(); }));
+    connect(SvgAbbrechenBitBtn, &QPushButton::clicked, this, guarded([this] { SvgAbbrechenBitBtnClick(); }));
+    connect(StandardBitBtn, &QPushButton::clicked, this, guarded([this] { StandardBitBtnClick(); }));
+    connect(LogoPrtBitBtn, &QPushButton::clicked, this, guarded([this] { LogoPrtBitBtnClick(); }));
 
     if (DBModule())
         FormCreate();
@@ -249,12 +255,7 @@ void TZuschlagPrtPanel::TabSheetShow() {
                                           QLatin1Char('0'));
     QString folder;
     try {
-        Dataset* s = db->FDSettingsQuery;
-        if (!s->isActive())
-            s->open();
-        s->first();
-        if (!s->isEmpty())
-            folder = s->fieldByName(QStringLiteral("DATEIPATH")).asString().trimmed();
+        folder = QDir::toNativeSeparators(payslipPdfFolder());
     } catch (const std::exception&) {
         // The notice then names no folder; printing reports the missing folder itself.
     }
@@ -279,7 +280,7 @@ void TZuschlagPrtPanel::changeEvent(QEvent* event) {
 
 bool TZuschlagPrtPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DBCheckBox1 && event->type() == QEvent::FocusOut)
-        DBCheckBox1Exit();
+        runGuarded([this] { DBCheckBox1Exit(); });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -273,6 +273,14 @@ bool PayrollComputation::calc() {
     return true;
 }
 
+bool PayrollComputation::selectMonth() {
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    if (!basis->isActive() || basis->isEmpty())
+        return false;
+    openMonthSets(m_db, true);
+    return calc();
+}
+
 void PayrollComputation::lohnAbrechnung() {
     Dataset* basis = m_db->FDLohnBasisQuery;
     Dataset* lines = m_db->FDLohnAbzugQuery;

@@ -84,6 +84,9 @@ public:
     // month's record sets re-read and "Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"
     // shown; returns false then.
     bool calc();
+    // Selecting a month in the payroll window: re-open the lines and hours of the current month of
+    // FDLohnBasisQuery, then the full computation. The batch print runs exactly this as well.
+    bool selectMonth();
     // Line computation on the stored bases; writes BETRAG of every line of the articles 1..21.
     // Throws on database errors (the caller's transaction guard rolls back).
     void lohnAbrechnung();

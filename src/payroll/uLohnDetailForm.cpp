@@ -484,8 +484,13 @@ bool TLohnDetailForm::hoursOpen() const {
 void TLohnDetailForm::OpenTbl() {
     if (!hasMonth())
         return;
-    PayrollComputation::openMonthSets(db(), true);
-    CalcBitBtnClick();
+    if (!bound()) {
+        info(QStringLiteral("Bitte öffnen Sie die Lohnverwaltung!"));
+        return;
+    }
+    PayrollComputation c(db());
+    c.selectMonth();
+    takeWorkingValues(c);
 }
 
 void TLohnDetailForm::CalcBitBtnClick() {
@@ -495,6 +500,10 @@ void TLohnDetailForm::CalcBitBtnClick() {
     }
     PayrollComputation c(db());
     c.calc();
+    takeWorkingValues(c);
+}
+
+void TLohnDetailForm::takeWorkingValues(const PayrollComputation& c) {
     Sum1 = c.Sum1;
     Sum2 = c.Sum2;
     AHVBasis = c.AHVBasis;

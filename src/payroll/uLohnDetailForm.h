@@ -21,6 +21,7 @@ class DBComboBox;
 class DBEdit;
 class DBGrid;
 class DBText;
+class PayrollComputation;
 struct CellStyle;
 struct MonthKey;
 
@@ -105,6 +106,7 @@ public:
     QFrame* pZuschlagPrt;
 
 private:
+    void takeWorkingValues(const PayrollComputation& c);
     bool monthClosed() const;
     bool hasMonth() const;
     bool monthlyWage() const;

@@ -2,6 +2,7 @@
 
 #include "app/uHelpForm.h"
 #include "core/MonthKeys.h"
+#include "db/Change.h"
 #include "db/uDBModule.h"
 #include "masterdata/uLohnFormMut.h"
 #include "masterdata/uMitarbeiterForm.h"
@@ -171,7 +172,7 @@ void TLohnForm::UebernehmenBitBtnClick() {
         } catch (const std::exception&) {
             if (basis->controlsDisabled())
                 basis->enableControls();
-            basis->refresh();
+            refreshQuietly({basis});
             info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
         }
         basis->last();
@@ -204,7 +205,7 @@ void TLohnForm::EditBitBtnClick() {
             t.commit();
         } catch (const std::exception&) {
             a->cancel();
-            a->refresh();
+            refreshQuietly({a});
             info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
         }
     }

@@ -272,6 +272,10 @@ void TZuschlagForm::GrundlohnDBEditExit() {
         basis->cancel();
         return;
     }
+    // Without supplements the rate with supplements is the base rate itself; closing reprices the hours.
+    if (!z->isActive() || z->isEmpty())
+        basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
+            .setValue(basis->fieldByName(QStringLiteral("GRUNDLOHN")).value());
     if (!postChange(basis,
                     QStringLiteral(
                         "Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!")))

@@ -332,3 +332,30 @@ TEST_F(PayrollWindow, OverviewTakeOverCopiesMonthStates) {
               QStringLiteral("In der Lohnverwaltung ist der Ferienanspruch nicht definiert, bearbeiten!"));
     EXPECT_EQ(dlg().modalTitles.size(), 1);
 }
+
+TEST_F(PayrollWindow, BaseRateChangeWithoutSupplementsRepricesTheHours) {
+    const int a =
+        p.addEmployment(p.addEmployee(QStringLiteral("Rate")), QStringLiteral("Stundenlohn"), "0", "30");
+    takeOver(a);
+    createMonth(QStringLiteral("JUNI"));
+    const int b = basisId();
+    w->edStunden->setText(QStringLiteral("10"));
+    w->StdInsertBitBtnClick();
+    ASSERT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), dec("300"));
+    dlg().answers = {true};
+    dlg().modalScripts.push_back([](QDialog* d) {
+        auto* f = qobject_cast<TZuschlagForm*>(d);
+        f->GrundlohnDBEdit->setText(QStringLiteral("32"));
+        f->GrundlohnDBEditExit();
+        f->CloseBitBtnClick();
+        return 1;
+    });
+    w->ZuschlagBitBtnClick();
+    EXPECT_TRUE(dlg().saw(QStringLiteral("Der Stundenansatz ist nicht gespeichert, Speichern?")));
+    EXPECT_EQ(p.basis(b, QStringLiteral("GRUNDLOHN")), dec("32"));
+    EXPECT_EQ(p.basis(b, QStringLiteral("STDZUSCHLAGSUMME")), dec("32"));
+    EXPECT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), dec("320"));
+    EXPECT_EQ(
+        Decimal::fromVariant(scalarSql(QStringLiteral("SELECT LOHN FROM STUNDEN WHERE BASISID = ?"), {b})),
+        dec("320"));
+}

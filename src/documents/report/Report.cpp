@@ -1,6 +1,7 @@
 #include "documents/report/Report.h"
 
 #include "core/Format.h"
+#include "core/PrivateFile.h"
 #include "core/RecordSet.h"
 #include "documents/report/ReportPreview.h"
 #include "widgets/Dialogs.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <cmath>
@@ -476,7 +476,44 @@ std::shared_ptr<PreparedReport> Report::prepare() {
     out->pictures = m_pictures;
     Layouter(m_template, m_sets, *out).run();
     m_prepared = out;
+    m_preparedVersions.clear();
+    for (auto it = m_sets.constBegin(); it != m_sets.constEnd(); ++it)
+        m_preparedVersions.insert(it.key(), it.value()->dataVersion());
     return out;
+}
+
+bool Report::preparedIsCurrent() const {
+    if (!m_prepared || m_preparedVersions.size() != m_sets.size())
+        return false;
+    for (auto it = m_sets.constBegin(); it != m_sets.constEnd(); ++it) {
+        const auto v = m_preparedVersions.constFind(it.key());
+        if (v == m_preparedVersions.constEnd() || *v != it.value()->dataVersion())
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<PreparedReport> Report::currentPages(QString* error) {
+    if (!m_prepared) {
+        try {
+            return prepare();
+        } catch (const TemplateError& e) {
+            if (error)
+                *error = e.message();
+            return nullptr;
+        }
+    }
+    if (!preparedIsCurrent()) {
+        // Pages of older data would go out under the new data's name (another person's payslip).
+        if (error)
+            *error = QStringLiteral("Der Bericht \"%1\" wurde nach einer Änderung seiner Daten nicht neu "
+                                    "aufbereitet und wird nicht ausgegeben.")
+                         .arg(QFileInfo(m_template.fileName).fileName());
+        return nullptr;
+    }
+    // Pictures are drawn as they are now (a logo loaded after preparing).
+    m_prepared->pictures = m_pictures;
+    return m_prepared;
 }
 
 void renderPage(QPainter& p, const PreparedReport& report, int pageIndex) {
@@ -554,6 +591,20 @@ void renderAll(QPainter& painter, QPagedPaintDevice& device, const PreparedRepor
     }
 }
 
+// Document metadata with the title and the owner tag (hex, so any text stays valid XML).
+static QByteArray xmpWithOwner(const QString& title, const QString& owner) {
+    return QByteArrayLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                             "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                             "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                             "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                             "xmlns:lp=\"urn:lohnprogramm:pdf\">\n"
+                             "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
+           title.toHtmlEscaped().toUtf8() + QByteArrayLiteral("</rdf:li></rdf:Alt></dc:title>\n<lp:Owner>") +
+           owner.toUtf8().toHex() +
+           QByteArrayLiteral("</lp:Owner>\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
+                             "<?xpacket end='w'?>");
+}
+
 static QPageLayout fullPageLayout(const PageSetup& s) {
     return QPageLayout(s.pageSize, s.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
@@ -565,28 +616,25 @@ bool Report::exportPdf(const QString& path, QString* error) {
                          .arg(QDir::toNativeSeparators(path), why);
         return false;
     };
-    std::shared_ptr<PreparedReport> rep = m_prepared;
-    if (!rep) {
-        try {
-            rep = prepare();
-        } catch (const TemplateError& e) {
-            if (error)
-                *error = e.message();
-            return false;
-        }
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    std::shared_ptr<PreparedReport> rep = currentPages(error);
+    if (!rep)
+        return false;
+    PrivateSaveFile file(path);
+    if (!file.open())
         return fail(file.errorString());
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.device());
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("Lohnprogramm"));
-        writer.setTitle(m_template.name.isEmpty() ? QFileInfo(path).completeBaseName() : m_template.name);
+        const QString title =
+            m_template.name.isEmpty() ? QFileInfo(path).completeBaseName() : m_template.name;
+        writer.setTitle(title);
+        if (!ownerTag.isEmpty())
+            writer.setDocumentXmpMetadata(xmpWithOwner(title, ownerTag));
         writer.setPageLayout(fullPageLayout(rep->page));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
+            file.cancel();
             return fail(QStringLiteral("PDF-Ausgabe nicht möglich"));
         }
         renderAll(painter, writer, *rep);
@@ -597,15 +645,34 @@ bool Report::exportPdf(const QString& path, QString* error) {
     return true;
 }
 
-void Report::print(QPrinter* printer) {
-    std::shared_ptr<PreparedReport> rep = m_prepared ? m_prepared : prepare();
+QString Report::pdfOwnerTag(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = f.readAll();
+    const QByteArray open = "<lp:Owner>", close = "</lp:Owner>";
+    const int from = data.indexOf(open);
+    const int to = from < 0 ? -1 : data.indexOf(close, from);
+    if (to < 0)
+        return {};
+    return QString::fromUtf8(QByteArray::fromHex(data.mid(from + open.size(), to - from - open.size())));
+}
+
+bool Report::print(QPrinter* printer, QString* error) {
+    std::shared_ptr<PreparedReport> rep = currentPages(error);
+    if (!rep)
+        return false;
     printer->setFullPage(true);
     printer->setPageLayout(fullPageLayout(rep->page));
     QPainter painter;
-    if (!painter.begin(printer))
-        return;
+    if (!painter.begin(printer)) {
+        if (error)
+            *error = QStringLiteral("Der Drucker kann nicht angesprochen werden.");
+        return false;
+    }
     renderAll(painter, *printer, *rep);
     painter.end();
+    return true;
 }
 
 bool Report::showPreview() {

@@ -89,12 +89,21 @@ public:
     std::shared_ptr<PreparedReport> prepare();
     std::shared_ptr<PreparedReport> prepared() const { return m_prepared; }
 
-    // Writes the prepared report (preparing it when needed) as PDF with embedded fonts. The file is
-    // written to a temporary name and renamed at the end, so a failure leaves no partial file.
+    // True when the prepared pages show the record sets as they are now: prepared, and no set
+    // changed (rows, fields, formats) and no set was exchanged since.
+    bool preparedIsCurrent() const;
+
+    // Writes the prepared report (preparing it when it never was) as PDF with embedded fonts, owner-only
+    // (0600). The file is written to a temporary name and renamed at the end, so a failure leaves no
+    // partial file. Refused (false, error set) when the data changed after the report was prepared.
     bool exportPdf(const QString& path, QString* error = nullptr);
 
-    // Draws every page on a printer (used by the preview and for printing).
-    void print(QPrinter* printer);
+    // Draws every page on a printer (used by the preview and for printing); refused like exportPdf.
+    bool print(QPrinter* printer, QString* error = nullptr);
+
+    // Written into the PDF's metadata; read back with pdfOwnerTag() (who a document belongs to).
+    QString ownerTag;
+    static QString pdfOwnerTag(const QString& path);
 
     // Modal preview with printing on the default printer and PDF export. Runs onPreview before and
     // onClosePreview after the window. Returns false when the report could not be prepared (message shown).
@@ -114,6 +123,9 @@ private:
     QHash<QString, RecordSet*> m_sets;
     QHash<QString, Picture> m_pictures;
     std::shared_ptr<PreparedReport> m_prepared;
+    QHash<QString, quint64> m_preparedVersions; // report name -> data version at prepare()
+    // The prepared pages, or the reason they cannot be used (error set, nullptr returned).
+    std::shared_ptr<PreparedReport> currentPages(QString* error);
 };
 
 // Draws one prepared page onto a painter whose device has the page's size (full page, no margins).

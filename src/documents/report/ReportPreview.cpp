@@ -26,7 +26,11 @@ ReportPreviewDialog::ReportPreviewDialog(Report* report, QWidget* parent)
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(QStringLiteral("Vorschau"));
     resize(900, 1000);
-    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { m_report->print(p); });
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        QString error;
+        if (!m_report->print(p, &error))
+            info(error);
+    });
 
     if (QToolBar* bar = findChild<QToolBar*>()) {
         // The built-in print and page-setup actions open their own dialogs; ours print directly.
@@ -53,7 +57,9 @@ void ReportPreviewDialog::printToDefaultPrinter() {
     }
     QPrinter out(def, QPrinter::HighResolution);
     out.setDocName(m_report->templ().name);
-    m_report->print(&out);
+    QString error;
+    if (!m_report->print(&out, &error))
+        info(error);
 }
 
 void ReportPreviewDialog::exportPdf() {

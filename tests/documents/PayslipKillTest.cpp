@@ -1,0 +1,134 @@
+// Killing the batch print at random moments: every month keeps either its old snapshot and totals or
+// its new ones, never a mix.
+
+#include "PayslipFixture.h"
+#include "documents/uLohnDruck.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace lp;
+using namespace lp::test;
+
+namespace {
+
+const char* const kTotals[] = {"BRUTTOLOHN", "BRUTTOSUMME", "SOZIALLOHN", "SOZIALSUMME",
+                               "NETTOLOHN",  "NETTOSUMME",  "AUSZLOHN",   "AUSSUMME"};
+
+// Snapshot rows and totals of every month of the code, per month.
+std::map<int, QStringList> payslips(int monthCode) {
+    std::map<int, QStringList> out;
+    QSqlQuery q =
+        execSql(QStringLiteral("SELECT B.BASIS_ID, D.LOHNARTIKELID, D.BETRAG FROM BASIS B LEFT JOIN "
+                               "BASISDETAIL D ON D.BASISID = B.BASIS_ID WHERE B.MONATSCODE = ? "
+                               "ORDER BY B.BASIS_ID, D.BASISDETAIL_ID"),
+                {monthCode});
+    while (q.next())
+        out[q.value(0).toInt()] << q.value(1).toString() + QLatin1Char('=') +
+                                       Decimal::fromVariant(q.value(2)).toString();
+    for (auto& [basisId, rows] : out)
+        for (const char* c : kTotals)
+            rows << QString::fromLatin1(c) + QLatin1Char('=') +
+                        Decimal::fromVariant(
+                            scalarSql(QStringLiteral("SELECT %1 FROM BASIS WHERE BASIS_ID = ?")
+                                          .arg(QLatin1String(c)),
+                                      {basisId}))
+                            .toString();
+    return out;
+}
+
+void setWage(const char* wage) {
+    execSql(QStringLiteral("UPDATE BASIS SET MONATSLOHN = ? WHERE MONATSCODE = 10"), {dec(wage).toVariant()});
+}
+
+} // namespace
+
+TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
+    PayslipDb t;
+    for (int i = 0; i < 12; ++i) {
+        const int a = t.addEmployment(t.addEmployee(QStringLiteral("Person %1").arg(i)),
+                                      QStringLiteral("Monatslohn"), "5000");
+        const int b = t.addMonth(a, 10, "5000");
+        t.addLine(b, 1, "5.3", "0");
+        t.addLine(b, 2, "1.1", "0");
+        t.addLine(b, 16, "0", "120");
+    }
+    QString log;
+    QTextStream out(&log);
+    // The two payslips a month can hold: at wage 5000 (old) and at 5600 (new).
+    setWage("5600");
+    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
+    const std::map<int, QStringList> newer = payslips(10);
+    setWage("5000");
+    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
+    const std::map<int, QStringList> older = payslips(10);
+    ASSERT_EQ(older.size(), 12u);
+    for (const auto& [b, rows] : older)
+        ASSERT_NE(rows, newer.at(b));
+
+    const auto runBatch = [&](int killAfterMs) {
+        QProcess p;
+        p.start(QStringLiteral(LP_BINARY),
+                {QStringLiteral("--data-root"), t.env.dataRoot(), QStringLiteral("--program-dir"),
+                 t.env.programDir(), QStringLiteral("--print-payslips"), QStringLiteral("10")});
+        if (!p.waitForStarted(10000))
+            return -1;
+        if (killAfterMs >= 0 && !p.waitForFinished(killAfterMs))
+            p.kill();
+        p.waitForFinished(60000);
+        return p.exitStatus() == QProcess::CrashExit ? 1 : 0;
+    };
+
+    // The test's own connection is closed while the batch runs: the engine file is the batch's.
+    const auto withConnection = [&](const std::function<void()>& f) {
+        t.env.db().connect();
+        f();
+        t.env.db().disconnect();
+    };
+    t.env.db().disconnect();
+    withConnection([] { setWage("5600"); });
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(runBatch(-1), 0);
+    const int fullMs = int(clock.elapsed());
+    withConnection([&] { EXPECT_EQ(payslips(10), newer); });
+
+    int trials = 0, cutMidway = 0;
+    QElapsedTimer budget;
+    budget.start();
+    for (; trials < 20 && budget.elapsed() < 45000; ++trials) {
+        const bool toOld = trials % 2 == 0;
+        std::map<int, QStringList> before;
+        withConnection([&] {
+            setWage(toOld ? "5000" : "5600");
+            before = payslips(10);
+        });
+        const int delay = int(QRandomGenerator::global()->bounded(quint32(fullMs)));
+        const int killed = runBatch(delay);
+        ASSERT_GE(killed, 0) << "batch did not start";
+        withConnection([&] {
+            const std::map<int, QStringList> now = payslips(10);
+            ASSERT_EQ(now.size(), older.size());
+            int moved = 0, pending = 0;
+            for (const auto& [b, rows] : now) {
+                const bool isOld = rows == older.at(b), isNew = rows == newer.at(b);
+                ASSERT_TRUE(isOld || isNew) << "trial " << trials << ", month " << b << ": "
+                                            << rows.join(QLatin1Char(' ')).toStdString();
+                const bool atTarget = toOld ? isOld : isNew;
+                if (atTarget && rows != before.at(b))
+                    ++moved;
+                if (!atTarget)
+                    ++pending;
+            }
+            if (killed && moved > 0 && pending > 0)
+                ++cutMidway;
+        });
+    }
+    EXPECT_GE(trials, 5);
+    EXPECT_GT(cutMidway, 0) << "no kill landed inside the run (" << trials << " trials, full run " << fullMs
+                            << " ms)";
+    t.env.db().connect();
+}
