@@ -622,8 +622,6 @@ bool Report::exportPdf(const QString& path, QString* error) {
     PrivateSaveFile file(path);
     if (!file.open())
         return fail(file.errorString());
-    // Documents carry salaries: owner-only before the first byte.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     {
         QPdfWriter writer(file.device());
         writer.setResolution(600);
