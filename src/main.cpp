@@ -8,6 +8,9 @@
 #include "documents/Register.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
+#include "maintenance/Archive.h"
+#include "maintenance/CommandLine.h"
+#include "maintenance/Register.h"
 #include "masterdata/Register.h"
 #include "payroll/Register.h"
 #include "payroll/uCDSModule.h"
@@ -25,9 +28,10 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const bool headless = args.contains(QStringLiteral("--init-database")) ||
-                          args.contains(QStringLiteral("--print-payslips")) ||
-                          args.contains(QStringLiteral("--help"));
+    const bool headless =
+        args.contains(QStringLiteral("--init-database")) ||
+        args.contains(QStringLiteral("--print-payslips")) || args.contains(QStringLiteral("--backup")) ||
+        args.contains(QStringLiteral("--restore")) || args.contains(QStringLiteral("--help"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
             dialogs().information(QStringLiteral("Tavo - Lohn läuft schon!"));
         return 1;
     }
+    finishInterruptedRestore(opt.dataRoot);
 
     TDMClients clients(opt.dataRoot, opt.programDir);
     TCDSModule cds;
@@ -82,8 +87,13 @@ int main(int argc, char** argv) {
     registerMasterdata();
     registerPayroll();
     registerDocuments();
+    registerMaintenance();
     InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
 
+    if (!opt.backupFolder.isEmpty())
+        return backupCommand(opt.dataRoot, opt.backupFolder, out, err);
+    if (!opt.restoreArchive.isEmpty())
+        return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
         return initDatabaseHeadless(opt.programDir, out, err);
     if (opt.printPayslipsMonth > 0) {

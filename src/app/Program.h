@@ -13,6 +13,8 @@ struct StartOptions {
     QString programDir; // --program-dir DIR, else the executable's folder
     bool initDatabase = false;
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
+    QString backupFolder;       // --backup FOLDER
+    QString restoreArchive;     // --restore ARCHIVE
     bool help = false;
     QString error;
 };
