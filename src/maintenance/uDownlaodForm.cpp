@@ -228,7 +228,11 @@ void TDownlaodForm::DownloadBitBtnClick() {
         dialogs().error(QStringLiteral("Die Datei %1 kann nicht ersetzt werden.").arg(installerName()));
         return;
     }
-    if (dialogs().question(QStringLiteral("Möchten Sie die neue Version installieren?")))
+    const bool install = dialogs().question(QStringLiteral("Möchten Sie die neue Version installieren?"));
+    // Whatever was entered since "Los geht's" goes back into the year folder before the program ends.
+    if (MasterForm())
+        MasterForm()->saveWorkingFile();
+    if (install)
         opener()(QUrl::fromLocalFile(target));
     endProgram(1);
 }
