@@ -12,6 +12,8 @@
 #include "maintenance/CommandLine.h"
 #include "maintenance/Register.h"
 #include "masterdata/Register.h"
+#include "payments/PayMonth.h"
+#include "payments/Register.h"
 #include "payroll/Register.h"
 #include "payroll/uCDSModule.h"
 #include "widgets/Dialogs.h"
@@ -30,8 +32,9 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     const bool headless =
         args.contains(QStringLiteral("--init-database")) ||
-        args.contains(QStringLiteral("--print-payslips")) || args.contains(QStringLiteral("--backup")) ||
-        args.contains(QStringLiteral("--restore")) || args.contains(QStringLiteral("--help"));
+        args.contains(QStringLiteral("--print-payslips")) || args.contains(QStringLiteral("--pay-month")) ||
+        args.contains(QStringLiteral("--backup")) || args.contains(QStringLiteral("--restore")) ||
+        args.contains(QStringLiteral("--help"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
     registerMasterdata();
     registerPayroll();
     registerDocuments();
+    registerPayments();
     registerMaintenance();
     InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
 
@@ -103,6 +107,23 @@ int main(int argc, char** argv) {
         state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
         const int rc = printPayslipsBatch(opt.printPayslipsMonth, out);
         out.flush();
+        dbModule.disconnect();
+        return rc;
+    }
+
+    if (opt.payMonth > 0) {
+        if (!openDatabaseHeadless(err))
+            return 1;
+        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
+        PayMonthRequest rq;
+        rq.monthCode = opt.payMonth;
+        rq.outFile = QFileInfo(opt.payOut).absoluteFilePath();
+        rq.format =
+            opt.payFormat.isEmpty() ? configuredPaymentFormat() : paymentFormatFromText(opt.payFormat);
+        rq.executionDate = QDate::fromString(opt.payExecutionDate, Qt::ISODate);
+        const int rc = payMonthBatch(rq, out, err);
+        out.flush();
+        err.flush();
         dbModule.disconnect();
         return rc;
     }
