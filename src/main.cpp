@@ -6,6 +6,7 @@
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
 #include "documents/Register.h"
+#include "documents/YearDocuments.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
 #include "masterdata/Register.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     const bool headless = args.contains(QStringLiteral("--init-database")) ||
                           args.contains(QStringLiteral("--print-payslips")) ||
+                          args.contains(QStringLiteral("--print-year-documents")) ||
                           args.contains(QStringLiteral("--help"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -86,12 +88,13 @@ int main(int argc, char** argv) {
 
     if (opt.initDatabase)
         return initDatabaseHeadless(opt.programDir, out, err);
-    if (opt.printPayslipsMonth > 0) {
+    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments) {
         if (!openDatabaseHeadless(err))
             return 1;
         // The payroll year is the one the employments were carried into.
         state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
-        const int rc = printPayslipsBatch(opt.printPayslipsMonth, out);
+        const int rc = opt.printYearDocuments ? printYearDocuments(out)
+                                              : printPayslipsBatch(opt.printPayslipsMonth, out);
         out.flush();
         dbModule.disconnect();
         return rc;

@@ -37,6 +37,8 @@ StartOptions parseOptions(const QStringList& args) {
             o.printPayslipsMonth = m.toInt(&ok);
             if (!ok || o.printPayslipsMonth < 1 || o.printPayslipsMonth > 12)
                 o.error = QStringLiteral("--print-payslips braucht einen Monat 1 bis 12");
+        } else if (a == QLatin1String("--print-year-documents")) {
+            o.printYearDocuments = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
         } else if (!a.startsWith(QLatin1String("-platform")) && a.startsWith(QLatin1String("--"))) {
@@ -56,7 +58,7 @@ StartOptions parseOptions(const QStringList& args) {
 
 QString usageText() {
     return QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
-                          "[--print-payslips MONTHCODE]\n");
+                          "[--print-payslips MONTHCODE] [--print-year-documents]\n");
 }
 
 SingleInstance::SingleInstance(const QString& dataRoot) {

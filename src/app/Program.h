@@ -13,6 +13,7 @@ struct StartOptions {
     QString programDir; // --program-dir DIR, else the executable's folder
     bool initDatabase = false;
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
+    bool printYearDocuments = false;
     bool help = false;
     QString error;
 };
