@@ -14,6 +14,10 @@ struct StartOptions {
     bool initDatabase = false;
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
     bool printYearDocuments = false;
+    int payMonth = 0;         // --pay-month MONTHCODE
+    QString payOut;           // --out FILE
+    QString payFormat;        // --format 09|03
+    QString payExecutionDate; // --execution-date YYYY-MM-DD
     bool help = false;
     QString error;
 };
