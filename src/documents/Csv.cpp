@@ -31,7 +31,7 @@ void CsvText::row(const QStringList& fields) {
     m_bytes += "\r\n";
 }
 
-bool writePrivateFile(const QString& path, const QByteArray& data, QString* error) {
+bool writeOwnerOnlyFile(const QString& path, const QByteArray& data, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, why);

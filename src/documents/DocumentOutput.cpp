@@ -121,7 +121,7 @@ report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::functio
         if (path.isEmpty())
             return;
         QString error;
-        if (!writePrivateFile(path, csv(), &error))
+        if (!writeOwnerOnlyFile(path, csv(), &error))
             info(error);
     };
     return a;

@@ -52,7 +52,7 @@ struct Output {
         const QString csvPath = QDir(folder).filePath(csvTwinName(pdfName));
         if (folder.isEmpty())
             fail(csvTwinName(pdfName), S("Es ist kein PDF-Verzeichnis eingestellt."));
-        else if (!writePrivateFile(csvPath, csv, &error))
+        else if (!writeOwnerOnlyFile(csvPath, csv, &error))
             fail(csvTwinName(pdfName), error);
         else
             out << csvPath << Qt::endl;
