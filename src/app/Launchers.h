@@ -28,6 +28,10 @@ struct Launchers {
     std::function<QWidget*(QWidget* parent)> createPrintPanel;
     // Before "Lohnverwaltung": clear the payroll window's bindings and hide its pages.
     std::function<void()> resetPayrollWindow;
+    // The payroll overview's "Monatsabrechnungen freigeben" for its current employment.
+    std::function<void()> openMonthRelease;
+    // The contact-message panel in the lower centre of the main window.
+    std::function<QWidget*(QWidget* parent)> createContactPanel;
 };
 
 Launchers& launchers();

@@ -14,6 +14,8 @@ struct StartOptions {
     bool initDatabase = false;
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
     bool printYearDocuments = false;
+    QString backupFolder;     // --backup FOLDER
+    QString restoreArchive;   // --restore ARCHIVE
     int payMonth = 0;         // --pay-month MONTHCODE
     QString payOut;           // --out FILE
     QString payFormat;        // --format 09|03
