@@ -10,6 +10,8 @@
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
 #include "masterdata/Register.h"
+#include "payments/PayMonth.h"
+#include "payments/Register.h"
 #include "payroll/Register.h"
 #include "payroll/uCDSModule.h"
 #include "widgets/Dialogs.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     const bool headless = args.contains(QStringLiteral("--init-database")) ||
                           args.contains(QStringLiteral("--print-payslips")) ||
+                          args.contains(QStringLiteral("--pay-month")) ||
                           args.contains(QStringLiteral("--help"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     registerMasterdata();
     registerPayroll();
     registerDocuments();
+    registerPayments();
     InternFormCreate(opt.dataRoot, QString::fromLatin1(kProgramVersion), state);
 
     if (opt.initDatabase)
@@ -94,6 +98,23 @@ int main(int argc, char** argv) {
         state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
         const int rc = printPayslipsBatch(opt.printPayslipsMonth, out);
         out.flush();
+        dbModule.disconnect();
+        return rc;
+    }
+
+    if (opt.payMonth > 0) {
+        if (!openDatabaseHeadless(err))
+            return 1;
+        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
+        PayMonthRequest rq;
+        rq.monthCode = opt.payMonth;
+        rq.outFile = QFileInfo(opt.payOut).absoluteFilePath();
+        rq.format =
+            opt.payFormat.isEmpty() ? configuredPaymentFormat() : paymentFormatFromText(opt.payFormat);
+        rq.executionDate = QDate::fromString(opt.payExecutionDate, Qt::ISODate);
+        const int rc = payMonthBatch(rq, out, err);
+        out.flush();
+        err.flush();
         dbModule.disconnect();
         return rc;
     }
