@@ -9,6 +9,9 @@
 #include "documents/Register.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
+#include "maintenance/Archive.h"
+#include "maintenance/CommandLine.h"
+#include "maintenance/Register.h"
 #include "masterdata/Register.h"
 #include "payments/PayMonth.h"
 #include "payments/Register.h"
@@ -28,10 +31,11 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const bool headless = args.contains(QStringLiteral("--init-database")) ||
-                          args.contains(QStringLiteral("--print-payslips")) ||
-                          args.contains(QStringLiteral("--pay-month")) ||
-                          args.contains(QStringLiteral("--help"));
+    const bool headless =
+        args.contains(QStringLiteral("--init-database")) ||
+        args.contains(QStringLiteral("--print-payslips")) || args.contains(QStringLiteral("--pay-month")) ||
+        args.contains(QStringLiteral("--backup")) || args.contains(QStringLiteral("--restore")) ||
+        args.contains(QStringLiteral("--help"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
             dialogs().information(QStringLiteral("Tavo - Lohn läuft schon!"));
         return 1;
     }
+    finishInterruptedRestore(opt.dataRoot);
 
     TDMClients clients(opt.dataRoot, opt.programDir);
     TCDSModule cds;
@@ -87,8 +92,13 @@ int main(int argc, char** argv) {
     registerPayroll();
     registerDocuments();
     registerPayments();
+    registerMaintenance();
     InternFormCreate(opt.dataRoot, QString::fromLatin1(kProgramVersion), state);
 
+    if (!opt.backupFolder.isEmpty())
+        return backupCommand(opt.dataRoot, opt.backupFolder, out, err);
+    if (!opt.restoreArchive.isEmpty())
+        return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
         return initDatabaseHeadless(opt.programDir, out, err);
     if (opt.printPayslipsMonth > 0) {

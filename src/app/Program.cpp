@@ -38,6 +38,10 @@ StartOptions parseOptions(const QStringList& args) {
             o.printPayslipsMonth = m.toInt(&ok);
             if (!ok || o.printPayslipsMonth < 1 || o.printPayslipsMonth > 12)
                 o.error = QStringLiteral("--print-payslips braucht einen Monat 1 bis 12");
+        } else if (a == QLatin1String("--backup")) {
+            next(o.backupFolder);
+        } else if (a == QLatin1String("--restore")) {
+            next(o.restoreArchive);
         } else if (a == QLatin1String("--pay-month")) {
             QString m;
             next(m);
@@ -78,7 +82,8 @@ QString usageText() {
     return QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
                           "[--print-payslips MONTHCODE]\n"
                           "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
-                          "[--execution-date YYYY-MM-DD]]\n");
+                          "[--execution-date YYYY-MM-DD]]\n"
+                          "             [--backup FOLDER] [--restore ARCHIVE]\n");
 }
 
 SingleInstance::SingleInstance(const QString& dataRoot) {
