@@ -1,14 +1,21 @@
 #include "app/Program.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "core/Version.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
 #include "documents/Register.h"
+#include "documents/YearDocuments.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
+#include "maintenance/Archive.h"
+#include "maintenance/CommandLine.h"
+#include "maintenance/Register.h"
 #include "masterdata/Register.h"
+#include "payments/PayMonth.h"
+#include "payments/Register.h"
 #include "payroll/Register.h"
 #include "payroll/uCDSModule.h"
 #include "widgets/Dialogs.h"
@@ -25,9 +32,12 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const bool headless = args.contains(QStringLiteral("--init-database")) ||
-                          args.contains(QStringLiteral("--print-payslips")) ||
-                          args.contains(QStringLiteral("--help"));
+    const bool headless =
+        args.contains(QStringLiteral("--init-database")) ||
+        args.contains(QStringLiteral("--print-payslips")) ||
+        args.contains(QStringLiteral("--print-year-documents")) ||
+        args.contains(QStringLiteral("--pay-month")) || args.contains(QStringLiteral("--backup")) ||
+        args.contains(QStringLiteral("--restore")) || args.contains(QStringLiteral("--help"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -73,6 +83,7 @@ int main(int argc, char** argv) {
             dialogs().information(instance.refusal());
         return 1;
     }
+    finishInterruptedRestore(opt.dataRoot);
     if (QString msg; !finishInterruptedSession(opt.dataRoot, &msg)) {
         if (headless)
             err << msg.replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
@@ -88,17 +99,41 @@ int main(int argc, char** argv) {
     registerMasterdata();
     registerPayroll();
     registerDocuments();
-    InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
+    registerPayments();
+    registerMaintenance();
+    InternFormCreate(opt.dataRoot, QString::fromLatin1(kProgramVersion), state);
 
+    if (!opt.backupFolder.isEmpty())
+        return backupCommand(opt.dataRoot, opt.backupFolder, out, err);
+    if (!opt.restoreArchive.isEmpty())
+        return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
         return initDatabaseHeadless(opt.programDir, out, err);
-    if (opt.printPayslipsMonth > 0) {
+    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments) {
         if (!openDatabaseHeadless(err))
             return 1;
         // The payroll year is the one the employments were carried into.
         state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
-        const int rc = printPayslipsBatch(opt.printPayslipsMonth, out);
+        const int rc = opt.printYearDocuments ? printYearDocuments(out)
+                                              : printPayslipsBatch(opt.printPayslipsMonth, out);
         out.flush();
+        dbModule.disconnect();
+        return rc;
+    }
+
+    if (opt.payMonth > 0) {
+        if (!openDatabaseHeadless(err))
+            return 1;
+        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
+        PayMonthRequest rq;
+        rq.monthCode = opt.payMonth;
+        rq.outFile = QFileInfo(opt.payOut).absoluteFilePath();
+        rq.format =
+            opt.payFormat.isEmpty() ? configuredPaymentFormat() : paymentFormatFromText(opt.payFormat);
+        rq.executionDate = QDate::fromString(opt.payExecutionDate, Qt::ISODate);
+        const int rc = payMonthBatch(rq, out, err);
+        out.flush();
+        err.flush();
         dbModule.disconnect();
         return rc;
     }

@@ -1,6 +1,7 @@
 #include "db/Config.h"
 
 #include "core/Log.h"
+#include "db/Context.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,11 @@ const QHash<QString, QString>& defaults() {
         {QStringLiteral("FtpUrl"), QString()},
         {QStringLiteral("FtpUser"), QString()},
         {QStringLiteral("FtpPassword"), QString()},
+        {QStringLiteral("FtpFolder"), QString()},
+        {QStringLiteral("UpdateInstaller"), QStringLiteral("Tavo-Lohn_3.0.exe")},
+        {QStringLiteral("SupportMailbox"), QStringLiteral("support@localhost")},
+        {QStringLiteral("SupportUser"), QString()},
+        {QStringLiteral("SupportPassword"), QString()},
         {QStringLiteral("FirebirdClientCandidates"),
          QStringLiteral("/usr/lib/libfbclient.so.2;/usr/lib/x86_64-linux-gnu/libfbclient.so.2;"
                         "/opt/firebird/lib/libfbclient.so.2")},
@@ -100,6 +106,10 @@ void Config::setValue(const QString& key, const QString& value) {
         s.sync();
     }
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString setting(const QString& key) {
+    return ctx().config ? ctx().config->value(key) : Config::defaultValue(key);
 }
 
 } // namespace lp

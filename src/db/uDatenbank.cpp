@@ -170,8 +170,7 @@ bool TDatenbank::IsInternetConnected() {
 
 void TDatenbank::FirebirdAbfragen() {
     m_db->Firebird.clear();
-    const QString list = ctx().config ? ctx().config->value(QStringLiteral("FirebirdClientCandidates"))
-                                      : Config::defaultValue(QStringLiteral("FirebirdClientCandidates"));
+    const QString list = setting(QStringLiteral("FirebirdClientCandidates"));
     for (const QString& candidate : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (QFile::exists(candidate)) {
             // The last existing candidate wins.
@@ -183,8 +182,7 @@ void TDatenbank::FirebirdAbfragen() {
 }
 
 QString TDatenbank::creationScript(const QString& database) const {
-    const QString pw =
-        ctx().config ? ctx().config->dbPassword() : Config::defaultValue(QStringLiteral("DbPassword"));
+    const QString pw = setting(QStringLiteral("DbPassword"));
     QString quotedPw = pw;
     quotedPw.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     QString text;
@@ -211,8 +209,7 @@ void TDatenbank::DBLocalScriptAnlegen() {
 }
 
 void TDatenbank::LocalLohnParameterZuweisen() {
-    const QString pw =
-        ctx().config ? ctx().config->dbPassword() : Config::defaultValue(QStringLiteral("DbPassword"));
+    const QString pw = setting(QStringLiteral("DbPassword"));
     m_db->connectionParams = QStringList{QStringLiteral("DriverID=FB"),
                                          QStringLiteral("Protocol=ipLocal"),
                                          QStringLiteral("DataBase=") + databasePath(),
@@ -460,8 +457,7 @@ void TDatenbank::createDatabase() {
         ::chmod(QFile::encodeName(tmp).constData(), 0600);
         // A file under construction is thrown away when anything goes wrong, so it needs no synchronous
         // writes; they are switched on again, and the file flushed, before it takes the working name.
-        const QString pw =
-            ctx().config ? ctx().config->dbPassword() : Config::defaultValue(QStringLiteral("DbPassword"));
+        const QString pw = setting(QStringLiteral("DbPassword"));
         ScriptRunner::setForcedWrites(tmp, QStringLiteral("SYSDBA"), pw, false);
         LocalLohnParameterZuweisen();
         d.connectionParams.replaceInStrings(QRegularExpression(QStringLiteral("^DataBase=.*$")),
