@@ -314,7 +314,8 @@ TEST(OrderList, ReopenLoadAndDeleteWithTransfers) {
     // The state column is drawn as a coloured mark.
     list.show();
     EXPECT_FALSE(list.grab().isNull());
-    EXPECT_EQ(list.ZahlGrid->model()->data(list.ZahlGrid->model()->index(0, 8)).toString(), QStringLiteral("●"));
+    EXPECT_EQ(list.ZahlGrid->model()->data(list.ZahlGrid->model()->index(0, 8)).toString(),
+              QStringLiteral("●"));
     d.answers = {false};
     list.DeleteBitBtnClick();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLDETAIL"), 2);
