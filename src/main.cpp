@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "core/Version.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     registerDocuments();
     registerPayments();
     registerMaintenance();
-    InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
+    InternFormCreate(opt.dataRoot, QString::fromLatin1(kProgramVersion), state);
 
     if (!opt.backupFolder.isEmpty())
         return backupCommand(opt.dataRoot, opt.backupFolder, out, err);
