@@ -13,12 +13,13 @@ struct StartOptions {
     QString programDir; // --program-dir DIR, else the executable's folder
     bool initDatabase = false;
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
-    QString backupFolder;       // --backup FOLDER
-    QString restoreArchive;     // --restore ARCHIVE
-    int payMonth = 0;           // --pay-month MONTHCODE
-    QString payOut;             // --out FILE
-    QString payFormat;          // --format 09|03
-    QString payExecutionDate;   // --execution-date YYYY-MM-DD
+    bool printYearDocuments = false;
+    QString backupFolder;     // --backup FOLDER
+    QString restoreArchive;   // --restore ARCHIVE
+    int payMonth = 0;         // --pay-month MONTHCODE
+    QString payOut;           // --out FILE
+    QString payFormat;        // --format 09|03
+    QString payExecutionDate; // --execution-date YYYY-MM-DD
     bool help = false;
     QString error;
 };
@@ -32,10 +33,17 @@ public:
     explicit SingleInstance(const QString& dataRoot);
     ~SingleInstance();
     bool acquired() const { return m_fd >= 0; }
+    // Why the lock was not acquired: "läuft schon" only when another instance holds it.
+    QString refusal() const;
 
 private:
     int m_fd = -1;
+    QString m_error;
 };
+
+// At start, with the lock held: saves the working file of a session that ended without closing into
+// its year folder. False with the user message when that failed.
+bool finishInterruptedSession(const QString& dataRoot, QString* message);
 
 // "Los geht's" on the working database without windows: create or upgrade, open, seed; one line
 // per table with its row count. Returns the exit status.

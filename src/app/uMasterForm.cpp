@@ -5,6 +5,7 @@
 #include "app/uBasicForm.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
@@ -12,6 +13,7 @@
 #include "db/uEditUserForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QApplication>
@@ -29,31 +31,12 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace lp {
 
 namespace {
 TMasterForm* g_master = nullptr;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-// Copies src over dst through a temporary file and an atomic rename, so dst is never left half-written.
-bool replaceFile(const QString& src, const QString& dst) {
-    const QString tmp = dst + QStringLiteral(".tmp");
-    QFile::remove(tmp);
-    if (!QFile::copy(src, tmp))
-        return false;
-    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0) {
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 TMasterForm* MasterForm() {
@@ -109,13 +92,15 @@ void TMasterForm::buildUi() {
     root->setContentsMargins(6, 6, 6, 6);
 
     auto* toolbar = new QHBoxLayout();
-    FirmaBitBtn = button(central, "FirmaBitBtn", QStringLiteral("Firma bearbeiten"));
-    BackupBitBtn = button(central, "BackupBitBtn", QStringLiteral("Backup"));
-    BasicBitBtn = button(central, "BasicBitBtn", QStringLiteral("Einstellungen"));
-    RestoreBitBtn = button(central, "RestoreBitBtn", QStringLiteral("Restore"));
-    RefreshBitBtn = button(central, "RefreshBitBtn", QStringLiteral("Software aktualisieren"));
-    AGBBitBtn = button(central, "AGBBitBtn", QStringLiteral("AGB"));
-    BeendenBitBtn = button(central, "BeendenBitBtn", QStringLiteral("Programm verlassen"));
+    FirmaBitBtn = makeButton(QStringLiteral("FirmaBitBtn"), QStringLiteral("Firma bearbeiten"), central);
+    BackupBitBtn = makeButton(QStringLiteral("BackupBitBtn"), QStringLiteral("Backup"), central);
+    BasicBitBtn = makeButton(QStringLiteral("BasicBitBtn"), QStringLiteral("Einstellungen"), central);
+    RestoreBitBtn = makeButton(QStringLiteral("RestoreBitBtn"), QStringLiteral("Restore"), central);
+    RefreshBitBtn =
+        makeButton(QStringLiteral("RefreshBitBtn"), QStringLiteral("Software aktualisieren"), central);
+    AGBBitBtn = makeButton(QStringLiteral("AGBBitBtn"), QStringLiteral("AGB"), central);
+    BeendenBitBtn =
+        makeButton(QStringLiteral("BeendenBitBtn"), QStringLiteral("Programm verlassen"), central);
     for (QPushButton* b : {FirmaBitBtn, BackupBitBtn, BasicBitBtn, RestoreBitBtn, RefreshBitBtn, AGBBitBtn})
         toolbar->addWidget(b);
     toolbar->addStretch();
@@ -140,13 +125,15 @@ void TMasterForm::buildUi() {
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     side->addWidget(caption);
-    MitarbeiterBitBtn = button(pSideboard, "MitarbeiterBitBtn", QStringLiteral("Mitarbeiterstamm"));
-    LohnAbzugBitBtn = button(pSideboard, "LohnAbzugBitBtn", QStringLiteral("Lohnabzüge-/Zulagen"));
-    ZeitBitBtn = button(pSideboard, "ZeitBitBtn", QStringLiteral("Zeiterfassung"));
-    OpenBitBtn = button(pSideboard, "OpenBitBtn", QStringLiteral("Lohnverwaltung"));
+    MitarbeiterBitBtn =
+        makeButton(QStringLiteral("MitarbeiterBitBtn"), QStringLiteral("Mitarbeiterstamm"), pSideboard);
+    LohnAbzugBitBtn =
+        makeButton(QStringLiteral("LohnAbzugBitBtn"), QStringLiteral("Lohnabzüge-/Zulagen"), pSideboard);
+    ZeitBitBtn = makeButton(QStringLiteral("ZeitBitBtn"), QStringLiteral("Zeiterfassung"), pSideboard);
+    OpenBitBtn = makeButton(QStringLiteral("OpenBitBtn"), QStringLiteral("Lohnverwaltung"), pSideboard);
     OpenBitBtn->setToolTip(QStringLiteral("Lohnverwaltung öffnen"));
-    AuswBitBtn = button(pSideboard, "AuswBitBtn", QStringLiteral("Auswertungen"));
-    BankBitBtn = button(pSideboard, "BankBitBtn", QStringLiteral("Bank-Aufträge"));
+    AuswBitBtn = makeButton(QStringLiteral("AuswBitBtn"), QStringLiteral("Auswertungen"), pSideboard);
+    BankBitBtn = makeButton(QStringLiteral("BankBitBtn"), QStringLiteral("Bank-Aufträge"), pSideboard);
     for (QPushButton* b :
          {MitarbeiterBitBtn, LohnAbzugBitBtn, ZeitBitBtn, OpenBitBtn, AuswBitBtn, BankBitBtn})
         side->addWidget(b);
@@ -212,9 +199,9 @@ void TMasterForm::buildUi() {
                               {QStringLiteral("JahrText"), QStringLiteral("Text"), 400, true}});
     t1->addWidget(BuchJahrGrid);
     auto* b1 = new QHBoxLayout();
-    NeuBitBtn = button(TabSheet1, "NeuBitBtn", QStringLiteral("Neu"));
-    DeleteBitBtn = button(TabSheet1, "DeleteBitBtn", QStringLiteral("Löschen"));
-    VorStartBitBtn = button(TabSheet1, "VorStartBitBtn", QStringLiteral("Los geht's"));
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Neu"), TabSheet1);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), TabSheet1);
+    VorStartBitBtn = makeButton(QStringLiteral("VorStartBitBtn"), QStringLiteral("Los geht's"), TabSheet1);
     b1->addWidget(NeuBitBtn);
     b1->addWidget(DeleteBitBtn);
     b1->addStretch();
@@ -233,7 +220,7 @@ void TMasterForm::buildUi() {
     edUser->setObjectName(QStringLiteral("edUser"));
     edUser->setReadOnly(true);
     t2->addWidget(edUser, 1, 1);
-    EditUserBitBtn = button(TabSheet2, "EditUserBitBtn", QString());
+    EditUserBitBtn = makeButton(QStringLiteral("EditUserBitBtn"), QString(), TabSheet2);
     EditUserBitBtn->setText(QStringLiteral("..."));
     EditUserBitBtn->setToolTip(QStringLiteral("Benuter und Passwort ändern"));
     EditUserBitBtn->setVisible(false);
@@ -243,12 +230,14 @@ void TMasterForm::buildUi() {
     edPassword->setObjectName(QStringLiteral("edPassword"));
     edPassword->setEchoMode(QLineEdit::Password);
     t2->addWidget(edPassword, 2, 1);
-    AnmeldenBitBtn = button(TabSheet2, "AnmeldenBitBtn", QStringLiteral("Eingabe prüfen"));
-    PWBitBtn = button(TabSheet2, "PWBitBtn", QStringLiteral("Programm Starten"));
+    AnmeldenBitBtn =
+        makeButton(QStringLiteral("AnmeldenBitBtn"), QStringLiteral("Eingabe prüfen"), TabSheet2);
+    PWBitBtn = makeButton(QStringLiteral("PWBitBtn"), QStringLiteral("Programm Starten"), TabSheet2);
     PWBitBtn->setEnabled(false);
-    PWRestoreBitBtn = button(TabSheet2, "PWRestoreBitBtn", QStringLiteral("Passwort vergessen"));
+    PWRestoreBitBtn =
+        makeButton(QStringLiteral("PWRestoreBitBtn"), QStringLiteral("Passwort vergessen"), TabSheet2);
     PWRestoreBitBtn->setVisible(false);
-    VerlassenBitBtn = button(TabSheet2, "VerlassenBitBtn", QStringLiteral("Beenden"));
+    VerlassenBitBtn = makeButton(QStringLiteral("VerlassenBitBtn"), QStringLiteral("Beenden"), TabSheet2);
     auto* b2 = new QHBoxLayout();
     for (QPushButton* b : {AnmeldenBitBtn, PWBitBtn, PWRestoreBitBtn, VerlassenBitBtn})
         b2->addWidget(b);
@@ -497,16 +486,38 @@ void TMasterForm::VorStartBitBtnClick() {
     }
     const QString year = selectedYear();
     TDBModule* db = DBModule();
-    const QString saved = LocalPath + year + QStringLiteral("/MAROLIND.FDB");
-    if (QFile::exists(saved)) {
-        sFirebirdDBSave = saved;
-        db->disconnect();
-        if (!replaceFile(saved, sFirebirdDB)) {
-            info(QStringLiteral("Die Datenbank \"%1\" kann nicht nach \"%2\" kopiert werden!")
-                     .arg(saved, sFirebirdDB));
+    // The working file may hold another year's unsaved work: save that first, whether it was
+    // prepared in this session or left by one that ended without closing.
+    db->disconnect();
+    const WorkingFile files(LocalPath);
+    const QString open = m_preparedYear.isEmpty() ? files.openSession() : m_preparedYear;
+    if (!open.isEmpty()) {
+        QString why;
+        if (!files.copyBack(open, nullptr, &why)) {
+            dialogs().error(
+                QStringLiteral("Die Arbeitsdatei des Jahres %1 kann nicht gesichert werden: %2\n\n"
+                               "Das Jahr %3 wird nicht geöffnet, damit nichts verloren geht.")
+                    .arg(open, why, year));
             return;
         }
+        m_preparedYear.clear();
     }
+    bool copied = false;
+    QString why;
+    if (!files.copyIn(year, &copied, &why)) {
+        dialogs().error(QStringLiteral("Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei kopiert "
+                                       "werden: %2")
+                            .arg(year, why));
+        return;
+    }
+    if (copied)
+        sFirebirdDBSave = files.savedPath(year);
+    if (!files.beginSession(year, &why)) {
+        dialogs().error(
+            QStringLiteral("Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why));
+        return;
+    }
+    m_preparedYear = year;
     TDatenbank d(db);
     d.FirebirdAbfragen();
     if (db->Firebird.isEmpty()) {
@@ -570,7 +581,8 @@ void TMasterForm::AnmeldenBitBtnClick() {
 
 void TMasterForm::PWBitBtnClick() {
     TDBModule* db = DBModule();
-    const QString year = selectedYear();
+    // The year whose data the working file holds, even if the list selection moved since.
+    const QString year = m_preparedYear.isEmpty() ? selectedYear() : m_preparedYear;
     if (!Years->runPendingCarryOver(year))
         return;
     try {
@@ -592,12 +604,12 @@ void TMasterForm::PWBitBtnClick() {
         m_payrollWindow = launchers().createPayrollWindow(m_centre);
         if (m_payrollWindow) {
             m_centre->layout()->addWidget(m_payrollWindow);
-            if (auto* title = m_payrollWindow->findChild<QLabel*>(QStringLiteral("pDetailTitel"))) {
+            if (launchers().setPayrollTitle) {
                 const QString firm =
                     db->FDMandantQuery->isActive() && !db->FDMandantQuery->isEmpty()
                         ? db->FDMandantQuery->fieldByName(QStringLiteral("FIRMENBEZEICHNUNG")).asString()
                         : QString();
-                title->setText(QStringLiteral("Firma: ") + firm);
+                launchers().setPayrollTitle(QStringLiteral("Firma: ") + firm);
             }
             m_payrollWindow->show();
         }
@@ -633,22 +645,42 @@ void TMasterForm::disconnectAll() {
 }
 
 bool TMasterForm::saveWorkingFile() {
-    const QString year = selectedYear();
-    if (year.isEmpty())
+    // Only the year prepared in this session is saved, and only while it is still in the list.
+    if (m_preparedYear.isEmpty())
         return false;
-    const QString dir = LocalPath + year;
-    if (!QDir(dir).exists() || !QFile::exists(sFirebirdDB))
-        return false;
+    const QString year = m_preparedYear;
     // The working file is complete only once the connection is closed.
     if (DBModule())
         DBModule()->disconnect();
-    return replaceFile(sFirebirdDB, dir + QStringLiteral("/MAROLIND.FDB"));
+    const WorkingFile files(LocalPath);
+    if (!yearListed(year)) {
+        files.copyBack(QString()); // ends the session without copying
+        m_preparedYear.clear();
+        return false;
+    }
+    bool copied = false;
+    QString why;
+    if (!files.copyBack(year, &copied, &why)) {
+        dialogs().error(
+            QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: "
+                           "%2\n\nSie bleibt erhalten und wird beim nächsten Start gesichert.")
+                .arg(year, why));
+        return false;
+    }
+    m_preparedYear.clear();
+    return copied;
+}
+
+bool TMasterForm::yearListed(const QString& year) const {
+    for (int i = 0; i < GJahrDataSet->recordCount(); ++i)
+        if (GJahrDataSet->valueAt(i, GJahrDataSet->fieldIndex(QStringLiteral("Jahr"))).toString() == year)
+            return true;
+    return false;
 }
 
 void TMasterForm::closeEvent(QCloseEvent* e) {
     disconnectAll();
-    if (!GJahrDataSet->isEmpty())
-        saveWorkingFile();
+    saveWorkingFile();
     Clients->disconnect();
     e->accept();
 }
@@ -659,8 +691,7 @@ void TMasterForm::Timer1Timer() {
         return;
     m_shutdownTimer.stop();
     disconnectAll();
-    if (!GJahrDataSet->isEmpty())
-        saveWorkingFile();
+    saveWorkingFile();
     if (terminate)
         terminate();
 }

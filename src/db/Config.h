@@ -25,7 +25,11 @@ public:
     static QString defaultValue(const QString& key);
 
 private:
+    QString rawValue(const QString& key) const;
     QString m_path;
 };
+
+// A setting of the running program (its Config), or the key's default when none is loaded.
+QString setting(const QString& key);
 
 } // namespace lp

@@ -1,5 +1,6 @@
 #include "db/uDBModule.h"
 
+#include "core/Log.h"
 #include "core/PrivateFile.h"
 #include "db/Context.h"
 #include "db/ScriptRunner.h"
@@ -81,21 +82,19 @@ TDBModule::TDBModule(const QString& dataRoot, const QString& programDir, QObject
     m_keepAlive.setInterval(60000);
     QObject::connect(&m_keepAlive, &QTimer::timeout, this, &TDBModule::Timer1Timer);
     g_module = this;
-    ctx().db = this;
 }
 
 TDBModule::~TDBModule() {
     disconnect();
     if (g_module == this)
         g_module = nullptr;
-    if (ctx().db == this)
-        ctx().db = nullptr;
 }
 
 void TDBModule::DataModuleCreate() {
-    QDir().mkpath(Stammverzeichnis);
-    // The payslips' folder: owner-only like the files in it.
+    // Both hold salaries: folders made here are owner-only.
+    makePrivateDir(Stammverzeichnis);
     makePrivateDir(Stammverzeichnis + QStringLiteral("PDF-Dateien"));
+    logfile::setDirectory(Stammverzeichnis);
 }
 
 Dataset* TDBModule::makeQuery(const QString& name, const QString& defaultSql) {
@@ -280,12 +279,16 @@ QStringList TDBModule::tableNames(const QString& pattern) const {
 }
 
 void TDBModule::executeScript(const QString& path) {
+    executeScripts({path});
+}
+
+void TDBModule::executeScripts(const QStringList& paths) {
     ScriptRunner runner;
     runner.database = param(QStringLiteral("DataBase"));
     runner.user = param(QStringLiteral("User_Name"));
     runner.password = param(QStringLiteral("Password"));
     runner.charset = param(QStringLiteral("CharacterSet"));
-    runner.runFile(path);
+    runner.runFiles(paths);
 }
 
 QList<Dataset*> TDBModule::allQueries() const {

@@ -19,6 +19,7 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace lp::report {
 
