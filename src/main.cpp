@@ -11,6 +11,7 @@
 #include "masterdata/Register.h"
 #include "payroll/Register.h"
 #include "payroll/uCDSModule.h"
+#include "time/Register.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     setPrtModule(&prt);
     registerMasterdata();
     registerPayroll();
+    registerTime();
     registerDocuments();
     InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
 
