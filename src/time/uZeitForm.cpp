@@ -79,7 +79,7 @@ TZeitForm::TZeitForm(QWidget* parent)
     : MasterDialog(parent), m_calendar(calendarSets()->CalendarDataSet),
       m_months(calendarSets()->ZeitDataSet), m_db(DBModule()) {
     setObjectName(QStringLiteral("ZeitForm"));
-    resize(1280, 760);
+    resize(1400, 780);
     Dataset* a = m_db->FDAnstellungQuery;
     auto* root = new QVBoxLayout(this);
     pTitel = makeTitle(QStringLiteral("pTitel"),
@@ -90,14 +90,15 @@ TZeitForm::TZeitForm(QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setUsesScrollButtons(false); // all twelve months in view
     const QList<GridColumn> dayColumns = {
         {QStringLiteral("WochenTag"), QStringLiteral("WochenTag"), 90, true},
         {QStringLiteral("Datum"), QStringLiteral("Datum"), 85, true},
         {QStringLiteral("Arbeitszeit"), QStringLiteral("Arbeitszeit"), 90, true},
         {QStringLiteral("Stunden"), QStringLiteral("Stunden"), 65, true},
-        {QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"), 80, true},
+        {QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"), 95, true},
         {QStringLiteral("Ferien"), QStringLiteral("Ferien"), 55, true},
-        {QStringLiteral("Bemerkungen"), QStringLiteral("Bemerkungen"), 170, true}};
+        {QStringLiteral("Bemerkungen"), QStringLiteral("Bemerkungen"), 200, true}};
     for (int m = 1; m <= 12; ++m) {
         auto* page = new QWidget(PageControl1);
         page->setObjectName(QStringLiteral("TabSheet%1").arg(m));
@@ -117,7 +118,7 @@ TZeitForm::TZeitForm(QWidget* parent)
         TabSheets[std::size_t(m - 1)] = page;
         DBGrids[std::size_t(m - 1)] = grid;
     }
-    body->addWidget(PageControl1, 5);
+    body->addWidget(PageControl1, 1);
 
     auto* middle = new QVBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Hinweis:"), this);
@@ -152,14 +153,14 @@ TZeitForm::TZeitForm(QWidget* parent)
     middle->addWidget(OKBitBtn);
     auto* middleBox = new QWidget(this);
     middleBox->setLayout(middle);
-    middleBox->setFixedWidth(230);
+    middleBox->setFixedWidth(215);
     body->addWidget(middleBox);
 
     auto* summary = new QGroupBox(QStringLiteral("Zusammenfassung Stunden/Ferien"), this);
     summary->setObjectName(QStringLiteral("gbZusammenfassung"));
     auto* sl = new QGridLayout(summary);
     int r = 0;
-    sl->addWidget(new QLabel(QStringLiteral("Ferienanspruch pro Jahr"), summary), r, 0);
+    sl->addWidget(new QLabel(QStringLiteral("Ferienanspruch pro Jahr"), summary), r, 0, 1, 3);
     FerienAnspruchDBText =
         valueText(QStringLiteral("FerienAnspruchDBText"), a, QStringLiteral("FERIENANSPRUCH"), summary);
     sl->addWidget(FerienAnspruchDBText, r, 3);
@@ -181,12 +182,15 @@ TZeitForm::TZeitForm(QWidget* parent)
     ZeitDBGrid->setDataSet(m_months);
     ZeitDBGrid->setColumns({{QStringLiteral("Monat"), QStringLiteral("Monat"), 90, true},
                             {QStringLiteral("Stunden"), QStringLiteral("Stunden"), 75, true},
-                            {QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"), 85, true},
+                            {QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"), 95, true},
                             {QStringLiteral("Ferientage"), QStringLiteral("Ferientage"), 75, true}});
     ZeitDBGrid->setReadOnly(true);
     ZeitDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     ZeitDBGrid->setFocusPolicy(Qt::NoFocus);
-    ZeitDBGrid->setMinimumHeight(330);
+    // Room for the twelve months without an empty tail.
+    ZeitDBGrid->setFixedHeight(ZeitDBGrid->horizontalHeader()->sizeHint().height() +
+                               12 * ZeitDBGrid->verticalHeader()->defaultSectionSize() +
+                               2 * ZeitDBGrid->frameWidth());
     sl->addWidget(ZeitDBGrid, r, 0, 1, 4);
     ++r;
     sl->addWidget(new QLabel(QStringLiteral("Jahres-Total "), summary), r, 0);
@@ -205,7 +209,8 @@ TZeitForm::TZeitForm(QWidget* parent)
     sl->addWidget(StundenHabenDBText, r, 2);
     sl->addWidget(FerienHabenDBText, r, 3);
     sl->setRowStretch(r + 1, 1);
-    body->addWidget(summary, 3);
+    summary->setFixedWidth(400);
+    body->addWidget(summary);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, guarded([this] { showMonth(currentMonth()); }));
     connect(StdInsertBitBtn, &QPushButton::clicked, this, guarded([this] { StdInsertBitBtnClick(); }));
@@ -448,12 +453,15 @@ bool TZeitForm::saveDay(const Decimal& hours) {
 
 bool TZeitForm::applyDay(const std::function<void()>& change, bool clearDay) {
     Dataset* detail = m_db->FDAnstellungDetailQuery;
+    const int month = dayMonth();
     const bool ok = applyChange(kFehler, {detail, m_db->FDAnstellungQuery}, [&] {
         change();
         if (clearDay)
             clearCalendarRow();
         else
             copyStoredRowToCalendar(detail->fieldByName(QStringLiteral("STUNDEN")).asDecimal());
+        // The sums belong to the day's month, even when another row of the summary grid was clicked.
+        m_months->setRecNo(month - 1);
         KalenderEintragSpeichern();
         iDsPos = m_months->recNo();
         computeTotals();

@@ -177,12 +177,22 @@ TEST_F(ZeitFormTest, WorkingDaysFillTheMonthAndTheYear) {
     EXPECT_EQ(monthCell(4, "Stunden"), QStringLiteral("160.00"));
     EXPECT_EQ(form->pStunden->text(), QStringLiteral("160.00 "));
     EXPECT_EQ(form->months()->recNo(), 3); // back on the month row after the year computation
+    // A click into the summary grid's January row does not send April's day to January.
+    pick(QDate(2024, 4, 30));
+    form->months()->setRecNo(0);
+    dialogs().modalScripts.push_back([](QDialog* dlg) {
+        qobject_cast<TZeitMutForm*>(dlg)->SaveBitBtnClick();
+        return 1;
+    });
+    form->StdInsertBitBtnClick();
+    EXPECT_EQ(monthCell(4, "Stunden"), QStringLiteral("168.00"));
+    EXPECT_EQ(monthCell(1, "Stunden"), QString());
     // Stored with the month, status and keys the payroll's month sum selects by.
     EXPECT_EQ(scalarSql("SELECT SUM(STUNDEN) FROM ANSTELLUNGDETAIL WHERE MONAT = 4 AND YAER = '2024' AND "
                         "STATUS = 1 AND ANSTELLUNGDETAILID = ?",
                         {t.employment})
                   .toInt(),
-              160);
+              168);
 }
 
 TEST_F(ZeitFormTest, ExpressionStoredAsTextWithItsValue) {
