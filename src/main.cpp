@@ -8,7 +8,12 @@
 #include "documents/Register.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
+#include "maintenance/Archive.h"
+#include "maintenance/CommandLine.h"
+#include "maintenance/Register.h"
 #include "masterdata/Register.h"
+#include "payments/PayMonth.h"
+#include "payments/Register.h"
 #include "payroll/Register.h"
 #include "payroll/uCDSModule.h"
 #include "time/Register.h"
@@ -26,9 +31,11 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const bool headless = args.contains(QStringLiteral("--init-database")) ||
-                          args.contains(QStringLiteral("--print-payslips")) ||
-                          args.contains(QStringLiteral("--help"));
+    const bool headless =
+        args.contains(QStringLiteral("--init-database")) ||
+        args.contains(QStringLiteral("--print-payslips")) || args.contains(QStringLiteral("--pay-month")) ||
+        args.contains(QStringLiteral("--backup")) || args.contains(QStringLiteral("--restore")) ||
+        args.contains(QStringLiteral("--help"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -74,6 +81,7 @@ int main(int argc, char** argv) {
             dialogs().information(QStringLiteral("Tavo - Lohn läuft schon!"));
         return 1;
     }
+    finishInterruptedRestore(opt.dataRoot);
 
     TDMClients clients(opt.dataRoot, opt.programDir);
     TCDSModule cds;
@@ -84,8 +92,14 @@ int main(int argc, char** argv) {
     registerPayroll();
     registerTime();
     registerDocuments();
+    registerPayments();
+    registerMaintenance();
     InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
 
+    if (!opt.backupFolder.isEmpty())
+        return backupCommand(opt.dataRoot, opt.backupFolder, out, err);
+    if (!opt.restoreArchive.isEmpty())
+        return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
         return initDatabaseHeadless(opt.programDir, out, err);
     if (opt.printPayslipsMonth > 0) {
@@ -95,6 +109,23 @@ int main(int argc, char** argv) {
         state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
         const int rc = printPayslipsBatch(opt.printPayslipsMonth, out);
         out.flush();
+        dbModule.disconnect();
+        return rc;
+    }
+
+    if (opt.payMonth > 0) {
+        if (!openDatabaseHeadless(err))
+            return 1;
+        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
+        PayMonthRequest rq;
+        rq.monthCode = opt.payMonth;
+        rq.outFile = QFileInfo(opt.payOut).absoluteFilePath();
+        rq.format =
+            opt.payFormat.isEmpty() ? configuredPaymentFormat() : paymentFormatFromText(opt.payFormat);
+        rq.executionDate = QDate::fromString(opt.payExecutionDate, Qt::ISODate);
+        const int rc = payMonthBatch(rq, out, err);
+        out.flush();
+        err.flush();
         dbModule.disconnect();
         return rc;
     }

@@ -30,6 +30,10 @@ struct Launchers {
     std::function<void()> resetPayrollWindow;
     // Whether the payroll window shows an employment (time recording works on that one).
     std::function<bool()> payrollShowsEmployment;
+    // The payroll overview's "Monatsabrechnungen freigeben" for its current employment.
+    std::function<void()> openMonthRelease;
+    // The contact-message panel in the lower centre of the main window.
+    std::function<QWidget*(QWidget* parent)> createContactPanel;
 };
 
 Launchers& launchers();

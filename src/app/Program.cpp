@@ -4,6 +4,7 @@
 #include "db/uDatenbank.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -37,12 +38,35 @@ StartOptions parseOptions(const QStringList& args) {
             o.printPayslipsMonth = m.toInt(&ok);
             if (!ok || o.printPayslipsMonth < 1 || o.printPayslipsMonth > 12)
                 o.error = QStringLiteral("--print-payslips braucht einen Monat 1 bis 12");
+        } else if (a == QLatin1String("--backup")) {
+            next(o.backupFolder);
+        } else if (a == QLatin1String("--restore")) {
+            next(o.restoreArchive);
+        } else if (a == QLatin1String("--pay-month")) {
+            QString m;
+            next(m);
+            bool ok = false;
+            o.payMonth = m.toInt(&ok);
+            if (!ok || o.payMonth < 1 || o.payMonth > 12)
+                o.error = QStringLiteral("--pay-month braucht einen Monat 1 bis 12");
+        } else if (a == QLatin1String("--out")) {
+            next(o.payOut);
+        } else if (a == QLatin1String("--format")) {
+            next(o.payFormat);
+            if (o.error.isEmpty() && o.payFormat != QLatin1String("09") && o.payFormat != QLatin1String("03"))
+                o.error = QStringLiteral("--format braucht 09 oder 03");
+        } else if (a == QLatin1String("--execution-date")) {
+            next(o.payExecutionDate);
+            if (o.error.isEmpty() && !QDate::fromString(o.payExecutionDate, Qt::ISODate).isValid())
+                o.error = QStringLiteral("--execution-date braucht ein Datum JJJJ-MM-TT");
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
         } else if (!a.startsWith(QLatin1String("-platform")) && a.startsWith(QLatin1String("--"))) {
             o.error = QStringLiteral("Unbekannte Option: %1").arg(a);
         }
     }
+    if (o.error.isEmpty() && o.payMonth > 0 && o.payOut.isEmpty())
+        o.error = QStringLiteral("--pay-month braucht --out DATEI");
     if (o.dataRoot.isEmpty())
         o.dataRoot = qEnvironmentVariable("MAROLIND_DATA_ROOT");
     if (o.dataRoot.isEmpty())
@@ -56,7 +80,10 @@ StartOptions parseOptions(const QStringList& args) {
 
 QString usageText() {
     return QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
-                          "[--print-payslips MONTHCODE]\n");
+                          "[--print-payslips MONTHCODE]\n"
+                          "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
+                          "[--execution-date YYYY-MM-DD]]\n"
+                          "             [--backup FOLDER] [--restore ARCHIVE]\n");
 }
 
 SingleInstance::SingleInstance(const QString& dataRoot) {

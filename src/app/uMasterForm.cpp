@@ -265,7 +265,13 @@ void TMasterForm::buildUi() {
     }
     t2->setRowStretch(5, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Passwort"));
-    master->addWidget(PageControl1, 3, 0, 1, 2);
+    if (launchers().createContactPanel) {
+        master->addWidget(PageControl1, 3, 0);
+        if (QWidget* contact = launchers().createContactPanel(pMaster))
+            master->addWidget(contact, 3, 1);
+    } else {
+        master->addWidget(PageControl1, 3, 0, 1, 2);
+    }
     master->setRowStretch(3, 1);
     centreLayout->addWidget(pMaster);
     body->addWidget(m_centre, 1);

@@ -24,6 +24,11 @@ const QHash<QString, QString>& defaults() {
         {QStringLiteral("FtpUrl"), QString()},
         {QStringLiteral("FtpUser"), QString()},
         {QStringLiteral("FtpPassword"), QString()},
+        {QStringLiteral("FtpFolder"), QString()},
+        {QStringLiteral("UpdateInstaller"), QStringLiteral("Tavo-Lohn_3.0.exe")},
+        {QStringLiteral("SupportMailbox"), QStringLiteral("support@localhost")},
+        {QStringLiteral("SupportUser"), QString()},
+        {QStringLiteral("SupportPassword"), QString()},
         {QStringLiteral("FirebirdClientCandidates"),
          QStringLiteral("/usr/lib/libfbclient.so.2;/usr/lib/x86_64-linux-gnu/libfbclient.so.2;"
                         "/opt/firebird/lib/libfbclient.so.2")},

@@ -2,12 +2,12 @@
 
 #include "db/Config.h"
 #include "db/Context.h"
+#include "net/Smtp.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUuid>
-#include <curl/curl.h>
 
 namespace lp {
 
@@ -30,25 +30,6 @@ QByteArray headerText(const QString& text) {
         return clean.toLatin1();
     return "=?UTF-8?B?" + clean.toUtf8().toBase64() + "?=";
 }
-
-struct Upload {
-    QByteArray data;
-    qsizetype pos = 0;
-};
-
-size_t readPayload(char* buffer, size_t size, size_t nitems, void* user) {
-    auto* up = static_cast<Upload*>(user);
-    const size_t room = size * nitems;
-    const size_t left = size_t(up->data.size() - up->pos);
-    const size_t n = left < room ? left : room;
-    memcpy(buffer, up->data.constData() + up->pos, n);
-    up->pos += qsizetype(n);
-    return n;
-}
-
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
 
 } // namespace
 
@@ -90,48 +71,18 @@ QByteArray Mailer::compose(const MailMessage& m) {
 }
 
 bool Mailer::send(const MailSettings& s, const MailMessage& m, QString* error) {
-    static CurlGlobal global;
-    auto fail = [error](const QString& why) {
+    if (!plausibleAddress(m.from) || !plausibleAddress(m.to)) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("Ungültige E-Mail-Adresse");
         return false;
-    };
-    if (!plausibleAddress(m.from) || !plausibleAddress(m.to))
-        return fail(QStringLiteral("Ungültige E-Mail-Adresse"));
-    if (s.url.isEmpty())
-        return fail(QStringLiteral("Kein Mail-Server eingestellt"));
-    CURL* curl = curl_easy_init();
-    if (!curl)
-        return fail(QStringLiteral("Mail-Versand nicht verfügbar"));
-    Upload up{compose(m), 0};
-    const QByteArray url = s.url.toUtf8();
-    const QByteArray from = "<" + m.from.toUtf8() + ">";
-    const QByteArray to = "<" + m.to.toUtf8() + ">";
-    const QByteArray user = s.user.toUtf8();
-    const QByteArray password = s.password.toUtf8();
-    curl_slist* rcpt = curl_slist_append(nullptr, to.constData());
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(s.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-    if (!s.user.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &up);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, s.timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(curl);
-    if (rc != CURLE_OK)
-        return fail(QString::fromUtf8(curl_easy_strerror(rc)));
-    return true;
+    SmtpSettings smtp;
+    smtp.url = s.url;
+    smtp.user = s.user;
+    smtp.password = s.password;
+    smtp.requireTls = s.requireTls;
+    smtp.timeoutSeconds = s.timeoutSeconds;
+    return smtpSubmit(smtp, m.from.toUtf8(), {m.to.toUtf8()}, compose(m), error);
 }
 
 } // namespace lp

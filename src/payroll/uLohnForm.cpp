@@ -1,5 +1,6 @@
 #include "payroll/uLohnForm.h"
 
+#include "app/Launchers.h"
 #include "app/uHelpForm.h"
 #include "core/MonthKeys.h"
 #include "db/uDBModule.h"
@@ -279,6 +280,8 @@ void TLohnForm::PrtBitBtnClick() {
 void TLohnForm::FreigabeBitBtnClick() {
     if (releaseHook())
         releaseHook()();
+    else if (launchers().openMonthRelease)
+        launchers().openMonthRelease();
 }
 
 void TLohnForm::HelpBitBtnClick() {

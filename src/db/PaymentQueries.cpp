@@ -1,0 +1,80 @@
+#include "db/PaymentQueries.h"
+
+#include "db/Sql.h"
+
+#include <QSqlRecord>
+
+namespace lp::paymentsql {
+
+QVariantMap company() {
+    QVariantMap m;
+    QSqlQuery q = execSql(QStringLiteral("SELECT FIRST 1 * FROM MANDANTTBL ORDER BY MANDANT_ID"));
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            m.insert(r.fieldName(i).toUpper(), q.value(i));
+    }
+    return m;
+}
+
+QString transfersById() {
+    return QStringLiteral(
+        "SELECT * FROM ZAHLDETAIL WHERE ZAHLDETAIL.ZAHLAUFTRAGID = ? ORDER BY ZAHLDETAIL_ID");
+}
+
+QString transfersByPosition() {
+    return QStringLiteral("SELECT * FROM ZAHLDETAIL WHERE ZAHLDETAIL.ZAHLAUFTRAGID = ? ORDER BY DSINC");
+}
+
+QString orders() {
+    return QStringLiteral("SELECT * FROM ZAHLAUFTRAG ORDER BY ZAHLAUFTRAG_ID");
+}
+
+void renumberTransfers(int orderId, const QDate& executionDate) {
+    execSql(
+        QStringLiteral(
+            "MERGE INTO ZAHLDETAIL D USING (SELECT ZAHLDETAIL_ID, ROW_NUMBER() OVER (ORDER BY DSINC NULLS "
+            "FIRST, ZAHLDETAIL_ID) AS N FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?) S ON D.ZAHLDETAIL_ID = "
+            "S.ZAHLDETAIL_ID WHEN MATCHED THEN UPDATE SET DSINC = S.N, HILFSNR = S.N, POSNR = S.N, "
+            "DETAILID = S.N, ENDTOENDID = S.N, TRFDATUM = ?"),
+        {orderId, executionDate.isValid() ? QVariant(executionDate) : QVariant(QMetaType(QMetaType::QDate))});
+}
+
+int nextSequence(int orderId) {
+    return scalarSql(
+               QStringLiteral("SELECT COALESCE(MAX(DSINC), 0) + 1 FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?"),
+               {orderId})
+        .toInt();
+}
+
+OrderTotals orderTotals(int orderId) {
+    QSqlQuery q = execSql(
+        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(BETRAG), 0) FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?"),
+        {orderId});
+    OrderTotals t;
+    if (q.next()) {
+        t.count = q.value(0).toInt();
+        t.sum = Decimal::fromVariant(q.value(1));
+    }
+    return t;
+}
+
+void deleteOrder(int orderId) {
+    execSql(QStringLiteral("DELETE FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?"), {orderId});
+    execSql(QStringLiteral("DELETE FROM ZAHLAUFTRAG WHERE ZAHLAUFTRAG_ID = ?"), {orderId});
+}
+
+void setOrderState(int orderId, const QString& gebucht) {
+    execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET GEBUCHT = ? WHERE ZAHLAUFTRAG_ID = ?"),
+            {gebucht, orderId});
+}
+
+int transfersOfMonth(int orderId, const QString& iban, const QString& month) {
+    return scalarSql(
+               QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ? AND CDTRIBAN = ? "
+                              "AND MONAT = ?"),
+               {orderId, iban, month})
+        .toInt();
+}
+
+} // namespace lp::paymentsql

@@ -1,0 +1,39 @@
+#pragma once
+// SQL of the payment orders and their transfers (ZAHLAUFTRAG, ZAHLDETAIL); every value is bound.
+
+#include "core/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+
+namespace lp::paymentsql {
+
+// The company row (columns by name); empty when there is none.
+QVariantMap company();
+
+// Transfers of one order (one parameter: ZAHLAUFTRAGID) in entry or position order.
+QString transfersById();
+QString transfersByPosition();
+// Orders in the order list.
+QString orders();
+
+// Position numbering of one order in one statement: in DSINC order (ties and unnumbered rows in
+// entry order) DSINC, HILFSNR, POSNR, DETAILID and ENDTOENDID become 1..n and TRFDATUM the
+// execution date.
+void renumberTransfers(int orderId, const QDate& executionDate);
+// Next free DSINC of an order (new transfers go to the end).
+int nextSequence(int orderId);
+struct OrderTotals {
+    int count = 0;
+    Decimal sum;
+};
+OrderTotals orderTotals(int orderId);
+// Removes an order together with its transfers (inside the caller's transaction).
+void deleteOrder(int orderId);
+// Sets the order state GEBUCHT ("1" open, "0" closed).
+void setOrderState(int orderId, const QString& gebucht);
+// Number of transfers of an order for this employment's employee and month (double-payment check).
+int transfersOfMonth(int orderId, const QString& iban, const QString& month);
+
+} // namespace lp::paymentsql

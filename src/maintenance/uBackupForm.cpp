@@ -1,0 +1,106 @@
+#include "maintenance/uBackupForm.h"
+
+#include "db/Context.h"
+#include "db/uDBModule.h"
+#include "maintenance/Archive.h"
+#include "maintenance/QuietDatabase.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("BackupForm"));
+    applyWindowLook(this);
+    setWindowTitle(QStringLiteral("Datensicherung"));
+    auto* l = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("Datensicherung"), this);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    title->setFont(f);
+    l->addWidget(title);
+    for (const char* t :
+         {"Mit Hilfe dieser Funktion erstellen Sie eine Sicherungskopie aller Abrechnungsjahre.",
+          "Die Sicherungskopie wird in ein Zip-Archiv komprimiert.",
+          "Bitte bestimmen Sie das Verzeichnis, in welchem die Sicherungskopie angelegt "
+          "werden soll:"})
+        l->addWidget(new QLabel(QString::fromUtf8(t), this));
+    auto* row = new QHBoxLayout();
+    pDir = new QLabel(this);
+    pDir->setObjectName(QStringLiteral("pDir"));
+    pDir->setFrameShape(QFrame::StyledPanel);
+    pDir->setMinimumWidth(420);
+    row->addWidget(pDir, 1);
+    DirBitBtn = new QPushButton(QStringLiteral("Durchsuchen"), this);
+    DirBitBtn->setObjectName(QStringLiteral("DirBitBtn"));
+    DirBitBtn->setToolTip(QStringLiteral("Explorer öffnen"));
+    row->addWidget(DirBitBtn);
+    l->addLayout(row);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    SaveBitBtn = new QPushButton(QStringLiteral("Sichern"), this);
+    SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
+    SaveBitBtn->setToolTip(QStringLiteral("Datensicherung starten"));
+    AbortBitBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
+    buttons->addWidget(SaveBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    l->addLayout(buttons);
+    connect(DirBitBtn, &QPushButton::clicked, this, [this] { DirBitBtnClick(); });
+    connect(SaveBitBtn, &QPushButton::clicked, this, [this] { SaveBitBtnClick(); });
+    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+}
+
+void TBackupForm::setFolder(const QString& f) {
+    folder = f;
+    pDir->setText(f);
+}
+
+void TBackupForm::DirBitBtnClick() {
+    const QString chosen = dialogs().chooseFolder(
+        this,
+        QStringLiteral(
+            "Bitte bestimmen Sie, in welchem Verzeichnis die Sicherungskopie angelegt werden soll:"),
+        folder.isEmpty() ? QStringLiteral("/") : folder);
+    if (!chosen.isEmpty())
+        setFolder(chosen);
+}
+
+void TBackupForm::SaveBitBtnClick() {
+    const QString root = DBModule() ? DBModule()->Stammverzeichnis : QString();
+    const QString refusal = backupFolderRefusal(pDir->text(), root);
+    if (!refusal.isEmpty()) {
+        info(refusal);
+        return;
+    }
+    const QDateTime start = now();
+    rememberBackupFolder(root, pDir->text());
+    if (ctx().state)
+        ctx().state->backupFolder = pDir->text();
+    BackupOutcome r;
+    {
+        WaitCursor wait;
+        QuietDatabase quiet;
+        r = writeBackup(root, pDir->text(), start);
+    }
+    if (!r.ok) {
+        dialogs().error(QStringLiteral("Die Datensicherung ist fehlgeschlagen: ") + r.error);
+        return;
+    }
+    m_archive = r.archivePath;
+    info(QStringLiteral("Die Datensicherung ") + r.archivePath + QStringLiteral(" wurde erstellt."));
+    accept();
+}
+
+void TBackupForm::AbortBitBtnClick() {
+    reject();
+}
+
+} // namespace lp

@@ -1,0 +1,107 @@
+#include "maintenance/uDatenRestoreForm.h"
+
+#include "app/uMasterForm.h"
+#include "core/MonthKeys.h"
+#include "db/Change.h"
+#include "db/MonthRelease.h"
+#include "db/uDBModule.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+const QString kFailure =
+    QStringLiteral("Fehler in der Verarbeitung Monatsfreigabe, Daten werden rückgängig gemacht!");
+
+void runHandler(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        dialogs().error(QString::fromUtf8(e.what()));
+    }
+}
+} // namespace
+
+TDatenRestoreForm::TDatenRestoreForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DatenRestoreForm"));
+    applyWindowLook(this);
+    setWindowTitle(QStringLiteral("Abgeschlossene Lohnabrechnungen"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Wählen Sie den Monat aus, der freigegeben werden soll!"), this));
+    MonatComboBox = new QComboBox(this);
+    MonatComboBox->setObjectName(QStringLiteral("MonatComboBox"));
+    for (const MonthKey& m : monthKeys())
+        MonatComboBox->addItem(m.stateColumn);
+    const int month =
+        MasterForm() && MasterForm()->AMonth > 0 ? MasterForm()->AMonth : QDate::currentDate().month();
+    MonatComboBox->setCurrentIndex(month - 1);
+    l->addWidget(MonatComboBox);
+    auto* buttons = new QHBoxLayout();
+    StartBitBtn4 = new QPushButton(QStringLiteral("Freigeben"), this);
+    StartBitBtn4->setObjectName(QStringLiteral("StartBitBtn4"));
+    AbortBitBtn = new QPushButton(QStringLiteral("Verlassen"), this);
+    AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
+    buttons->addWidget(StartBitBtn4);
+    buttons->addStretch();
+    buttons->addWidget(AbortBitBtn);
+    l->addLayout(buttons);
+    connect(StartBitBtn4, &QPushButton::clicked, this,
+            [this] { runHandler([this] { StartBitBtn4Click(); }); });
+    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+}
+
+void TDatenRestoreForm::StartBitBtn4Click() {
+    TDBModule* db = DBModule();
+    Dataset* employment = db->FDAnstellungQuery;
+    if (!employment->isActive() || employment->isEmpty())
+        return;
+    const QString column = MonatComboBox->currentText();
+    const MonthKey* month = nullptr;
+    for (const MonthKey& m : monthKeys())
+        if (m.stateColumn == column)
+            month = &m;
+    if (!month)
+        return;
+    const QVariant state = employment->fieldByName(column).value();
+    if (state.isNull()) {
+        info(
+            QStringLiteral("In diesem Monat wurden keine Lohnabrechnungen gemacht, keine Freigabe möglich!"));
+        return;
+    }
+    const QVariant id = employment->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value();
+    if (state.toInt() == 1 &&
+        !payrollRowExists(id, employment->fieldByName(QStringLiteral("YAER")).asString(), month->name)) {
+        // Marked open without a payroll: back to "no payroll", so the month can be created again.
+        if (applyChange(kFailure, {employment}, [&] {
+                employment->edit();
+                employment->fieldByName(column).clear();
+                employment->post();
+            }))
+            employment->refresh();
+        return;
+    }
+    db->FDLohnBasisQuery->close();
+    Dataset* aux = db->FDHilfsQuery;
+    aux->close();
+    openEmploymentOnAuxiliary(db, id);
+    if (applyChange(kFailure, {employment, aux}, [&] {
+            aux->edit();
+            aux->fieldByName(column).setInt(1);
+            aux->post();
+        }))
+        employment->refresh();
+}
+
+void TDatenRestoreForm::AbortBitBtnClick() {
+    reject();
+}
+
+} // namespace lp

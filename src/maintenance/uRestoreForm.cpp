@@ -1,0 +1,103 @@
+#include "maintenance/uRestoreForm.h"
+
+#include "db/uDBModule.h"
+#include "maintenance/Archive.h"
+#include "maintenance/QuietDatabase.h"
+#include "widgets/Dialogs.h"
+#include "widgets/WindowLook.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+TRestoreForm::TRestoreForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("RestoreForm"));
+    applyWindowLook(this);
+    setWindowTitle(QStringLiteral("Datenwiederherstellung"));
+    auto* l = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("Datenwiederherstellung"), this);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    title->setFont(f);
+    l->addWidget(title);
+    l->addWidget(new QLabel(
+        QStringLiteral("Mit Hilfe dieser Funktion lesen Sie die Daten einer Sicherungskopie ein."), this));
+    l->addWidget(new QLabel(
+        QStringLiteral("Bitte bestimmen Sie die Sicherungskopie, die eingelesen werden soll:"), this));
+    auto* row = new QHBoxLayout();
+    pDir2 = new QLabel(this);
+    pDir2->setObjectName(QStringLiteral("pDir2"));
+    pDir2->setFrameShape(QFrame::StyledPanel);
+    pDir2->setMinimumWidth(420);
+    row->addWidget(pDir2, 1);
+    DirBitBtn = new QPushButton(QStringLiteral("Durchsuchen"), this);
+    DirBitBtn->setObjectName(QStringLiteral("DirBitBtn"));
+    row->addWidget(DirBitBtn);
+    l->addLayout(row);
+    l->addWidget(
+        new QLabel(QStringLiteral("Bei der Datenrücksicherung werden die Daten vom Verzeichnis das Sie "
+                                  "ausgewählt haben "),
+                   this));
+    l->addWidget(new QLabel(QStringLiteral("in das Programm\" Tavo-Lohn\" zurückgeschrieben."), this));
+    auto* warn =
+        new QLabel(QStringLiteral("ACHTUNG: Alle Daten vom \"Tavo-Lohn\"  werden überschrieben."), this);
+    warn->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    l->addWidget(warn);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    RestoreBitBtn = new QPushButton(QStringLiteral("Wiederherstellen"), this);
+    RestoreBitBtn->setObjectName(QStringLiteral("RestoreBitBtn"));
+    AbortBitBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
+    buttons->addWidget(RestoreBitBtn);
+    buttons->addWidget(AbortBitBtn);
+    l->addLayout(buttons);
+    connect(DirBitBtn, &QPushButton::clicked, this, [this] { DirBitBtnClick(); });
+    connect(RestoreBitBtn, &QPushButton::clicked, this, [this] { RestoreBitBtnClick(); });
+    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+}
+
+void TRestoreForm::DirBitBtnClick() {
+    const QString chosen = dialogs().chooseOpenFile(this, QStringLiteral("Datenwiederherstellung"), QString(),
+                                                    QStringLiteral("Zip-Dateien (*.zip);;Alle Dateien (*)"));
+    if (!chosen.isEmpty())
+        pDir2->setText(chosen);
+}
+
+void TRestoreForm::RestoreBitBtnClick() {
+    const QString archive = pDir2->text();
+    if (archive.isEmpty()) {
+        dialogs().error(
+            QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: Es wurde keine Sicherungskopie "
+                           "gewählt."));
+        return;
+    }
+    const QString root = DBModule() ? DBModule()->Stammverzeichnis : QString();
+    RestoreOutcome r;
+    {
+        WaitCursor wait;
+        QuietDatabase quiet;
+        r = restoreBackup(archive, root);
+        if (r.ok)
+            quiet.release();
+    }
+    if (!r.ok) {
+        dialogs().error(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ") + r.error);
+        return;
+    }
+    info(QStringLiteral(
+        "Die Wiederherstelllung wurde erfolgreich durchgeführt. Das Programm wird nun beendet!"));
+    // The restored files are the truth now: no copy-back of the working file on the way out.
+    endProgram(1);
+}
+
+void TRestoreForm::AbortBitBtnClick() {
+    reject();
+}
+
+} // namespace lp

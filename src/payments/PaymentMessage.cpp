@@ -1,0 +1,348 @@
+#include "payments/PaymentMessage.h"
+
+#include "db/Config.h"
+#include "db/Context.h"
+#include "db/PaymentQueries.h"
+#include "db/Sql.h"
+#include "payments/uUmwandlung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <libxml/xmlwriter.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace lp {
+
+PaymentFormat paymentFormatFromText(const QString& text) {
+    return text.trimmed() == QLatin1String("03") ? PaymentFormat::V03 : PaymentFormat::V09;
+}
+
+QString paymentFormatText(PaymentFormat f) {
+    return f == PaymentFormat::V03 ? QStringLiteral("03") : QStringLiteral("09");
+}
+
+QString paymentSchemaFile(PaymentFormat f) {
+    return f == PaymentFormat::V03 ? QStringLiteral("pain.001.001.03.ch.02.xsd")
+                                   : QStringLiteral("pain.001.001.09.ch.03.xsd");
+}
+
+QString paymentNamespace(PaymentFormat f) {
+    return f == PaymentFormat::V03
+               ? QStringLiteral("http://www.six-interbank-clearing.com/de/pain.001.001.03.ch.02.xsd")
+               : QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.001.001.09");
+}
+
+PaymentFormat configuredPaymentFormat() {
+    return paymentFormatFromText(ctx().config ? ctx().config->value(QStringLiteral("PaymentFormat"))
+                                              : QString());
+}
+
+PaymentOrderData loadPaymentOrder(int orderId) {
+    PaymentOrderData o;
+    QSqlQuery h = execSql(QStringLiteral("SELECT * FROM ZAHLAUFTRAG WHERE ZAHLAUFTRAG_ID = ?"), {orderId});
+    if (!h.next())
+        throw DbError("Zahlungsauftrag nicht gefunden");
+    auto hs = [&h](const char* f) { return h.value(QString::fromLatin1(f)).toString().trimmed(); };
+    o.id = orderId;
+    o.subId = h.value(QStringLiteral("SUBID")).isNull() ? orderId : h.value(QStringLiteral("SUBID")).toInt();
+    o.creDtTm = hs("TRANSFERTMPDATUM");
+    o.count = h.value(QStringLiteral("TRANSFERCOUNT")).toInt();
+    o.controlSum = Decimal::fromVariant(h.value(QStringLiteral("KONTROLLSUMME")));
+    o.accountHolder = hs("KONTOINHABER");
+    o.software = hs("SOFTWARE");
+    o.version = hs("VERSION");
+    o.paymentMethod = hs("AUSFUEHRUNG");
+    o.batchBooking = hs("SAMMELBUCHUNG");
+    o.categoryPurpose = hs("ZAHLUNGSART");
+    o.executionDate = hs("AUSFUHRTMPDATUM");
+    o.debtorName = hs("ZAHLUNGSPFLICHTIGER");
+    o.iban = hs("IBAN");
+    o.bic = hs("BIC");
+    o.gebucht = hs("GEBUCHT");
+    QSqlQuery d = execSql(paymentsql::transfersByPosition(), {orderId});
+    const QSqlRecord rec = d.record();
+    auto col = [&rec](const char* f) { return rec.indexOf(QString::fromLatin1(f)); };
+    const int iPos = col("POSNR"), iDet = col("DETAILID"), iE2e = col("ENDTOENDID"), iMon = col("MONAT"),
+              iTrf = col("TRFDATUM"), iCcy = col("WAEHRUNG"), iAmt = col("BETRAG"), iCn = col("CDTRNAME"),
+              iCs = col("CDTRSTRASSE"), iCsn = col("CDTRSTRASSENR"), iCp = col("CDTRPLZ"),
+              iCo = col("CDTRORT"), iCc = col("CDTRCOUNTRY"), iCi = col("CDTRIBAN"), iCz = col("CDTRZWECK"),
+              iUn = col("ULTMATDBTRNAME"), iUs = col("ULTMATDBTRSTRASSE"), iUsn = col("ULTMATDBTRSTRASSENR"),
+              iUp = col("ULTMATDBTRPLZ"), iUo = col("ULTMATDBTRORT"), iUc = col("ULTMATDBTRCOUNTRY");
+    while (d.next()) {
+        PaymentTransfer t;
+        auto s = [&d](int i) { return d.value(i).toString().trimmed(); };
+        t.posNr = d.value(iPos).toInt();
+        t.detailId = d.value(iDet).toInt();
+        t.endToEndId = d.value(iE2e).toInt();
+        t.month = s(iMon);
+        t.trfDate = d.value(iTrf).toDate();
+        t.currency = s(iCcy);
+        t.amount = Decimal::fromVariant(d.value(iAmt));
+        t.cdtrName = s(iCn);
+        t.cdtrStreet = s(iCs);
+        t.cdtrStreetNr = s(iCsn);
+        t.cdtrPostcode = s(iCp);
+        t.cdtrTown = s(iCo);
+        t.cdtrCountry = s(iCc);
+        t.cdtrIban = s(iCi);
+        t.purpose = s(iCz);
+        t.udName = s(iUn);
+        t.udStreet = s(iUs);
+        t.udStreetNr = s(iUsn);
+        t.udPostcode = s(iUp);
+        t.udTown = s(iUo);
+        t.udCountry = s(iUc);
+        o.transfers.push_back(std::move(t));
+    }
+    return o;
+}
+
+QString paymentMessageId(const PaymentOrderData& order, PaymentFormat format, const QDateTime& now) {
+    QString id = QStringLiteral("SMG-%1").arg(order.id);
+    if (format == PaymentFormat::V09)
+        id += QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMddhhmmss"));
+    return id;
+}
+
+namespace {
+
+// Characters of the previous version's text type (besides letters, digits and blank).
+const QString& basicTextCh() {
+    static const QString s = QString::fromUtf8(".,;:'+-/()?*[]{}\\`´~!\"#%&<>÷=@_$£"
+                                               "àáâäçèéêëìíîïñòóôöùúûüýßÀÁÂÄÇÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÑ");
+    return s;
+}
+
+bool allowedChar(char32_t c, PaymentFormat f) {
+    if (f == PaymentFormat::V03) {
+        if (c == U' ' || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'))
+            return true;
+        return c <= 0xFFFF && basicTextCh().contains(QChar(char16_t(c)));
+    }
+    // Basic Latin, Latin-1 Supplement, Latin Extended-A and a few more, without control and format
+    // characters.
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD)
+        return false;
+    return c <= 0x17F || c == 0x20AC || c == 0x218 || c == 0x219 || c == 0x21A || c == 0x21B;
+}
+
+struct Writer {
+    xmlTextWriterPtr w;
+    PaymentFormat format;
+    QStringList* notes;
+    QString where; // "Pos. 3" or "Kopf", for notes
+
+    void start(const char* name) { xmlTextWriterStartElement(w, BAD_CAST name); }
+    void end() { xmlTextWriterEndElement(w); }
+    void raw(const char* name, const QString& value) {
+        const QByteArray v = value.toUtf8();
+        xmlTextWriterWriteElement(w, BAD_CAST name, BAD_CAST v.constData());
+    }
+    // A text value fitted to the schema: characters outside its set become ".", the length is cut.
+    // Empty values are left out (an empty element is never valid).
+    void text(const char* name, const QString& value, int maxLen, bool keepEmpty = false) {
+        QString out;
+        bool cleaned = false;
+        for (char32_t c : value.toUcs4()) {
+            if (allowedChar(c, format)) {
+                out += QString::fromUcs4(&c, 1);
+            } else {
+                out += QLatin1Char('.');
+                cleaned = true;
+            }
+        }
+        out = out.trimmed();
+        bool cut = false;
+        if (out.size() > maxLen) {
+            out = out.left(maxLen).trimmed();
+            cut = true;
+        }
+        if (notes && cleaned)
+            notes->append(QStringLiteral("Hinweis: %1, %2: nicht erlaubte Zeichen durch \".\" ersetzt")
+                              .arg(where, QString::fromLatin1(name)));
+        if (notes && cut)
+            notes->append(QStringLiteral("Hinweis: %1, %2: auf %3 Zeichen gekürzt")
+                              .arg(where, QString::fromLatin1(name))
+                              .arg(maxLen));
+        if (out.isEmpty() && !keepEmpty)
+            return;
+        raw(name, out);
+    }
+};
+
+QString amountText(const Decimal& d) {
+    return d.toFixed(2);
+}
+
+QString compact(const QString& s) {
+    QString r = s;
+    r.remove(QLatin1Char(' '));
+    return r;
+}
+
+} // namespace
+
+QByteArray writePaymentMessage(const PaymentOrderData& o, PaymentFormat format, QStringList* notes,
+                               const QDateTime& now) {
+    const bool v09 = format == PaymentFormat::V09;
+    const int nameLen = v09 ? 140 : 70;
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlTextWriterPtr w = xmlNewTextWriterMemory(buf, 0);
+    xmlTextWriterSetIndent(w, 1);
+    xmlTextWriterSetIndentString(w, BAD_CAST "\t");
+    Writer x{w, format, notes, QStringLiteral("Kopf")};
+    xmlTextWriterStartDocument(w, "1.0", "UTF-8", nullptr);
+    x.start("Document");
+    const QByteArray ns = paymentNamespace(format).toUtf8();
+    const QByteArray loc = ns + ' ' + paymentSchemaFile(format).toUtf8();
+    xmlTextWriterWriteAttribute(w, BAD_CAST "xmlns", BAD_CAST ns.constData());
+    xmlTextWriterWriteAttribute(w, BAD_CAST "xmlns:xsi",
+                                BAD_CAST "http://www.w3.org/2001/XMLSchema-instance");
+    xmlTextWriterWriteAttribute(w, BAD_CAST "xsi:schemaLocation", BAD_CAST loc.constData());
+    x.start("CstmrCdtTrfInitn");
+
+    // Header values pass the character conversion.
+    QStringList head{o.accountHolder, o.debtorName, o.iban, o.bic};
+    TUmwandlung().ZeichenUmwandlung(head);
+
+    x.start("GrpHdr");
+    x.raw("MsgId", paymentMessageId(o, format, now));
+    x.raw("CreDtTm", o.creDtTm);
+    x.raw("NbOfTxs", QString::number(o.count));
+    x.raw("CtrlSum", amountText(o.controlSum));
+    x.start("InitgPty");
+    x.text("Nm", head[0], nameLen);
+    x.start("CtctDtls");
+    if (v09) {
+        x.start("Othr");
+        x.raw("ChanlTp", QStringLiteral("NAME"));
+        x.text("Id", o.software, 128);
+        x.end();
+        x.start("Othr");
+        x.raw("ChanlTp", QStringLiteral("VRSN"));
+        x.text("Id", o.version, 128);
+        x.end();
+    } else {
+        x.text("Nm", o.software, 70);
+        x.text("Othr", o.version, 35);
+    }
+    x.end(); // CtctDtls
+    x.end(); // InitgPty
+    x.end(); // GrpHdr
+
+    x.start("PmtInf");
+    x.raw("PmtInfId", QStringLiteral("PMTINF-%1").arg(o.subId));
+    x.raw("PmtMtd", o.paymentMethod);
+    if (o.batchBooking == QLatin1String("Ja"))
+        x.raw("BtchBookg", QStringLiteral("true"));
+    else if (o.batchBooking == QLatin1String("Nein"))
+        x.raw("BtchBookg", QStringLiteral("false"));
+    if (v09) {
+        x.raw("NbOfTxs", QString::number(o.count));
+        x.raw("CtrlSum", amountText(o.controlSum));
+        if (!o.categoryPurpose.isEmpty()) {
+            x.start("PmtTpInf");
+            x.start("CtgyPurp");
+            x.raw("Cd", o.categoryPurpose);
+            x.end();
+            x.end();
+        }
+        x.start("ReqdExctnDt");
+        x.raw("Dt", o.executionDate);
+        x.end();
+    } else {
+        x.raw("ReqdExctnDt", o.executionDate);
+    }
+    x.start("Dbtr");
+    x.text("Nm", head[1], nameLen, true);
+    x.end();
+    x.start("DbtrAcct");
+    x.start("Id");
+    x.raw("IBAN", compact(head[2]));
+    x.end();
+    x.end();
+    x.start("DbtrAgt");
+    x.start("FinInstnId");
+    x.raw(v09 ? "BICFI" : "BIC", compact(head[3]));
+    x.end();
+    x.end();
+
+    auto address = [&x](const QString& street, const QString& nr, const QString& plz, const QString& town,
+                        const QString& country) {
+        x.start("PstlAdr");
+        x.text("StrtNm", street, 70);
+        x.text("BldgNb", nr, 16);
+        x.text("PstCd", plz, 16);
+        x.text("TwnNm", town, 35);
+        x.text("Ctry", country, 2);
+        x.end();
+    };
+
+    for (const PaymentTransfer& t : o.transfers) {
+        x.where = QStringLiteral("Pos. %1").arg(t.posNr);
+        QStringList v{t.cdtrName, t.cdtrStreet,  t.cdtrStreetNr, t.cdtrPostcode,
+                      t.cdtrTown, t.cdtrCountry, t.cdtrIban,     t.purpose};
+        TUmwandlung().ZeichenUmwandlung(v);
+        x.start("CdtTrfTxInf");
+        x.start("PmtId");
+        x.raw("InstrId", QStringLiteral("INSTRID-%1-%2").arg(o.id).arg(t.detailId));
+        x.raw("EndToEndId", QStringLiteral("ENDTOENDID-%1").arg(t.endToEndId));
+        x.end();
+        x.start("Amt");
+        x.start("InstdAmt");
+        xmlTextWriterWriteAttribute(w, BAD_CAST "Ccy", BAD_CAST t.currency.toUtf8().constData());
+        xmlTextWriterWriteString(w, BAD_CAST amountText(t.amount).toUtf8().constData());
+        x.end();
+        x.end();
+        x.start("UltmtDbtr");
+        x.text("Nm", t.udName, nameLen);
+        address(t.udStreet, t.udStreetNr, t.udPostcode, t.udTown, t.udCountry);
+        x.end();
+        x.start("Cdtr");
+        x.text("Nm", v[0], nameLen, true);
+        address(v[1], v[2], v[3], v[4], v[5]);
+        x.end();
+        x.start("CdtrAcct");
+        x.start("Id");
+        x.raw("IBAN", compact(v[6]));
+        x.end();
+        x.end();
+        x.start("RmtInf");
+        x.text("Ustrd", v[7], 140);
+        x.end();
+        x.end(); // CdtTrfTxInf
+    }
+    xmlTextWriterEndDocument(w);
+    xmlFreeTextWriter(w);
+    QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return out;
+}
+
+bool writePrivateFile(const QString& path, const QByteArray& bytes, QString* error) {
+    // The temporary file is owner-only from its first byte and replaces the target in one rename.
+    QTemporaryFile tmp(QFileInfo(path).absolutePath() + QStringLiteral("/.lp-XXXXXX"));
+    if (!tmp.open() || tmp.write(bytes) != bytes.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0) {
+        if (error)
+            *error = tmp.errorString();
+        return false;
+    }
+    tmp.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    tmp.close();
+    if (::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    tmp.setAutoRemove(false);
+    return true;
+}
+
+} // namespace lp

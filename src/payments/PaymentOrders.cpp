@@ -1,0 +1,234 @@
+#include "payments/PaymentOrders.h"
+
+#include "core/Iban.h"
+#include "db/PaymentQueries.h"
+#include "db/uDBModule.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace lp {
+
+namespace {
+QString text(const QVariantMap& m, const char* key) {
+    return m.value(QString::fromLatin1(key)).toString().trimmed();
+}
+
+void setField(RecordSet* s, const char* f, const QVariant& v) {
+    s->fieldByName(QString::fromLatin1(f)).setValue(v);
+}
+
+QString employmentText(RecordSet* e, const char* f) {
+    const QString name = QString::fromLatin1(f);
+    return e->hasField(name) ? e->fieldByName(name).asString().trimmed() : QString();
+}
+
+const char* const kSoftware = "TAVO-LOHN";
+} // namespace
+
+std::vector<DebitAccount> companyDebitAccounts() {
+    const QVariantMap c = paymentsql::company();
+    std::vector<DebitAccount> out;
+    const QString bank = text(c, "BANKNAME");
+    if (bank.isEmpty())
+        return out;
+    QString payer = text(c, "NAMEZAHLPFLICHT");
+    if (payer.isEmpty())
+        payer = text(c, "NAME1");
+    DebitAccount a;
+    a.hausbank = 1;
+    a.listText = bank;
+    a.payer = payer;
+    a.holder = text(c, "NAME1");
+    a.iban = ibanCompact(text(c, "IBAN"));
+    a.bic = text(c, "SWIFTCODE");
+    out.push_back(a);
+    if (!text(c, "IBAN2").isEmpty()) {
+        DebitAccount b = a;
+        b.hausbank = 2;
+        b.listText = bank + QStringLiteral(" (2. Konto)");
+        b.iban = ibanCompact(text(c, "IBAN2"));
+        b.bic = text(c, "SWIFTCODE2");
+        out.push_back(b);
+    }
+    return out;
+}
+
+void applyDebitAccount(RecordSet* order, const DebitAccount& a) {
+    setField(order, "ZAHLUNGSPFLICHTIGER", a.payer);
+    setField(order, "IBAN", a.iban);
+    setField(order, "BIC", a.bic);
+    setField(order, "HAUSBANK", a.hausbank);
+    setField(order, "HAUSBANKNAME", a.listText);
+}
+
+void setOrderDate(RecordSet* order, const QDate& d, const QTime& now) {
+    setField(order, "TRANSFERTMPDATUM",
+             d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') +
+                 now.toString(QStringLiteral("hh:mm:ss")));
+    setField(order, "ZAHLAUFTRAGDATUM", d);
+}
+
+void setExecutionDate(RecordSet* order, const QDate& d) {
+    setField(order, "AUSFUHRDATUM", d);
+    setField(order, "AUSFUHRTMPDATUM", d.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void appendOrderHeader(TDBModule* db, const QDate& orderDate, const QDate& executionDate, const QTime& now,
+                       const DebitAccount& account) {
+    RecordSet* h = db->FDZahlAuftragQuery;
+    if (!h->isActive()) {
+        db->FDZahlAuftragQuery->setSql(paymentsql::orders());
+        h->open();
+    }
+    h->append();
+    setOrderDate(h, orderDate, now);
+    setExecutionDate(h, executionDate);
+    setField(h, "TRANSFERCOUNT", 0);
+    h->fieldByName(QStringLiteral("KONTROLLSUMME")).setDecimal(Decimal());
+    setField(h, "KONTOINHABER", account.holder);
+    setField(h, "SOFTWARE", QString::fromLatin1(kSoftware));
+    setField(h, "VERSION",
+             QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("260.5000")
+                                                              : QCoreApplication::applicationVersion());
+    setField(h, "AUSFUEHRUNG", QStringLiteral("TRF"));
+    setField(h, "ZAHLUNGSART", QStringLiteral("SALA"));
+    setField(h, "SAMMELBUCHUNG", QStringLiteral("Ja"));
+    applyDebitAccount(h, account);
+    setField(h, "DATUM", QDate::currentDate());
+    h->post();
+}
+
+QString refusalMessage(TransferRefusal r) {
+    switch (r) {
+    case TransferRefusal::NotClosed:
+        return QStringLiteral("Einfügen nicht möglich, Monatsabrechnung ist nicht abgeschlossen!");
+    case TransferRefusal::NoIban:
+        return QStringLiteral("Einfügen nicht möglich, IBAN ist nicht hinterlegt!");
+    case TransferRefusal::BadIban:
+        return QStringLiteral("Einfügen nicht möglich, die IBAN des Mitarbeiters ist ungültig (Prüfziffer "
+                              "falsch)!");
+    case TransferRefusal::NotPositive:
+        return QStringLiteral("Einfügen nicht möglich, der Auszahlungsbetrag ist nicht positiv!");
+    default:
+        return QString();
+    }
+}
+
+TransferRefusal checkTransfer(RecordSet* e, const MonthKey& month) {
+    const QString iban = employmentText(e, "MITIBAN");
+    if (iban.isEmpty())
+        return TransferRefusal::NoIban;
+    const Field state = e->fieldByName(month.stateColumn);
+    if (state.isNull())
+        return TransferRefusal::NoPayroll;
+    if (state.asInt() != 0)
+        return TransferRefusal::NotClosed;
+    if (!ibanChecksumValid(iban))
+        return TransferRefusal::BadIban;
+    const Decimal sum = e->fieldByName(month.sumColumn).asDecimal();
+    if (sum.isZero() || sum.isNegative())
+        return TransferRefusal::NotPositive;
+    return TransferRefusal::None;
+}
+
+int transfersAlreadyInOrder(int orderId, RecordSet* e, const MonthKey& month) {
+    return paymentsql::transfersOfMonth(orderId, ibanCompact(employmentText(e, "MITIBAN")), month.name);
+}
+
+void appendTransfer(TDBModule* db, RecordSet* e, const MonthKey& month) {
+    RecordSet* d = db->FDZahlDetailQuery;
+    const int orderId = db->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
+    d->append();
+    d->fieldByName(QStringLiteral("BETRAG")).setDecimal(e->fieldByName(month.sumColumn).asDecimal());
+    setField(d, "MONAT", month.name);
+    // New transfers go behind the numbered ones.
+    setField(d, "DSINC", paymentsql::nextSequence(orderId));
+    const QString name = employmentText(e, "MITNAME1"), street = employmentText(e, "MITSTRASSE"),
+                  nr = employmentText(e, "MITSTRASSENR"), plz = employmentText(e, "MITPLZ"),
+                  ort = employmentText(e, "MITORT");
+    setField(d, "CDTRNAME", name);
+    setField(d, "CDTRSTRASSE", street);
+    setField(d, "CDTRSTRASSENR", nr);
+    setField(d, "CDTRPLZ", plz);
+    setField(d, "CDTRORT", ort);
+    setField(d, "CDTRIBAN", ibanCompact(employmentText(e, "MITIBAN")));
+    setField(d, "CDTRZWECK", QStringLiteral("Lohn/Gehalt"));
+    setField(d, "CDTRCOUNTRY", QStringLiteral("CH"));
+    setField(d, "ULTMATDBTRNAME", name);
+    setField(d, "ULTMATDBTRSTRASSE", street);
+    setField(d, "ULTMATDBTRSTRASSENR", nr);
+    setField(d, "ULTMATDBTRPLZ", plz);
+    setField(d, "ULTMATDBTRORT", ort);
+    setField(d, "ULTMATDBTRCOUNTRY", QStringLiteral("CH"));
+    d->post();
+}
+
+Decimal recalculateOrder(TDBModule* db, const QString& bankListText) {
+    RecordSet* h = db->FDZahlAuftragQuery;
+    Dataset* d = db->FDZahlDetailQuery;
+    const int orderId = h->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
+    d->checkBrowseMode();
+    paymentsql::renumberTransfers(orderId, h->fieldByName(QStringLiteral("AUSFUHRDATUM")).asDate());
+    const paymentsql::OrderTotals t = paymentsql::orderTotals(orderId);
+    d->close();
+    d->setIndexFieldNames(QString());
+    d->setSql(paymentsql::transfersByPosition());
+    d->setParams({orderId});
+    d->open();
+    if (h->state() == RecordSet::State::Browse)
+        h->edit();
+    h->fieldByName(QStringLiteral("KONTROLLSUMME")).setDecimal(t.sum);
+    setField(h, "TRANSFERCOUNT", t.count);
+    if (!bankListText.isEmpty())
+        setField(h, "HAUSBANKNAME", bankListText);
+    h->post();
+    return t.sum;
+}
+
+void copyPaymentSchema(PaymentFormat format) {
+    TDBModule* db = DBModule();
+    const QString name = paymentSchemaFile(format);
+    const QString src = db->FVerzeichnis + name;
+    if (!QFile::exists(src))
+        return;
+    const QString dst = db->Stammverzeichnis + name;
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = in.readAll();
+    QFile cur(dst);
+    if (cur.open(QIODevice::ReadOnly) && cur.readAll() == bytes)
+        return;
+    cur.close();
+    writePrivateFile(dst, bytes);
+}
+
+PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime& now) {
+    PaymentFile f;
+    const PaymentOrderData order = loadPaymentOrder(orderId);
+    QByteArray xml = writePaymentMessage(order, format, &f.notes, now);
+    xml.replace("\r\n", "\n");
+    xml.replace('\n', "\r\n");
+    f.text = QByteArray("\xEF\xBB\xBF") + xml;
+    QString error;
+    if (!writePrivateFile(DBModule()->Stammverzeichnis + QStringLiteral("Transfer.txt"), f.text, &error))
+        throw std::runtime_error(
+            QStringLiteral("Transfer.txt kann nicht geschrieben werden: %1").arg(error).toStdString());
+    return f;
+}
+
+void validatePaymentFile(PaymentFile& f, PaymentFormat format) {
+    TDBModule* db = DBModule();
+    f.parsed = reserializeXml(f.text, &f.xml, &f.check);
+    if (!f.parsed)
+        return;
+    QString error;
+    if (!writePrivateFile(db->Stammverzeichnis + QStringLiteral("pain.valide.xml"), f.xml, &error))
+        throw std::runtime_error(
+            QStringLiteral("pain.valide.xml kann nicht geschrieben werden: %1").arg(error).toStdString());
+    copyPaymentSchema(format);
+    f.check = ValidateXMLDoc(f.xml, db->Stammverzeichnis + paymentSchemaFile(format));
+}
+
+} // namespace lp

@@ -1,0 +1,71 @@
+#pragma once
+// Payment order operations shared by the order window and the command line: the header row of
+// FDZahlAuftragQuery, its transfers in FDZahlDetailQuery, the employment rows they come from, and
+// the payment file of an order. Callers run them inside their change bracket.
+
+#include "core/Decimal.h"
+#include "core/MonthKeys.h"
+#include "payments/PaymentMessage.h"
+#include "payments/XmlValidate.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace lp {
+
+class RecordSet;
+class TDBModule;
+
+// A debit account of the company (the first, and the second when it has one).
+struct DebitAccount {
+    int hausbank = 1; // 1 or 2
+    QString listText; // text in the debit-account list (HAUSBANKNAME)
+    QString payer;    // ZAHLUNGSPFLICHTIGER
+    QString holder;   // KONTOINHABER
+    QString iban;     // without blanks
+    QString bic;
+};
+std::vector<DebitAccount> companyDebitAccounts();
+
+// Appends and posts a new order header with the company's data and the given account.
+void appendOrderHeader(TDBModule* db, const QDate& orderDate, const QDate& executionDate, const QTime& now,
+                       const DebitAccount& account);
+// Header columns of the chosen debit account (no post).
+void applyDebitAccount(RecordSet* order, const DebitAccount& account);
+// Header columns of the order and execution date (no post).
+void setOrderDate(RecordSet* order, const QDate& d, const QTime& now);
+void setExecutionDate(RecordSet* order, const QDate& d);
+
+// Why an employment's month cannot be paid; None when it can.
+enum class TransferRefusal { None, NoPayroll, NotClosed, NoIban, BadIban, NotPositive };
+// The user message of a refusal (empty for None and NoPayroll, which inserts nothing silently).
+QString refusalMessage(TransferRefusal r);
+// employment: current row of the employment set joined with the employee.
+TransferRefusal checkTransfer(RecordSet* employment, const MonthKey& month);
+// Appends and posts one transfer of the current order with the month sum and the creditor data.
+void appendTransfer(TDBModule* db, RecordSet* employment, const MonthKey& month);
+// Number of transfers of the current order for this employee's IBAN and month.
+int transfersAlreadyInOrder(int orderId, RecordSet* employment, const MonthKey& month);
+
+// Position numbering, control sum and count of the current order; reopens its transfers in
+// position order and posts the header. Returns the control sum.
+Decimal recalculateOrder(TDBModule* db, const QString& bankListText);
+
+// The payment file of an order, in the steps the order window shows between them.
+struct PaymentFile {
+    QByteArray text;   // as written ("Transfer.txt")
+    QByteArray xml;    // loaded and written again ("pain.valide.xml", the file that is saved)
+    QStringList notes; // values cut or cleaned to fit the schema
+    XmlValidation check;
+    bool parsed = false;
+};
+// Writes "Transfer.txt" into the data root (UTF-8 with byte-order mark, CR LF).
+PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime& now);
+// Loads the text, writes "pain.valide.xml" and validates it against the schema copy in the data root.
+void validatePaymentFile(PaymentFile& file, PaymentFormat format);
+// Copies the schema of a version from the program folder into the data root.
+void copyPaymentSchema(PaymentFormat format);
+
+} // namespace lp

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lp {
+
+// Fills the main window's launcher for "Bank-Aufträge".
+void registerPayments();
+
+} // namespace lp

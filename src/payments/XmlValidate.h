@@ -1,0 +1,26 @@
+#pragma once
+// Schema validation of XML files with libxml2.
+
+#include <QByteArray>
+#include <QString>
+
+namespace lp {
+
+struct XmlValidation {
+    bool ok = false;
+    int code = 0;   // libxml2 error code of the first error (0 when valid)
+    QString reason; // text of the first error, with its line
+    // "Validate XML Error (%.8x), Reason: %s"
+    QString message() const;
+};
+
+// Parses xml (no network, no entity expansion) and validates it against the schema file.
+// A document that is not well-formed fails with the parser's error.
+XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath);
+XmlValidation ValidateXMLFile(const QString& xmlPath, const QString& schemaPath);
+
+// Loads an XML document and writes it out again through the parser (UTF-8); false with the
+// parser's error in *error when the text is not well-formed.
+bool reserializeXml(const QByteArray& in, QByteArray* out, XmlValidation* error);
+
+} // namespace lp

@@ -1,0 +1,553 @@
+#include "payments/uZahlAuftragDetailForm.h"
+
+#include "core/MonthKeys.h"
+#include "db/Change.h"
+#include "db/Config.h"
+#include "db/Context.h"
+#include "db/PaymentQueries.h"
+#include "db/uDBModule.h"
+#include "payments/PaymentOrders.h"
+#include "payments/uZahlAuftragForm.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+const QString kSaveFirst =
+    QStringLiteral("Bitte speichern Sie diesen Zahlungs-Auftrag, oder brechen Sie ab!");
+const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+const QString kFehlerZahl =
+    QStringLiteral("Fehler in der Verarbeitung von Zahlungsaufträgen, Daten werden rückgängig gemacht!");
+const QString kTitle = QStringLiteral("  Zahlungsauftrag generieren");
+
+TDBModule* db() {
+    return DBModule();
+}
+
+void openEmployments() {
+    Dataset* a = db()->FDAnstellungQuery;
+    a->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
+                             "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
+    a->open();
+}
+} // namespace
+
+struct TZahlAuftragDetailForm::Accounts {
+    std::vector<DebitAccount> list;
+};
+
+TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
+    : MasterDialog(parent), m_accounts(new Accounts) {
+    setObjectName(QStringLiteral("ZahlAuftragDetailForm"));
+    setWindowTitle(kTitle);
+    TDBModule* d = db();
+    if (!d->FDZahlAuftragQuery->isActive()) {
+        d->FDZahlAuftragQuery->setSql(paymentsql::orders());
+        d->FDZahlAuftragQuery->open();
+    }
+    openEmployments();
+    d->FDZahlDetailQuery->close();
+
+    auto* root = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Neu"), this);
+    NeuBitBtn->setToolTip(QStringLiteral("Neuen Auftrag erstellen"));
+    OpenBitBtn = makeButton(QStringLiteral("OpenBitBtn"), QStringLiteral("Öffnen"), this);
+    OpenBitBtn->setToolTip(QStringLiteral("Auftrag öffnen"));
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
+    SaveBitBtn->setToolTip(QStringLiteral("Auftrag speichern"));
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    AbortBitBtn->setToolTip(QStringLiteral("Auftrag abbrechen"));
+    CalcBitBtn = makeButton(QStringLiteral("CalcBitBtn"), QStringLiteral("Neu durchrechnen"), this);
+    CalcBitBtn->setToolTip(QStringLiteral("Auftrag neu durchrechnen"));
+    CalcBitBtn->setVisible(false);
+    XMLBitBtn = makeButton(QStringLiteral("XMLBitBtn"), QStringLiteral("Zahlungs-Datei erstellen"), this);
+    FormatComboBox = new QComboBox(this);
+    FormatComboBox->setObjectName(QStringLiteral("FormatComboBox"));
+    FormatComboBox->addItem(QStringLiteral("pain.001.001.09 (aktuell)"), QStringLiteral("09"));
+    FormatComboBox->addItem(QStringLiteral("pain.001.001.03 (bisher)"), QStringLiteral("03"));
+    FormatComboBox->setToolTip(QStringLiteral("Version der Zahlungs-Datei"));
+    FormatComboBox->setCurrentIndex(configuredPaymentFormat() == PaymentFormat::V03 ? 1 : 0);
+    HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"),
+                            QStringLiteral("Hilfe bei  Zahlungsauftrag generieren"), this);
+    HinweisBitBtn = makeButton(QStringLiteral("HinweisBitBtn"), QStringLiteral("Hinweis "), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{NeuBitBtn, OpenBitBtn, SaveBitBtn, AbortBitBtn,
+                                                      CalcBitBtn, XMLBitBtn, FormatComboBox})
+        buttons->addWidget(w);
+    buttons->addStretch(1);
+    buttons->addWidget(HinweisBitBtn);
+    buttons->addWidget(HelpBitBtn);
+    root->addWidget(makeTitle(QStringLiteral("pTitel"), kTitle.trimmed(), this));
+    root->addLayout(buttons);
+
+    // Order header
+    auto* head = new QGroupBox(QStringLiteral("Zahlungsauftrag"), this);
+    auto* g = new QGridLayout(head);
+    RecordSet* h = d->FDZahlAuftragQuery;
+    IdDBText = new DBText(head);
+    IdDBText->setObjectName(QStringLiteral("IdDBText"));
+    g->addWidget(makeLabel(QStringLiteral("Message-Nummer"), head), 0, 0);
+    g->addWidget(IdDBText, 0, 1);
+    MasterCalendar1 = new QDateEdit(QDate::currentDate(), head);
+    MasterCalendar1->setObjectName(QStringLiteral("MasterCalendar1"));
+    MasterCalendar1->setCalendarPopup(true);
+    MasterCalendar1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    g->addWidget(makeLabel(QStringLiteral("Erstellung-Datum"), head), 1, 0);
+    g->addWidget(MasterCalendar1, 1, 1);
+    ValutaCalendar1 = new QDateEdit(QDate::currentDate(), head);
+    ValutaCalendar1->setObjectName(QStringLiteral("ValutaCalendar1"));
+    ValutaCalendar1->setCalendarPopup(true);
+    ValutaCalendar1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    g->addWidget(makeLabel(QStringLiteral("Valuta-Datum"), head), 2, 0);
+    g->addWidget(ValutaCalendar1, 2, 1);
+    BankComboBox = new QComboBox(head);
+    BankComboBox->setObjectName(QStringLiteral("BankComboBox"));
+    g->addWidget(makeLabel(QStringLiteral("Hausbank"), head), 0, 2);
+    g->addWidget(BankComboBox, 0, 3);
+    PflichtigerDBText = new DBText(head);
+    PflichtigerDBText->setObjectName(QStringLiteral("PflichtigerDBText"));
+    g->addWidget(makeLabel(QStringLiteral("Zahlungspflichtiger"), head), 1, 2);
+    g->addWidget(PflichtigerDBText, 1, 3);
+    IbanDBText = new DBText(head);
+    IbanDBText->setObjectName(QStringLiteral("IbanDBText"));
+    g->addWidget(makeLabel(QStringLiteral("IBAN"), head), 2, 2);
+    g->addWidget(IbanDBText, 2, 3);
+    BicDBText = new DBText(head);
+    BicDBText->setObjectName(QStringLiteral("BicDBText"));
+    g->addWidget(makeLabel(QStringLiteral("BIC / SWIFT"), head), 3, 2);
+    g->addWidget(BicDBText, 3, 3);
+    SammelDBComboBox = new DBComboBox(head);
+    SammelDBComboBox->setObjectName(QStringLiteral("SammelDBComboBox"));
+    SammelDBComboBox->addItems({QStringLiteral("Ja"), QStringLiteral("Nein")});
+    g->addWidget(makeLabel(QStringLiteral("Sammelbuchung"), head), 3, 0);
+    g->addWidget(SammelDBComboBox, 3, 1);
+    g->setColumnStretch(3, 1);
+    root->addWidget(head);
+    Q_UNUSED(h);
+
+    // Employees and transfers
+    auto* mid = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Angestellte/Lohnbezüger"), this));
+    AnstellungGrid = new DBGrid(this);
+    AnstellungGrid->setObjectName(QStringLiteral("AnstellungGrid"));
+    AnstellungGrid->setDataSet(d->FDAnstellungQuery);
+    AnstellungGrid->setColumns(
+        {{QStringLiteral("MITBEZEICHNUNG"), QStringLiteral("Bezeichnung"), 200, true}});
+    AnstellungGrid->setReadOnly(true);
+    AnstellungGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    left->addWidget(AnstellungGrid, 1);
+    MonatComboBox = new QComboBox(this);
+    MonatComboBox->setObjectName(QStringLiteral("MonatComboBox"));
+    for (const MonthKey& m : monthKeys())
+        MonatComboBox->addItem(m.name);
+    left->addWidget(MonatComboBox);
+    Add1BitBtn = makeButton(QStringLiteral("Add1BitBtn"), QStringLiteral("Einfügen"), this);
+    Add1BitBtn->setToolTip(QStringLiteral("Einzelne Abrechnung hinzufügen"));
+    left->addWidget(Add1BitBtn);
+    mid->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Für Zahlungsauftrag generierte Löhne"), this));
+    ZahlDetailGrid = new DBGrid(this);
+    ZahlDetailGrid->setObjectName(QStringLiteral("ZahlDetailGrid"));
+    ZahlDetailGrid->setDataSet(d->FDZahlDetailQuery);
+    ZahlDetailGrid->setColumns({{QStringLiteral("TRFDATUM"), QStringLiteral("Valuta"), 80, true},
+                                {QStringLiteral("MONAT"), QStringLiteral("Monat"), 90, true},
+                                {QStringLiteral("CDTRNAME"), QStringLiteral("Name"), 160, true},
+                                {QStringLiteral("CDTRPLZ"), QStringLiteral("Plz"), 50, true},
+                                {QStringLiteral("CDTRORT"), QStringLiteral("Ort"), 110, true},
+                                {QStringLiteral("CDTRIBAN"), QStringLiteral("Iban"), 170, true},
+                                {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true}});
+    ZahlDetailGrid->setReadOnly(true);
+    ZahlDetailGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    alignGridColumn(ZahlDetailGrid, 6, Qt::AlignRight | Qt::AlignVCenter);
+    right->addWidget(ZahlDetailGrid, 1);
+    auto* sumRow = new QHBoxLayout;
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), this);
+    sumRow->addWidget(DeleteBitBtn);
+    sumRow->addStretch(1);
+    sumRow->addWidget(new QLabel(QStringLiteral("Kontroll-Summe"), this));
+    SummeLabel = new QLabel(QStringLiteral("0.00"), this);
+    SummeLabel->setObjectName(QStringLiteral("SummeLabel"));
+    SummeLabel->setMinimumWidth(90);
+    SummeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sumRow->addWidget(SummeLabel);
+    right->addLayout(sumRow);
+    mid->addLayout(right, 3);
+    root->addLayout(mid, 1);
+    resize(1100, 640);
+
+    connect(NeuBitBtn, &QPushButton::clicked, this, guarded([this] { NeuBitBtnClick(); }));
+    connect(OpenBitBtn, &QPushButton::clicked, this, guarded([this] { OpenBitBtnClick(); }));
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    connect(CalcBitBtn, &QPushButton::clicked, this, guarded([this] { CalcBitBtnClick(); }));
+    connect(XMLBitBtn, &QPushButton::clicked, this, guarded([this] { XMLBitBtnClick(); }));
+    connect(HinweisBitBtn, &QPushButton::clicked, this, guarded([this] { HinweisBitBtnClick(); }));
+    connect(Add1BitBtn, &QPushButton::clicked, this, guarded([this] { Add1BitBtnClick(); }));
+    connect(DeleteBitBtn, &QPushButton::clicked, this, guarded([this] { DeleteBitBtnClick(); }));
+    connect(BankComboBox, QOverload<int>::of(&QComboBox::activated), this,
+            guarded([this] { BankComboBoxChange(); }));
+    connect(MasterCalendar1, &QDateEdit::dateChanged, this, guarded([this] { MasterCalendar1Change(); }));
+    connect(ValutaCalendar1, &QDateEdit::dateChanged, this, guarded([this] { ValutaCalendar1Change(); }));
+    connect(FormatComboBox, QOverload<int>::of(&QComboBox::activated), this,
+            guarded([this] { FormatComboBoxChange(); }));
+    attachHeader(false);
+}
+
+TZahlAuftragDetailForm::~TZahlAuftragDetailForm() {
+    attachHeader(false);
+    delete m_accounts;
+}
+
+int TZahlAuftragDetailForm::orderId() const {
+    return db()->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
+}
+
+bool TZahlAuftragDetailForm::editing() const {
+    return isEditing(db()->FDZahlAuftragQuery) || ActivEditor != 0;
+}
+
+PaymentFormat TZahlAuftragDetailForm::paymentFormat() const {
+    return paymentFormatFromText(FormatComboBox->currentData().toString());
+}
+
+void TZahlAuftragDetailForm::attachHeader(bool on) {
+    RecordSet* h = on ? db()->FDZahlAuftragQuery : nullptr;
+    IdDBText->setDataField(h, QStringLiteral("ZAHLAUFTRAG_ID"));
+    PflichtigerDBText->setDataField(h, QStringLiteral("ZAHLUNGSPFLICHTIGER"));
+    IbanDBText->setDataField(h, QStringLiteral("IBAN"));
+    BicDBText->setDataField(h, QStringLiteral("BIC"));
+    SammelDBComboBox->setDataField(h, QStringLiteral("SAMMELBUCHUNG"));
+    if (!on) {
+        for (QLabel* l : {static_cast<QLabel*>(IdDBText), static_cast<QLabel*>(PflichtigerDBText),
+                          static_cast<QLabel*>(IbanDBText), static_cast<QLabel*>(BicDBText)})
+            l->clear();
+    }
+}
+
+void TZahlAuftragDetailForm::fillBankList() {
+    m_filling = true;
+    BankComboBox->clear();
+    m_accounts->list = companyDebitAccounts();
+    for (const DebitAccount& a : m_accounts->list)
+        BankComboBox->addItem(a.listText);
+    if (BankComboBox->count() > 0)
+        BankComboBox->setCurrentIndex(0);
+    m_filling = false;
+}
+
+const DebitAccount* TZahlAuftragDetailForm::chosenAccount() const {
+    const int i = BankComboBox->currentIndex();
+    return i >= 0 && i < int(m_accounts->list.size()) ? &m_accounts->list[size_t(i)] : nullptr;
+}
+
+void TZahlAuftragDetailForm::showSum() {
+    RecordSet* h = db()->FDZahlAuftragQuery;
+    SummeLabel->setText(m_loaded && h->isActive() && !h->isEmpty()
+                            ? h->fieldByName(QStringLiteral("KONTROLLSUMME")).asDecimal().toFixed(2)
+                            : QStringLiteral("0.00"));
+}
+
+void TZahlAuftragDetailForm::FormActivate() {
+    MasterDialog::FormActivate();
+    MonatComboBox->setCurrentIndex(0);
+    RecordSet* h = db()->FDZahlAuftragQuery;
+    if (isEditing(h))
+        h->cancel();
+}
+
+bool TZahlAuftragDetailForm::FormCloseQuery() {
+    if (editing()) {
+        info(kSaveFirst);
+        return false;
+    }
+    return true;
+}
+
+void TZahlAuftragDetailForm::FormKeyDown(int key) {
+    if (key == 27)
+        closeForm();
+}
+
+void TZahlAuftragDetailForm::NeuBitBtnClick() {
+    if (editing()) {
+        info(kSaveFirst);
+        return;
+    }
+    TDBModule* d = db();
+    fillBankList();
+    const DebitAccount* acc = chosenAccount();
+    DebitAccount none;
+    if (!acc) {
+        const QVariantMap c = paymentsql::company();
+        none.holder = c.value(QStringLiteral("NAME1")).toString().trimmed();
+        none.payer = c.value(QStringLiteral("NAMEZAHLPFLICHT")).toString().trimmed();
+        none.listText = QString();
+        acc = &none;
+    }
+    const bool ok = applyChange(kFehler, {d->FDZahlAuftragQuery}, [&] {
+        appendOrderHeader(d, MasterCalendar1->date(), ValutaCalendar1->date(), QTime::currentTime(), *acc);
+    });
+    if (!ok)
+        return;
+    Dataset* t = d->FDZahlDetailQuery;
+    t->setIndexFieldNames(QString());
+    t->setSql(paymentsql::transfersById());
+    t->setParams({orderId()});
+    t->open();
+    t->enableControls();
+    m_loaded = true;
+    attachHeader(true);
+    ActivEditor = 1;
+    showSum();
+}
+
+void TZahlAuftragDetailForm::loadCurrentOrder() {
+    TDBModule* d = db();
+    Dataset* t = d->FDZahlDetailQuery;
+    t->setIndexFieldNames(QString());
+    t->setSql(paymentsql::transfersById());
+    t->setParams({orderId()});
+    t->open();
+    m_loaded = true;
+    attachHeader(true);
+    fillBankList();
+    const int hausbank = d->FDZahlAuftragQuery->fieldByName(QStringLiteral("HAUSBANK")).asInt();
+    m_filling = true;
+    for (int i = 0; i < int(m_accounts->list.size()); ++i)
+        if (m_accounts->list[size_t(i)].hausbank == hausbank)
+            BankComboBox->setCurrentIndex(i);
+    m_filling = false;
+    MasterCalendar1->blockSignals(true);
+    ValutaCalendar1->blockSignals(true);
+    MasterCalendar1->setDate(d->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAGDATUM")).asDate());
+    ValutaCalendar1->setDate(d->FDZahlAuftragQuery->fieldByName(QStringLiteral("AUSFUHRDATUM")).asDate());
+    MasterCalendar1->blockSignals(false);
+    ValutaCalendar1->blockSignals(false);
+    showSum();
+}
+
+bool TZahlAuftragDetailForm::recalculate() {
+    TDBModule* d = db();
+    return applyChange(kFehlerZahl, {d->FDZahlAuftragQuery, d->FDZahlDetailQuery},
+                       [&] { recalculateOrder(d, BankComboBox->currentText()); }) &&
+           (showSum(), true);
+}
+
+void TZahlAuftragDetailForm::CalcBitBtnClick() {
+    if (!m_loaded)
+        return;
+    recalculate();
+}
+
+void TZahlAuftragDetailForm::SaveBitBtnClick() {
+    TDBModule* d = db();
+    if (!m_loaded || d->FDZahlAuftragQuery->isEmpty()) {
+        info(QStringLiteral("Keine Daten vorhanden!"));
+        return;
+    }
+    if (d->FDZahlDetailQuery->isEmpty()) {
+        info(QStringLiteral("Ohne Detail-Daten kann nicht gespeichert werden!"));
+        return;
+    }
+    const bool ok = recalculate();
+    ActivEditor = 0;
+    Q_UNUSED(ok);
+}
+
+void TZahlAuftragDetailForm::AbortBitBtnClick() {
+    TDBModule* d = db();
+    for (RecordSet* s :
+         {static_cast<RecordSet*>(d->FDZahlAuftragQuery), static_cast<RecordSet*>(d->FDZahlDetailQuery)})
+        if (isEditing(s))
+            s->cancel();
+    if (m_loaded) {
+        refreshQuietly({d->FDZahlAuftragQuery});
+        attachHeader(false);
+    }
+    d->FDZahlDetailQuery->close();
+    m_loaded = false;
+    ActivEditor = 0;
+    showSum();
+}
+
+void TZahlAuftragDetailForm::DeleteBitBtnClick() {
+    TDBModule* d = db();
+    Dataset* t = d->FDZahlDetailQuery;
+    if (!m_loaded || !t->isActive() || t->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    if (applyChange(kFehlerZahl, {t}, [t] { t->remove(); }))
+        ActivEditor = 1;
+}
+
+void TZahlAuftragDetailForm::OpenBitBtnClick() {
+    if (editing()) {
+        info(kSaveFirst);
+        return;
+    }
+    TDBModule* d = db();
+    d->FDZahlAuftragQuery->close();
+    d->FDZahlAuftragQuery->setSql(paymentsql::orders());
+    d->FDZahlAuftragQuery->open();
+    d->FDZahlDetailQuery->close();
+    attachHeader(false);
+    m_loaded = false;
+    showSum();
+    TZahlAuftragForm list(this, this);
+    execModal(&list);
+    if (list.chosen()) {
+        loadCurrentOrder();
+        recalculate();
+    }
+}
+
+void TZahlAuftragDetailForm::HinweisBitBtnClick() {
+    info(QStringLiteral("Nicht abgeschlossene Lohnabrechnungen können nicht eingefügt werden!"));
+}
+
+void TZahlAuftragDetailForm::Add1BitBtnClick() {
+    TDBModule* d = db();
+    if (!m_loaded) {
+        info(QStringLiteral("Bitte neuen Zahlauftrag erstellen!"));
+        return;
+    }
+    RecordSet* e = d->FDAnstellungQuery;
+    if (!e->isActive() || e->isEmpty())
+        return;
+    const MonthKey* m = monthByName(MonatComboBox->currentText());
+    if (!m)
+        return;
+    const TransferRefusal r = checkTransfer(e, *m);
+    if (r == TransferRefusal::NoPayroll)
+        return;
+    if (r != TransferRefusal::None) {
+        info(refusalMessage(r));
+        return;
+    }
+    if (transfersAlreadyInOrder(orderId(), e, *m) > 0 &&
+        !ask(QStringLiteral("Diese Abrechnung ist bereits im Auftrag, trotzdem einfügen?"), false))
+        return;
+    if (!applyChange(kFehlerZahl, {d->FDZahlDetailQuery}, [&] { appendTransfer(d, e, *m); }))
+        return;
+    ActivEditor = 1;
+    recalculate();
+}
+
+void TZahlAuftragDetailForm::BankComboBoxChange() {
+    if (m_filling || !m_loaded)
+        return;
+    const DebitAccount* a = chosenAccount();
+    if (!a)
+        return;
+    RecordSet* h = db()->FDZahlAuftragQuery;
+    if (!isEditing(h))
+        h->edit();
+    applyDebitAccount(h, *a);
+    ActivEditor = 1;
+}
+
+void TZahlAuftragDetailForm::MasterCalendar1Change() {
+    if (!m_loaded)
+        return;
+    RecordSet* h = db()->FDZahlAuftragQuery;
+    if (!isEditing(h))
+        h->edit();
+    setOrderDate(h, MasterCalendar1->date(), QTime::currentTime());
+    ActivEditor = 1;
+}
+
+void TZahlAuftragDetailForm::ValutaCalendar1Change() {
+    if (!m_loaded)
+        return;
+    RecordSet* h = db()->FDZahlAuftragQuery;
+    if (!isEditing(h))
+        h->edit();
+    setExecutionDate(h, ValutaCalendar1->date());
+    ActivEditor = 1;
+}
+
+void TZahlAuftragDetailForm::FormatComboBoxChange() {
+    if (ctx().config)
+        ctx().config->setValue(QStringLiteral("PaymentFormat"), FormatComboBox->currentData().toString());
+}
+
+void TZahlAuftragDetailForm::XMLBitBtnClick() {
+    TDBModule* d = db();
+    if (editing()) {
+        info(kSaveFirst);
+        return;
+    }
+    if (!m_loaded || d->FDZahlAuftragQuery->isEmpty()) {
+        info(QStringLiteral("Keine Daten vorhanden!"));
+        return;
+    }
+    const QString year = ctx().state ? ctx().state->openYear : QString();
+    const QString folder = d->Stammverzeichnis + QStringLiteral("Data_") + year;
+    const QString proposed =
+        QStringLiteral("pain.001_") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const PaymentFormat format = paymentFormat();
+    PaymentFile file = writeTransferText(orderId(), format, now());
+    if (!ask(QStringLiteral("Haben Sie das Erstellungs-Datum überprüft? Valuta-Datum sollte an einem Werktag "
+                            "sein.")))
+        return;
+    validatePaymentFile(file, format);
+    if (!file.parsed) {
+        info(file.check.message());
+        return;
+    }
+    if (!file.check.ok) {
+        info(QStringLiteral("XML Validierungsfehler!\r\nFehlercode:") +
+             QString::number(uint(file.check.code), 16).rightJustified(8, QLatin1Char('0')) +
+             QStringLiteral("\r\nFehlergrund:") + file.check.reason);
+        return;
+    }
+    if (!file.notes.isEmpty())
+        info(QStringLiteral("Folgende Angaben wurden für die Zahlungs-Datei angepasst:\r\n") +
+             file.notes.join(QStringLiteral("\r\n")));
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path =
+        dialogs().chooseSaveFile(this, QStringLiteral("Save XML file"), QDir(folder).filePath(proposed),
+                                 QStringLiteral("XML files (*.xml);;All files (*)"));
+    if (!path.isEmpty()) {
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".xml");
+        QString error;
+        if (!writePrivateFile(path, file.xml, &error))
+            info(QStringLiteral("Die Zahlungs-Datei kann nicht gespeichert werden: %1").arg(error));
+    }
+    if (!ask(QStringLiteral("Möchten Sie diesen Zahl-Auftrag abschliessen?")))
+        return;
+    RecordSet* h = d->FDZahlAuftragQuery;
+    const bool ok = applyChange(kFehler, {h}, [h] {
+        h->edit();
+        h->fieldByName(QStringLiteral("GEBUCHT")).setString(QStringLiteral("0"));
+        h->post();
+    });
+    if (!ok)
+        return;
+    d->FDZahlDetailQuery->close();
+    attachHeader(false);
+    m_loaded = false;
+    ActivEditor = 0;
+    showSum();
+}
+
+} // namespace lp

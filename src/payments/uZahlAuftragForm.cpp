@@ -1,0 +1,125 @@
+#include "payments/uZahlAuftragForm.h"
+
+#include "db/Change.h"
+#include "db/PaymentQueries.h"
+#include "db/uDBModule.h"
+#include "payments/PaymentList.h"
+#include "widgets/DataWidgets.h"
+#include "widgets/Dialogs.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+const QString kTitle = QStringLiteral("   Verwaltung Zahlungsaufträge");
+} // namespace
+
+TZahlAuftragForm::TZahlAuftragForm(QWidget* parent, TZahlAuftragDetailForm* generator)
+    : MasterDialog(parent), m_generator(generator) {
+    setObjectName(QStringLiteral("ZahlAuftragForm"));
+    setWindowTitle(kTitle);
+    Dataset* h = DBModule()->FDZahlAuftragQuery;
+    if (!h->isActive()) {
+        h->setSql(paymentsql::orders());
+        h->open();
+    }
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(makeTitle(QStringLiteral("pTitel"), kTitle.trimmed(), this));
+    ZahlGrid = new DBGrid(this);
+    ZahlGrid->setObjectName(QStringLiteral("ZahlGrid"));
+    ZahlGrid->setDataSet(h);
+    ZahlGrid->setColumns(
+        {{QStringLiteral("ZAHLAUFTRAGDATUM"), QStringLiteral("Datum"), 80, true},
+         {QStringLiteral("AUSFUHRDATUM"), QStringLiteral("Valuta-Datum"), 80, true},
+         {QStringLiteral("TRANSFERCOUNT"), QStringLiteral("Anzahl"), 50, true},
+         {QStringLiteral("SAMMELBUCHUNG"), QStringLiteral("Sammel-Buchung"), 90, true},
+         {QStringLiteral("HAUSBANKNAME"), QStringLiteral("Hausbank"), 120, true},
+         {QStringLiteral("ZAHLUNGSPFLICHTIGER"), QStringLiteral("Zahlunspflichtiger"), 150, true},
+         {QStringLiteral("IBAN"), QStringLiteral("Iban"), 170, true},
+         {QStringLiteral("KONTROLLSUMME"), QStringLiteral("Summe"), 90, true},
+         {QStringLiteral("GEBUCHT"), QStringLiteral("St"), 30, true}});
+    ZahlGrid->setReadOnly(true);
+    ZahlGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    alignGridColumn(ZahlGrid, 7, Qt::AlignRight | Qt::AlignVCenter);
+    alignGridColumn(ZahlGrid, 8, Qt::AlignCenter);
+    ZahlGrid->onDrawCell = [this](CellStyle& st, int row, const QString& f) {
+        if (f != QLatin1String("GEBUCHT"))
+            return;
+        const bool open = ZahlGrid->cellText(row, f).trimmed() == QLatin1String("1");
+        st.text = QStringLiteral("●");
+        st.foreground = open ? QColor(0, 160, 0) : QColor(200, 0, 0);
+    };
+    root->addWidget(ZahlGrid, 1);
+    auto* row = new QHBoxLayout;
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), this);
+    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), QStringLiteral("Drucken"), this);
+    OKBitBtn = makeButton(QStringLiteral("OKBitBtn"), QStringLiteral("OK"), this);
+    row->addWidget(DeleteBitBtn);
+    row->addWidget(PrtBitBtn);
+    row->addStretch(1);
+    row->addWidget(OKBitBtn);
+    root->addLayout(row);
+    resize(1000, 480);
+    connect(DeleteBitBtn, &QPushButton::clicked, this, guarded([this] { DeleteBitBtnClick(); }));
+    connect(PrtBitBtn, &QPushButton::clicked, this, guarded([this] { PrtBitBtnClick(); }));
+    connect(OKBitBtn, &QPushButton::clicked, this, guarded([this] { OKBitBtnClick(); }));
+    updateOk();
+}
+
+void TZahlAuftragForm::updateOk() {
+    OKBitBtn->setVisible(m_generator && !DBModule()->FDZahlAuftragQuery->isEmpty());
+}
+
+void TZahlAuftragForm::OKBitBtnClick() {
+    Dataset* h = DBModule()->FDZahlAuftragQuery;
+    if (h->isEmpty()) {
+        info(QStringLiteral("Keine Daten vorhanden!"));
+        closeForm();
+        return;
+    }
+    if (h->fieldByName(QStringLiteral("GEBUCHT")).asString().trimmed() != QLatin1String("0")) {
+        m_chosen = true;
+        closeForm();
+        return;
+    }
+    if (!ask(QStringLiteral("Dieser Zahlungs-Auftrag ist bereits abgeschlossen, möchten Sie diesen nochmals "
+                            "bearbeiten?")))
+        return;
+    applyChange(kFehler, {h}, [h] {
+        h->edit();
+        h->fieldByName(QStringLiteral("GEBUCHT")).setString(QStringLiteral("1"));
+        h->post();
+    });
+    h->refresh();
+}
+
+void TZahlAuftragForm::DeleteBitBtnClick() {
+    Dataset* h = DBModule()->FDZahlAuftragQuery;
+    if (h->isEmpty()) {
+        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        return;
+    }
+    if (!dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true))
+        return;
+    const int id = h->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
+    // The order goes together with its transfers.
+    if (applyChange(QStringLiteral("Fehler beim Löschen des Auftrages!"), {h},
+                    [id] { paymentsql::deleteOrder(id); }))
+        h->refresh();
+    updateOk();
+}
+
+void TZahlAuftragForm::PrtBitBtnClick() {
+    Dataset* h = DBModule()->FDZahlAuftragQuery;
+    if (h->isEmpty()) {
+        info(QStringLiteral("Keine Daten vorhanden!"));
+        return;
+    }
+    printPaymentList(h->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt(), true);
+}
+
+} // namespace lp

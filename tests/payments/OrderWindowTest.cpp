@@ -1,0 +1,344 @@
+// The order generator and the order list driven like a user, on a real database.
+
+#include "PaymentFixture.h"
+#include "db/PaymentQueries.h"
+#include "masterdata/uPositionen.h"
+#include "payments/PaymentMessage.h"
+#include "payments/XmlValidate.h"
+#include "payments/uZahlAuftragDetailForm.h"
+#include "payments/uZahlAuftragForm.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace lp;
+using namespace lp::test;
+
+namespace {
+
+const QString kSaveFirst =
+    QStringLiteral("Bitte speichern Sie diesen Zahlungs-Auftrag, oder brechen Sie ab!");
+const QString kDateQuestion =
+    QStringLiteral("Haben Sie das Erstellungs-Datum überprüft? Valuta-Datum sollte an einem Werktag sein.");
+const QString kCloseQuestion = QStringLiteral("Möchten Sie diesen Zahl-Auftrag abschliessen?");
+
+int count(const QString& sql, const QVariantList& p = {}) {
+    return scalarSql(sql, p).toInt();
+}
+
+// Selects an employment by employee name and inserts the month.
+void insert(TZahlAuftragDetailForm& f, TestEnv& env, const QString& name, const QString& month = "JANUAR") {
+    ASSERT_TRUE(env.db().FDAnstellungQuery->locate(QStringLiteral("MITNAME1"), name)) << name.toStdString();
+    f.MonatComboBox->setCurrentText(month);
+    f.Add1BitBtnClick();
+}
+
+struct Row {
+    int dsinc, posnr;
+    QString name;
+};
+std::vector<Row> rows(int orderId) {
+    std::vector<Row> out;
+    QSqlQuery q =
+        execSql(QStringLiteral("SELECT DSINC, POSNR, CDTRNAME FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ? "
+                               "ORDER BY DSINC"),
+                {orderId});
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString().trimmed()});
+    return out;
+}
+
+} // namespace
+
+TEST(Positionen, ClosesGapsAndNumbersPositionsLikeTheSetBasedRenumbering) {
+    PaymentDb db;
+    execSql(QStringLiteral("INSERT INTO ZAHLAUFTRAG (GEBUCHT) VALUES ('1')"));
+    execSql(QStringLiteral("INSERT INTO ZAHLAUFTRAG (GEBUCHT) VALUES ('1')"));
+    // Gaps, a tie and an unnumbered row, entered out of order; the same rows in two orders.
+    const std::vector<std::pair<QVariant, QString>> lines = {
+        {7, "B"}, {3, "A"}, {8, "D"}, {7, "C"}, {QVariant(QMetaType(QMetaType::Int)), "N"}};
+    for (int order : {1, 2})
+        for (const auto& [dsinc, name] : lines)
+            execSql(
+                QStringLiteral("INSERT INTO ZAHLDETAIL (ZAHLAUFTRAGID, DSINC, CDTRNAME) VALUES (?, ?, ?)"),
+                {order, dsinc, name});
+    Dataset* q = db.env.db().FDZahlDetailQuery;
+    q->setSql(paymentsql::transfersById());
+    q->setParams({1});
+    q->open();
+    TPositionen p;
+    p.PosZaehler(q);
+    EXPECT_TRUE(
+        p.PosNummerZuteilen(q, paymentsql::transfersByPosition(), paymentsql::transfersByPosition(), {1})
+            .isEmpty());
+    EXPECT_EQ(q->sql(), paymentsql::transfersByPosition());
+    paymentsql::renumberTransfers(2, QDate(2026, 1, 25));
+    const auto a = rows(1), b = rows(2);
+    ASSERT_EQ(a.size(), 5u);
+    const char* expected[] = {"N", "A", "B", "C", "D"};
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].dsinc, int(i) + 1);
+        EXPECT_EQ(a[i].posnr, int(i) + 1);
+        EXPECT_EQ(a[i].name, QString::fromLatin1(expected[i]));
+        EXPECT_EQ(b[i].dsinc, a[i].dsinc);
+        EXPECT_EQ(b[i].posnr, a[i].posnr);
+        EXPECT_EQ(b[i].name, a[i].name);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL WHERE HILFSNR <> DSINC")), 0);
+
+    // An order without lines keeps its query untouched.
+    q->setSql(paymentsql::transfersById());
+    q->setParams({99});
+    q->open();
+    p.PosZaehler(q);
+    p.PosNummerZuteilen(q, paymentsql::transfersByPosition(), paymentsql::transfersByPosition(), {99});
+    EXPECT_EQ(q->sql(), paymentsql::transfersById());
+}
+
+TEST(OrderWindow, RefusalsAndMessages) {
+    PaymentDb db;
+    db.standardStaff();
+    auto& d = db.env.dialogs();
+    TZahlAuftragDetailForm f;
+    f.Add1BitBtnClick();
+    EXPECT_EQ(d.last(), QStringLiteral("Bitte neuen Zahlauftrag erstellen!"));
+    f.SaveBitBtnClick();
+    EXPECT_EQ(d.last(), QStringLiteral("Keine Daten vorhanden!"));
+    f.HinweisBitBtnClick();
+    EXPECT_EQ(d.last(),
+              QStringLiteral("Nicht abgeschlossene Lohnabrechnungen können nicht eingefügt werden!"));
+
+    f.NeuBitBtnClick();
+    ASSERT_TRUE(f.orderLoaded());
+    f.SaveBitBtnClick();
+    EXPECT_EQ(d.last(), QStringLiteral("Ohne Detail-Daten kann nicht gespeichert werden!"));
+    using Handler = void (TZahlAuftragDetailForm::*)();
+    for (Handler handler : {&TZahlAuftragDetailForm::NeuBitBtnClick, &TZahlAuftragDetailForm::OpenBitBtnClick,
+                            &TZahlAuftragDetailForm::XMLBitBtnClick}) {
+        d.clear();
+        (f.*handler)();
+        EXPECT_EQ(d.last(), kSaveFirst);
+    }
+    EXPECT_FALSE(f.FormCloseQuery());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLAUFTRAG")), 1);
+
+    struct Case {
+        QString name, month, message;
+    } cases[] = {
+        {"Ohne Iban", "JANUAR", "Einfügen nicht möglich, IBAN ist nicht hinterlegt!"},
+        {"Offen Monat", "JANUAR", "Einfügen nicht möglich, Monatsabrechnung ist nicht abgeschlossen!"},
+        {"Anna Muster", "FEBRUAR", "Einfügen nicht möglich, Monatsabrechnung ist nicht abgeschlossen!"},
+        {"Anna Muster", "MÄRZ", ""}, // no payroll: nothing, silently
+    };
+    for (const Case& c : cases) {
+        d.clear();
+        insert(f, db.env, c.name, c.month);
+        EXPECT_EQ(d.last(), c.message) << c.name.toStdString() << " " << c.month.toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL")), 0);
+
+    // Wrong check digit and a correction month with a negative payout are refused too.
+    execSql(QStringLiteral(
+        "UPDATE MITARBEITER SET MITIBAN = 'CH5604835012345678008' WHERE MITNAME1 = 'Anna Muster'"));
+    execSql(QStringLiteral(
+        "UPDATE ANSTELLUNG SET JANSUMME = -50 WHERE MITARBEITERID = (SELECT MITARBEITER_ID FROM "
+        "MITARBEITER WHERE MITNAME1 = 'Clara Zeller')"));
+    db.env.db().FDAnstellungQuery->refresh();
+    d.clear();
+    insert(f, db.env, QStringLiteral("Anna Muster"));
+    EXPECT_TRUE(d.last().startsWith(QStringLiteral("Einfügen nicht möglich, die IBAN")));
+    insert(f, db.env, QStringLiteral("Clara Zeller"));
+    EXPECT_EQ(d.last(), QStringLiteral("Einfügen nicht möglich, der Auszahlungsbetrag ist nicht positiv!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL")), 0);
+
+    // The same month twice asks; No keeps one transfer, Yes adds the second.
+    d.clear();
+    insert(f, db.env, QStringLiteral("Jörg Müller & Söhne"));
+    d.answers = {false};
+    insert(f, db.env, QStringLiteral("Jörg Müller & Söhne"));
+    EXPECT_EQ(d.last(), QStringLiteral("Diese Abrechnung ist bereits im Auftrag, trotzdem einfügen?"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL")), 1);
+    d.answers = {true};
+    insert(f, db.env, QStringLiteral("Jörg Müller & Söhne"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL")), 2);
+
+    f.AbortBitBtnClick();
+    EXPECT_FALSE(f.orderLoaded());
+    EXPECT_TRUE(f.FormCloseQuery());
+    f.DeleteBitBtnClick();
+    EXPECT_EQ(d.last(), QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+}
+
+TEST(OrderWindow, InsertDeleteSaveRenumbersAndSums) {
+    PaymentDb db;
+    db.standardStaff();
+    TZahlAuftragDetailForm f;
+    f.NeuBitBtnClick();
+    const int id = db.env.db().FDZahlAuftragQuery->fieldByName("ZAHLAUFTRAG_ID").asInt();
+    for (const char* n : {"Anna Muster", "Jörg Müller & Söhne", "Clara Zeller"})
+        insert(f, db.env, QString::fromUtf8(n));
+    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("14157.50"));
+    // The header carries the company's account without blanks; transfers the employee's IBAN without blanks.
+    EXPECT_EQ(scalarSql("SELECT IBAN FROM ZAHLAUFTRAG").toString(), QStringLiteral("CH9300762011623852957"));
+    EXPECT_EQ(scalarSql("SELECT CDTRIBAN FROM ZAHLDETAIL WHERE CDTRNAME = 'Anna Muster'").toString(),
+              QStringLiteral("CH5604835012345678009"));
+    EXPECT_EQ(scalarSql("SELECT BETRAG FROM ZAHLDETAIL WHERE CDTRNAME = 'Anna Muster'").toString().left(7),
+              QStringLiteral("5940.95"));
+
+    // Delete the middle transfer, then save: positions 1..2 and the sum of the rest.
+    Dataset* t = db.env.db().FDZahlDetailQuery;
+    ASSERT_TRUE(t->locate(QStringLiteral("CDTRNAME"), QStringLiteral("Jörg Müller & Söhne")));
+    f.DeleteBitBtnClick();
+    f.SaveBitBtnClick();
+    EXPECT_EQ(f.ActivEditor, 0);
+    const auto r = rows(id);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].name, QStringLiteral("Anna Muster"));
+    EXPECT_EQ(r[1].name, QStringLiteral("Clara Zeller"));
+    EXPECT_EQ(r[1].dsinc, 2);
+    EXPECT_EQ(r[1].posnr, 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLDETAIL WHERE DETAILID <> POSNR OR ENDTOENDID <> POSNR"), 0);
+    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("9141.05"));
+    EXPECT_EQ(scalarSql("SELECT TRANSFERCOUNT FROM ZAHLAUFTRAG").toInt(), 2);
+    EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT KONTROLLSUMME FROM ZAHLAUFTRAG")).toFixed(2),
+              QStringLiteral("9141.05"));
+    EXPECT_EQ(scalarSql("SELECT SUBID FROM ZAHLAUFTRAG").toInt(), id);
+    EXPECT_TRUE(f.FormCloseQuery());
+}
+
+TEST(OrderWindow, PaymentFileOfBothVersionsIsValidatedSavedAndClosesTheOrder) {
+    PaymentDb db;
+    db.standardStaff();
+    auto& d = db.env.dialogs();
+    for (const char* version : {"09", "03"}) {
+        TZahlAuftragDetailForm f;
+        f.FormatComboBox->setCurrentIndex(f.FormatComboBox->findData(QString::fromLatin1(version)));
+        f.FormatComboBoxChange();
+        EXPECT_EQ(db.env.config().value("PaymentFormat"), QString::fromLatin1(version));
+        f.NeuBitBtnClick();
+        insert(f, db.env, QStringLiteral("Anna Muster"));
+        insert(f, db.env, QStringLiteral("Jörg Müller & Söhne"));
+        f.SaveBitBtnClick();
+
+        // No to the date question: nothing is validated or saved.
+        const QString target =
+            db.env.dataRoot() + QStringLiteral("pain_") + QString::fromLatin1(version) + ".xml";
+        d.clear();
+        d.answers = {false};
+        f.XMLBitBtnClick();
+        EXPECT_EQ(d.last(), kDateQuestion);
+        EXPECT_TRUE(QFile::exists(db.env.dataRoot() + "Transfer.txt"));
+        EXPECT_FALSE(QFile::exists(target));
+
+        d.clear();
+        d.answers = {true, true};
+        d.saveFiles = {target};
+        f.XMLBitBtnClick();
+        EXPECT_EQ(d.texts(), (QStringList{kDateQuestion, kCloseQuestion}));
+        const QByteArray xml = readAll(target);
+        const PaymentFormat fmt = paymentFormatFromText(QString::fromLatin1(version));
+        const XmlValidation v = ValidateXMLDoc(xml, db.env.programDir() + paymentSchemaFile(fmt));
+        EXPECT_TRUE(v.ok) << v.message().toStdString();
+        EXPECT_TRUE(xml.contains(paymentNamespace(fmt).toUtf8()));
+        EXPECT_TRUE(xml.contains("<Nm>Jörg Müller + Söhne</Nm>"));
+        EXPECT_TRUE(xml.contains("<TwnNm>UeSSLINGEN</TwnNm>"));
+        EXPECT_TRUE(xml.contains("<EndToEndId>ENDTOENDID-2</EndToEndId>"));
+        EXPECT_EQ(fileMode(target), 0600);
+        EXPECT_EQ(fileMode(db.env.dataRoot() + "Transfer.txt"), 0600);
+        EXPECT_TRUE(QFile::exists(db.env.dataRoot() + paymentSchemaFile(fmt)));
+        EXPECT_FALSE(f.orderLoaded());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLAUFTRAG WHERE GEBUCHT = '0'"), 2);
+}
+
+TEST(OrderWindow, ValidationFailureSavesNothingAndLeavesTheOrderOpen) {
+    PaymentDb db;
+    db.standardStaff();
+    // A company BIC that no schema accepts.
+    execSql(QStringLiteral("UPDATE MANDANTTBL SET SWIFTCODE = 'NOT A BIC'"));
+    auto& d = db.env.dialogs();
+    TZahlAuftragDetailForm f;
+    f.NeuBitBtnClick();
+    insert(f, db.env, QStringLiteral("Anna Muster"));
+    f.SaveBitBtnClick();
+    d.clear();
+    d.answers = {true, true};
+    d.saveFiles = {db.env.dataRoot() + "never.xml"};
+    f.XMLBitBtnClick();
+    ASSERT_EQ(d.messages.size(), 2u);
+    EXPECT_TRUE(d.last().startsWith(QStringLiteral("XML Validierungsfehler!\r\nFehlercode:")));
+    EXPECT_TRUE(d.last().contains(QStringLiteral("\r\nFehlergrund:")));
+    EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "never.xml"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLAUFTRAG WHERE GEBUCHT = '1'"), 1);
+    EXPECT_TRUE(f.orderLoaded());
+}
+
+TEST(OrderList, ReopenLoadAndDeleteWithTransfers) {
+    PaymentDb db;
+    db.standardStaff();
+    auto& d = db.env.dialogs();
+    TZahlAuftragDetailForm f;
+    f.NeuBitBtnClick();
+    insert(f, db.env, QStringLiteral("Anna Muster"));
+    insert(f, db.env, QStringLiteral("Clara Zeller"));
+    f.SaveBitBtnClick();
+    f.AbortBitBtnClick();
+    execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET GEBUCHT = '0'"));
+
+    // "Öffnen" on a closed order: the list asks to reopen, then OK loads it into the generator.
+    d.modalScripts.push_back([&d](QDialog* w) {
+        auto* list = qobject_cast<TZahlAuftragForm*>(w);
+        EXPECT_TRUE(list->OKBitBtn->isVisibleTo(list));
+        d.answers = {true};
+        list->OKBitBtnClick();
+        EXPECT_EQ(d.last(),
+                  QStringLiteral("Dieser Zahlungs-Auftrag ist bereits abgeschlossen, möchten Sie diesen "
+                                 "nochmals bearbeiten?"));
+        list->OKBitBtnClick();
+        return int(QDialog::Accepted);
+    });
+    f.OpenBitBtnClick();
+    EXPECT_TRUE(f.orderLoaded());
+    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("9141.05"));
+    EXPECT_EQ(db.env.db().FDZahlDetailQuery->recordCount(), 2);
+    EXPECT_EQ(f.BankComboBox->currentText(), QStringLiteral("ZKB"));
+    f.AbortBitBtnClick();
+
+    // Deleting an order removes its transfers with it; No keeps both.
+    TZahlAuftragForm list;
+    EXPECT_FALSE(list.OKBitBtn->isVisibleTo(&list));
+    d.answers = {false};
+    list.DeleteBitBtnClick();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLDETAIL"), 2);
+    d.answers = {true};
+    list.DeleteBitBtnClick();
+    EXPECT_EQ(d.last(), QStringLiteral("Diesen Datensatz wirklich löschen?"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLAUFTRAG"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLDETAIL"), 0);
+    list.DeleteBitBtnClick();
+    EXPECT_EQ(d.last(), QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+}
+
+TEST(OrderWindow, SecondBankAccountIsOffered) {
+    PaymentDb db;
+    db.standardStaff();
+    execSql(QStringLiteral(
+        "UPDATE MANDANTTBL SET IBAN2 = 'CH56 0483 5012 3456 7800 9', SWIFTCODE2 = 'CRESCHZZ80A'"));
+    TZahlAuftragDetailForm f;
+    f.NeuBitBtnClick();
+    ASSERT_EQ(f.BankComboBox->count(), 2);
+    f.BankComboBox->setCurrentIndex(1);
+    f.BankComboBoxChange();
+    insert(f, db.env, QStringLiteral("Anna Muster"));
+    f.SaveBitBtnClick();
+    QSqlQuery q = execSql(QStringLiteral("SELECT IBAN, BIC, HAUSBANK, HAUSBANKNAME FROM ZAHLAUFTRAG"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("CH5604835012345678009"));
+    EXPECT_EQ(q.value(1).toString().trimmed(), QStringLiteral("CRESCHZZ80A"));
+    EXPECT_EQ(q.value(2).toInt(), 2);
+    EXPECT_EQ(q.value(3).toString().trimmed(), QStringLiteral("ZKB (2. Konto)"));
+}
