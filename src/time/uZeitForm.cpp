@@ -282,7 +282,8 @@ void TZeitForm::reload() {
 
     const int month = currentMonth();
     m_months->loadRows(std::move(monthRows));
-    m_calendar->setIndexFieldNames(QStringLiteral("Datum"));
+    if (m_calendar->indexFieldNames() != QLatin1String("Datum"))
+        m_calendar->setIndexFieldNames(QStringLiteral("Datum"));
     m_calendar->loadRows(std::move(dayRows));
     showMonth(month);
     computeTotals();
@@ -566,8 +567,20 @@ void TZeitForm::showTotals() {
 
 void TZeitForm::Jahresberechnung() {
     computeTotals();
-    applyChange(kFehler, {m_db->FDAnstellungQuery}, [this] { writeBalances(); });
+    if (balancesChanged())
+        applyChange(kFehler, {m_db->FDAnstellungQuery}, [this] { writeBalances(); });
     showTotals();
+}
+
+bool TZeitForm::balancesChanged() {
+    Dataset* a = m_db->FDAnstellungQuery;
+    if (!a->isActive() || a->isEmpty())
+        return false;
+    auto value = [a](const char* f) { return a->fieldByName(QString::fromLatin1(f)).asDecimal(); };
+    return value("FERIENHABEN") != m_holidays + value("FERIENANSPRUCH") + value("FERIENVORJAHR") ||
+           value("STUNDENHABEN") != m_overtime + value("STUNDENVORJAHR") ||
+           a->fieldByName(QStringLiteral("FERIENHABEN")).isNull() ||
+           a->fieldByName(QStringLiteral("STUNDENHABEN")).isNull();
 }
 
 } // namespace lp

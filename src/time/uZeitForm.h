@@ -93,6 +93,8 @@ private:
     void clearCalendarRow();
     void computeTotals();
     void writeBalances();
+    // Whether the stored balances differ from the last computation (no statement when they agree).
+    bool balancesChanged();
     void showTotals();
     void reload();
 
