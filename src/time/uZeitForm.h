@@ -4,7 +4,7 @@
 // year totals and the balances written into the employment.
 
 #include "core/Decimal.h"
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 #include <QDate>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #pragma once
 // The day dialog of time recording: working time as an expression, overtime and remark of one day.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;
