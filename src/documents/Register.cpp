@@ -4,7 +4,6 @@
 #include "documents/Lists.h"
 #include "documents/uAuswertungForm.h"
 #include "documents/uZuschlagPrtPanel.h"
-#include "masterdata/PayrollHooks.h"
 #include "payroll/uLohnForm.h"
 #include "widgets/Dialogs.h"
 
@@ -16,7 +15,7 @@ void registerDocuments() {
         TAuswertungForm form;
         execModal(&form);
     };
-    payrollHooks().printEmployeeList = [] { printEmployeeList(); };
+    launchers().printEmployeeList = [] { printEmployeeList(); };
     TLohnForm::printHook() = [] { printPayrollList(); };
 }
 

@@ -2,7 +2,7 @@
 // "Lohnauswertungen": the year's employments with their months, the statement of one employment,
 // the statement of the company, and the salary certificate of the selected employment.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QPushButton;
 

@@ -3,7 +3,7 @@
 // the printed payslips of one employment, and the window that prepares and shows it.
 
 #include "core/Decimal.h"
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 #include <QByteArray>
 #include <QStringList>
