@@ -112,7 +112,8 @@ bool Updateverifizieren() {
 }
 
 void updateCheckAtStart() {
-    if (!TDatenbank::IsInternetConnected())
+    // Without an update server in the settings there is nothing to check at every start.
+    if (!TDatenbank::IsInternetConnected() || updateServerSettings().url.isEmpty())
         return;
     if (!Updateverifizieren())
         return;
