@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace lp::paymentsql {
@@ -15,6 +16,40 @@ QVariantMap company() {
             m.insert(r.fieldName(i).toUpper(), q.value(i));
     }
     return m;
+}
+
+namespace {
+QSqlQuery forwardQuery(const QString& sql, int id) {
+    QSqlQuery q(connection());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(sql))
+        throw DbError(q.lastError().text().toStdString());
+    q.addBindValue(id);
+    countRoundTrip();
+    if (!q.exec())
+        throw DbError(q.lastError().text().toStdString());
+    return q;
+}
+} // namespace
+
+QSqlQuery readOrder(int orderId) {
+    return forwardQuery(QStringLiteral("SELECT * FROM ZAHLAUFTRAG WHERE ZAHLAUFTRAG_ID = ?"), orderId);
+}
+
+QSqlQuery readTransfers(int orderId) {
+    return forwardQuery(
+        QStringLiteral(
+            "SELECT POSNR, DETAILID, ENDTOENDID, MONAT, TRFDATUM, WAEHRUNG, BETRAG, CDTRNAME, "
+            "CDTRSTRASSE, CDTRSTRASSENR, CDTRPLZ, CDTRORT, CDTRCOUNTRY, CDTRIBAN, CDTRZWECK, "
+            "ULTMATDBTRNAME, ULTMATDBTRSTRASSE, ULTMATDBTRSTRASSENR, ULTMATDBTRPLZ, ULTMATDBTRORT, "
+            "ULTMATDBTRCOUNTRY FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ? ORDER BY DSINC"),
+        orderId);
+}
+
+QString employmentsWithEmployee() {
+    return QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
+                          "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID");
 }
 
 QString transfersById() {

@@ -4,6 +4,7 @@
 #include "core/Decimal.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
 
@@ -11,6 +12,13 @@ namespace lp::paymentsql {
 
 // The company row (columns by name); empty when there is none.
 QVariantMap company();
+
+// The order header and its transfers in position order, read once forward (the payment file).
+QSqlQuery readOrder(int orderId);
+QSqlQuery readTransfers(int orderId);
+
+// Employments joined with their employee, in ANSTELLUNG_ID order.
+QString employmentsWithEmployee();
 
 // Transfers of one order (one parameter: ZAHLAUFTRAGID) in entry or position order.
 QString transfersById();

@@ -75,8 +75,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
     details->open();
 
     Dataset* e = db->FDAnstellungQuery;
-    e->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                             "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
+    e->setSql(paymentsql::employmentsWithEmployee());
     e->open();
     int inserted = 0;
     for (e->first(); !e->eof(); e->next()) {

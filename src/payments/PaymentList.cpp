@@ -49,10 +49,7 @@ bool preparePaymentList(int orderId) {
     const QVariantMap c = paymentsql::company();
     auto cs = [&c](const char* k) { return c.value(QString::fromLatin1(k)).toString().trimmed(); };
     const PaymentOrderData o = loadPaymentOrder(orderId);
-    QSqlQuery h =
-        execSql(QStringLiteral("SELECT ZAHLAUFTRAGDATUM, AUSFUHRDATUM, HAUSBANKNAME FROM ZAHLAUFTRAG "
-                               "WHERE ZAHLAUFTRAG_ID = ?"),
-                {orderId});
+    QSqlQuery h = paymentsql::readOrder(orderId);
     h.next();
     kopf->append();
     kopf->fieldByName(QStringLiteral("Datum")).setDate(QDate::currentDate());
@@ -70,9 +67,12 @@ bool preparePaymentList(int orderId) {
     kopf->fieldByName(QStringLiteral("ZahlSumme")).setDecimal(o.controlSum);
     kopf->fieldByName(QStringLiteral("Iban")).setString(o.iban);
     kopf->fieldByName(QStringLiteral("Bic")).setString(o.bic);
-    kopf->fieldByName(QStringLiteral("Hausbank")).setString(h.value(2).toString().trimmed());
-    kopf->fieldByName(QStringLiteral("Valuta")).setString(shortDate(h.value(1).toDate()));
-    kopf->fieldByName(QStringLiteral("ZahlAuftragDatum")).setString(shortDate(h.value(0).toDate()));
+    kopf->fieldByName(QStringLiteral("Hausbank"))
+        .setString(h.value(QStringLiteral("HAUSBANKNAME")).toString().trimmed());
+    kopf->fieldByName(QStringLiteral("Valuta"))
+        .setString(shortDate(h.value(QStringLiteral("AUSFUHRDATUM")).toDate()));
+    kopf->fieldByName(QStringLiteral("ZahlAuftragDatum"))
+        .setString(shortDate(h.value(QStringLiteral("ZAHLAUFTRAGDATUM")).toDate()));
     kopf->post();
 
     QSqlQuery d = execSql(paymentsql::transfersById(), {orderId});

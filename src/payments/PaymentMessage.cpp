@@ -46,7 +46,7 @@ PaymentFormat configuredPaymentFormat() {
 
 PaymentOrderData loadPaymentOrder(int orderId) {
     PaymentOrderData o;
-    QSqlQuery h = execSql(QStringLiteral("SELECT * FROM ZAHLAUFTRAG WHERE ZAHLAUFTRAG_ID = ?"), {orderId});
+    QSqlQuery h = paymentsql::readOrder(orderId);
     if (!h.next())
         throw DbError("Zahlungsauftrag nicht gefunden");
     auto hs = [&h](const char* f) { return h.value(QString::fromLatin1(f)).toString().trimmed(); };
@@ -66,7 +66,7 @@ PaymentOrderData loadPaymentOrder(int orderId) {
     o.iban = hs("IBAN");
     o.bic = hs("BIC");
     o.gebucht = hs("GEBUCHT");
-    QSqlQuery d = execSql(paymentsql::transfersByPosition(), {orderId});
+    QSqlQuery d = paymentsql::readTransfers(orderId);
     const QSqlRecord rec = d.record();
     auto col = [&rec](const char* f) { return rec.indexOf(QString::fromLatin1(f)); };
     const int iPos = col("POSNR"), iDet = col("DETAILID"), iE2e = col("ENDTOENDID"), iMon = col("MONAT"),
@@ -150,12 +150,25 @@ struct Writer {
     void text(const char* name, const QString& value, int maxLen, bool keepEmpty = false) {
         QString out;
         bool cleaned = false;
-        for (char32_t c : value.toUcs4()) {
-            if (allowedChar(c, format)) {
-                out += QString::fromUcs4(&c, 1);
-            } else {
-                out += QLatin1Char('.');
-                cleaned = true;
+        bool plain = true;
+        for (QChar ch : value) {
+            const char16_t c = ch.unicode();
+            if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                  c == u' ' || c == u'.' || c == u'-' || c == u'/')) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            out = value;
+        } else {
+            for (char32_t c : value.toUcs4()) {
+                if (allowedChar(c, format)) {
+                    out += QString::fromUcs4(&c, 1);
+                } else {
+                    out += QLatin1Char('.');
+                    cleaned = true;
+                }
             }
         }
         out = out.trimmed();

@@ -220,15 +220,15 @@ PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime
 
 void validatePaymentFile(PaymentFile& f, PaymentFormat format) {
     TDBModule* db = DBModule();
-    f.parsed = reserializeXml(f.text, &f.xml, &f.check);
+    copyPaymentSchema(format);
+    f.check =
+        reserializeAndValidate(f.text, &f.xml, db->Stammverzeichnis + paymentSchemaFile(format), &f.parsed);
     if (!f.parsed)
         return;
     QString error;
     if (!writePrivateFile(db->Stammverzeichnis + QStringLiteral("pain.valide.xml"), f.xml, &error))
         throw std::runtime_error(
             QStringLiteral("pain.valide.xml kann nicht geschrieben werden: %1").arg(error).toStdString());
-    copyPaymentSchema(format);
-    f.check = ValidateXMLDoc(f.xml, db->Stammverzeichnis + paymentSchemaFile(format));
 }
 
 } // namespace lp

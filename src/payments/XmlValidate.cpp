@@ -89,32 +89,63 @@ QString XmlValidation::message() const {
         .arg(QString::number(uint(code), 16).rightJustified(8, QLatin1Char('0')), reason);
 }
 
-XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath) {
+namespace {
+XmlValidation validateParsed(xmlDocPtr doc, const QString& schemaPath, ErrorSink& sink) {
     XmlValidation r;
-    ErrorSink sink;
-    ErrorScope scope(&sink);
     std::shared_ptr<xmlSchema> schema = loadSchema(schemaPath, &sink);
     if (!schema) {
         r.code = sink.seen ? sink.code : -1;
         r.reason = sink.seen ? sink.reason : QStringLiteral("Schema kann nicht gelesen werden");
         return r;
     }
-    xmlDocPtr doc = parse(xml);
-    if (!doc) {
-        r.code = sink.seen ? sink.code : -1;
-        r.reason = sink.reason;
-        return r;
-    }
     xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema.get());
     xmlSchemaSetValidStructuredErrors(vctx, collect, &sink);
     const int rc = xmlSchemaValidateDoc(vctx, doc);
     xmlSchemaFreeValidCtxt(vctx);
-    xmlFreeDoc(doc);
     r.ok = rc == 0 && !sink.seen;
     if (!r.ok) {
         r.code = sink.seen ? sink.code : rc;
         r.reason = sink.seen ? sink.reason : QStringLiteral("Validierung fehlgeschlagen");
     }
+    return r;
+}
+
+} // namespace
+
+XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath) {
+    ErrorSink sink;
+    ErrorScope scope(&sink);
+    xmlDocPtr doc = parse(xml);
+    if (!doc) {
+        XmlValidation r;
+        r.code = sink.seen ? sink.code : -1;
+        r.reason = sink.reason;
+        return r;
+    }
+    XmlValidation r = validateParsed(doc, schemaPath, sink);
+    xmlFreeDoc(doc);
+    return r;
+}
+
+XmlValidation reserializeAndValidate(const QByteArray& in, QByteArray* out, const QString& schemaPath,
+                                     bool* parsed) {
+    ErrorSink sink;
+    ErrorScope scope(&sink);
+    xmlDocPtr doc = parse(in);
+    *parsed = doc != nullptr;
+    if (!doc) {
+        XmlValidation r;
+        r.code = sink.seen ? sink.code : -1;
+        r.reason = sink.reason;
+        return r;
+    }
+    xmlChar* mem = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 1);
+    *out = QByteArray(reinterpret_cast<const char*>(mem), size);
+    xmlFree(mem);
+    XmlValidation r = validateParsed(doc, schemaPath, sink);
+    xmlFreeDoc(doc);
     return r;
 }
 

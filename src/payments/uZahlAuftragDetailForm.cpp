@@ -37,8 +37,7 @@ TDBModule* db() {
 
 void openEmployments() {
     Dataset* a = db()->FDAnstellungQuery;
-    a->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                             "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
+    a->setSql(paymentsql::employmentsWithEmployee());
     a->open();
 }
 } // namespace

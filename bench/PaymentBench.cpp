@@ -1,0 +1,160 @@
+// A payment order with 10,000 transfers: recalculation (position numbering, control sum, count),
+// writing the payment file and validating it against the schema. Counters in milliseconds.
+
+#include "TestEnv.h"
+#include "db/PaymentQueries.h"
+#include "db/Sql.h"
+#include "payments/PaymentOrders.h"
+
+#include <QApplication>
+#include <QDate>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+#include <memory>
+
+using namespace lp;
+
+namespace {
+constexpr int kTransfers = 10000;
+
+struct OrderDb {
+    std::unique_ptr<test::TestEnv> env = std::make_unique<test::TestEnv>();
+    int orderId = 0;
+
+    OrderDb() {
+        env->state().openYear = QString::number(QDate::currentDate().year());
+        Transaction t;
+        execSql(QStringLiteral(
+            "INSERT INTO ZAHLAUFTRAG (ZAHLAUFTRAGDATUM, AUSFUHRDATUM, AUSFUHRTMPDATUM, TRANSFERTMPDATUM, "
+            "ZAHLUNGSPFLICHTIGER, KONTOINHABER, IBAN, BIC, SAMMELBUCHUNG, GEBUCHT, ZAHLUNGSART, AUSFUEHRUNG, "
+            "SOFTWARE, VERSION, TRANSFERCOUNT, KONTROLLSUMME) VALUES (CURRENT_DATE, CURRENT_DATE, "
+            "'2026-01-26', "
+            "'2026-01-20T10:00:00', 'Muster AG', 'Hans Muster', 'CH9300762011623852957', 'ZKBKCHZZ80A', "
+            "'Ja', "
+            "'1', 'SALA', 'TRF', 'TAVO-LOHN', '260.5000', 0, 0)"));
+        orderId = scalarSql(QStringLiteral("SELECT MAX(ZAHLAUFTRAG_ID) FROM ZAHLAUFTRAG")).toInt();
+        QSqlQuery q(connection());
+        q.prepare(QStringLiteral(
+            "INSERT INTO ZAHLDETAIL (ZAHLAUFTRAGID, DSINC, MONAT, BETRAG, WAEHRUNG, STATUS, CDTRNAME, "
+            "CDTRSTRASSE, "
+            "CDTRSTRASSENR, CDTRPLZ, CDTRORT, CDTRCOUNTRY, CDTRIBAN, CDTRZWECK, ULTMATDBTRNAME, "
+            "ULTMATDBTRSTRASSE, "
+            "ULTMATDBTRSTRASSENR, ULTMATDBTRPLZ, ULTMATDBTRORT, ULTMATDBTRCOUNTRY) VALUES (?, ?, 'JANUAR', "
+            "?, "
+            "'CHF', '1', ?, 'Bahnhofstrasse', '12', '8001', 'Zürich', 'CH', 'CH5604835012345678009', "
+            "'Lohn/Gehalt', ?, 'Bahnhofstrasse', '12', '8001', 'Zürich', 'CH')"));
+        for (int i = 0; i < kTransfers; ++i) {
+            const QString name = QStringLiteral("Mitarbeiterin Nr. %1 & Söhne").arg(i);
+            // Sequence numbers with gaps and in an order other than entry order.
+            q.addBindValue(orderId);
+            q.addBindValue((kTransfers - i) * 3);
+            q.addBindValue(
+                QStringLiteral("%1.%2").arg(3000 + i % 4000).arg(i % 100, 2, 10, QLatin1Char('0')));
+            q.addBindValue(name);
+            q.addBindValue(name);
+            q.exec();
+        }
+        t.commit();
+        Dataset* h = env->db().FDZahlAuftragQuery;
+        h->setSql(paymentsql::orders());
+        h->open();
+        h->locate(QStringLiteral("ZAHLAUFTRAG_ID"), orderId);
+    }
+};
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Processor time of the whole process (the embedded database engine runs inside it); on a busy
+// machine it shows the cost better than the wall time.
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+void BM_RecalculateWriteValidate(benchmark::State& state) {
+    OrderDb o;
+    TDBModule* db = &o.env->db();
+    double recalc = 0, write = 0, validate = 0, recalcCpu = 0, writeCpu = 0, validateCpu = 0;
+    int runs = 0;
+    bool valid = true;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        double c0 = cpuMs();
+        {
+            Transaction t;
+            recalculateOrder(db, QStringLiteral("ZKB"));
+            t.commit();
+        }
+        recalc += msSince(t0);
+        recalcCpu += cpuMs() - c0;
+        c0 = cpuMs();
+        t0 = std::chrono::steady_clock::now();
+        PaymentFile f = writeTransferText(o.orderId, PaymentFormat::V09, QDateTime::currentDateTime());
+        write += msSince(t0);
+        writeCpu += cpuMs() - c0;
+        c0 = cpuMs();
+        t0 = std::chrono::steady_clock::now();
+        validatePaymentFile(f, PaymentFormat::V09);
+        validate += msSince(t0);
+        validateCpu += cpuMs() - c0;
+        valid = valid && f.check.ok;
+        ++runs;
+    }
+    state.counters["transfers"] = kTransfers;
+    state.counters["recalc_ms"] = recalc / runs;
+    state.counters["write_ms"] = write / runs;
+    state.counters["validate_ms"] = validate / runs;
+    state.counters["write_validate_ms"] = (write + validate) / runs;
+    state.counters["total_ms"] = (recalc + write + validate) / runs;
+    state.counters["total_cpu_ms"] = (recalcCpu + writeCpu + validateCpu) / runs;
+    state.counters["recalc_cpu_ms"] = recalcCpu / runs;
+    state.counters["write_validate_cpu_ms"] = (writeCpu + validateCpu) / runs;
+    state.counters["valid"] = valid ? 1 : 0;
+}
+// The parts of writing and validating on their own (processor time).
+void BM_WriteValidateParts(benchmark::State& state) {
+    OrderDb o;
+    {
+        Transaction t;
+        recalculateOrder(&o.env->db(), QStringLiteral("ZKB"));
+        t.commit();
+    }
+    double load = 0, message = 0, check = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        double c0 = cpuMs();
+        const PaymentOrderData order = loadPaymentOrder(o.orderId);
+        load += cpuMs() - c0;
+        c0 = cpuMs();
+        const QByteArray xml = writePaymentMessage(order, PaymentFormat::V09, nullptr);
+        message += cpuMs() - c0;
+        c0 = cpuMs();
+        QByteArray out;
+        bool parsed = false;
+        const XmlValidation v = reserializeAndValidate(
+            xml, &out, QStringLiteral(LP_PROGRAM_DIR "/") + paymentSchemaFile(PaymentFormat::V09), &parsed);
+        check += cpuMs() - c0;
+        benchmark::DoNotOptimize(v.ok);
+        ++runs;
+    }
+    state.counters["read_order_cpu_ms"] = load / runs;
+    state.counters["write_message_cpu_ms"] = message / runs;
+    state.counters["parse_validate_cpu_ms"] = check / runs;
+}
+BENCHMARK(BM_WriteValidateParts)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_RecalculateWriteValidate)->Iterations(3)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
