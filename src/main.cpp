@@ -1,11 +1,13 @@
 #include "app/Program.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "core/Version.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
 #include "documents/Register.h"
+#include "documents/YearDocuments.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
 #include "maintenance/Archive.h"
@@ -32,9 +34,10 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     const bool headless =
         args.contains(QStringLiteral("--init-database")) ||
-        args.contains(QStringLiteral("--print-payslips")) || args.contains(QStringLiteral("--pay-month")) ||
-        args.contains(QStringLiteral("--backup")) || args.contains(QStringLiteral("--restore")) ||
-        args.contains(QStringLiteral("--help"));
+        args.contains(QStringLiteral("--print-payslips")) ||
+        args.contains(QStringLiteral("--print-year-documents")) ||
+        args.contains(QStringLiteral("--pay-month")) || args.contains(QStringLiteral("--backup")) ||
+        args.contains(QStringLiteral("--restore")) || args.contains(QStringLiteral("--help"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
     registerDocuments();
     registerPayments();
     registerMaintenance();
-    InternFormCreate(opt.dataRoot, QStringLiteral("260.5000"), state);
+    InternFormCreate(opt.dataRoot, QString::fromLatin1(kProgramVersion), state);
 
     if (!opt.backupFolder.isEmpty())
         return backupCommand(opt.dataRoot, opt.backupFolder, out, err);
@@ -100,12 +103,13 @@ int main(int argc, char** argv) {
         return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
         return initDatabaseHeadless(opt.programDir, out, err);
-    if (opt.printPayslipsMonth > 0) {
+    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments) {
         if (!openDatabaseHeadless(err))
             return 1;
         // The payroll year is the one the employments were carried into.
         state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
-        const int rc = printPayslipsBatch(opt.printPayslipsMonth, out);
+        const int rc = opt.printYearDocuments ? printYearDocuments(out)
+                                              : printPayslipsBatch(opt.printPayslipsMonth, out);
         out.flush();
         dbModule.disconnect();
         return rc;

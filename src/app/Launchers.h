@@ -28,6 +28,19 @@ struct Launchers {
     std::function<QWidget*(QWidget* parent)> createPrintPanel;
     // Before "Lohnverwaltung": clear the payroll window's bindings and hide its pages.
     std::function<void()> resetPayrollWindow;
+    // The payroll window's heading ("Firma: " + company), set by the main window at start.
+    std::function<void(const QString& title)> setPayrollTitle;
+
+    // Seams of the master-data dialogs towards the payroll window and the documents; an empty
+    // entry means nothing to do.
+    // The payroll window's full computation ("Calc"), after a payroll line was committed. It handles
+    // its own errors and messages.
+    std::function<void()> recomputePayroll;
+    // After an employment was stored: the payroll window re-binds its wage field to LOHNEINHEIT for
+    // "Monatslohn" and to GRUNDLOHN for "Stundenlohn".
+    std::function<void(const QString& abrechnungseinheit)> rebindWageField;
+    // The employee list print ("Drucken" of the employee window).
+    std::function<void()> printEmployeeList;
     // The payroll overview's "Monatsabrechnungen freigeben" for its current employment.
     std::function<void()> openMonthRelease;
     // The contact-message panel in the lower centre of the main window.

@@ -38,6 +38,8 @@ StartOptions parseOptions(const QStringList& args) {
             o.printPayslipsMonth = m.toInt(&ok);
             if (!ok || o.printPayslipsMonth < 1 || o.printPayslipsMonth > 12)
                 o.error = QStringLiteral("--print-payslips braucht einen Monat 1 bis 12");
+        } else if (a == QLatin1String("--print-year-documents")) {
+            o.printYearDocuments = true;
         } else if (a == QLatin1String("--backup")) {
             next(o.backupFolder);
         } else if (a == QLatin1String("--restore")) {
@@ -80,7 +82,7 @@ StartOptions parseOptions(const QStringList& args) {
 
 QString usageText() {
     return QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
-                          "[--print-payslips MONTHCODE]\n"
+                          "[--print-payslips MONTHCODE] [--print-year-documents]\n"
                           "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
                           "[--execution-date YYYY-MM-DD]]\n"
                           "             [--backup FOLDER] [--restore ARCHIVE]\n");

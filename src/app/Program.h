@@ -13,12 +13,13 @@ struct StartOptions {
     QString programDir; // --program-dir DIR, else the executable's folder
     bool initDatabase = false;
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
-    QString backupFolder;       // --backup FOLDER
-    QString restoreArchive;     // --restore ARCHIVE
-    int payMonth = 0;           // --pay-month MONTHCODE
-    QString payOut;             // --out FILE
-    QString payFormat;          // --format 09|03
-    QString payExecutionDate;   // --execution-date YYYY-MM-DD
+    bool printYearDocuments = false;
+    QString backupFolder;     // --backup FOLDER
+    QString restoreArchive;   // --restore ARCHIVE
+    int payMonth = 0;         // --pay-month MONTHCODE
+    QString payOut;           // --out FILE
+    QString payFormat;        // --format 09|03
+    QString payExecutionDate; // --execution-date YYYY-MM-DD
     bool help = false;
     QString error;
 };

@@ -12,6 +12,7 @@
 #include "db/uEditUserForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QApplication>
@@ -35,12 +36,6 @@ namespace lp {
 
 namespace {
 TMasterForm* g_master = nullptr;
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 // Copies src over dst through a temporary file and an atomic rename, so dst is never left half-written.
 bool replaceFile(const QString& src, const QString& dst) {
@@ -109,13 +104,15 @@ void TMasterForm::buildUi() {
     root->setContentsMargins(6, 6, 6, 6);
 
     auto* toolbar = new QHBoxLayout();
-    FirmaBitBtn = button(central, "FirmaBitBtn", QStringLiteral("Firma bearbeiten"));
-    BackupBitBtn = button(central, "BackupBitBtn", QStringLiteral("Backup"));
-    BasicBitBtn = button(central, "BasicBitBtn", QStringLiteral("Einstellungen"));
-    RestoreBitBtn = button(central, "RestoreBitBtn", QStringLiteral("Restore"));
-    RefreshBitBtn = button(central, "RefreshBitBtn", QStringLiteral("Software aktualisieren"));
-    AGBBitBtn = button(central, "AGBBitBtn", QStringLiteral("AGB"));
-    BeendenBitBtn = button(central, "BeendenBitBtn", QStringLiteral("Programm verlassen"));
+    FirmaBitBtn = makeButton(QStringLiteral("FirmaBitBtn"), QStringLiteral("Firma bearbeiten"), central);
+    BackupBitBtn = makeButton(QStringLiteral("BackupBitBtn"), QStringLiteral("Backup"), central);
+    BasicBitBtn = makeButton(QStringLiteral("BasicBitBtn"), QStringLiteral("Einstellungen"), central);
+    RestoreBitBtn = makeButton(QStringLiteral("RestoreBitBtn"), QStringLiteral("Restore"), central);
+    RefreshBitBtn =
+        makeButton(QStringLiteral("RefreshBitBtn"), QStringLiteral("Software aktualisieren"), central);
+    AGBBitBtn = makeButton(QStringLiteral("AGBBitBtn"), QStringLiteral("AGB"), central);
+    BeendenBitBtn =
+        makeButton(QStringLiteral("BeendenBitBtn"), QStringLiteral("Programm verlassen"), central);
     for (QPushButton* b : {FirmaBitBtn, BackupBitBtn, BasicBitBtn, RestoreBitBtn, RefreshBitBtn, AGBBitBtn})
         toolbar->addWidget(b);
     toolbar->addStretch();
@@ -140,13 +137,15 @@ void TMasterForm::buildUi() {
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     side->addWidget(caption);
-    MitarbeiterBitBtn = button(pSideboard, "MitarbeiterBitBtn", QStringLiteral("Mitarbeiterstamm"));
-    LohnAbzugBitBtn = button(pSideboard, "LohnAbzugBitBtn", QStringLiteral("Lohnabzüge-/Zulagen"));
-    ZeitBitBtn = button(pSideboard, "ZeitBitBtn", QStringLiteral("Zeiterfassung"));
-    OpenBitBtn = button(pSideboard, "OpenBitBtn", QStringLiteral("Lohnverwaltung"));
+    MitarbeiterBitBtn =
+        makeButton(QStringLiteral("MitarbeiterBitBtn"), QStringLiteral("Mitarbeiterstamm"), pSideboard);
+    LohnAbzugBitBtn =
+        makeButton(QStringLiteral("LohnAbzugBitBtn"), QStringLiteral("Lohnabzüge-/Zulagen"), pSideboard);
+    ZeitBitBtn = makeButton(QStringLiteral("ZeitBitBtn"), QStringLiteral("Zeiterfassung"), pSideboard);
+    OpenBitBtn = makeButton(QStringLiteral("OpenBitBtn"), QStringLiteral("Lohnverwaltung"), pSideboard);
     OpenBitBtn->setToolTip(QStringLiteral("Lohnverwaltung öffnen"));
-    AuswBitBtn = button(pSideboard, "AuswBitBtn", QStringLiteral("Auswertungen"));
-    BankBitBtn = button(pSideboard, "BankBitBtn", QStringLiteral("Bank-Aufträge"));
+    AuswBitBtn = makeButton(QStringLiteral("AuswBitBtn"), QStringLiteral("Auswertungen"), pSideboard);
+    BankBitBtn = makeButton(QStringLiteral("BankBitBtn"), QStringLiteral("Bank-Aufträge"), pSideboard);
     for (QPushButton* b :
          {MitarbeiterBitBtn, LohnAbzugBitBtn, ZeitBitBtn, OpenBitBtn, AuswBitBtn, BankBitBtn})
         side->addWidget(b);
@@ -212,9 +211,9 @@ void TMasterForm::buildUi() {
                               {QStringLiteral("JahrText"), QStringLiteral("Text"), 400, true}});
     t1->addWidget(BuchJahrGrid);
     auto* b1 = new QHBoxLayout();
-    NeuBitBtn = button(TabSheet1, "NeuBitBtn", QStringLiteral("Neu"));
-    DeleteBitBtn = button(TabSheet1, "DeleteBitBtn", QStringLiteral("Löschen"));
-    VorStartBitBtn = button(TabSheet1, "VorStartBitBtn", QStringLiteral("Los geht's"));
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Neu"), TabSheet1);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), TabSheet1);
+    VorStartBitBtn = makeButton(QStringLiteral("VorStartBitBtn"), QStringLiteral("Los geht's"), TabSheet1);
     b1->addWidget(NeuBitBtn);
     b1->addWidget(DeleteBitBtn);
     b1->addStretch();
@@ -233,7 +232,7 @@ void TMasterForm::buildUi() {
     edUser->setObjectName(QStringLiteral("edUser"));
     edUser->setReadOnly(true);
     t2->addWidget(edUser, 1, 1);
-    EditUserBitBtn = button(TabSheet2, "EditUserBitBtn", QString());
+    EditUserBitBtn = makeButton(QStringLiteral("EditUserBitBtn"), QString(), TabSheet2);
     EditUserBitBtn->setText(QStringLiteral("..."));
     EditUserBitBtn->setToolTip(QStringLiteral("Benuter und Passwort ändern"));
     EditUserBitBtn->setVisible(false);
@@ -243,12 +242,14 @@ void TMasterForm::buildUi() {
     edPassword->setObjectName(QStringLiteral("edPassword"));
     edPassword->setEchoMode(QLineEdit::Password);
     t2->addWidget(edPassword, 2, 1);
-    AnmeldenBitBtn = button(TabSheet2, "AnmeldenBitBtn", QStringLiteral("Eingabe prüfen"));
-    PWBitBtn = button(TabSheet2, "PWBitBtn", QStringLiteral("Programm Starten"));
+    AnmeldenBitBtn =
+        makeButton(QStringLiteral("AnmeldenBitBtn"), QStringLiteral("Eingabe prüfen"), TabSheet2);
+    PWBitBtn = makeButton(QStringLiteral("PWBitBtn"), QStringLiteral("Programm Starten"), TabSheet2);
     PWBitBtn->setEnabled(false);
-    PWRestoreBitBtn = button(TabSheet2, "PWRestoreBitBtn", QStringLiteral("Passwort vergessen"));
+    PWRestoreBitBtn =
+        makeButton(QStringLiteral("PWRestoreBitBtn"), QStringLiteral("Passwort vergessen"), TabSheet2);
     PWRestoreBitBtn->setVisible(false);
-    VerlassenBitBtn = button(TabSheet2, "VerlassenBitBtn", QStringLiteral("Beenden"));
+    VerlassenBitBtn = makeButton(QStringLiteral("VerlassenBitBtn"), QStringLiteral("Beenden"), TabSheet2);
     auto* b2 = new QHBoxLayout();
     for (QPushButton* b : {AnmeldenBitBtn, PWBitBtn, PWRestoreBitBtn, VerlassenBitBtn})
         b2->addWidget(b);
@@ -592,12 +593,12 @@ void TMasterForm::PWBitBtnClick() {
         m_payrollWindow = launchers().createPayrollWindow(m_centre);
         if (m_payrollWindow) {
             m_centre->layout()->addWidget(m_payrollWindow);
-            if (auto* title = m_payrollWindow->findChild<QLabel*>(QStringLiteral("pDetailTitel"))) {
+            if (launchers().setPayrollTitle) {
                 const QString firm =
                     db->FDMandantQuery->isActive() && !db->FDMandantQuery->isEmpty()
                         ? db->FDMandantQuery->fieldByName(QStringLiteral("FIRMENBEZEICHNUNG")).asString()
                         : QString();
-                title->setText(QStringLiteral("Firma: ") + firm);
+                launchers().setPayrollTitle(QStringLiteral("Firma: ") + firm);
             }
             m_payrollWindow->show();
         }

@@ -3,6 +3,7 @@
 // window in its centre and launches every other window; saves the working file back on exit.
 
 #include "core/RecordSet.h"
+#include "core/Version.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -35,7 +36,7 @@ public:
     QString LocalPath;
     QString sFirebirdDB;
     QString sFirebirdDBSave;
-    QString FVersionNr = QStringLiteral("260.5000");
+    QString FVersionNr = QString::fromLatin1(kProgramVersion);
     QString FVersion;
     QDate ADate;
     int AYear = 0, AMonth = 0, ADay = 0;

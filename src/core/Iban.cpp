@@ -42,4 +42,17 @@ bool ibanChecksumValid(const QString& iban) {
     return rest == 1;
 }
 
+const char* const kIbanNotANumber =
+    "Die IBAN ist ungültig: die Stellen 5 bis 9 (Institutsnummer) müssen eine Zahl sein!";
+
+QrIbanCheck qrIbanCheck(const QString& iban) {
+    QString compact = iban;
+    compact.remove(QLatin1Char(' '));
+    bool ok = false;
+    const int iid = compact.mid(4, 5).toInt(&ok, 10);
+    if (!ok)
+        return QrIbanCheck::NotANumber;
+    return iid >= 30000 && iid <= 31999 ? QrIbanCheck::QrIban : QrIbanCheck::Ok;
+}
+
 } // namespace lp

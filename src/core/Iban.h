@@ -10,4 +10,12 @@ QString ibanCompact(const QString& iban);
 // Blanks and lower case are accepted.
 bool ibanChecksumValid(const QString& iban);
 
+// The typed IBAN's institution number (characters 5 to 9 once the blanks are removed): a number in
+// 30000..31999 marks a QR-IBAN, which salary payments cannot use.
+enum class QrIbanCheck { Ok, QrIban, NotANumber };
+QrIbanCheck qrIbanCheck(const QString& iban);
+// Length of a Swiss IBAN as typed in groups of four ("CH93 0076 2011 6238 5295 7").
+inline constexpr int kIbanTypedLength = 26;
+extern const char* const kIbanNotANumber;
+
 } // namespace lp

@@ -633,10 +633,6 @@ void RecordSet::setState(State s) {
     emit stateChanged();
 }
 
-int RecordSet::storageRowOf(int viewRow) const {
-    return viewRow >= 0 && viewRow < int(m_view.size()) ? m_view[viewRow] : -1;
-}
-
 // ---------------------------------------------------------------- MemDataset
 
 void MemDataset::addField(const QString& name, FieldType type, int size, const QString& displayFormat) {

@@ -179,7 +179,6 @@ private:
     void moveTo(int row);
     void notifyCurrent();
     void setState(State s);
-    int storageRowOf(int viewRow) const;
 
     QHash<QString, int> m_fieldIndex;
     std::vector<int> m_view; // visible row -> storage row
@@ -206,6 +205,18 @@ public:
 
 protected:
     void doOpen() override {}
+};
+
+// Keeps the bound controls of a set quiet while a loop moves through it; on every path out.
+class ControlsOff {
+public:
+    explicit ControlsOff(RecordSet* set) : m_set(set) { m_set->disableControls(); }
+    ~ControlsOff() { m_set->enableControls(); }
+    ControlsOff(const ControlsOff&) = delete;
+    ControlsOff& operator=(const ControlsOff&) = delete;
+
+private:
+    RecordSet* m_set;
 };
 
 } // namespace lp

@@ -16,15 +16,24 @@ void refreshQuietly(std::initializer_list<RecordSet*> sets) {
     }
 }
 
-bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
-                 const std::function<void()>& change, const QString& conn) {
+void changeOrThrow(std::initializer_list<RecordSet*> refreshOnError, const std::function<void()>& change,
+                   const QString& conn) {
     try {
         Transaction t(conn);
         change();
         t.commit();
+    } catch (...) {
+        refreshQuietly(refreshOnError);
+        throw;
+    }
+}
+
+bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
+                 const std::function<void()>& change, const QString& conn) {
+    try {
+        changeOrThrow(refreshOnError, change, conn);
         return true;
     } catch (const std::exception&) {
-        refreshQuietly(refreshOnError);
         if (!failureMessage.isEmpty())
             info(failureMessage);
         return false;

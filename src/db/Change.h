@@ -15,6 +15,11 @@ namespace lp {
 // failure message already tells the user).
 void refreshQuietly(std::initializer_list<RecordSet*> sets);
 
+// Runs change in one transaction on the connection; on any error rolls back, re-reads the sets and
+// rethrows (for changes whose caller reports the failure itself).
+void changeOrThrow(std::initializer_list<RecordSet*> refreshOnError, const std::function<void()>& change,
+                   const QString& conn = kLohnConnection);
+
 // Runs change in one transaction on the connection. Returns false after rollback, refresh and the
 // message (none when it is empty).
 bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,

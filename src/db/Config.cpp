@@ -1,5 +1,7 @@
 #include "db/Config.h"
 
+#include "db/Context.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -86,6 +88,10 @@ void Config::setValue(const QString& key, const QString& value) {
         s.sync();
     }
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString setting(const QString& key) {
+    return ctx().config ? ctx().config->value(key) : Config::defaultValue(key);
 }
 
 } // namespace lp

@@ -28,4 +28,7 @@ private:
     QString m_path;
 };
 
+// A setting of the running program (its Config), or the key's default when none is loaded.
+QString setting(const QString& key);
+
 } // namespace lp

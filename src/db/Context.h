@@ -6,7 +6,6 @@
 namespace lp {
 
 class Config;
-class TDBModule;
 class TDMClients;
 
 // Working values the internal window holds (percent format, client version, year list text, ...).
@@ -23,7 +22,6 @@ struct ProgramState {
 struct Context {
     Config* config = nullptr;
     ProgramState* state = nullptr;
-    TDBModule* db = nullptr;
     TDMClients* clients = nullptr;
 };
 

@@ -13,11 +13,6 @@ namespace lp {
 
 namespace {
 
-QString setting(const char* key) {
-    const QString k = QString::fromLatin1(key);
-    return ctx().config ? ctx().config->value(k) : Config::defaultValue(k);
-}
-
 QByteArray headerText(const QString& text) {
     // Header values never carry line breaks; non-ASCII text is encoded as one UTF-8 word.
     QString clean = text;

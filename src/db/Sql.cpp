@@ -40,6 +40,11 @@ QSqlQuery execSql(const QString& sql, const QVariantList& params, const QString&
     QSqlDatabase db = connection(conn);
     if (!db.isOpen())
         throw DbError("Keine Verbindung zur Datenbank");
+    // After an inner guard rolled back, the driver would run further writes outside any transaction
+    // and keep them; the outer change is lost anyway, so its remaining writes are refused.
+    if (states().value(conn).rolledBack &&
+        !sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        throw DbError("Die Transaktion wurde bereits zurückgesetzt");
     QSqlQuery q(db);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(sql))

@@ -80,15 +80,12 @@ TDBModule::TDBModule(const QString& dataRoot, const QString& programDir, QObject
     m_keepAlive.setInterval(60000);
     QObject::connect(&m_keepAlive, &QTimer::timeout, this, &TDBModule::Timer1Timer);
     g_module = this;
-    ctx().db = this;
 }
 
 TDBModule::~TDBModule() {
     disconnect();
     if (g_module == this)
         g_module = nullptr;
-    if (ctx().db == this)
-        ctx().db = nullptr;
 }
 
 void TDBModule::DataModuleCreate() {

@@ -62,6 +62,24 @@ public:
     void Timer1Timer();
     bool keepAliveActive() const { return m_keepAlive.isActive(); }
 
+    // Named operations: the windows call these verbs; their SQL text lives in uDBModuleOps.cpp.
+    // "ensure" opens the shared query in its usual order when it is closed; "open" always re-opens.
+    // Place of the first postcode row whose PLZ contains the given text (any case); null when none.
+    QVariant placeOfPostcode(const QString& postcode);
+    Dataset* ensureCompany();
+    Dataset* ensureEmployees();
+    Dataset* ensureWageArticles();
+    Dataset* ensureSocialRates();
+    Dataset* ensureSupplementTemplates();
+    // Employments joined with their employee (read-only employee columns), by ANSTELLUNG_ID.
+    Dataset* ensureEmploymentsWithEmployee();
+    Dataset* openEmploymentsWithEmployee();
+    // Deduction templates of one employee on FDAbzugVorlageQuery, by wage article; a null id shows none.
+    Dataset* openEmployeeTemplates(const QVariant& employeeId);
+    // The same templates in entry order on FDAbfrageQuery.
+    Dataset* openEmployeeTemplatesInEntryOrder(const QVariant& employeeId);
+    bool employeeHasEmployment(const QVariant& employeeId);
+
     // Percent display format used by the open rules.
     QString percentFormat() const;
 

@@ -57,8 +57,7 @@ TDMClients::~TDMClients() {
 }
 
 QString TDMClients::setting(const char* key) const {
-    const QString k = QString::fromLatin1(key);
-    return ctx().config ? ctx().config->value(k) : Config::defaultValue(k);
+    return lp::setting(QString::fromLatin1(key));
 }
 
 bool TDMClients::isRemote() const {

@@ -149,8 +149,7 @@ bool TDatenbank::IsInternetConnected() {
 
 void TDatenbank::FirebirdAbfragen() {
     m_db->Firebird.clear();
-    const QString list = ctx().config ? ctx().config->value(QStringLiteral("FirebirdClientCandidates"))
-                                      : Config::defaultValue(QStringLiteral("FirebirdClientCandidates"));
+    const QString list = setting(QStringLiteral("FirebirdClientCandidates"));
     for (const QString& candidate : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (QFile::exists(candidate)) {
             // The last existing candidate wins.
@@ -162,8 +161,7 @@ void TDatenbank::FirebirdAbfragen() {
 }
 
 void TDatenbank::DBLocalScriptAnlegen() {
-    const QString pw =
-        ctx().config ? ctx().config->dbPassword() : Config::defaultValue(QStringLiteral("DbPassword"));
+    const QString pw = setting(QStringLiteral("DbPassword"));
     QSaveFile f(scriptPath());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw DbError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
@@ -187,8 +185,7 @@ void TDatenbank::DBLocalScriptAnlegen() {
 }
 
 void TDatenbank::LocalLohnParameterZuweisen() {
-    const QString pw =
-        ctx().config ? ctx().config->dbPassword() : Config::defaultValue(QStringLiteral("DbPassword"));
+    const QString pw = setting(QStringLiteral("DbPassword"));
     m_db->connectionParams = QStringList{QStringLiteral("DriverID=FB"),
                                          QStringLiteral("Protocol=ipLocal"),
                                          QStringLiteral("DataBase=") + databasePath(),

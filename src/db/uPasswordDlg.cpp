@@ -39,8 +39,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
 }
 
 bool TPasswordDlg::accessGranted(const QString& entry) {
-    const QString code = ctx().config ? ctx().config->serviceAccessCode()
-                                      : Config::defaultValue(QStringLiteral("ServiceAccessCode"));
+    const QString code = setting(QStringLiteral("ServiceAccessCode"));
     return !code.isEmpty() && entry == code;
 }
 

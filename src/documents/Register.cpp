@@ -1,12 +1,22 @@
 #include "documents/Register.h"
 
 #include "app/Launchers.h"
+#include "documents/Lists.h"
+#include "documents/uAuswertungForm.h"
 #include "documents/uZuschlagPrtPanel.h"
+#include "payroll/uLohnForm.h"
+#include "widgets/Dialogs.h"
 
 namespace lp {
 
 void registerDocuments() {
     launchers().createPrintPanel = [](QWidget* parent) -> QWidget* { return new TZuschlagPrtPanel(parent); };
+    launchers().openStatistics = [] {
+        TAuswertungForm form;
+        execModal(&form);
+    };
+    launchers().printEmployeeList = [] { printEmployeeList(); };
+    TLohnForm::printHook() = [] { printPayrollList(); };
 }
 
 } // namespace lp

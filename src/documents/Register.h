@@ -2,7 +2,7 @@
 
 namespace lp {
 
-// Fills the main window's launcher for the payroll window's print tab.
+// Fills the launchers and hooks of the documents subsystem: print tab, statistics, lists.
 void registerDocuments();
 
 } // namespace lp

@@ -7,6 +7,7 @@
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 
 #include <QBuffer>
 #include <QEvent>
@@ -84,12 +85,6 @@ QStringList readLines(const QString& path) {
     return lines;
 }
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 QPlainTextEdit* notice(const char* name, QWidget* parent) {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(QLatin1String(name));
@@ -126,11 +121,13 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     LogoImage1->setFrameShape(QFrame::Box);
     jl->addWidget(LogoImage1, 0, Qt::AlignHCenter);
     auto* jb = new QHBoxLayout;
-    JpgDurchsuchenBitBtn = button("JpgDurchsuchenBitBtn", QStringLiteral("Durchsuchen"), jpg);
-    JpgSpeichernBitBtn = button("JpgSpeichernBitBtn", QStringLiteral("Speichern"), jpg);
-    JpgAktivierenBitBtn = button("JpgAktivierenBitBtn", QStringLiteral("Aktivieren"), jpg);
-    JpgAbbrechenBitBtn = button("JpgAbbrechenBitBtn", QStringLiteral("Abbrechen"), jpg);
-    KeinBildBitBtn = button("KeinBildBitBtn", QStringLiteral("Kein Bild"), jpg);
+    JpgDurchsuchenBitBtn =
+        makeButton(QStringLiteral("JpgDurchsuchenBitBtn"), QStringLiteral("Durchsuchen"), jpg);
+    JpgSpeichernBitBtn = makeButton(QStringLiteral("JpgSpeichernBitBtn"), QStringLiteral("Speichern"), jpg);
+    JpgAktivierenBitBtn =
+        makeButton(QStringLiteral("JpgAktivierenBitBtn"), QStringLiteral("Aktivieren"), jpg);
+    JpgAbbrechenBitBtn = makeButton(QStringLiteral("JpgAbbrechenBitBtn"), QStringLiteral("Abbrechen"), jpg);
+    KeinBildBitBtn = makeButton(QStringLiteral("KeinBildBitBtn"), QStringLiteral("Kein Bild"), jpg);
     for (QPushButton* b :
          {JpgDurchsuchenBitBtn, JpgSpeichernBitBtn, JpgAktivierenBitBtn, JpgAbbrechenBitBtn, KeinBildBitBtn})
         jb->addWidget(b);
@@ -145,10 +142,12 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     SVGImage1->setFixedSize(240, 80);
     sl->addWidget(SVGImage1, 0, Qt::AlignHCenter);
     auto* sb = new QHBoxLayout;
-    SvgDurchsuchenBitBtn = button("SvgDurchsuchenBitBtn", QStringLiteral("Durchsuchen"), svg);
-    SvgSpeichernBitBtn = button("SvgSpeichernBitBtn", QStringLiteral("Speichern"), svg);
-    SvgAktivierenBitBtn = button("SvgAktivierenBitBtn", QStringLiteral("Aktivieren"), svg);
-    SvgAbbrechenBitBtn = button("SvgAbbrechenBitBtn", QStringLiteral("Abbrechen"), svg);
+    SvgDurchsuchenBitBtn =
+        makeButton(QStringLiteral("SvgDurchsuchenBitBtn"), QStringLiteral("Durchsuchen"), svg);
+    SvgSpeichernBitBtn = makeButton(QStringLiteral("SvgSpeichernBitBtn"), QStringLiteral("Speichern"), svg);
+    SvgAktivierenBitBtn =
+        makeButton(QStringLiteral("SvgAktivierenBitBtn"), QStringLiteral("Aktivieren"), svg);
+    SvgAbbrechenBitBtn = makeButton(QStringLiteral("SvgAbbrechenBitBtn"), QStringLiteral("Abbrechen"), svg);
     for (QPushButton* b : {SvgDurchsuchenBitBtn, SvgSpeichernBitBtn, SvgAktivierenBitBtn, SvgAbbrechenBitBtn})
         sb->addWidget(b);
     sl->addLayout(sb);
@@ -184,8 +183,9 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     root->addWidget(PDFMemo);
 
     auto* pb = new QHBoxLayout;
-    StandardBitBtn = button("StandardBitBtn", QStringLiteral("Als Standard Drucken"), this);
-    LogoPrtBitBtn = button("LogoPrtBitBtn", QStringLiteral("Mit Logo Drucken"), this);
+    StandardBitBtn =
+        makeButton(QStringLiteral("StandardBitBtn"), QStringLiteral("Als Standard Drucken"), this);
+    LogoPrtBitBtn = makeButton(QStringLiteral("LogoPrtBitBtn"), QStringLiteral("Mit Logo Drucken"), this);
     pb->addWidget(StandardBitBtn);
     pb->addWidget(LogoPrtBitBtn);
     pb->addStretch();

@@ -17,13 +17,6 @@
 
 namespace lp {
 
-namespace {
-QString setting(const char* key) {
-    const QString k = QString::fromLatin1(key);
-    return ctx().config ? ctx().config->value(k) : Config::defaultValue(k);
-}
-} // namespace
-
 ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ContactPanel"));
     auto* g = new QGridLayout(this);

@@ -25,11 +25,6 @@ namespace lp {
 
 namespace {
 
-QString setting(const char* key) {
-    const QString k = QString::fromLatin1(key);
-    return ctx().config ? ctx().config->value(k) : Config::defaultValue(k);
-}
-
 QString dataRoot() {
     return DBModule() ? DBModule()->Stammverzeichnis : QString();
 }

@@ -23,35 +23,22 @@ namespace {
 const QString kUnsavedRates =
     QStringLiteral("Bitte speichern Sie die NBUV / KTG - Abzüge, oder brechen Sie ab!");
 const QString kRatesNote = QStringLiteral("Diese Abzüge können sich von Jahr zu Jahr ändern!");
-
-void ensureSocialQueryOpen() {
-    Dataset* s = DBModule()->FDSozialQuery;
-    if (s->isActive())
-        return;
-    s->setSql(QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
-    s->open();
-}
 } // namespace
 
 void wageArticleFixUp() {
     initFavourites();
     Dataset* art = DBModule()->FDLohnArtikelQuery;
-    try {
-        art->disableControls();
-        Transaction t;
-        for (art->first(); !art->eof(); art->next()) {
-            if (art->fieldByName(QStringLiteral("AHVPFLICHT")).asString() == QLatin1String("Automatic"))
-                continue;
-            art->edit();
-            art->fieldByName(QStringLiteral("STATUS")).setValue(QStringLiteral("1"));
-            art->post();
-        }
-        t.commit();
-        art->enableControls();
-    } catch (...) {
-        art->enableControls();
-        art->refresh();
-        throw;
+    {
+        ControlsOff off(art);
+        changeOrThrow({art}, [art] {
+            for (art->first(); !art->eof(); art->next()) {
+                if (art->fieldByName(QStringLiteral("AHVPFLICHT")).asString() == QLatin1String("Automatic"))
+                    continue;
+                art->edit();
+                art->fieldByName(QStringLiteral("STATUS")).setValue(QStringLiteral("1"));
+                art->post();
+            }
+        });
     }
     art->first();
 }
@@ -61,7 +48,7 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     setObjectName(QStringLiteral("TLohnAbzugForm"));
     resize(1000, 640);
     ensureArticleQueryOpen();
-    ensureSocialQueryOpen();
+    DBModule()->ensureSocialRates();
 
     auto* root = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;

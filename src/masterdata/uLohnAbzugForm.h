@@ -2,7 +2,7 @@
 // Wage articles with the company-wide NBUV/KTG rates; also the place where an article becomes a
 // template of the current employee.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;

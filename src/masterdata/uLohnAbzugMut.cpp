@@ -1,9 +1,10 @@
 #include "masterdata/uLohnAbzugMut.h"
 
+#include "app/Launchers.h"
+#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
-#include "masterdata/PayrollHooks.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 
@@ -145,18 +146,10 @@ void TLohnAbzugMut::SaveBitBtnClick() {
     }
     if (!checkTextLengths(this, set))
         return;
-    bool stored = false;
-    try {
-        Transaction t;
-        set->post();
-        t.commit();
-        stored = true;
-    } catch (const std::exception&) {
-        set->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
-    }
-    if (stored && lineMode() && payrollHooks().recompute)
-        payrollHooks().recompute();
+    const bool stored = postChange(
+        set, QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    if (stored && lineMode() && launchers().recomputePayroll)
+        launchers().recomputePayroll();
     closeForm();
 }
 

@@ -6,9 +6,9 @@
 //     TLohnAbzugMut dlg(this);
 //     dlg.setupLineMode();      // binds to FDLohnAbzugQuery's current line, kind box for 4 and 11
 //     lp::execModal(&dlg);
-// Saving commits the line, then calls payrollHooks().recompute.
+// Saving commits the line, then calls launchers().recomputePayroll.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,10 @@
 #include "masterdata/uLohnFormMut.h"
 
+#include "app/Launchers.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
-#include "masterdata/PayrollHooks.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -125,8 +125,8 @@ void TLohnFormMut::SaveBitBtnClick() {
         return;
     postChange(m_set,
                QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
-    if (payrollHooks().rebindWageField && !m_set->isEmpty())
-        payrollHooks().rebindWageField(m_set->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString());
+    if (launchers().rebindWageField && !m_set->isEmpty())
+        launchers().rebindWageField(m_set->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString());
     closeForm();
 }
 

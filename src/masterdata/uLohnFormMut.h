@@ -1,7 +1,7 @@
 #pragma once
 // Employment dialog ("Angestellter bearbeiten") on the current row of the employment query.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;

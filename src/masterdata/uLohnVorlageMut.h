@@ -1,7 +1,7 @@
 #pragma once
 // Edit dialog of one deduction template of the current employee.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;

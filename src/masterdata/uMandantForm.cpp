@@ -1,6 +1,7 @@
 #include "masterdata/uMandantForm.h"
 
 #include "app/uHelpForm.h"
+#include "core/Iban.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
@@ -22,10 +23,7 @@ namespace {} // namespace
 TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModule()->FDMandantQuery) {
     setObjectName(QStringLiteral("TMandantForm"));
     resize(820, 640);
-    if (!m_set->isActive()) {
-        m_set->setSql(QStringLiteral("SELECT * FROM MANDANTTBL ORDER BY MANDANT_ID"));
-        m_set->open();
-    }
+    DBModule()->ensureCompany();
     // The window always edits a row: the existing one or a fresh one.
     if (m_set->isEmpty() && !isEditing(m_set))
         m_set->append();
@@ -151,7 +149,7 @@ void TMandantForm::PLZDBEditExit() {
     if (plz.isEmpty())
         return;
     try {
-        const QVariant place = lookupPlace(plz);
+        const QVariant place = DBModule()->placeOfPostcode(plz);
         m_set->fieldByName(QStringLiteral("ORT")).setValue(place);
     } catch (const std::exception& e) {
         info(QString::fromUtf8(e.what()));

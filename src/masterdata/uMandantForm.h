@@ -2,7 +2,7 @@
 // The company window: the one MANDANTTBL row of the year with address, contact, house bank and
 // the person responsible for payroll.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,12 +1,12 @@
 #include "masterdata/uMitarbeiterForm.h"
 
+#include "app/Launchers.h"
 #include "app/uHelpForm.h"
 #include "core/Format.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
-#include "masterdata/PayrollHooks.h"
 #include "masterdata/uLohnAbzugForm.h"
 #include "masterdata/uLohnVorlageMut.h"
 #include "masterdata/uMitarbeiterMut.h"
@@ -23,13 +23,6 @@ namespace lp {
 
 namespace {
 const QString kTemplateCount = QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.");
-
-// Keeps bound controls quiet during a loop over a record set.
-struct ControlsOff {
-    explicit ControlsOff(RecordSet* s) : set(s) { set->disableControls(); }
-    ~ControlsOff() { set->enableControls(); }
-    RecordSet* set;
-};
 
 QVariant currentEmployeeId() {
     Dataset* emp = DBModule()->FDMitarbeiterQuery;
@@ -53,39 +46,22 @@ std::optional<Decimal> socialRate(int articleId, const QString& anschrift) {
         column += QStringLiteral("FRAU");
     else
         return std::nullopt;
-    Dataset* sozial = DBModule()->FDSozialQuery;
-    if (!sozial->isActive()) {
-        sozial->setSql(QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
-        sozial->open();
-    }
+    Dataset* sozial = DBModule()->ensureSocialRates();
     if (sozial->isEmpty())
         return std::nullopt;
     return sozial->fieldByName(column).asDecimal();
 }
 
 void openEmployeeTemplates() {
-    const QVariant id = currentEmployeeId();
-    Dataset* tpl = DBModule()->FDAbzugVorlageQuery;
-    tpl->setSql(QStringLiteral("SELECT * FROM ABZUGVORLAGE WHERE MITARBEITERID = ? ORDER BY LOHNARTIKELID"));
-    tpl->setParams({id.isNull() ? QVariant(0) : id});
-    tpl->open();
+    DBModule()->openEmployeeTemplates(currentEmployeeId());
 }
 
 void ensureEmploymentQueryOpen() {
-    Dataset* ans = DBModule()->FDAnstellungQuery;
-    if (ans->isActive())
-        return;
-    ans->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                               "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
-    ans->open();
+    DBModule()->ensureEmploymentsWithEmployee();
 }
 
 void ensureArticleQueryOpen() {
-    Dataset* art = DBModule()->FDLohnArtikelQuery;
-    if (art->isActive())
-        return;
-    art->setSql(QStringLiteral("SELECT * FROM LOHNARTIKEL ORDER BY LOHNARTIKEL_ID"));
-    art->open();
+    DBModule()->ensureWageArticles();
 }
 
 void initFavourites() {
@@ -93,9 +69,8 @@ void initFavourites() {
     Dataset* art = DBModule()->FDLohnArtikelQuery;
     if (art->isEmpty() || !art->fieldByName(QStringLiteral("FAVORITEN")).isNull())
         return;
-    try {
-        ControlsOff off(art);
-        Transaction t;
+    ControlsOff off(art);
+    changeOrThrow({art}, [art] {
         for (art->first(); !art->eof(); art->next()) {
             if (art->fieldByName(QStringLiteral("AHVPFLICHT")).asString() == QLatin1String("Automatic")) {
                 art->edit();
@@ -103,11 +78,7 @@ void initFavourites() {
                 art->post();
             }
         }
-        t.commit();
-    } catch (...) {
-        art->refresh();
-        throw;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- TMitarbeiterForm
@@ -116,10 +87,7 @@ TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
     : MasterDialog(parent), m_emp(DBModule()->FDMitarbeiterQuery), m_tpl(DBModule()->FDAbzugVorlageQuery) {
     setObjectName(QStringLiteral("TMitarbeiterForm"));
     resize(1100, 720);
-    if (!m_emp->isActive()) {
-        m_emp->setSql(QStringLiteral("SELECT * FROM MITARBEITER ORDER BY MITARBEITER_ID"));
-        m_emp->open();
-    }
+    DBModule()->ensureEmployees();
     openEmployeeTemplates();
 
     auto* root = new QVBoxLayout(this);
@@ -273,37 +241,27 @@ void TMitarbeiterForm::DeleteBitBtnClick() {
         info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
         return;
     }
-    Dataset* h = DBModule()->FDLohnHilfsQuery;
-    h->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG WHERE MITARBEITERID = ? ORDER BY ANSTELLUNG_ID"));
-    h->setParams({currentEmployeeId()});
-    h->open();
-    if (!h->isEmpty()) {
+    if (DBModule()->employeeHasEmployment(currentEmployeeId())) {
         dialogs().warning(QStringLiteral("Dieser Mitarbeiter befindet sich in der aktiven Lohnverwaltung, "
                                          "kann daher nicht gelöscht werden!"));
         return;
     }
-    h->close();
     if (!dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true))
         return;
-    try {
-        Transaction t;
-        m_emp->remove();
-        t.commit();
-        m_emp->refresh();
-    } catch (const std::exception&) {
-        m_emp->refresh();
+    if (!applyChange(QStringLiteral("Mitarbeiter kann nicht gelöscht werden, Umsätze vorhanden!"), {m_emp},
+                     [this] { m_emp->remove(); })) {
         openEmployeeTemplates();
         updateCounts();
-        info(QStringLiteral("Mitarbeiter kann nicht gelöscht werden, Umsätze vorhanden!"));
         return;
     }
+    m_emp->refresh();
     openEmployeeTemplates();
     updateCounts();
 }
 
 void TMitarbeiterForm::PrtBitBtnClick() {
-    if (payrollHooks().printEmployeeList)
-        payrollHooks().printEmployeeList();
+    if (launchers().printEmployeeList)
+        launchers().printEmployeeList();
 }
 
 void TMitarbeiterForm::ArbeiterGridCellClick() {
@@ -335,9 +293,8 @@ void TMitarbeiterForm::StandardBitBtnClick() {
     }
     Dataset* art = DBModule()->FDLohnArtikelQuery;
     const QString anschrift = m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
-    try {
-        ControlsOff off(art);
-        Transaction t;
+    ControlsOff off(art);
+    const bool stored = applyChange(failed, {m_tpl}, [&] {
         for (art->first(); !art->eof(); art->next()) {
             if (art->fieldByName(QStringLiteral("FAVORITEN")).asString() != QLatin1String("Wahr"))
                 continue;
@@ -359,12 +316,9 @@ void TMitarbeiterForm::StandardBitBtnClick() {
                 }
             }
         }
-        t.commit();
+    });
+    if (stored)
         m_tpl->refresh();
-    } catch (const std::exception&) {
-        m_tpl->refresh();
-        info(failed);
-    }
     art->first();
     updateCounts();
 }
@@ -406,22 +360,18 @@ void TMitarbeiterForm::RefreshBitBtnClick() {
     if (m_tpl->isEmpty())
         return;
     const QString anschrift = m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
-    try {
-        ControlsOff off(m_tpl);
-        Transaction t;
-        for (m_tpl->first(); !m_tpl->eof(); m_tpl->next()) {
-            const int id = m_tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
-            if (const auto rate = socialRate(id, anschrift)) {
-                m_tpl->edit();
-                m_tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
-                m_tpl->post();
-            }
-        }
-        t.commit();
-    } catch (const std::exception&) {
-        m_tpl->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
-    }
+    ControlsOff off(m_tpl);
+    applyChange(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"),
+                {m_tpl}, [&] {
+                    for (m_tpl->first(); !m_tpl->eof(); m_tpl->next()) {
+                        const int id = m_tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
+                        if (const auto rate = socialRate(id, anschrift)) {
+                            m_tpl->edit();
+                            m_tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
+                            m_tpl->post();
+                        }
+                    }
+                });
 }
 
 void TMitarbeiterForm::AbzugVorlageGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
@@ -475,34 +425,23 @@ void TMitarbeiterForm::AnstellungBitBtnClick() {
         return;
     }
     const QVariant empId = currentEmployeeId();
-    Dataset* h = db->FDLohnHilfsQuery;
-    h->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG WHERE MITARBEITERID = ? ORDER BY ANSTELLUNG_ID"));
-    h->setParams({empId});
-    h->open();
-    if (!h->isEmpty()) {
+    if (db->employeeHasEmployment(empId)) {
         dialogs().warning(QStringLiteral("Dieser Mitarbeiter ist bereits in der Lohnverwaltung!"));
         return;
     }
     ensureEmploymentQueryOpen();
     Dataset* ans = db->FDAnstellungQuery;
-    try {
-        Transaction t;
-        ans->append();
-        ans->fieldByName(QStringLiteral("MITARBEITERID")).setValue(empId);
-        ans->fieldByName(QStringLiteral("ANSTELLUNGDATUM")).setValue(QDate::currentDate());
-        ans->post();
-        t.commit();
-        ans->refresh();
-    } catch (const std::exception&) {
-        ans->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    if (!applyChange(
+            QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"), {ans},
+            [&] {
+                ans->append();
+                ans->fieldByName(QStringLiteral("MITARBEITERID")).setValue(empId);
+                ans->fieldByName(QStringLiteral("ANSTELLUNGDATUM")).setValue(QDate::currentDate());
+                ans->post();
+            }))
         return;
-    }
-    Dataset* abfrage = db->FDAbfrageQuery;
-    abfrage->setSql(QStringLiteral(
-        "SELECT * FROM ABZUGVORLAGE WHERE ABZUGVORLAGE.MITARBEITERID = ? ORDER BY ABZUGVORLAGE_ID"));
-    abfrage->setParams({ans->fieldByName(QStringLiteral("MITARBEITERID")).value()});
-    abfrage->open();
+    ans->refresh();
+    db->openEmployeeTemplatesInEntryOrder(ans->fieldByName(QStringLiteral("MITARBEITERID")).value());
     closeForm();
 }
 

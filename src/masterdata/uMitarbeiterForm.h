@@ -2,7 +2,7 @@
 // The employee master: employees above, the current employee's deduction templates below.
 
 #include "core/Decimal.h"
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 #include <optional>
 

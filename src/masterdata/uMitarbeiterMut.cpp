@@ -1,5 +1,7 @@
 #include "masterdata/uMitarbeiterMut.h"
 
+#include "core/Iban.h"
+#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -214,7 +216,7 @@ void TMitarbeiterMut::PLZDBEditExit() {
     if (plz.isEmpty())
         return;
     try {
-        const QVariant town = lookupPlace(plz);
+        const QVariant town = DBModule()->placeOfPostcode(plz);
         if (!isEditing(m_set))
             m_set->edit();
         m_set->fieldByName(QStringLiteral("MITORT")).setValue(town);
@@ -297,16 +299,10 @@ void TMitarbeiterMut::SaveBitBtnClick() {
     if (!checkTextLengths(this, m_set))
         return;
 
-    try {
-        Transaction t;
-        m_set->post();
-        t.commit();
-        if (DBModule()->FDAnstellungQuery->isActive())
-            DBModule()->FDAnstellungQuery->refresh();
-    } catch (const std::exception&) {
-        m_set->refresh();
-        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
-    }
+    if (postChange(m_set, QStringLiteral(
+                              "Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!")) &&
+        DBModule()->FDAnstellungQuery->isActive())
+        DBModule()->FDAnstellungQuery->refresh();
     openEmployeeTemplates();
     closeForm();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Edit dialog of one employee, on the current row of the employee query (insert or edit state).
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 #include <QComboBox>
 

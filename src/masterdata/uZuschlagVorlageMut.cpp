@@ -17,12 +17,7 @@ namespace lp {
 
 namespace {
 Dataset* templates() {
-    Dataset* q = DBModule()->FDZuschlagVorlageQuery;
-    if (!q->isActive()) {
-        q->setSql(QStringLiteral("SELECT * FROM ZUSCHLAGVORLAGE ORDER BY ZUSCHLAGVORLAGE_ID"));
-        q->open();
-    }
-    return q;
+    return DBModule()->ensureSupplementTemplates();
 }
 } // namespace
 
@@ -105,15 +100,9 @@ void deleteSupplementTemplate() {
         info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
         return;
     }
-    try {
-        Transaction t;
-        q->remove();
-        t.commit();
-    } catch (const std::exception&) {
-        q->refresh();
-        info(QStringLiteral(
-            "Fehler in der Verarbeitung Vorlagen Zuschläge, Daten werden rückgängig gemacht!"));
-    }
+    applyChange(
+        QStringLiteral("Fehler in der Verarbeitung Vorlagen Zuschläge, Daten werden rückgängig gemacht!"),
+        {q}, [q] { q->remove(); });
 }
 
 } // namespace lp

@@ -2,7 +2,7 @@
 // Supplement templates (ZUSCHLAGVORLAGE): the edit dialog and the add/edit/delete operations that
 // the supplements window of a payroll places on its template grid.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;

@@ -2,8 +2,8 @@
 // The payment order generator: creates an order, inserts the closed months of employees as
 // transfers, keeps numbering and control sum current, and writes the payment file.
 
-#include "masterdata/MasterCommon.h"
 #include "payments/PaymentMessage.h"
+#include "widgets/FormKit.h"
 
 #include <QDateTime>
 #include <functional>

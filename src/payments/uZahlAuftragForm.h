@@ -2,7 +2,7 @@
 // The order list: lists the payment orders, hands one to the generator, reopens closed orders,
 // deletes orders with their transfers and prints the payment list.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QPushButton;
 

@@ -15,6 +15,10 @@ void registerPayroll() {
         execModal(&form);
     };
     l.createPayrollWindow = [](QWidget* parent) -> QWidget* { return new TLohnDetailForm(parent); };
+    l.setPayrollTitle = [](const QString& title) {
+        if (TLohnDetailForm* w = LohnDetailForm())
+            w->pDetailTitel->setText(title);
+    };
     l.resetPayrollWindow = [] {
         if (TLohnDetailForm* w = LohnDetailForm())
             w->unbind();

@@ -1,7 +1,7 @@
 #pragma once
 // Free note of a payroll month (printed on the payslip) or of an employment (salary certificate).
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;

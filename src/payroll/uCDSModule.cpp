@@ -40,7 +40,7 @@ void addMonthColumns(MemDataset* s, bool withArticle) {
     s->addField(QStringLiteral("Bezeichnung"), T, 200);
     for (const char* m :
          {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Spt", "Okt", "Nov", "Dez", "Total"})
-        s->addField(QString::fromLatin1(m), F, 0, k2);
+        s->addField(QString::fromLatin1(m), F, 0, kMoney);
 }
 } // namespace
 

@@ -7,8 +7,6 @@
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
-#include "masterdata/MasterCommon.h"
-#include "masterdata/PayrollHooks.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uLohnFormMut.h"
 #include "masterdata/uMitarbeiterForm.h"
@@ -19,6 +17,7 @@
 #include "payroll/uZuschlagForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,12 +82,6 @@ class PayrollTabs : public QTabWidget {
 public:
     explicit PayrollTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new PayrollTabBar(this)); }
 };
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 DBGrid* grid(const QString& name, QWidget* parent, RecordSet* set, const QList<GridColumn>& cols) {
     auto* g = new DBGrid(parent);
@@ -194,7 +187,7 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     head->addWidget(LohnDBEdit, 1);
     for (DBEdit* e : {MitarbeiterBzDBEdit, AbrechnungDBEdit, LohnDBEdit})
         e->setReadOnly(true);
-    SchnellBitBtn = button(QStringLiteral("SchnellBitBtn"), QStringLiteral("Schnelländerung"), pKopf);
+    SchnellBitBtn = makeButton(QStringLiteral("SchnellBitBtn"), QStringLiteral("Schnelländerung"), pKopf);
     head->addWidget(SchnellBitBtn);
     root->addWidget(pKopf);
 
@@ -235,11 +228,11 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
         };
 
     CDSModule()->showHours = [this](const QString& text) { pStunden->setText(text); };
-    payrollHooks().recompute = [] {
+    launchers().recomputePayroll = [] {
         if (TLohnDetailForm* f = LohnDetailForm())
             f->CalcBitBtnClick();
     };
-    payrollHooks().rebindWageField = [](const QString& einheit) {
+    launchers().rebindWageField = [](const QString& einheit) {
         if (TLohnDetailForm* f = LohnDetailForm())
             f->rebindWageField(einheit);
     };
@@ -250,8 +243,8 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
 TLohnDetailForm::~TLohnDetailForm() {
     if (TCDSModule* c = CDSModule())
         c->showHours = nullptr;
-    payrollHooks().recompute = nullptr;
-    payrollHooks().rebindWageField = nullptr;
+    launchers().recomputePayroll = nullptr;
+    launchers().rebindWageField = nullptr;
 }
 
 QWidget* TLohnDetailForm::activeMonthLabel(QWidget* parent) {
@@ -283,9 +276,9 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
     alignGridColumn(BasisGrid, 3, Qt::AlignCenter);
     top->addWidget(BasisGrid, 1);
     auto* buttons = new QVBoxLayout;
-    BasisPlusBitBtn = button(QStringLiteral("BasisPlusBitBtn"), QStringLiteral("Abrechnung"), tab);
-    BasisDeleteBitBtn = button(QStringLiteral("BasisDeleteBitBtn"), QStringLiteral("Löschen"), tab);
-    InfoBitBtn = button(QStringLiteral("InfoBitBtn"), QStringLiteral("Info Abrechnung"), tab);
+    BasisPlusBitBtn = makeButton(QStringLiteral("BasisPlusBitBtn"), QStringLiteral("Abrechnung"), tab);
+    BasisDeleteBitBtn = makeButton(QStringLiteral("BasisDeleteBitBtn"), QStringLiteral("Löschen"), tab);
+    InfoBitBtn = makeButton(QStringLiteral("InfoBitBtn"), QStringLiteral("Info Abrechnung"), tab);
     buttons->addWidget(BasisPlusBitBtn);
     buttons->addWidget(BasisDeleteBitBtn);
     buttons->addWidget(InfoBitBtn);
@@ -334,10 +327,11 @@ QWidget* TLohnDetailForm::buildHoursTab() {
     edStunden = new QLineEdit(QStringLiteral("0"), tab);
     edStunden->setObjectName(QStringLiteral("edStunden"));
     entry->addWidget(edStunden);
-    StdInsertBitBtn = button(QStringLiteral("StdInsertBitBtn"), QStringLiteral("Einfügen"), tab);
-    StdDeleteBitBtn = button(QStringLiteral("StdDeleteBitBtn"), QStringLiteral("Löschen           "), tab);
+    StdInsertBitBtn = makeButton(QStringLiteral("StdInsertBitBtn"), QStringLiteral("Einfügen"), tab);
+    StdDeleteBitBtn =
+        makeButton(QStringLiteral("StdDeleteBitBtn"), QStringLiteral("Löschen           "), tab);
     StdZeitBitBtn =
-        button(QStringLiteral("StdZeitBitBtn"), QStringLiteral("Stunden aus Zeiterfassung  "), tab);
+        makeButton(QStringLiteral("StdZeitBitBtn"), QStringLiteral("Stunden aus Zeiterfassung  "), tab);
     entry->addWidget(StdInsertBitBtn);
     entry->addWidget(StdDeleteBitBtn);
     entry->addWidget(StdZeitBitBtn);
@@ -354,7 +348,7 @@ QWidget* TLohnDetailForm::buildHoursTab() {
     total->addWidget(new QLabel(QStringLiteral("Stunden"), tab));
     total->addStretch();
     ZuschlagBitBtn =
-        button(QStringLiteral("ZuschlagBitBtn"), QStringLiteral("Lohn-Zuschläge bearbeiten"), tab);
+        makeButton(QStringLiteral("ZuschlagBitBtn"), QStringLiteral("Lohn-Zuschläge bearbeiten"), tab);
     total->addWidget(ZuschlagBitBtn);
     l->addLayout(total);
     DBGrid2 = grid(QStringLiteral("DBGrid2"), tab, d->FDZuschlagQuery, supplementColumns());
@@ -379,7 +373,7 @@ QWidget* TLohnDetailForm::buildLinesTab() {
                              {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
                              {QStringLiteral("BEMERKUNGEN"), QStringLiteral("BEMERKUNGEN"), 150, true}});
     gal->addWidget(AbzugArtikelGrid, 1);
-    AbzugPlusBitBtn = button(QStringLiteral("AbzugPlusBitBtn"), QStringLiteral("Einfügen"), ga);
+    AbzugPlusBitBtn = makeButton(QStringLiteral("AbzugPlusBitBtn"), QStringLiteral("Einfügen"), ga);
     gal->addWidget(AbzugPlusBitBtn, 0, Qt::AlignTop);
     l->addWidget(ga, 1);
     auto* gl = new QGroupBox(QStringLiteral("Lohnberechnung gemäss Lohnabzüge oder Lohnzulagen"), tab);
@@ -387,9 +381,9 @@ QWidget* TLohnDetailForm::buildLinesTab() {
     AbzugGrid = grid(QStringLiteral("AbzugGrid"), gl, d->FDLohnAbzugQuery, lineColumns());
     gll->addWidget(AbzugGrid, 1);
     auto* lb = new QVBoxLayout;
-    AbzugDeleteBitBtn = button(QStringLiteral("AbzugDeleteBitBtn"), QStringLiteral("Löschen"), gl);
-    AbzugEditBitBtn = button(QStringLiteral("AbzugEditBitBtn"), QStringLiteral("Bearbeiten"), gl);
-    CalcBitBtn = button(QStringLiteral("CalcBitBtn"), QStringLiteral("Calc"), gl);
+    AbzugDeleteBitBtn = makeButton(QStringLiteral("AbzugDeleteBitBtn"), QStringLiteral("Löschen"), gl);
+    AbzugEditBitBtn = makeButton(QStringLiteral("AbzugEditBitBtn"), QStringLiteral("Bearbeiten"), gl);
+    CalcBitBtn = makeButton(QStringLiteral("CalcBitBtn"), QStringLiteral("Calc"), gl);
     CalcBitBtn->setToolTip(QStringLiteral("Abrechnung neu durchrechnen"));
     CalcBitBtn->setVisible(false);
     lb->addWidget(AbzugDeleteBitBtn);

@@ -2,7 +2,7 @@
 // Payroll overview: the employments of the open year with their month states; the door to the
 // payroll window.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 #include <functional>
 

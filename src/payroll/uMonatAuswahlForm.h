@@ -1,7 +1,7 @@
 #pragma once
 // Month choice window: offers the months that may still be created and creates the chosen one.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 #include <QStringList>
 

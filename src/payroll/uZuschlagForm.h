@@ -2,7 +2,7 @@
 // Supplements of an hourly-paid month: templates taken over, the month's supplements and the
 // hourly rate including them.
 
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,5 @@
 #include "MasterTestUtil.h"
+#include "core/Iban.h"
 #include "masterdata/uMandantForm.h"
 
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "MasterTestUtil.h"
+#include "app/Launchers.h"
 #include "core/Format.h"
-#include "masterdata/PayrollHooks.h"
+#include "core/Iban.h"
 #include "masterdata/uLohnFormMut.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "masterdata/uMitarbeiterMut.h"
@@ -332,7 +333,7 @@ TEST(Employment, DialogChecksAndWageFieldRebinding) {
         "INSERT INTO ANSTELLUNG (MITARBEITERID, YAER, GRUNDLOHN, STUNDENTAG, FERIENANSPRUCH, FERIENVORJAHR, "
         "STUNDENVORJAHR) SELECT MITARBEITER_ID, '2026', 0, 0, 0, 0, 0 FROM MITARBEITER");
     QString rebound;
-    payrollHooks().rebindWageField = [&](const QString& unit) { rebound = unit; };
+    launchers().rebindWageField = [&](const QString& unit) { rebound = unit; };
     TLohnFormMut d;
     EXPECT_EQ(d.Name1DBText->text(), "Fritz");
     typeInto(&d, "LohnDBComboBox", "Stundenlohn");
@@ -372,5 +373,5 @@ TEST(Employment, DialogChecksAndWageFieldRebinding) {
     EXPECT_TRUE(d.isClosed());
     EXPECT_EQ(rebound, "Stundenlohn");
     EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT GRUNDLOHN FROM ANSTELLUNG")), *Decimal::parse("28.5"));
-    payrollHooks().rebindWageField = nullptr;
+    launchers().rebindWageField = nullptr;
 }

@@ -1,5 +1,5 @@
 #include "MasterTestUtil.h"
-#include "masterdata/PayrollHooks.h"
+#include "app/Launchers.h"
 #include "masterdata/uLohnAbzugForm.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uLohnVorlageMut.h"
@@ -197,7 +197,7 @@ TEST(WageArticles, UnsavedRatesKeepTheWindowOpen) {
 TEST(WageArticles, KindSwitchOnAPayrollLineSetsRemarksAndRecomputes) {
     TestEnv env;
     int recomputed = 0;
-    payrollHooks().recompute = [&] { ++recomputed; };
+    launchers().recomputePayroll = [&] { ++recomputed; };
     struct Case {
         int article;
         QString from, to, remark;
@@ -238,5 +238,5 @@ TEST(WageArticles, KindSwitchOnAPayrollLineSetsRemarksAndRecomputes) {
     d.setupLineMode();
     EXPECT_FALSE(d.ARTDBComboBox->isEnabled());
     EXPECT_FALSE(d.BemerkungenDBEdit->isEnabled());
-    payrollHooks().recompute = nullptr;
+    launchers().recomputePayroll = nullptr;
 }

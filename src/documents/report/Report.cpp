@@ -19,6 +19,7 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace lp::report {
 
@@ -575,10 +576,13 @@ bool Report::exportPdf(const QString& path, QString* error) {
             return false;
         }
     }
+    // Documents carry salaries: the file is the owner's only from its first byte.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const mode_t oldMask = ::umask(077);
+    const bool opened = file.open(QIODevice::WriteOnly);
+    ::umask(oldMask);
+    if (!opened)
         return fail(file.errorString());
-    // Documents carry salaries: owner-only before the first byte.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     {
         QPdfWriter writer(&file);

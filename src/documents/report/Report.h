@@ -15,6 +15,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
+class QWidget;
 
 namespace lp {
 class RecordSet;
@@ -107,6 +108,14 @@ public:
     // Output settings of the preview's PDF export action
     QString exportFolder;
     QString exportFileName;
+
+    // Further toolbar actions of the preview (a document's own exports); run with the preview window.
+    struct PreviewAction {
+        QString objectName;
+        QString text;
+        std::function<void(QWidget* preview)> run;
+    };
+    std::vector<PreviewAction> previewActions;
 
 private:
     Template m_template;

@@ -40,6 +40,13 @@ ReportPreviewDialog::ReportPreviewDialog(Report* report, QWidget* parent)
         print->setObjectName(QStringLiteral("PrintAction"));
         QAction* pdf = bar->addAction(QStringLiteral("PDF exportieren"), this, [this] { exportPdf(); });
         pdf->setObjectName(QStringLiteral("PdfExportAction"));
+        for (const Report::PreviewAction& extra : m_report->previewActions) {
+            QAction* a = bar->addAction(extra.text, this, [this, run = extra.run] {
+                if (run)
+                    run(this);
+            });
+            a->setObjectName(extra.objectName);
+        }
     }
 }
 

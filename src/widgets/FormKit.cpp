@@ -1,7 +1,5 @@
-#include "masterdata/MasterCommon.h"
+#include "widgets/FormKit.h"
 
-#include "db/Dataset.h"
-#include "db/uDBModule.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowLook.h"
@@ -16,8 +14,6 @@
 
 namespace lp {
 
-const char* const kIbanNotANumber =
-    "Die IBAN ist ungültig: die Stellen 5 bis 9 (Institutsnummer) müssen eine Zahl sein!";
 const char* const kSpecialChars = "Sonderzeichen nicht erlaubt!";
 const char* const kSpecialOrMinus = "Sonder- oder Minuszeichen nicht erlaubt!";
 
@@ -203,40 +199,6 @@ bool isPostcodeSpecialChar(QChar c) {
 
 bool isAmountSpecialChar(QChar c) {
     return c.unicode() <= 255 && QStringLiteral("\"'()*-/:<>?\\|").contains(c);
-}
-
-QString escapeLike(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
-
-QVariant lookupPlace(const QString& postcode) {
-    Dataset* q = DBModule()->FDOrtschaftenQuery;
-    q->close();
-    q->setSql(QStringLiteral("SELECT * FROM ORTTBL WHERE UPPER(PLZ) LIKE ? ESCAPE '\\'"));
-    q->setParams({QStringLiteral("%") + escapeLike(postcode.toUpper()) + QStringLiteral("%")});
-    q->open();
-    if (q->isEmpty())
-        return {};
-    q->first();
-    return q->fieldByName(QStringLiteral("ORTSCHAFT")).value();
-}
-
-QrIbanCheck qrIbanCheck(const QString& iban) {
-    QString compact = iban;
-    compact.remove(QLatin1Char(' '));
-    bool ok = false;
-    const QString digits = compact.mid(4, 5);
-    const int iid = digits.toInt(&ok, 10);
-    if (!ok)
-        return QrIbanCheck::NotANumber;
-    return iid >= 30000 && iid <= 31999 ? QrIbanCheck::QrIban : QrIbanCheck::Ok;
 }
 
 // ---------------------------------------------------------------- text lengths

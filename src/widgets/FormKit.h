@@ -1,6 +1,7 @@
 #pragma once
-// Pieces shared by the master-data windows: the dialog base with the close protocol, key and
-// exit hooks on single controls, the postcode lookup, the IBAN tests and the text-length guard.
+// The window infrastructure every window uses: the dialog base with the close protocol, guarded
+// handlers, key and exit hooks on single controls, the button and label factories, the character
+// sets of typed fields and the text-length guard.
 
 #include "core/RecordSet.h"
 
@@ -9,7 +10,6 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QString>
-#include <QVariant>
 #include <functional>
 
 class QAbstractItemView;
@@ -24,7 +24,7 @@ namespace lp {
 class Dataset;
 class DBEdit;
 
-// Base of every master-data window. closeForm() is the program's "Close": it asks FormCloseQuery,
+// Base of every edit and list window. closeForm() is the program's "Close": it asks FormCloseQuery,
 // runs FormClose and ends the window. The title-bar button and Escape go the same way.
 class MasterDialog : public QDialog {
     Q_OBJECT
@@ -91,17 +91,6 @@ bool isPostcodeSpecialChar(QChar c);
 // Characters refused in rate and amount fields (with "Sonder- oder Minuszeichen nicht erlaubt!").
 bool isAmountSpecialChar(QChar c);
 
-// Escapes LIKE wildcards with the backslash used in "ESCAPE '\'".
-QString escapeLike(const QString& text);
-// Place of the first postcode row whose PLZ contains the given text (any case); null when none.
-// Runs on the shared postcode query.
-QVariant lookupPlace(const QString& postcode);
-
-// The typed IBAN's institution number (characters 5 to 9 once the blanks are removed).
-enum class QrIbanCheck { Ok, QrIban, NotANumber };
-QrIbanCheck qrIbanCheck(const QString& iban);
-inline constexpr int kIbanTypedLength = 26;
-
 // Text fields of the set's current record that exceed their column; the first one found, or an
 // empty name. maxLength receives the column's length.
 QString firstTooLongField(RecordSet* set, int* maxLength = nullptr);
@@ -146,7 +135,6 @@ QLabel* makeTitle(const QString& name, const QString& text, QWidget* parent);
 
 // Shared texts.
 QString tooLongMessage(int maxLength);
-extern const char* const kIbanNotANumber;
 extern const char* const kSpecialChars;
 extern const char* const kSpecialOrMinus;
 

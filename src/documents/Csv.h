@@ -1,0 +1,33 @@
+#pragma once
+// CSV files for spreadsheets: UTF-8 with byte-order mark, ";" between fields, CRLF line ends,
+// amounts with two decimals, "." as decimal point and no thousands separator.
+
+#include "core/Decimal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace lp {
+
+class CsvText {
+public:
+    CsvText();
+    void row(const QStringList& fields);
+    QByteArray bytes() const { return m_bytes; }
+
+    static QString amount(const Decimal& v) { return v.toFixed(2); }
+    // Quotes a field only when it holds the separator, a quote or a line break.
+    static QString field(const QString& text);
+
+private:
+    QByteArray m_bytes;
+};
+
+// Writes data owner-only (0600) and atomically (temporary name, then rename). false with error set.
+bool writeOwnerOnlyFile(const QString& path, const QByteArray& data, QString* error);
+
+// Reads a file written by CsvText back into rows of fields (tests, the reconciliation).
+QList<QStringList> parseCsv(const QByteArray& data);
+
+} // namespace lp

@@ -1,0 +1,130 @@
+#include "documents/DocumentOutput.h"
+
+#include "db/Dataset.h"
+#include "db/uDBModule.h"
+#include "documents/Csv.h"
+#include "documents/uPrtModule.h"
+#include "payroll/uCDSModule.h"
+#include "widgets/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lp {
+
+namespace {
+
+void bindSets(report::Report& rep) {
+    std::vector<RecordSet*> sets;
+    for (MemDataset* s : CDSModule()->reportSets())
+        sets.push_back(s);
+    rep.setDataSets(sets);
+}
+
+bool loadQuietly(report::Report& rep, const QString& templateFile, QString* error) {
+    TPrtModule::copyTemplate(templateFile);
+    try {
+        rep.loadFromFile(DBModule()->Stammverzeichnis + templateFile);
+    } catch (const report::TemplateError& e) {
+        if (error)
+            *error = e.message();
+        return false;
+    }
+    bindSets(rep);
+    return true;
+}
+
+} // namespace
+
+QString documentPdfFolder() {
+    Dataset* s = DBModule()->FDSettingsQuery;
+    if (!s->isActive())
+        s->open();
+    s->first();
+    return s->isEmpty() ? QString() : s->fieldByName(QStringLiteral("DATEIPATH")).asString().trimmed();
+}
+
+bool previewDocument(const QString& templateFile, const QString& pdfName,
+                     std::vector<report::Report::PreviewAction> extraActions) {
+    TPrtModule* prt = PrtModule();
+    report::Report* rep = prt->frxReport1;
+    QString error;
+    if (!loadQuietly(*rep, templateFile, &error)) {
+        info(error);
+        return false;
+    }
+    const QString folder = documentPdfFolder();
+    prt->frxPDFExport1.FileName = pdfName;
+    prt->frxPDFExport1.DefaultPath = folder;
+    prt->frxPDFExport1.ShowDialog = true;
+    prt->frxPDFExport1.OverwritePrompt = true;
+    rep->exportFolder = folder;
+    rep->exportFileName = pdfName;
+    rep->previewActions = std::move(extraActions);
+    const bool shown = rep->showPreview();
+    rep->previewActions.clear();
+    return shown;
+}
+
+QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QString* error) {
+    TPrtModule* prt = PrtModule();
+    report::Report* rep = prt->frxReport1;
+    if (!loadQuietly(*rep, templateFile, error))
+        return {};
+    const QString folder = documentPdfFolder();
+    if (folder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Es ist kein PDF-Verzeichnis eingestellt.");
+        return {};
+    }
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString target = QDir(folder).filePath(pdfName);
+    if (QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
+        if (error)
+            *error = QStringLiteral("Der Dateiname \"%1\" ist ungültig.").arg(pdfName);
+        return {};
+    }
+    try {
+        rep->prepare();
+    } catch (const report::TemplateError& e) {
+        if (error)
+            *error = e.message();
+        return {};
+    }
+    prt->frxPDFExport1.FileName = pdfName;
+    prt->frxPDFExport1.DefaultPath = folder;
+    prt->frxPDFExport1.ShowDialog = false;
+    prt->frxPDFExport1.OverwritePrompt = false;
+    prt->frxPDFExport1.OpenAfterExport = false;
+    return prt->exportPdf(*rep, error);
+}
+
+QString csvTwinName(const QString& pdfName) {
+    QString n = pdfName;
+    if (n.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        n.chop(4);
+    return n + QStringLiteral(".csv");
+}
+
+report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::function<QByteArray()> csv) {
+    report::Report::PreviewAction a;
+    a.objectName = QStringLiteral("CsvSaveAction");
+    a.text = QStringLiteral("Als CSV speichern");
+    a.run = [pdfName, csv](QWidget* preview) {
+        const QString start = QDir(documentPdfFolder()).filePath(csvTwinName(pdfName));
+        const QString path = dialogs().chooseSaveFile(preview, QStringLiteral("Als CSV speichern"), start,
+                                                      QStringLiteral("CSV-Datei (*.csv)"));
+        if (path.isEmpty())
+            return;
+        QString error;
+        if (!writeOwnerOnlyFile(path, csv(), &error))
+            info(error);
+    };
+    return a;
+}
+
+} // namespace lp

@@ -1,0 +1,33 @@
+#pragma once
+// The general report's road for every document but the payslip: template copy, preview with the
+// proposed PDF name, or a PDF written straight into the PDF folder.
+
+#include "documents/report/Report.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace lp {
+
+// The PDF folder of the settings row (DATEIPATH).
+QString documentPdfFolder();
+
+// Copies the template into the data root, loads it into the general report with every report set
+// and shows the preview; its PDF export proposes pdfName in the PDF folder and asks before
+// overwriting. false (message shown) when the template is missing or faulty.
+bool previewDocument(const QString& templateFile, const QString& pdfName,
+                     std::vector<report::Report::PreviewAction> extraActions = {});
+
+// Same preparation without preview: the PDF is written owner-only into the PDF folder (replacing an
+// older copy). Returns the written path, or empty with error set (the template's problem names it).
+QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QString* error);
+
+// The preview action "Als CSV speichern": asks for a file (proposing the PDF name ending in ".csv" in
+// the PDF folder) and writes the document's CSV there, owner-only.
+report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::function<QByteArray()> csv);
+
+// The PDF name with ".csv" in place of ".pdf".
+QString csvTwinName(const QString& pdfName);
+
+} // namespace lp

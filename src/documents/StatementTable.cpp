@@ -1,0 +1,350 @@
+#include "documents/StatementTable.h"
+
+#include "core/Decimal.h"
+#include "core/Format.h"
+#include "db/Context.h"
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "documents/Csv.h"
+#include "documents/FileNames.h"
+#include "payroll/uCDSModule.h"
+
+#include <QDate>
+#include <QHash>
+#include <array>
+#include <climits>
+#include <vector>
+
+namespace lp {
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const char* const kMonthFields[] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",  "Jul",
+                                    "Aug", "Spt", "Okt", "Nov", "Dez", "Total"};
+
+using Cells = std::array<Decimal, 13>; // twelve months and the total
+
+void appendZeroRow(MemDataset* set, int lohnArtId, const QString& label) {
+    set->append();
+    if (lohnArtId != INT_MIN)
+        set->fieldByName(S("LohnArtId")).setValue(lohnArtId);
+    set->fieldByName(S("Bezeichnung")).setValue(label);
+    for (const char* m : kMonthFields)
+        set->fieldByName(S(m)).setDecimal(Decimal());
+    set->post();
+}
+
+void writeCells(MemDataset* set, int row, const Cells& cells) {
+    set->setRecNo(row);
+    set->edit();
+    for (int i = 0; i < 13; ++i)
+        set->fieldByName(S(kMonthFields[i])).setDecimal(cells[size_t(i)]);
+    set->post();
+}
+
+Cells readCells(MemDataset* set, int row) {
+    Cells c;
+    set->setRecNo(row);
+    for (int i = 0; i < 13; ++i)
+        c[size_t(i)] = set->fieldByName(S(kMonthFields[i])).asDecimal();
+    return c;
+}
+
+void sumTotal(Cells& c) {
+    Decimal t;
+    for (int m = 0; m < 12; ++m)
+        t += c[size_t(m)];
+    c[12] = t;
+}
+
+MemDataset* detailSet(int block) {
+    TCDSModule* cds = CDSModule();
+    return block == 1   ? cds->AuszugDetailDataSet1
+           : block == 2 ? cds->AuszugDetailDataSet2
+                        : cds->AuszugDetailDataSet3;
+}
+
+MemDataset* totalSet(int block) {
+    TCDSModule* cds = CDSModule();
+    return block == 1   ? cds->AuszugTotalDataSet1
+           : block == 2 ? cds->AuszugTotalDataSet2
+                        : cds->AuszugTotalDataSet3;
+}
+
+// One payroll row of the statement's scope.
+struct PayrollMonth {
+    int basisId;
+    int month;
+    Decimal ahv, uvg;
+};
+
+// The table while it is being filled: cells per block row, found by article id.
+class Filler {
+public:
+    Filler() {
+        for (int b = 1; b <= 3; ++b) {
+            MemDataset* set = detailSet(b);
+            Block& blk = m_blocks[size_t(b - 1)];
+            blk.rows.resize(size_t(set->recordCount()));
+            const int idCol = set->fieldIndex(S("LohnArtId"));
+            for (int r = 0; r < set->recordCount(); ++r) {
+                blk.rowOf.insert(set->valueAt(r, idCol).toInt(), r);
+                blk.rows[size_t(r)] = readCells(set, r);
+            }
+        }
+    }
+
+    void add(int block, int article, int month, const Decimal& amount) {
+        if (block < 1 || block > 3 || month < 1 || month > 12)
+            return;
+        Block& blk = m_blocks[size_t(block - 1)];
+        Cells* cells;
+        const auto it = blk.rowOf.constFind(article);
+        if (it != blk.rowOf.constEnd()) {
+            cells = &blk.rows[size_t(*it)];
+        } else {
+            blk.hasOther = true;
+            cells = &blk.other;
+        }
+        (*cells)[size_t(month - 1)] += amount;
+        (*cells)[12] += amount;
+        blk.total[size_t(month - 1)] += amount;
+    }
+
+    void setBase(int month, const Decimal& ahv, const Decimal& uvg, bool accumulate) {
+        if (month < 1 || month > 12)
+            return;
+        Decimal& a = m_ahv[size_t(month - 1)];
+        Decimal& u = m_uvg[size_t(month - 1)];
+        a = accumulate ? a + ahv : ahv;
+        u = accumulate ? u + uvg : uvg;
+    }
+
+    void write() {
+        Cells brutto = m_blocks[0].total, netto = m_blocks[1].total, aus = m_blocks[2].total;
+        sumTotal(brutto);
+        for (int m = 0; m < 12; ++m)
+            netto[size_t(m)] += brutto[size_t(m)];
+        sumTotal(netto);
+        for (int m = 0; m < 12; ++m)
+            aus[size_t(m)] += netto[size_t(m)];
+        sumTotal(aus);
+        const Cells totals[3] = {brutto, netto, aus};
+        for (int b = 1; b <= 3; ++b) {
+            MemDataset* set = detailSet(b);
+            Block& blk = m_blocks[size_t(b - 1)];
+            set->disableControls();
+            for (int r = 0; r < int(blk.rows.size()); ++r)
+                writeCells(set, r, blk.rows[size_t(r)]);
+            if (blk.hasOther) {
+                appendZeroRow(set, -1, otherArticlesLabel());
+                writeCells(set, set->recordCount() - 1, blk.other);
+            }
+            set->first();
+            set->enableControls();
+            MemDataset* tot = totalSet(b);
+            writeCells(tot, 0, totals[b - 1]);
+            tot->first();
+        }
+        MemDataset* bases = CDSModule()->AuszugDetailDataSet4;
+        sumTotal(m_ahv);
+        sumTotal(m_uvg);
+        writeCells(bases, 0, m_ahv);
+        writeCells(bases, 1, m_uvg);
+        bases->first();
+    }
+
+private:
+    struct Block {
+        QHash<int, int> rowOf;
+        std::vector<Cells> rows;
+        Cells other{};
+        bool hasOther = false;
+        Cells total{};
+    };
+    std::array<Block, 3> m_blocks;
+    Cells m_ahv{}, m_uvg{};
+};
+
+void addSnapshotRows(Filler& f, QSqlQuery& q) {
+    while (q.next())
+        f.add(q.value(0).toString().trimmed().toInt(), q.value(1).toInt(), q.value(2).toInt(),
+              Decimal::fromVariant(q.value(3)));
+}
+
+std::vector<PayrollMonth> payrollMonths(const QString& sql, const QVariantList& params) {
+    std::vector<PayrollMonth> out;
+    QSqlQuery q = execSql(sql, params);
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toInt(), Decimal::fromVariant(q.value(2)),
+                       Decimal::fromVariant(q.value(3))});
+    return out;
+}
+
+QString safeName(const QString& s) {
+    return safeFileNamePart(s);
+}
+
+} // namespace
+
+QString otherArticlesLabel() {
+    return S("Übrige");
+}
+
+QList<MemDataset*> statementSets() {
+    TCDSModule* cds = CDSModule();
+    return {cds->AuszugDetailDataSet1, cds->AuszugTotalDataSet1,  cds->AuszugDetailDataSet2,
+            cds->AuszugTotalDataSet2,  cds->AuszugDetailDataSet3, cds->AuszugTotalDataSet3,
+            cds->AuszugDetailDataSet4};
+}
+
+void GrundTabellenErstellen() {
+    TCDSModule* cds = CDSModule();
+    for (MemDataset* s : statementSets()) {
+        if (!s->isActive())
+            s->open();
+        s->emptyDataSet();
+        TCDSModule::applyFormats(s);
+        for (const char* m : kMonthFields)
+            s->setDisplayFormat(S(m), S("#,##0.00"));
+    }
+    Dataset* art = DBModule()->FDLohnArtikelQuery;
+    if (!art->isActive()) {
+        art->setSql(S("SELECT * FROM LOHNARTIKEL ORDER BY LOHNARTIKEL_ID"));
+        art->open();
+    }
+    // One pass collects the articles; the three blocks take them in the query's order.
+    struct Article {
+        int id;
+        QString name;
+        QString sort;
+    };
+    std::vector<Article> articles;
+    art->disableControls();
+    for (art->first(); !art->eof(); art->next())
+        articles.push_back({art->fieldByName(S("LOHNARTIKEL_ID")).asInt(),
+                            art->fieldByName(S("LOHNART")).asString(),
+                            art->fieldByName(S("SORT")).asString().trimmed()});
+    art->first();
+    art->enableControls();
+
+    appendZeroRow(cds->AuszugDetailDataSet1, 0, S("Lohn"));
+    const char* totals[] = {"Bruttolohn", "Nettolohn", "Auszahlung"};
+    for (int b = 1; b <= 3; ++b) {
+        for (const Article& a : articles)
+            if (a.sort == QString::number(b))
+                appendZeroRow(detailSet(b), a.id, a.name);
+        appendZeroRow(totalSet(b), INT_MIN, S(totals[b - 1]));
+    }
+    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, S("AHV-Basis"));
+    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, S("UVG-Basis"));
+    for (MemDataset* s : statementSets())
+        s->first();
+}
+
+QString selectedYear() {
+    MemDataset* years = CDSModule()->GJahrDataSet;
+    if (years->isActive() && !years->isEmpty()) {
+        const QString y = years->fieldByName(S("Jahr")).asString().trimmed();
+        if (!y.isEmpty())
+            return y;
+    }
+    return ctx().state ? ctx().state->openYear : QString();
+}
+
+void fillDocumentHeader(const QString& title) {
+    Dataset* firma = DBModule()->FDMandantQuery;
+    if (!firma->isActive())
+        firma->open();
+    firma->first();
+    const auto f = [&](const char* name) {
+        return firma->isEmpty() ? QString() : firma->fieldByName(S(name)).asString();
+    };
+    MemDataset* kopf = CDSModule()->cdsKopf;
+    if (!kopf->isActive())
+        kopf->open();
+    kopf->emptyDataSet();
+    kopf->append();
+    kopf->fieldByName(S("Datum")).setValue(QDate::currentDate());
+    kopf->fieldByName(S("Titel")).setValue(title);
+    kopf->fieldByName(S("FirmenBz")).setValue(f("FIRMENBEZEICHNUNG"));
+    kopf->fieldByName(S("FirmenZusatz")).setValue(f("FIRMENZUSATZ"));
+    const QString crlf = S("\r\n");
+    kopf->fieldByName(S("FirmenMemoLinks"))
+        .setValue(QStringList{f("NAME1"), f("STRASSE") + QLatin1Char(' ') + f("STRASSENR"),
+                              f("PLZ") + QLatin1Char(' ') + f("ORT")}
+                      .join(crlf));
+    kopf->fieldByName(S("FirmenMemoRechts"))
+        .setValue(QStringList{f("TELEFON1"), f("MOBIL1"), f("EMAIL1")}.join(crlf));
+    kopf->post();
+}
+
+void fillEmployeeStatement(int anstellungId, const QString& mitName1, const QString& year) {
+    fillDocumentHeader(S("Monatstotal Lohnkonto ") + mitName1 + QLatin1Char(' ') + year);
+    GrundTabellenErstellen();
+    Filler f;
+    // The months of the employment and their printed rows; a snapshot row counts for the payroll
+    // row with its BASISID and MONATSCODE.
+    QSqlQuery q = execSql(S("SELECT D.PRINTSORT, D.LOHNARTIKELID, D.MONATSCODE, D.BETRAG FROM BASISDETAIL D "
+                            "JOIN BASIS B ON B.BASIS_ID = D.BASISID AND B.MONATSCODE = D.MONATSCODE "
+                            "WHERE B.ANSTELLUNGID = ? ORDER BY D.BASISDETAIL_ID"),
+                          {anstellungId});
+    addSnapshotRows(f, q);
+    for (const PayrollMonth& m :
+         payrollMonths(S("SELECT BASIS_ID, MONATSCODE, AHVBASIS, UVGBASIS FROM BASIS WHERE ANSTELLUNGID = ? "
+                         "ORDER BY MONATSCODE"),
+                       {anstellungId})) {
+        // In January a correction base of zero or less shows as zero.
+        const bool january = m.month == 1;
+        f.setBase(m.month, january && m.ahv <= Decimal() ? Decimal() : m.ahv,
+                  january && m.uvg <= Decimal() ? Decimal() : m.uvg, false);
+    }
+    f.write();
+}
+
+void fillCompanyStatement(const QString& year) {
+    fillDocumentHeader(S("Jahrestotal Lohnkonten der Firma ") + year);
+    GrundTabellenErstellen();
+    Filler f;
+    QSqlQuery q = execSql(S("SELECT PRINTSORT, LOHNARTIKELID, MONATSCODE, BETRAG FROM BASISDETAIL "
+                            "WHERE PRINTSORT IN ('1', '2', '3') ORDER BY BASISDETAIL_ID"));
+    addSnapshotRows(f, q);
+    for (const PayrollMonth& m : payrollMonths(
+             S("SELECT BASIS_ID, MONATSCODE, AHVBASIS, UVGBASIS FROM BASIS ORDER BY MONATSCODE"), {}))
+        f.setBase(m.month, m.ahv, m.uvg, true);
+    f.write();
+}
+
+QString employeeStatementPdfName(const QString& mitName1, const QString& year) {
+    return safeName(mitName1.trimmed()) + S("_Monatstotal Lohnkonto_") + safeName(year.trimmed()) + S(".pdf");
+}
+
+QString companyStatementPdfName(const QString& year) {
+    return S("Jahrestotal_Lohnkonten_") + safeName(year.trimmed()) + S(".pdf");
+}
+
+QByteArray statementCsv() {
+    CsvText csv;
+    QStringList head{S("Bezeichnung")};
+    for (const char* m : kMonthFields)
+        head << S(m);
+    csv.row(head);
+    for (MemDataset* set : statementSets()) {
+        const int label = set->fieldIndex(S("Bezeichnung"));
+        for (int r = 0; r < set->recordCount(); ++r) {
+            QStringList row{set->valueAt(r, label).toString()};
+            for (const Decimal& d : readCells(set, r))
+                row << CsvText::amount(d);
+            csv.row(row);
+        }
+        set->first();
+    }
+    return csv.bytes();
+}
+
+} // namespace lp

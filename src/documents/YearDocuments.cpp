@@ -1,0 +1,204 @@
+#include "documents/YearDocuments.h"
+
+#include "core/Decimal.h"
+#include "core/Format.h"
+#include "core/MonthKeys.h"
+#include "db/Context.h"
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+#include "documents/Csv.h"
+#include "documents/DocumentOutput.h"
+#include "documents/StatementTable.h"
+#include "documents/uLaVorPrt.h"
+#include "payroll/uCDSModule.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSet>
+#include <map>
+#include <vector>
+
+namespace lp {
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString money(const Decimal& d) {
+    return formatDecimal(d, S("#,##0.00"));
+}
+
+QString monthName(int code) {
+    const MonthKey* m = monthByCode(code);
+    return m ? m->name : QString::number(code);
+}
+
+struct Output {
+    QTextStream& out;
+    int failed = 0;
+
+    // The PDF from the filled sets, then its CSV twin; one line per file.
+    void write(const QString& templ, const QString& pdfName, const QByteArray& csv) {
+        QString error;
+        const QString pdf = writeDocumentPdf(templ, pdfName, &error);
+        if (pdf.isEmpty())
+            fail(pdfName, error);
+        else
+            out << pdf << Qt::endl;
+        const QString folder = documentPdfFolder();
+        const QString csvPath = QDir(folder).filePath(csvTwinName(pdfName));
+        if (folder.isEmpty())
+            fail(csvTwinName(pdfName), S("Es ist kein PDF-Verzeichnis eingestellt."));
+        else if (!writeOwnerOnlyFile(csvPath, csv, &error))
+            fail(csvTwinName(pdfName), error);
+        else
+            out << csvPath << Qt::endl;
+    }
+
+    void fail(const QString& file, const QString& why) {
+        ++failed;
+        out << S("FEHLER: ") << file << S(": ") << QString(why).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << Qt::endl;
+    }
+};
+
+// A name already used in this run gets the employment id, so no copy replaces another one.
+QString uniqueName(QSet<QString>& used, const QString& name, int anstellungId) {
+    QString n = name;
+    if (used.contains(n.toLower())) {
+        QString base = n;
+        base.chop(4);
+        n = base + S("_%1.pdf").arg(anstellungId);
+    }
+    used.insert(n.toLower());
+    return n;
+}
+
+struct Employment {
+    int id;
+    QString name;
+    Decimal box8;
+};
+
+void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
+    QStringList findings;
+    QHash<int, QString> names;
+    for (const Employment& e : list)
+        names.insert(e.id, e.name);
+    const auto who = [&](int id) { return names.value(id, S("Anstellung %1").arg(id)); };
+
+    // Months and whether their payslip was printed (a snapshot exists).
+    struct Month {
+        int anstellung, code;
+        bool printed, open;
+        Decimal brutto;
+    };
+    std::vector<Month> months;
+    QSqlQuery q =
+        execSql(S("SELECT B.ANSTELLUNGID, B.MONATSCODE, B.STATUS, B.BRUTTOSUMME, "
+                  "(SELECT COUNT(*) FROM BASISDETAIL D WHERE D.BASISID = B.BASIS_ID AND "
+                  "D.MONATSCODE = B.MONATSCODE) FROM BASIS B ORDER BY B.ANSTELLUNGID, B.MONATSCODE"));
+    while (q.next())
+        months.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(4).toInt() > 0,
+                          q.value(2).toString().trimmed() == QLatin1String("1"),
+                          Decimal::fromVariant(q.value(3))});
+    for (const Month& m : months)
+        if (!m.printed)
+            findings << S("Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt im Lohnausweis und in den "
+                          "Lohnkonten")
+                            .arg(who(m.anstellung), monthName(m.code));
+    for (const Month& m : months)
+        if (m.open)
+            findings << S("Hinweis: %1: %2 ist noch offen").arg(who(m.anstellung), monthName(m.code));
+
+    // Box 8 against the printed gross totals; the payslip rounds its base line to 5 Rappen.
+    const std::array<QString, 22> assignment = certificateAssignment();
+    for (const Employment& e : list) {
+        Decimal sum;
+        int printed = 0;
+        for (const Month& m : months)
+            if (m.anstellung == e.id && m.printed) {
+                sum += m.brutto;
+                ++printed;
+            }
+        const Decimal diff = e.box8 - sum;
+        if (diff.abs() <= Decimal::fromRaw(500) * Decimal(printed))
+            continue;
+        // Articles whose printed amounts are in the gross total but on no gross box, or the reverse.
+        QStringList causes;
+        QSqlQuery r = execSql(S("SELECT LOHNARTIKELID, LOHNART, PRINTSORT, SUM(BETRAG) FROM BASISDETAIL "
+                                "WHERE ANSTELLUNGID = ? AND LOHNARTIKELID <> 0 "
+                                "GROUP BY LOHNARTIKELID, LOHNART, PRINTSORT ORDER BY LOHNARTIKELID"),
+                              {e.id});
+        while (r.next()) {
+            const int article = r.value(0).toInt();
+            const QString zif = article >= 1 && article <= 21 ? assignment[size_t(article)] : QString();
+            const bool inGross = r.value(2).toString().trimmed() == QLatin1String("1");
+            const bool onGrossBox = boxFeedsGross(article, zif);
+            if (inGross == onGrossBox)
+                continue;
+            const QString where = zif.isEmpty() ? S("auf keiner Ziffer") : zif;
+            causes << S("%1 %2 (%3%4)")
+                          .arg(r.value(1).toString().trimmed(), money(Decimal::fromVariant(r.value(3))),
+                               where, inGross ? QString() : S(", nicht im Bruttolohn"));
+        }
+        findings << S("Hinweis: %1: Lohnausweis Ziffer 8 %2 weicht um %3 von der Summe der gedruckten "
+                      "Bruttolöhne %4 ab%5")
+                        .arg(e.name, money(e.box8), money(diff), money(sum),
+                             causes.isEmpty() ? QString() : S("; Lohnarten: ") + causes.join(S(", ")));
+    }
+    if (findings.isEmpty())
+        findings << S("Hinweis: keine Abweichungen");
+    for (const QString& f : findings)
+        out << f << Qt::endl;
+}
+
+} // namespace
+
+int printYearDocuments(QTextStream& out) {
+    TDBModule* db = DBModule();
+    Output o{out};
+    const QString year = selectedYear();
+    Dataset* a = db->FDAnstellungQuery;
+    std::vector<Employment> list;
+    try {
+        a->setSql(S("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
+                    "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
+        a->open();
+        for (a->first(); !a->eof(); a->next())
+            list.push_back(
+                {a->fieldByName(S("ANSTELLUNG_ID")).asInt(), a->fieldByName(S("MITNAME1")).asString(), {}});
+    } catch (const std::exception& e) {
+        o.fail(S("Anstellungen"), QString::fromUtf8(e.what()));
+        return 1;
+    }
+    QSet<QString> used;
+    for (Employment& e : list) {
+        try {
+            a->locate(S("ANSTELLUNG_ID"), e.id);
+            fillCertificate();
+            e.box8 = CDSModule()->cdsKopf->fieldByName(S("BruttoSumme")).asDecimal();
+            o.write(S("Lohnausweis.fr3"), uniqueName(used, certificatePdfName(e.name, year), e.id),
+                    certificateCsv());
+            fillEmployeeStatement(e.id, e.name, year);
+            o.write(S("LohnStatistik1.fr3"), uniqueName(used, employeeStatementPdfName(e.name, year), e.id),
+                    statementCsv());
+        } catch (const std::exception& ex) {
+            o.fail(e.name, QString::fromUtf8(ex.what()));
+        }
+    }
+    try {
+        fillCompanyStatement(year);
+        o.write(S("LohnStatistik2.fr3"), companyStatementPdfName(year), statementCsv());
+        reportFindings(out, list);
+    } catch (const std::exception& ex) {
+        o.fail(companyStatementPdfName(year), QString::fromUtf8(ex.what()));
+    }
+    out.flush();
+    return o.failed ? 1 : 0;
+}
+
+} // namespace lp

@@ -1,0 +1,240 @@
+// Statistics window, lists, and the year in one run (in process and as command), with the
+// reconciliation findings.
+
+#include "documents/YearDocuments.h"
+#include "ReportPdfTools.h"
+#include "YearEndFixture.h"
+#include "documents/Csv.h"
+#include "documents/DocumentOutput.h"
+#include "documents/Lists.h"
+#include "documents/StatementTable.h"
+#include "documents/uAuswertungForm.h"
+#include "documents/uLaVorPrt.h"
+#include "payroll/uCDSModule.h"
+
+#include <QAction>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace lp;
+using namespace lp::test;
+
+namespace {
+
+QStringList bodyColumn(const char* field) {
+    MemDataset* r = CDSModule()->cdsRumpf;
+    QStringList out;
+    for (int i = 0; i < r->recordCount(); ++i)
+        out << r->valueAt(i, r->fieldIndex(QString::fromLatin1(field))).toString();
+    return out;
+}
+
+// Runs the preview's "Als CSV speichern" into path and closes the preview.
+void saveCsvFromPreview(RecordingDialogs& d, const QString& path) {
+    d.saveFiles.push_back(path);
+    d.modalScripts.push_back([](QDialog* dlg) {
+        dlg->findChild<QAction*>("CsvSaveAction")->trigger();
+        return 0;
+    });
+}
+
+QString runYear(QTextStream* sink = nullptr) {
+    QString text;
+    QTextStream out(&text);
+    const int rc = printYearDocuments(out);
+    out.flush();
+    if (sink)
+        *sink << rc;
+    return text;
+}
+
+// Two employments with printed months, a month created but not printed and one left open.
+struct TwoEmployments : YearDb {
+    int a = 0, b = 0;
+    TwoEmployments() {
+        a = addEmployment(addEmployee("Meier Anna"), "Monatslohn", "5000");
+        b = addEmployment(addEmployee("Huber Beat"), "Monatslohn", "4000");
+        printMonth(a, 1, "5000", {{1, "-265"}, {13, "400"}});
+        printMonth(a, 2, "5000.02", {{1, "-265"}});
+        printMonth(b, 1, "4000", {{1, "-212"}, {16, "-50"}});
+        execSql("UPDATE BASIS SET STATUS = '0'");
+        addMonth(b, 2, "4000");
+    }
+};
+
+} // namespace
+
+TEST(Statistics, NoEmploymentAnswersBothButtons) {
+    YearDb t;
+    TAuswertungForm w;
+    w.MitarbeiterBitBtnClick();
+    w.FirmenBitBtnClick();
+    EXPECT_EQ(t.env.dialogs().texts(),
+              (QStringList{"Keine Daten zum Auswerten vorhanden!", "Keine Daten zum Auswerten vorhanden!"}));
+}
+
+TEST(Statistics, GridShowsMonthSymbolsAndOpensCertificate) {
+    TwoEmployments t;
+    TAuswertungForm w;
+    auto* grid = w.findChild<DBGrid*>("AnstellungGrid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->dataSet()->recordCount(), 2);
+    EXPECT_EQ(monthStateSymbol("0"), "✔");
+    EXPECT_EQ(monthStateSymbol("1"), "●");
+    EXPECT_EQ(monthStateSymbol(""), "");
+    QString opened;
+    t.env.dialogs().modalScripts.push_back([&](QDialog* d) {
+        opened = d->objectName();
+        return 0;
+    });
+    w.LohnausweisBitBtnClick();
+    EXPECT_EQ(opened, "TLaVorPrt");
+}
+
+TEST(Lists, EmployeeAndPayrollListRowsAndMessages) {
+    YearDb t;
+    t.env.db().FDMitarbeiterQuery->setSql("SELECT * FROM MITARBEITER ORDER BY MITARBEITER_ID");
+    t.env.db().FDMitarbeiterQuery->open();
+    printEmployeeList();
+    EXPECT_EQ(t.env.dialogs().last(), "Keine Mitarbeiter vorhanden!");
+    t.pick(0);
+    printPayrollList();
+    EXPECT_EQ(t.env.dialogs().last(), "Keine Lohnliste vorhanden!");
+
+    const int m1 = t.addEmployee("Meier Anna");
+    execSql("UPDATE MITARBEITER SET MITSTRASSE = 'Hauptgasse', MITPLZ = '3000', MITORT = 'Bern', "
+            "MITIBAN = 'CH93 0076 2011 6238 5295 7' WHERE MITARBEITER_ID = ?",
+            {m1});
+    const int m2 = t.addEmployee("Huber Beat");
+    t.addEmployment(m2, "Monatslohn", "4000"); // no payroll month yet
+    t.env.db().FDMitarbeiterQuery->refresh();
+    ASSERT_TRUE(fillEmployeeList());
+    EXPECT_EQ(bodyColumn("Name"), (QStringList{"Meier Anna", "Huber Beat"}));
+    EXPECT_EQ(bodyColumn("Strasse").first(), "Hauptgasse "); // no number: ends in a blank
+    EXPECT_EQ(bodyColumn("Iban").first(), "CH93 0076 2011 6238 5295 7");
+    EXPECT_EQ(CDSModule()->cdsKopf->fieldByName("Titel").asString(), "Mitarbeiterliste ");
+
+    t.pick(0);
+    ASSERT_TRUE(fillPayrollList());
+    EXPECT_EQ(bodyColumn("Name"), QStringList{"Huber Beat"});
+    EXPECT_EQ(CDSModule()->cdsKopf->fieldByName("Titel").asString(), "Lohnliste " + t.env.state().openYear);
+
+    QString error;
+    const QString pdf = writeDocumentPdf("Lohnliste.fr3", "Lohnliste.pdf", &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(pdfText(pdf).contains(QRegularExpression("Huber Beat\\s+")));
+    t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
+    printEmployeeList();
+    EXPECT_EQ(PrtModule()->frxReport1->exportFileName, "Mitarbeiterliste.pdf");
+}
+
+TEST(YearDocuments, FilesFindingsAndMissingTemplate) {
+    TwoEmployments t;
+    QString rc;
+    QTextStream rcs(&rc);
+    const QStringList lines = runYear(&rcs).split('\n', Qt::SkipEmptyParts);
+    rcs.flush();
+    EXPECT_EQ(rc, "0") << lines.join('\n').toStdString();
+    const QString dir = t.pdfDir();
+    const QString y = t.env.state().openYear;
+    const QStringList files = {"Meier Anna_Lohnausweis_" + y, "Meier Anna_Monatstotal Lohnkonto_" + y,
+                               "Huber Beat_Lohnausweis_" + y, "Huber Beat_Monatstotal Lohnkonto_" + y,
+                               "Jahrestotal_Lohnkonten_" + y};
+    QStringList expected;
+    for (const QString& f : files)
+        expected << QDir(dir).filePath(f + ".pdf") << QDir(dir).filePath(f + ".csv");
+    EXPECT_EQ(lines.mid(0, 10), expected);
+    for (const QString& f : expected)
+        EXPECT_EQ(fileMode(f), 0600) << f.toStdString();
+    EXPECT_EQ(lines.mid(10),
+              (QStringList{"Hinweis: Huber Beat: FEBRUAR erfasst, aber nie gedruckt – fehlt im "
+                           "Lohnausweis und in den Lohnkonten",
+                           "Hinweis: Huber Beat: FEBRUAR ist noch offen"}));
+    const QList<QStringList> company = parseCsv(readAll(QDir(dir).filePath(files[4] + ".csv")).toUtf8());
+    EXPECT_EQ(company[1], (QStringList{"Lohn", "9000.00", "5000.02", "0.00", "0.00", "0.00", "0.00", "0.00",
+                                       "0.00", "0.00", "0.00", "0.00", "0.00", "14000.02"}));
+
+    // The 13th month's pay off the certificate: box 8 no longer matches the printed gross totals.
+    t.setZiffer(13, "None");
+    execSql("DELETE FROM BASIS WHERE ANSTELLUNGID = ? AND MONATSCODE = 2", {t.b});
+    QStringList findings = runYear().split('\n', Qt::SkipEmptyParts).filter("Hinweis:");
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(
+        findings[0].startsWith("Hinweis: Meier Anna: Lohnausweis Ziffer 8 10'000.02 weicht um -399.98 von "
+                               "der Summe der gedruckten Bruttolöhne 10'400.00 ab; Lohnarten: 13. "
+                               "Monatslohn 400.00 (None)"))
+        << findings[0].toStdString();
+
+    t.setZiffer(13, "Ziffer 1.0");
+    findings = runYear().split('\n', Qt::SkipEmptyParts).filter("Hinweis:");
+    EXPECT_EQ(findings, QStringList{"Hinweis: keine Abweichungen"});
+
+    // A missing template stops its documents only; the others and every CSV are still written.
+    QTemporaryDir prog;
+    for (const QString& f : QDir(t.env.programDir()).entryList(QDir::Files))
+        if (f != "Lohnausweis.fr3")
+            QFile::copy(t.env.programDir() + f, prog.path() + "/" + f);
+    QFile::remove(t.env.dataRoot() + "Lohnausweis.fr3");
+    t.env.db().FVerzeichnis = prog.path() + "/";
+    QString rc2;
+    QTextStream rcs2(&rc2);
+    const QStringList out = runYear(&rcs2).split('\n', Qt::SkipEmptyParts);
+    rcs2.flush();
+    EXPECT_EQ(rc2, "1");
+    EXPECT_EQ(out.filter("FEHLER:").size(), 2);
+    EXPECT_TRUE(out.filter("FEHLER:").first().contains("Lohnausweis.fr3")) << out.join('\n').toStdString();
+    EXPECT_EQ(out.filter(".csv").size(), 5);
+    EXPECT_EQ(out.filter("Monatstotal Lohnkonto_" + y + ".pdf").size(), 2);
+}
+
+TEST(YearDocuments, SameNameTwiceKeepsBothFiles) {
+    YearDb t;
+    const int m = t.addEmployee("Meier Anna");
+    t.printMonth(t.addEmployment(m, "Monatslohn", "5000"), 1, "5000");
+    const int second = t.addEmployment(m, "Stundenlohn", "0", "30");
+    const QStringList out = runYear().split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(out.filter("Lohnausweis_").size(), 4) << out.join('\n').toStdString();
+    EXPECT_EQ(out.filter(QString("_Lohnausweis_%1_%2.pdf").arg(t.env.state().openYear).arg(second)).size(),
+              1);
+}
+
+TEST(YearDocuments, CommandMatchesTheStatisticsWindow) {
+    TwoEmployments t;
+    // The window's statements and certificate, saved through the previews' CSV action.
+    const QString win = t.env.dataRoot() + "win/";
+    QDir().mkpath(win);
+    TAuswertungForm w;
+    t.pick(t.a);
+    saveCsvFromPreview(t.env.dialogs(), win + "employee.csv");
+    w.MitarbeiterBitBtnClick();
+    saveCsvFromPreview(t.env.dialogs(), win + "company.csv");
+    w.FirmenBitBtnClick();
+    TLaVorPrt la;
+    saveCsvFromPreview(t.env.dialogs(), win + "certificate.csv");
+    la.LohnausweisBitBtnClick();
+    ASSERT_TRUE(t.env.dialogs().messages.empty()) << t.env.dialogs().last().toStdString();
+
+    const QString dir = t.pdfDir();
+    t.env.db().disconnect();
+    QProcess p;
+    p.start(QStringLiteral(LP_BINARY),
+            {"--data-root", t.env.dataRoot(), "--program-dir", t.env.programDir(), "--print-year-documents"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString() << p.readAllStandardError().toStdString();
+    const QString y = t.env.state().openYear;
+    const auto same = [&](const QString& windowFile, const QString& commandFile) {
+        const QString cmd = QDir(dir).filePath(commandFile);
+        EXPECT_TRUE(out.contains(cmd + "\n")) << commandFile.toStdString();
+        // Only the date line of the certificate may differ; here both ran today.
+        EXPECT_EQ(readAll(windowFile), readAll(cmd)) << commandFile.toStdString();
+        EXPECT_FALSE(readAll(cmd).isEmpty());
+    };
+    same(win + "employee.csv", "Meier Anna_Monatstotal Lohnkonto_" + y + ".csv");
+    same(win + "company.csv", "Jahrestotal_Lohnkonten_" + y + ".csv");
+    same(win + "certificate.csv", "Meier Anna_Lohnausweis_" + y + ".csv");
+    EXPECT_TRUE(out.contains("Hinweis: Huber Beat: FEBRUAR ist noch offen\n"));
+    EXPECT_EQ(QDir(dir).entryList({"*.pdf"}).filter("Lohnausweis").size(), 2);
+    t.env.db().connect();
+}
