@@ -78,12 +78,18 @@ int main(int argc, char** argv) {
     SingleInstance instance(opt.dataRoot);
     if (!instance.acquired()) {
         if (headless)
-            err << "Tavo - Lohn läuft schon!\n";
+            err << instance.refusal() << '\n';
         else
-            dialogs().information(QStringLiteral("Tavo - Lohn läuft schon!"));
+            dialogs().information(instance.refusal());
         return 1;
     }
     finishInterruptedRestore(opt.dataRoot);
+    if (QString msg; !finishInterruptedSession(opt.dataRoot, &msg)) {
+        if (headless)
+            err << msg.replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+        else
+            dialogs().error(msg);
+    }
 
     TDMClients clients(opt.dataRoot, opt.programDir);
     TCDSModule cds;

@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "core/Log.h"
+#include "db/WorkingFile.h"
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
 
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -89,12 +93,40 @@ QString usageText() {
 }
 
 SingleInstance::SingleInstance(const QString& dataRoot) {
-    const QByteArray path = QFile::encodeName(dataRoot + QStringLiteral(".Marolind.lock"));
+    const QString file = dataRoot + QStringLiteral(".Marolind.lock");
+    const QByteArray path = QFile::encodeName(file);
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+    if (m_fd < 0) {
+        // Not another instance: the lock itself is unusable, and the user must learn why.
+        m_error = QStringLiteral("Die Sperrdatei \"%1\" kann nicht geöffnet werden: %2")
+                      .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK)
+            m_error = QStringLiteral("Die Sperrdatei \"%1\" kann nicht gesperrt werden: %2")
+                          .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
         ::close(m_fd);
         m_fd = -1;
     }
+}
+
+QString SingleInstance::refusal() const {
+    return m_error.isEmpty() ? QStringLiteral("Tavo - Lohn läuft schon!") : m_error;
+}
+
+bool finishInterruptedSession(const QString& dataRoot, QString* message) {
+    QString year, why;
+    if (WorkingFile(dataRoot).finishInterruptedSession(&year, &why))
+        return true;
+    if (message)
+        *message =
+            QStringLiteral("Die Sitzung des Jahres %1 wurde nicht ordentlich beendet, und die Arbeitsdatei "
+                           "kann nicht in den Ordner des Jahres gesichert werden: %2\n\nBitte Speicherplatz "
+                           "und Rechte des Datenverzeichnisses prüfen; die Sicherung wird beim nächsten "
+                           "\"Los geht's\" erneut versucht.")
+                .arg(year, why);
+    return false;
 }
 
 SingleInstance::~SingleInstance() {
@@ -128,11 +160,13 @@ int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStrea
         return 1;
     try {
         for (const QString& table : db->tableNames()) {
-            const int n = scalarSql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+            // The name comes from the database file: quoted as an identifier, never as SQL text.
+            const int n = scalarSql(QStringLiteral("SELECT COUNT(*) FROM ") + sqlIdentifier(table)).toInt();
             out << table << ' ' << n << '\n';
         }
     } catch (const std::exception& e) {
-        err << QString::fromUtf8(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+        err << logfile::mask(QString::fromUtf8(e.what())).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << '\n';
         db->disconnect();
         return 1;
     }

@@ -33,10 +33,17 @@ public:
     explicit SingleInstance(const QString& dataRoot);
     ~SingleInstance();
     bool acquired() const { return m_fd >= 0; }
+    // Why the lock was not acquired: "läuft schon" only when another instance holds it.
+    QString refusal() const;
 
 private:
     int m_fd = -1;
+    QString m_error;
 };
+
+// At start, with the lock held: saves the working file of a session that ended without closing into
+// its year folder. False with the user message when that failed.
+bool finishInterruptedSession(const QString& dataRoot, QString* message);
 
 // "Los geht's" on the working database without windows: create or upgrade, open, seed; one line
 // per table with its row count. Returns the exit status.

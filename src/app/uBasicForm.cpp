@@ -3,6 +3,7 @@
 #include "app/Launchers.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "core/Log.h"
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
@@ -82,9 +83,13 @@ void TBasicForm::MengeBitBtnClick() {
         return;
     }
     QSaveFile f(DBModule()->Stammverzeichnis + QStringLiteral("KommaStellen.rtf"));
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write((text + QLatin1Char('\n')).toUtf8());
-        f.commit();
+    const bool written =
+        f.open(QIODevice::WriteOnly) && f.write((text + QLatin1Char('\n')).toUtf8()) >= 0 && f.commit();
+    if (!written) {
+        logfile::write(QStringLiteral("KommaStellen.rtf: ") + f.errorString());
+        dialogs().error(
+            QStringLiteral("Die Komma-Stellen können nicht gespeichert werden: %1").arg(f.errorString()));
+        return;
     }
     info(QStringLiteral("Komma-Stellen gespeichert! Diese Änderungen werden beim nächsten Start wirksam!"));
 }

@@ -5,6 +5,7 @@
 #include "app/uBasicForm.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
@@ -30,25 +31,12 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace lp {
 
 namespace {
 TMasterForm* g_master = nullptr;
 
-// Copies src over dst through a temporary file and an atomic rename, so dst is never left half-written.
-bool replaceFile(const QString& src, const QString& dst) {
-    const QString tmp = dst + QStringLiteral(".tmp");
-    QFile::remove(tmp);
-    if (!QFile::copy(src, tmp))
-        return false;
-    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0) {
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 TMasterForm* MasterForm() {
@@ -498,16 +486,38 @@ void TMasterForm::VorStartBitBtnClick() {
     }
     const QString year = selectedYear();
     TDBModule* db = DBModule();
-    const QString saved = LocalPath + year + QStringLiteral("/MAROLIND.FDB");
-    if (QFile::exists(saved)) {
-        sFirebirdDBSave = saved;
-        db->disconnect();
-        if (!replaceFile(saved, sFirebirdDB)) {
-            info(QStringLiteral("Die Datenbank \"%1\" kann nicht nach \"%2\" kopiert werden!")
-                     .arg(saved, sFirebirdDB));
+    // The working file may hold another year's unsaved work: save that first, whether it was
+    // prepared in this session or left by one that ended without closing.
+    db->disconnect();
+    const WorkingFile files(LocalPath);
+    const QString open = m_preparedYear.isEmpty() ? files.openSession() : m_preparedYear;
+    if (!open.isEmpty()) {
+        QString why;
+        if (!files.copyBack(open, nullptr, &why)) {
+            dialogs().error(
+                QStringLiteral("Die Arbeitsdatei des Jahres %1 kann nicht gesichert werden: %2\n\n"
+                               "Das Jahr %3 wird nicht geöffnet, damit nichts verloren geht.")
+                    .arg(open, why, year));
             return;
         }
+        m_preparedYear.clear();
     }
+    bool copied = false;
+    QString why;
+    if (!files.copyIn(year, &copied, &why)) {
+        dialogs().error(QStringLiteral("Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei kopiert "
+                                       "werden: %2")
+                            .arg(year, why));
+        return;
+    }
+    if (copied)
+        sFirebirdDBSave = files.savedPath(year);
+    if (!files.beginSession(year, &why)) {
+        dialogs().error(
+            QStringLiteral("Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why));
+        return;
+    }
+    m_preparedYear = year;
     TDatenbank d(db);
     d.FirebirdAbfragen();
     if (db->Firebird.isEmpty()) {
@@ -571,7 +581,8 @@ void TMasterForm::AnmeldenBitBtnClick() {
 
 void TMasterForm::PWBitBtnClick() {
     TDBModule* db = DBModule();
-    const QString year = selectedYear();
+    // The year whose data the working file holds, even if the list selection moved since.
+    const QString year = m_preparedYear.isEmpty() ? selectedYear() : m_preparedYear;
     if (!Years->runPendingCarryOver(year))
         return;
     try {
@@ -634,22 +645,42 @@ void TMasterForm::disconnectAll() {
 }
 
 bool TMasterForm::saveWorkingFile() {
-    const QString year = selectedYear();
-    if (year.isEmpty())
+    // Only the year prepared in this session is saved, and only while it is still in the list.
+    if (m_preparedYear.isEmpty())
         return false;
-    const QString dir = LocalPath + year;
-    if (!QDir(dir).exists() || !QFile::exists(sFirebirdDB))
-        return false;
+    const QString year = m_preparedYear;
     // The working file is complete only once the connection is closed.
     if (DBModule())
         DBModule()->disconnect();
-    return replaceFile(sFirebirdDB, dir + QStringLiteral("/MAROLIND.FDB"));
+    const WorkingFile files(LocalPath);
+    if (!yearListed(year)) {
+        files.copyBack(QString()); // ends the session without copying
+        m_preparedYear.clear();
+        return false;
+    }
+    bool copied = false;
+    QString why;
+    if (!files.copyBack(year, &copied, &why)) {
+        dialogs().error(
+            QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: "
+                           "%2\n\nSie bleibt erhalten und wird beim nächsten Start gesichert.")
+                .arg(year, why));
+        return false;
+    }
+    m_preparedYear.clear();
+    return copied;
+}
+
+bool TMasterForm::yearListed(const QString& year) const {
+    for (int i = 0; i < GJahrDataSet->recordCount(); ++i)
+        if (GJahrDataSet->valueAt(i, GJahrDataSet->fieldIndex(QStringLiteral("Jahr"))).toString() == year)
+            return true;
+    return false;
 }
 
 void TMasterForm::closeEvent(QCloseEvent* e) {
     disconnectAll();
-    if (!GJahrDataSet->isEmpty())
-        saveWorkingFile();
+    saveWorkingFile();
     Clients->disconnect();
     e->accept();
 }
@@ -660,8 +691,7 @@ void TMasterForm::Timer1Timer() {
         return;
     m_shutdownTimer.stop();
     disconnectAll();
-    if (!GJahrDataSet->isEmpty())
-        saveWorkingFile();
+    saveWorkingFile();
     if (terminate)
         terminate();
 }

@@ -92,8 +92,10 @@ public:
     void VerlassenBitBtnClick();
     void Timer1Timer(); // nightly shutdown check
 
-    // Copies the working file back into the year folder (connection closed first, via a temporary name).
+    // Copies the working file back into the folder of the year prepared in this session (connection
+    // closed first, via a temporary name) and ends the session. True when a file was copied.
     bool saveWorkingFile();
+    QString preparedYear() const { return m_preparedYear; } // empty until "Los geht's" prepared one
 
     // Injectable for tests: the time of day and what ending the program means.
     std::function<QTime()> clock = [] { return QTime::currentTime(); };
@@ -113,6 +115,8 @@ private:
     void disconnectAll();
     void buildUi();
     QString readFirstLine(const QString& path) const;
+    bool yearListed(const QString& year) const;
+    QString m_preparedYear;
     QTimer m_shutdownTimer;
     QWidget* m_payrollWindow = nullptr;
     QWidget* m_centre = nullptr;

@@ -1,5 +1,6 @@
 #include "db/Config.h"
 
+#include "core/Log.h"
 #include "db/Context.h"
 
 #include <QDir>
@@ -39,13 +40,26 @@ const QHash<QString, QString>& defaults() {
 }
 } // namespace
 
+namespace {
+// Values that are masked wherever a text is logged or shown.
+bool isSecret(const QString& key) {
+    return key == QLatin1String("DbPassword") || key == QLatin1String("ServiceAccessCode") ||
+           key == QLatin1String("SmtpPassword") || key == QLatin1String("FtpPassword");
+}
+QString remembered(const QString& key, const QString& v) {
+    if (isSecret(key))
+        logfile::addSecret(v);
+    return v;
+}
+} // namespace
+
 Config::Config(const QString& dataRoot) {
     if (!dataRoot.isEmpty())
         load(dataRoot);
 }
 
 QString Config::defaultValue(const QString& key) {
-    return defaults().value(key);
+    return remembered(key, defaults().value(key));
 }
 
 void Config::load(const QString& dataRoot) {
@@ -68,6 +82,10 @@ void Config::load(const QString& dataRoot) {
 }
 
 QString Config::value(const QString& key) const {
+    return remembered(key, rawValue(key));
+}
+
+QString Config::rawValue(const QString& key) const {
     const QByteArray env = "MAROLIND_" + key.toUpper().toUtf8();
     if (qEnvironmentVariableIsSet(env.constData()))
         return qEnvironmentVariable(env.constData());

@@ -25,6 +25,7 @@ public:
     static QString defaultValue(const QString& key);
 
 private:
+    QString rawValue(const QString& key) const;
     QString m_path;
 };
 

@@ -1,14 +1,22 @@
 #include "db/ScriptRunner.h"
 
+#include "core/Log.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <ibase.h>
 
 namespace lp {
 
+// The statement itself goes to the log only; the text names the script and the database's reason.
 ScriptError::ScriptError(const QString& f, const QString& st, const QString& msg)
-    : DbError(QStringLiteral("Fehler in Skript %1\nAnweisung: %2\n%3").arg(f, st, msg).toStdString()),
-      file(f), statement(st), message(msg) {}
+    : DbError(QStringLiteral("Fehler im Skript \"%1\": %2")
+                  .arg(QFileInfo(f).fileName(), logfile::mask(msg))
+                  .toStdString()),
+      file(f), statement(logfile::mask(st)), message(logfile::mask(msg)) {
+    logfile::statement(QStringLiteral("Skript ") + f, st, msg);
+}
 
 namespace {
 
@@ -59,6 +67,18 @@ struct Session {
 };
 
 } // namespace
+
+void ScriptRunner::setForcedWrites(const QString& database, const QString& user, const QString& password,
+                                   bool on) {
+    Session s;
+    QByteArray p = dpb(user, password, QString());
+    p.append(char(isc_dpb_force_write));
+    p.append(char(1));
+    p.append(char(on ? 1 : 0));
+    const QByteArray path = database.toUtf8();
+    if (isc_attach_database(s.status, 0, path.constData(), &s.db, short(p.size()), p.constData()))
+        throw ScriptError(database, QStringLiteral("(forced writes)"), statusText(s.status));
+}
 
 QStringList ScriptRunner::splitStatements(const QString& text) {
     QStringList out;
@@ -140,74 +160,98 @@ void ScriptRunner::runFile(const QString& path) {
 }
 
 void ScriptRunner::runText(const QString& text, const QString& sourceName) {
-    Session s;
-    unsigned short dialect = 3;
-    QString names = charset;
-    static const QRegularExpression reDialect(QStringLiteral("^SET\\s+SQL\\s+DIALECT\\s+(\\d)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression reNames(QStringLiteral("^SET\\s+NAMES\\s+(\\w+)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression reClient(QStringLiteral("^SET\\s+CLIENTLIB\\s+'([^']*)'$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression reCreate(QStringLiteral("^CREATE\\s+(DATABASE|SCHEMA)\\b"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression reDqPassword(QStringLiteral("PASSWORD\\s+\"([^\"]*)\""),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression reCommit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression reCharset(QStringLiteral("DEFAULT\\s+CHARACTER\\s+SET"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    runScripts({{text, sourceName}});
+}
 
-    for (const QString& st : splitStatements(text)) {
-        const QString one = st.simplified();
-        if (auto m = reDialect.match(one); m.hasMatch()) {
-            dialect = m.captured(1).toUShort();
-            continue;
-        }
-        if (auto m = reNames.match(one); m.hasMatch()) {
-            names = m.captured(1);
-            continue;
-        }
-        if (auto m = reClient.match(one); m.hasMatch()) {
-            m_clientLib = m.captured(1);
-            continue;
-        }
-        if (reCommit.match(one).hasMatch()) {
-            if (!s.commit())
-                throw ScriptError(sourceName, st, statusText(s.status));
-            continue;
-        }
-        if (reCreate.match(one).hasMatch()) {
-            if (s.db)
-                throw ScriptError(sourceName, st, QStringLiteral("Datenbank ist bereits verbunden"));
-            QString sql = one;
-            // The password is written in double quotes; in dialect 3 that would be an identifier.
-            sql.replace(reDqPassword, QStringLiteral("PASSWORD '\\1'"));
-            if (!names.isEmpty() && !reCharset.match(sql).hasMatch())
-                sql += QStringLiteral(" DEFAULT CHARACTER SET ") + names;
-            const QByteArray b = sql.toUtf8();
-            isc_tr_handle none = 0;
-            if (isc_dsql_execute_immediate(s.status, &s.db, &none, 0, b.constData(), dialect, nullptr))
-                throw ScriptError(sourceName, st, statusText(s.status));
-            continue;
-        }
-        if (!s.db) {
-            if (database.isEmpty())
-                throw ScriptError(sourceName, st, QStringLiteral("Keine Datenbank angegeben"));
-            const QByteArray path = database.toUtf8();
-            const QByteArray p = dpb(user, password, names);
-            if (isc_attach_database(s.status, 0, path.constData(), &s.db, short(p.size()), p.constData()))
-                throw ScriptError(sourceName, st, statusText(s.status));
-        }
-        if (!s.startTransaction())
-            throw ScriptError(sourceName, st, statusText(s.status));
-        const QByteArray b = st.toUtf8();
-        countRoundTrip();
-        if (isc_dsql_execute_immediate(s.status, &s.db, &s.tr, 0, b.constData(), dialect, nullptr))
-            throw ScriptError(sourceName, st, statusText(s.status));
+void ScriptRunner::runFiles(const QStringList& paths) {
+    QList<QPair<QString, QString>> scripts;
+    for (const QString& path : paths) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ScriptError(path, QString(),
+                              QStringLiteral("Datei kann nicht gelesen werden: ") + f.errorString());
+        scripts.append({QString::fromUtf8(f.readAll()), path});
     }
-    if (!s.commit())
-        throw ScriptError(sourceName, QStringLiteral("COMMIT"), statusText(s.status));
+    runScripts(scripts);
+}
+
+void ScriptRunner::runScripts(const QList<QPair<QString, QString>>& scripts) {
+    Session s;
+    for (const auto& [text, sourceName] : scripts) {
+        unsigned short dialect = 3;
+        QString names = charset;
+        static const QRegularExpression reDialect(QStringLiteral("^SET\\s+SQL\\s+DIALECT\\s+(\\d)$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression reNames(QStringLiteral("^SET\\s+NAMES\\s+(\\w+)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression reClient(QStringLiteral("^SET\\s+CLIENTLIB\\s+'((?:[^']|'')*)'$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression reCreate(QStringLiteral("^CREATE\\s+(DATABASE|SCHEMA)\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression reDqPassword(QStringLiteral("PASSWORD\\s+\"((?:[^\"]|\"\")*)\""),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression reCommit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression reCharset(QStringLiteral("DEFAULT\\s+CHARACTER\\s+SET"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+
+        for (const QString& st : splitStatements(text)) {
+            const QString one = st.simplified();
+            if (auto m = reDialect.match(one); m.hasMatch()) {
+                dialect = m.captured(1).toUShort();
+                continue;
+            }
+            if (auto m = reNames.match(one); m.hasMatch()) {
+                names = m.captured(1);
+                continue;
+            }
+            if (auto m = reClient.match(one); m.hasMatch()) {
+                m_clientLib = m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+                continue;
+            }
+            if (reCommit.match(one).hasMatch()) {
+                if (!s.commit())
+                    throw ScriptError(sourceName, st, statusText(s.status));
+                continue;
+            }
+            if (reCreate.match(one).hasMatch()) {
+                if (s.db)
+                    throw ScriptError(sourceName, st, QStringLiteral("Datenbank ist bereits verbunden"));
+                QString sql = st; // unsimplified: blanks inside the quoted path are kept
+                // The password is written in double quotes; in dialect 3 that would be an identifier.
+                if (auto pm = reDqPassword.match(sql); pm.hasMatch()) {
+                    QString pw = pm.captured(1);
+                    pw.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+                    pw.replace(QStringLiteral("'"), QStringLiteral("''"));
+                    sql.replace(pm.capturedStart(), pm.capturedLength(),
+                                QStringLiteral("PASSWORD '") + pw + "'");
+                }
+                if (!names.isEmpty() && !reCharset.match(sql).hasMatch())
+                    sql += QStringLiteral(" DEFAULT CHARACTER SET ") + names;
+                const QByteArray b = sql.toUtf8();
+                isc_tr_handle none = 0;
+                if (isc_dsql_execute_immediate(s.status, &s.db, &none, 0, b.constData(), dialect, nullptr))
+                    throw ScriptError(sourceName, st, statusText(s.status));
+                continue;
+            }
+            if (!s.db) {
+                if (database.isEmpty())
+                    throw ScriptError(sourceName, st, QStringLiteral("Keine Datenbank angegeben"));
+                const QByteArray path = database.toUtf8();
+                const QByteArray p = dpb(user, password, names);
+                if (isc_attach_database(s.status, 0, path.constData(), &s.db, short(p.size()), p.constData()))
+                    throw ScriptError(sourceName, st, statusText(s.status));
+            }
+            if (!s.startTransaction())
+                throw ScriptError(sourceName, st, statusText(s.status));
+            const QByteArray b = st.toUtf8();
+            countRoundTrip();
+            if (isc_dsql_execute_immediate(s.status, &s.db, &s.tr, 0, b.constData(), dialect, nullptr))
+                throw ScriptError(sourceName, st, statusText(s.status));
+        }
+        if (!s.commit())
+            throw ScriptError(sourceName, QStringLiteral("COMMIT"), statusText(s.status));
+    }
 }
 
 } // namespace lp

@@ -4,6 +4,8 @@
 
 #include "db/Sql.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -25,13 +27,21 @@ public:
 
     void runFile(const QString& path);
     void runText(const QString& text, const QString& sourceName);
+    // Runs several files in order through one attachment; each file is committed at its end.
+    void runFiles(const QStringList& paths);
 
     // Splits a script into statements, applying SET TERM; exposed for tests.
     static QStringList splitStatements(const QString& text);
+    // Switches synchronous page writes of a database file on or off (kept in the file's header).
+    // Throws ScriptError.
+    static void setForcedWrites(const QString& database, const QString& user, const QString& password,
+                                bool on);
+
     // Last SET CLIENTLIB value seen.
     QString clientLib() const { return m_clientLib; }
 
 private:
+    void runScripts(const QList<QPair<QString, QString>>& scripts); // (text, source name)
     QString m_clientLib;
 };
 

@@ -1,6 +1,7 @@
 #include "db/Sql.h"
 
 #include "core/Decimal.h"
+#include "core/Log.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -19,6 +20,9 @@ QHash<QString, TxState>& states() {
 }
 } // namespace
 
+DbError::DbError(const std::string& what)
+    : std::runtime_error(logfile::mask(QString::fromStdString(what)).toStdString()) {}
+
 QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
 }
@@ -28,6 +32,18 @@ long long sqlRoundTrips() {
 }
 void countRoundTrip() {
     ++g_roundTrips;
+}
+
+QString sqlQuoted(const QString& text) {
+    QString q = text;
+    q.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+QString sqlIdentifier(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
 QVariant toSqlValue(const QVariant& v) {
@@ -47,13 +63,19 @@ QSqlQuery execSql(const QString& sql, const QVariantList& params, const QString&
         throw DbError("Die Transaktion wurde bereits zurückgesetzt");
     QSqlQuery q(db);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // Users see the database's reason; the statement goes to the log only.
+    auto fail = [&](const QString& step) {
+        const QString reason = q.lastError().text();
+        logfile::statement(step, sql, reason);
+        return DbError(logfile::mask(reason).toStdString());
+    };
     if (!q.prepare(sql))
-        throw DbError((q.lastError().text() + QStringLiteral("\nSQL: ") + sql).toStdString());
+        throw fail(QStringLiteral("Anweisung vorbereiten"));
     for (const QVariant& p : params)
         q.addBindValue(toSqlValue(p));
     countRoundTrip();
     if (!q.exec())
-        throw DbError((q.lastError().text() + QStringLiteral("\nSQL: ") + sql).toStdString());
+        throw fail(QStringLiteral("Anweisung ausführen"));
     return q;
 }
 
@@ -158,8 +180,11 @@ void openConnection(const QString& conn, const QStringList& params) {
     const QString cs = paramValue(params, QStringLiteral("CharacterSet"));
     db.setConnectOptions(cs.isEmpty() ? QString() : QStringLiteral("ISC_DPB_LC_CTYPE=") + cs);
     countRoundTrip();
-    if (!db.open())
-        throw DbError(db.lastError().text().toStdString());
+    if (!db.open()) {
+        const QString reason = logfile::mask(db.lastError().text());
+        logfile::write(QStringLiteral("Verbindung zu %1 fehlgeschlagen: %2").arg(db.databaseName(), reason));
+        throw DbError(reason.toStdString());
+    }
 }
 
 void closeConnection(const QString& conn) {

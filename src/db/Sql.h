@@ -10,9 +10,11 @@
 
 namespace lp {
 
+// Its text is masked (core/Log.h): no password ever travels in an error.
 class DbError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DbError(const std::string& what);
+    explicit DbError(const char* what) : DbError(std::string(what)) {}
 };
 
 // Name of the payroll (year) connection.
@@ -29,6 +31,11 @@ QVariant scalarSql(const QString& sql, const QVariantList& params = {},
 // Number of statements sent to the database since start (benchmarks report it).
 long long sqlRoundTrips();
 void countRoundTrip();
+
+// Text as an SQL string literal / a quoted identifier (quotes doubled), for the few places where a
+// value cannot be bound: paths in CREATE DATABASE, table names read from the catalogue.
+QString sqlQuoted(const QString& text);
+QString sqlIdentifier(const QString& name);
 
 // Values as the driver wants them bound (decimals as exact text).
 QVariant toSqlValue(const QVariant& v);

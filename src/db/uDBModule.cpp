@@ -1,5 +1,7 @@
 #include "db/uDBModule.h"
 
+#include "core/Log.h"
+#include "core/PrivateFile.h"
 #include "db/Context.h"
 #include "db/ScriptRunner.h"
 
@@ -89,8 +91,10 @@ TDBModule::~TDBModule() {
 }
 
 void TDBModule::DataModuleCreate() {
-    QDir().mkpath(Stammverzeichnis);
-    QDir().mkpath(Stammverzeichnis + QStringLiteral("PDF-Dateien"));
+    // Both hold salaries: folders made here are owner-only.
+    makePrivateDir(Stammverzeichnis);
+    makePrivateDir(Stammverzeichnis + QStringLiteral("PDF-Dateien"));
+    logfile::setDirectory(Stammverzeichnis);
 }
 
 Dataset* TDBModule::makeQuery(const QString& name, const QString& defaultSql) {
@@ -275,12 +279,16 @@ QStringList TDBModule::tableNames(const QString& pattern) const {
 }
 
 void TDBModule::executeScript(const QString& path) {
+    executeScripts({path});
+}
+
+void TDBModule::executeScripts(const QStringList& paths) {
     ScriptRunner runner;
     runner.database = param(QStringLiteral("DataBase"));
     runner.user = param(QStringLiteral("User_Name"));
     runner.password = param(QStringLiteral("Password"));
     runner.charset = param(QStringLiteral("CharacterSet"));
-    runner.runFile(path);
+    runner.runFiles(paths);
 }
 
 QList<Dataset*> TDBModule::allQueries() const {

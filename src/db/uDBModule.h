@@ -30,7 +30,8 @@ public:
     void disconnect();
     bool connected() const;
     QStringList tableNames(const QString& pattern = QStringLiteral("%")) const;
-    void executeScript(const QString& path); // FDLohnScript on the connection's database
+    void executeScript(const QString& path);       // FDLohnScript on the connection's database
+    void executeScripts(const QStringList& paths); // several, in order, through one attachment
 
     Dataset* FDMandantQuery;
     Dataset* FDOrtschaftenQuery;

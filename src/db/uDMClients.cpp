@@ -29,11 +29,6 @@ const QString kStoreError =
 QString withSlash(const QString& p) {
     return p.isEmpty() || p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
 }
-QString sqlQuoted(const QString& s) {
-    QString q = s;
-    q.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
 } // namespace
 
 TDMClients::TDMClients(const QString& dataRoot, const QString& programDir, QObject* parent)

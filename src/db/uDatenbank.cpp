@@ -1,5 +1,7 @@
 #include "db/uDatenbank.h"
 
+#include "core/Log.h"
+#include "core/PrivateFile.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/ScriptRunner.h"
@@ -8,9 +10,14 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QTextStream>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lp {
 
@@ -34,6 +41,15 @@ public:
 };
 RouteNetworkState g_realNetwork;
 NetworkState* g_network = nullptr;
+
+// Flushes a finished file to disk before it is renamed into place.
+void syncFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
 
 struct ArticleSeed {
     const char* name;
@@ -104,10 +120,15 @@ void setNetworkState(NetworkState* s) {
 }
 
 QString databaseFailureMessage(const QString& file, const std::exception& e) {
+    if (dynamic_cast<const DatabaseUnusable*>(&e))
+        return logfile::mask(QString::fromUtf8(e.what()));
     return QStringLiteral(
                "Die Datenbank \"%1\" kann nicht geöffnet oder angelegt werden. Sie ist keine gültige "
-               "Firebird-Datenbank, ist beschädigt oder nicht erreichbar.\n\n%2")
-        .arg(file, QString::fromUtf8(e.what()));
+               "Firebird-Datenbank, ist beschädigt oder nicht erreichbar.\n\nGrund: %2\n\n"
+               "Bitte die Datei aus einer Datensicherung zurückholen oder sie umbenennen; fehlt die "
+               "Datei, wird beim nächsten Start eine neue, leere Datenbank angelegt. Einzelheiten stehen "
+               "in \"lohnprogramm.log\" im Datenverzeichnis.")
+        .arg(file, logfile::mask(QString::fromUtf8(e.what())));
 }
 
 TDatenbank::TDatenbank(TDBModule* module) : m_db(module) {}
@@ -160,28 +181,31 @@ void TDatenbank::FirebirdAbfragen() {
     }
 }
 
-void TDatenbank::DBLocalScriptAnlegen() {
+QString TDatenbank::creationScript(const QString& database) const {
     const QString pw = setting(QStringLiteral("DbPassword"));
-    QSaveFile f(scriptPath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw DbError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                          .arg(scriptPath(), f.errorString())
-                          .toStdString());
-    QTextStream out(&f);
+    QString quotedPw = pw;
+    quotedPw.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    QString text;
+    QTextStream out(&text);
     out << "SET SQL DIALECT 3;\n";
     out << "SET NAMES UTF8;\n";
-    out << "SET CLIENTLIB '" << m_db->Firebird << "';\n";
-    out << "CREATE DATABASE '" << databasePath() << "'\n";
+    out << "SET CLIENTLIB " << sqlQuoted(m_db->Firebird) << ";\n";
+    out << "CREATE DATABASE " << sqlQuoted(database) << "\n";
     out << "USER 'SYSDBA'\n";
-    out << "PASSWORD \"" << pw << "\"\n";
+    out << "PASSWORD \"" << quotedPw << "\"\n";
     out << "PAGE_SIZE 8192\n";
     out << "SET TERM ^ ;\n";
     out.flush();
-    if (!f.commit())
-        throw DbError(
-            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden").arg(scriptPath()).toStdString());
-    // The script holds the administrator password.
-    QFile::setPermissions(scriptPath(), QFile::ReadOwner | QFile::WriteOwner);
+    return text;
+}
+
+void TDatenbank::DBLocalScriptAnlegen() {
+    // The script holds the administrator password: owner-only from the first byte.
+    QString why;
+    if (!writePrivateFile(scriptPath(), creationScript(databasePath()).toUtf8(), &why))
+        throw DbError(QStringLiteral("Die Datei \"Lohn.sql\" kann nicht geschrieben werden: %1")
+                          .arg(why)
+                          .toStdString());
 }
 
 void TDatenbank::LocalLohnParameterZuweisen() {
@@ -196,14 +220,16 @@ void TDatenbank::LocalLohnParameterZuweisen() {
 }
 
 void TDatenbank::TabellenAnlegen() {
+    QStringList paths;
     for (const QString& s : tableScripts()) {
         const QString path = m_db->FVerzeichnis + s;
         if (!QFile::exists(path))
             throw DbError(QStringLiteral("Das Tabellen-Skript \"%1\" fehlt im Programmverzeichnis.")
                               .arg(path)
                               .toStdString());
-        m_db->executeScript(path);
+        paths << path;
     }
+    m_db->executeScripts(paths);
 }
 
 void TDatenbank::reconnect() {
@@ -267,6 +293,8 @@ void TDatenbank::TabellenStart() {
     reopen(d.FDSozialQuery, QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
     reopen(d.FDZiffernQuery, QStringLiteral("SELECT * FROM LAZIFFERN ORDER BY LAZIFFERN_ID"));
 
+    // The whole seeding is one transaction: a database is seeded completely or not at all.
+    Transaction seeding;
     if (d.FDSozialQuery->isEmpty()) {
         d.FDSozialQuery->append();
         for (const char* f : {"NBUV_MANN", "KTG_MANN", "NBUV_FRAU", "KTG_FRAU"})
@@ -300,7 +328,7 @@ void TDatenbank::TabellenStart() {
 
     reopen(d.FDOrtschaftenQuery, QStringLiteral("SELECT * FROM ORTTBL"));
     if (d.FDOrtschaftenQuery->isEmpty())
-        seedPostcodes();
+        m_postcodes = seedPostcodes();
 
     if (d.FDLohnArtikelQuery->isEmpty()) {
         for (int i = 0; i < 21; ++i) {
@@ -329,9 +357,11 @@ void TDatenbank::TabellenStart() {
             d.FDZiffernQuery->post();
         }
     }
+    seeding.commit();
+    checkSeeded();
 }
 
-void TDatenbank::seedPostcodes() {
+int TDatenbank::seedPostcodes() {
     const QString path = m_db->FVerzeichnis + QStringLiteral("Postleitzahlen.rtf");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -360,42 +390,127 @@ void TDatenbank::seedPostcodes() {
         t.commit();
     }
     m_db->FDOrtschaftenQuery->refresh();
+    return int(plz.size());
+}
+
+void TDatenbank::checkSeeded() {
+    auto count = [](const QString& sql) { return scalarSql(sql).toInt(); };
+    auto incomplete = [this](const char* table, int have, int want) {
+        return DatabaseUnusable(
+            QStringLiteral(
+                "Die Datenbank \"%1\" ist unvollständig angelegt: die Tabelle %2 enthält %3 statt %4 "
+                "Einträge.\n\nBitte die Datenbank aus einer Datensicherung zurückholen oder, wenn sie "
+                "noch keine Daten enthält, die Dateien \"MAROLIND.FDB\" und \"Lohn.sql\" im "
+                "Datenverzeichnis löschen; sie werden beim nächsten Start neu angelegt.")
+                .arg(databasePath(), QLatin1String(table))
+                .arg(have)
+                .arg(want)
+                .toStdString());
+    };
+    // The wage articles 1 to 21 and their certificate boxes are a fixed list the program addresses by
+    // number; any other count means an interrupted seeding.
+    const int articles =
+        count(QStringLiteral("SELECT COUNT(*) FROM LOHNARTIKEL WHERE LOHNARTIKEL_ID BETWEEN 1 AND 21"));
+    if (articles != 21)
+        throw incomplete("LOHNARTIKEL", articles, 21);
+    const int boxes = count(QStringLiteral("SELECT COUNT(*) FROM LAZIFFERN"));
+    if (boxes < 21)
+        throw incomplete("LAZIFFERN", boxes, 21);
+    if (!m_creating)
+        return;
+    // A new database holds exactly the seeded rows.
+    struct Expect {
+        const char* table;
+        int rows;
+    };
+    const Expect exact[] = {{"LOHNARTIKEL", 21}, {"LAZIFFERN", 21},      {"SOZIAL", 1},
+                            {"APPSETTINGS", 1},  {"ZUSCHLAGVORLAGE", 6}, {"ORTTBL", m_postcodes}};
+    for (const Expect& e : exact) {
+        const int n = count(QStringLiteral("SELECT COUNT(*) FROM ") + sqlIdentifier(QLatin1String(e.table)));
+        if (n != e.rows)
+            throw incomplete(e.table, n, e.rows);
+    }
+}
+
+QString TDatenbank::creationPath() const {
+    return m_db->Stammverzeichnis + QStringLiteral("MAROLIND.FDB.neu");
+}
+
+void TDatenbank::removeLeftovers() {
+    // Left by a creation or a file replacement that was interrupted; never a finished file.
+    for (const QString& f :
+         {creationPath(), privateTempName(databasePath()), privateTempName(scriptPath())}) {
+        if (QFile::exists(f)) {
+            logfile::write(QStringLiteral("Unfertige Datei entfernt: ") + f);
+            QFile::remove(f);
+        }
+    }
+}
+
+void TDatenbank::createDatabase() {
+    TDBModule& d = *m_db;
+    const QString tmp = creationPath();
+    logfile::write(QStringLiteral("Neue Datenbank wird angelegt: ") + databasePath());
+    try {
+        ScriptRunner runner;
+        runner.runText(creationScript(tmp), QStringLiteral("Lohn.sql"));
+        ::chmod(QFile::encodeName(tmp).constData(), 0600);
+        // A file under construction is thrown away when anything goes wrong, so it needs no synchronous
+        // writes; they are switched on again, and the file flushed, before it takes the working name.
+        const QString pw = setting(QStringLiteral("DbPassword"));
+        ScriptRunner::setForcedWrites(tmp, QStringLiteral("SYSDBA"), pw, false);
+        LocalLohnParameterZuweisen();
+        d.connectionParams.replaceInStrings(QRegularExpression(QStringLiteral("^DataBase=.*$")),
+                                            QStringLiteral("DataBase=") + tmp);
+        d.connect();
+        TabellenAnlegen();
+        d.disconnect();
+        d.connect();
+        m_creating = true;
+        TabellenStart();
+        m_creating = false;
+        d.disconnect();
+        ScriptRunner::setForcedWrites(tmp, QStringLiteral("SYSDBA"), pw, true);
+        syncFile(tmp);
+    } catch (...) {
+        m_creating = false;
+        d.disconnect();
+        QFile::remove(tmp);
+        throw;
+    }
+    // Only a complete database gets the working name, and only then the marker.
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(databasePath()).constData()) != 0) {
+        QFile::remove(tmp);
+        throw DbError(QStringLiteral("Die neue Datenbank kann nicht nach \"%1\" umbenannt werden.")
+                          .arg(databasePath())
+                          .toStdString());
+    }
+    syncFile(m_db->Stammverzeichnis); // the rename itself reaches the disk
+    DBLocalScriptAnlegen();
+    logfile::write(QStringLiteral("Neue Datenbank angelegt: ") + databasePath());
 }
 
 void TDatenbank::bringUp() {
     TDBModule& d = *m_db;
-    const bool markerMissing = !QFile::exists(scriptPath());
-    if (markerMissing && !QFile::exists(databasePath())) {
-        try {
-            DBLocalScriptAnlegen();
-            ScriptRunner runner;
-            runner.runFile(scriptPath());
-            LocalLohnParameterZuweisen();
-            d.connect();
-            TabellenAnlegen();
-            d.disconnect();
-            LocalLohnParameterZuweisen();
-            d.connect();
-            TabellenStart();
-        } catch (...) {
-            // A failed creation leaves neither the marker nor a half-made database behind.
-            d.disconnect();
-            QFile::remove(scriptPath());
-            QFile::remove(databasePath());
-            throw;
-        }
+    if (d.connected())
         return;
-    }
-    if (markerMissing) {
-        // A working file without the marker (copied in from a year folder): never recreate over it.
-        DBLocalScriptAnlegen();
-    }
+    removeLeftovers();
+    // Creating never replaces a file, so a missing working file is always created.
+    if (!QFile::exists(databasePath()))
+        createDatabase();
     LocalLohnParameterZuweisen();
-    if (!d.connected()) {
-        d.connect();
+    d.connect();
+    try {
         DBModify();
         TabellenStart();
+    } catch (...) {
+        d.disconnect();
+        throw;
     }
+    // A working file without the marker (copied in from a year folder, or renamed just before an
+    // interruption) is marked only once it proved to be a complete database.
+    if (!QFile::exists(scriptPath()))
+        DBLocalScriptAnlegen();
 }
 
 } // namespace lp

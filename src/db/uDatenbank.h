@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "db/Sql.h"
+
 namespace lp {
 
 class TDBModule;
@@ -32,7 +34,8 @@ public:
     static bool IsInternetConnected();
 
     // The calling order of "Los geht's" for the payroll database (creation or upgrade, then opening).
-    // Throws DbError / ScriptError with a message naming what failed; a failed creation leaves no marker.
+    // Creation is all-or-nothing: the database is built and seeded under a temporary name, renamed
+    // into place and only then marked by "Lohn.sql". Throws DbError / ScriptError naming what failed.
     void bringUp();
 
     // The table scripts in creation order.
@@ -41,11 +44,26 @@ public:
     QString scriptPath() const;   // data root + "Lohn.sql"
     QString databasePath() const; // data root + "MAROLIND.FDB"
 
+    // The creation script for the given database file (path and password quoted).
+    QString creationScript(const QString& database) const;
+    QString creationPath() const; // the database while it is being created
+
 private:
     void reconnect();
     int catalogCount(const QString& sql);
-    void seedPostcodes();
+    int seedPostcodes();
+    void createDatabase();
+    void removeLeftovers();
+    void checkSeeded();
     TDBModule* m_db;
+    bool m_creating = false;
+    int m_postcodes = 0;
+};
+
+// A database that opens but cannot be used; the text is the complete user message.
+class DatabaseUnusable : public DbError {
+public:
+    using DbError::DbError;
 };
 
 // German message for a failure to open or create the working database.

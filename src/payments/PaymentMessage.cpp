@@ -339,23 +339,4 @@ QByteArray writePaymentMessage(const PaymentOrderData& o, PaymentFormat format, 
     return out;
 }
 
-bool writePrivateFile(const QString& path, const QByteArray& bytes, QString* error) {
-    // The temporary file is owner-only from its first byte and replaces the target in one rename.
-    QTemporaryFile tmp(QFileInfo(path).absolutePath() + QStringLiteral("/.lp-XXXXXX"));
-    if (!tmp.open() || tmp.write(bytes) != bytes.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0) {
-        if (error)
-            *error = tmp.errorString();
-        return false;
-    }
-    tmp.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    tmp.close();
-    if (::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(strerror(errno));
-        return false;
-    }
-    tmp.setAutoRemove(false);
-    return true;
-}
-
 } // namespace lp

@@ -3,6 +3,7 @@
 // previous one, written with an XML writer so every value is escaped.
 
 #include "core/Decimal.h"
+#include "core/PrivateFile.h" // writePrivateFile
 
 #include <QByteArray>
 #include <QDate>
@@ -64,8 +65,5 @@ QByteArray writePaymentMessage(const PaymentOrderData& order, PaymentFormat form
 
 // Message id: "SMG-" + id (previous version) or "SMG-" + id + "-" + yyyyMMddhhmmss (current).
 QString paymentMessageId(const PaymentOrderData& order, PaymentFormat format, const QDateTime& now);
-
-// Writes bytes to path owner-only (0600) through a temporary file and a rename.
-bool writePrivateFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace lp

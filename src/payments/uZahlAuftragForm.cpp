@@ -34,9 +34,9 @@ TZahlAuftragForm::TZahlAuftragForm(QWidget* parent, TZahlAuftragDetailForm* gene
     ZahlGrid->setDataSet(h);
     ZahlGrid->setColumns(
         {{QStringLiteral("ZAHLAUFTRAGDATUM"), QStringLiteral("Datum"), 80, true},
-         {QStringLiteral("AUSFUHRDATUM"), QStringLiteral("Valuta-Datum"), 80, true},
+         {QStringLiteral("AUSFUHRDATUM"), QStringLiteral("Valuta-Datum"), 95, true},
          {QStringLiteral("TRANSFERCOUNT"), QStringLiteral("Anzahl"), 50, true},
-         {QStringLiteral("SAMMELBUCHUNG"), QStringLiteral("Sammel-Buchung"), 90, true},
+         {QStringLiteral("SAMMELBUCHUNG"), QStringLiteral("Sammel-Buchung"), 115, true},
          {QStringLiteral("HAUSBANKNAME"), QStringLiteral("Hausbank"), 120, true},
          {QStringLiteral("ZAHLUNGSPFLICHTIGER"), QStringLiteral("Zahlunspflichtiger"), 150, true},
          {QStringLiteral("IBAN"), QStringLiteral("Iban"), 170, true},
@@ -49,7 +49,8 @@ TZahlAuftragForm::TZahlAuftragForm(QWidget* parent, TZahlAuftragDetailForm* gene
     ZahlGrid->onDrawCell = [this](CellStyle& st, int row, const QString& f) {
         if (f != QLatin1String("GEBUCHT"))
             return;
-        const bool open = ZahlGrid->cellText(row, f).trimmed() == QLatin1String("1");
+        RecordSet* set = ZahlGrid->dataSet();
+        const bool open = set->valueAt(row, set->fieldIndex(f)).toString().trimmed() == QLatin1String("1");
         st.text = QStringLiteral("●");
         st.foreground = open ? QColor(0, 160, 0) : QColor(200, 0, 0);
     };

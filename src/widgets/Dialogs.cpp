@@ -1,5 +1,7 @@
 #include "widgets/Dialogs.h"
 
+#include "core/Log.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -16,9 +18,16 @@ QString appTitle() {
 
 class MessageBoxDialogs : public Dialogs {
 public:
-    void information(const QString& text) override { QMessageBox::information(active(), appTitle(), text); }
-    void warning(const QString& text) override { QMessageBox::warning(active(), appTitle(), text); }
-    void error(const QString& text) override { QMessageBox::critical(active(), appTitle(), text); }
+    // Last line of defence: no secret reaches the screen, whatever text a caller built.
+    void information(const QString& text) override {
+        QMessageBox::information(active(), appTitle(), logfile::mask(text));
+    }
+    void warning(const QString& text) override {
+        QMessageBox::warning(active(), appTitle(), logfile::mask(text));
+    }
+    void error(const QString& text) override {
+        QMessageBox::critical(active(), appTitle(), logfile::mask(text));
+    }
     bool question(const QString& text, bool defaultYes, bool warningIcon) override {
         QMessageBox box(warningIcon ? QMessageBox::Warning : QMessageBox::Question, appTitle(), text,
                         QMessageBox::Yes | QMessageBox::No, active());

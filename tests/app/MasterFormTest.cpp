@@ -117,17 +117,67 @@ TEST(MasterForm, YearWithSavedCopyReplacesWorkingFile) {
     EXPECT_EQ(form.sFirebirdDBSave, env.dataRoot() + "2025/MAROLIND.FDB");
 }
 
-TEST(MasterForm, CopyBackOnlyWithYearFolderAndCompleteFile) {
-    test::TestEnv env;
-    writeFile(env.dataRoot() + "Jahr.txt", "2026\n");
-    TMasterForm form;
-    // No year folder: nothing copied.
-    EXPECT_FALSE(form.saveWorkingFile());
+TEST(MasterForm, CopyBackGoesOnlyToTheYearPreparedInThisSession) {
+    test::TestEnv env; // the working file holds 2026's data
+    execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Daten 2026')");
+    env.db().disconnect();
+    writeFile(env.dataRoot() + "Jahr.txt", "2025\n2026\n");
+    QDir().mkpath(env.dataRoot() + "2025");
     QDir().mkpath(env.dataRoot() + "2026");
-    EXPECT_TRUE(form.saveWorkingFile());
-    EXPECT_FALSE(env.db().connected()); // closed first so the file is complete
+    {
+        TMasterForm form; // 2025 selected, nothing prepared
+        EXPECT_FALSE(form.saveWorkingFile());
+        form.close();
+    }
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "2025/MAROLIND.FDB"));
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "2026/MAROLIND.FDB"));
+    {
+        TMasterForm form;
+        ASSERT_TRUE(form.GJahrDataSet->locate("Jahr", "2026"));
+        form.VorStartBitBtnClick();
+        ASSERT_EQ(form.preparedYear(), "2026") << env.dialogs().last().toStdString();
+        EXPECT_EQ(readFile(env.dataRoot() + "Sitzung.txt"), "2026\n");
+        form.GJahrDataSet->first(); // the selection moves to 2025; the working file still holds 2026
+        form.close();
+        EXPECT_FALSE(env.db().connected()); // closed first so the file is complete
+    }
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "2025/MAROLIND.FDB"));
     EXPECT_EQ(readFile(env.dataRoot() + "2026/MAROLIND.FDB"), readFile(env.dataRoot() + "MAROLIND.FDB"));
     EXPECT_FALSE(QFile::exists(env.dataRoot() + "2026/MAROLIND.FDB.tmp"));
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "Sitzung.txt"));
+    QFile saved(env.dataRoot() + "2026/MAROLIND.FDB");
+    EXPECT_EQ(saved.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+}
+
+TEST(MasterForm, PreparingAnotherYearFirstSavesTheOpenOne) {
+    test::TestEnv env;
+    env.db().disconnect();
+    writeFile(env.dataRoot() + "Jahr.txt", "2025\n2026\n");
+    QDir().mkpath(env.dataRoot() + "2025");
+    QDir().mkpath(env.dataRoot() + "2026");
+    TMasterForm form;
+    // A session of 2026 that ended without closing left its marker and its work in the working file.
+    env.createDatabase();
+    execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Arbeit 2026')");
+    env.db().disconnect();
+    writeFile(env.dataRoot() + "Sitzung.txt", "2026\n");
+
+    form.VorStartBitBtnClick(); // 2025 is selected
+    ASSERT_EQ(form.preparedYear(), "2025") << env.dialogs().last().toStdString();
+    execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Arbeit 2025')");
+    ASSERT_TRUE(form.GJahrDataSet->locate("Jahr", "2026"));
+    form.VorStartBitBtnClick(); // saves 2025's work before 2026 is copied in
+    ASSERT_EQ(form.preparedYear(), "2026");
+    // The working file now holds 2026's saved data, which includes the work of the broken session.
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM MITARBEITER WHERE MITNAME1 = 'Arbeit 2026'").toInt(), 1);
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM MITARBEITER WHERE MITNAME1 = 'Arbeit 2025'").toInt(), 0);
+    form.close();
+    const QString conn = "yearcheck";
+    openConnection(
+        conn, {"DataBase=" + env.dataRoot() + "2025/MAROLIND.FDB", "User_Name=SYSDBA", "Password=masterke"});
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM MITARBEITER WHERE MITNAME1 = 'Arbeit 2025'", {}, conn).toInt(),
+              1);
+    closeConnection(conn);
 }
 
 TEST(MasterForm, ClosingWithoutYearsCopiesNothing) {
@@ -155,6 +205,8 @@ TEST(MasterForm, NightlyShutdownWindow) {
         writeFile(env.dataRoot() + "Jahr.txt", "2026\n");
         QDir().mkpath(env.dataRoot() + "2026");
         TMasterForm form;
+        form.VorStartBitBtnClick();
+        env.dialogs().clear();
         bool ended = false;
         form.clock = [&] { return c.time; };
         form.terminate = [&] { ended = true; };
@@ -173,6 +225,8 @@ TEST(MasterForm, ExitSavesAndOffersBackup) {
     QString backupFolder;
     launchers().openBackup = [&](const QString& f) { backupFolder = f; };
     TMasterForm form;
+    form.VorStartBitBtnClick();
+    env.dialogs().clear();
     env.dialogs().answers = {true};
     form.BeendenBitBtnClick();
     EXPECT_EQ(env.dialogs().texts().value(0),
@@ -197,6 +251,15 @@ TEST(Settings, PercentFormatAndPdfFolder) {
     EXPECT_EQ(env.state().kommaFormat, "0.000"); // takes effect at the next start
     InternFormCreate(env.dataRoot(), "260.5000", env.state());
     EXPECT_EQ(env.state().kommaFormat, "0.0000");
+
+    // A file that cannot be written is reported, never confirmed as saved.
+    QFile::remove(env.dataRoot() + "KommaStellen.rtf");
+    QDir().mkpath(env.dataRoot() + "KommaStellen.rtf/blocker");
+    env.dialogs().clear();
+    form.MengeBitBtnClick();
+    ASSERT_EQ(env.dialogs().messages.size(), 1u);
+    EXPECT_EQ(env.dialogs().messages[0].kind, test::Message::Error);
+    EXPECT_TRUE(env.dialogs().last().startsWith("Die Komma-Stellen können nicht gespeichert werden"));
 
     env.dialogs().folders = {"/srv/pdf"};
     form.ExplorerBitBtnClick();
@@ -234,12 +297,20 @@ TEST(HelpForm, ShowsProgramFolderFile) {
     h->close();
 }
 
-TEST(Program, SecondInstanceIsRefused) {
+TEST(Program, SecondInstanceIsRefusedAndAnUnusableLockIsNamed) {
     QTemporaryDir dir;
     SingleInstance first(dir.path() + '/');
     ASSERT_TRUE(first.acquired());
     SingleInstance second(dir.path() + '/');
     EXPECT_FALSE(second.acquired());
+    EXPECT_EQ(second.refusal(), "Tavo - Lohn läuft schon!");
+
+    QTemporaryDir broken;
+    QDir().mkpath(broken.path() + "/.Marolind.lock"); // cannot be opened as a file
+    SingleInstance third(broken.path() + '/');
+    EXPECT_FALSE(third.acquired());
+    EXPECT_TRUE(third.refusal().contains(".Marolind.lock")) << third.refusal().toStdString();
+    EXPECT_FALSE(third.refusal().contains("läuft schon"));
 }
 
 TEST(Program, InitDatabaseCommand) {
@@ -259,6 +330,18 @@ TEST(Program, InitDatabaseCommand) {
             {"--data-root", dir.path(), "--program-dir", QStringLiteral(LP_PROGRAM_DIR), "--init-database"});
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 0);
+
+    // Table names come from the file and are quoted as identifiers.
+    openConnection("odd",
+                   {"DataBase=" + dir.path() + "/MAROLIND.FDB", "User_Name=SYSDBA", "Password=masterke"});
+    execSql("CREATE TABLE \"ODD \"\"T\" (X INTEGER)", {}, "odd");
+    closeConnection("odd");
+    p.start(QStringLiteral(LP_BINARY),
+            {"--data-root", dir.path(), "--program-dir", QStringLiteral(LP_PROGRAM_DIR), "--init-database"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("ODD \"T 0\n"));
+
     writeFile(dir.path() + "/MAROLIND.FDB", "garbage");
     p.start(QStringLiteral(LP_BINARY),
             {"--data-root", dir.path(), "--program-dir", QStringLiteral(LP_PROGRAM_DIR), "--init-database"});

@@ -2,6 +2,8 @@
 #include "db/ScriptRunner.h"
 #include "db/uDatenbank.h"
 
+#include "db/uDBModule.h"
+
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -72,6 +74,13 @@ TEST(Datenbank, CreationScriptHasTheListedLines) {
     EXPECT_EQ(lines[6], "PAGE_SIZE 8192");
     EXPECT_EQ(lines[7], "SET TERM ^ ;");
     EXPECT_EQ(f.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+
+    // Quotes in the path and the password are doubled, so the script says what it means.
+    env.config().setValue("DbPassword", "a\"b'c");
+    TDatenbank d(&env.db());
+    const QStringList quoted = d.creationScript("/home/o'brien/MAROLIND.FDB").split('\n');
+    EXPECT_EQ(quoted[3], "CREATE DATABASE '/home/o''brien/MAROLIND.FDB'");
+    EXPECT_EQ(quoted[5], "PASSWORD \"a\"\"b'c\"");
 }
 
 TEST(Datenbank, OldLayoutIsUpgradedWithDataKept) {
@@ -120,7 +129,7 @@ TEST(Datenbank, FailedCreationLeavesNoMarkerAndNoDatabase) {
     EXPECT_FALSE(QFile::exists(env.dataRoot() + "MAROLIND.FDB"));
 }
 
-TEST(Datenbank, DamagedWorkingFileIsReportedAndKept) {
+TEST(Datenbank, DamagedWorkingFileIsReportedKeptAndNeverMarked) {
     test::TestEnv env(false);
     const QByteArray junk("this is not a database file at all\n");
     {
@@ -130,10 +139,89 @@ TEST(Datenbank, DamagedWorkingFileIsReportedAndKept) {
     }
     TDatenbank d(&env.db());
     d.FirebirdAbfragen();
-    EXPECT_THROW(d.bringUp(), std::exception);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            d.bringUp();
+            FAIL() << "a file that is no database must not be accepted";
+        } catch (const std::exception& e) {
+            const QString msg = databaseFailureMessage(d.databasePath(), e);
+            EXPECT_TRUE(msg.contains(d.databasePath())) << msg.toStdString();
+            EXPECT_TRUE(msg.contains("Datensicherung")) << msg.toStdString(); // says what to do
+        }
+        EXPECT_FALSE(QFile::exists(env.dataRoot() + "Lohn.sql"));
+    }
     QFile f(env.dataRoot() + "MAROLIND.FDB");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), junk);
+}
+
+TEST(Datenbank, PartlySeededCatalogueIsAnErrorNotDone) {
+    test::TestEnv env;
+    // What an interrupted seeding of an older version left: 4 of the 21 wage articles.
+    execSql("DELETE FROM LOHNARTIKEL WHERE LOHNARTIKEL_ID > 4");
+    env.db().disconnect();
+    QFile::remove(env.dataRoot() + "Lohn.sql");
+    TDatenbank d(&env.db());
+    try {
+        d.bringUp();
+        FAIL() << "a partly seeded catalogue must not pass";
+    } catch (const DatabaseUnusable& e) {
+        const QString msg = databaseFailureMessage(d.databasePath(), e);
+        EXPECT_TRUE(msg.contains("LOHNARTIKEL enthält 4 statt 21")) << msg.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "Lohn.sql"));
+}
+
+TEST(Datenbank, LeftoverOfAnInterruptedCreationIsReplacedByACompleteDatabase) {
+    test::TestEnv env(false);
+    {
+        QFile f(env.dataRoot() + "MAROLIND.FDB.neu");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a database");
+    }
+    env.createDatabase();
+    EXPECT_FALSE(QFile::exists(env.dataRoot() + "MAROLIND.FDB.neu"));
+    EXPECT_EQ(count("LOHNARTIKEL"), 21);
+    EXPECT_EQ(QFile(env.dataRoot() + "MAROLIND.FDB").permissions() & (QFile::ReadOther | QFile::ReadGroup),
+              QFile::Permissions());
+}
+
+TEST(Datenbank, DataRootWithQuotesAndBlanksWorksAndNoPasswordLeaks) {
+    test::TestEnv env(false);
+    const QString secret = "Ge'heim\"9x";
+    env.config().setValue("DbPassword", secret);
+    const QString root = env.dataRoot() + "o'brien  data/";
+    {
+        TDBModule module(root, env.programDir());
+        module.DataModuleCreate();
+        TDatenbank d(&module);
+        d.FirebirdAbfragen();
+        ASSERT_NO_THROW(d.bringUp());
+        EXPECT_EQ(count("LOHNARTIKEL"), 21);
+        EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(), root + "PDF-Dateien");
+        module.disconnect();
+
+        // A creation that fails at CREATE DATABASE: neither the error nor the log shows the password.
+        QFile::remove(root + "MAROLIND.FDB");
+        QFile::remove(root + "Lohn.sql");
+        QDir().mkpath(root + "MAROLIND.FDB.neu/blocker");
+        try {
+            d.bringUp();
+            FAIL() << "creation over a folder must fail";
+        } catch (const std::exception& e) {
+            const QString msg = databaseFailureMessage(d.databasePath(), e);
+            EXPECT_FALSE(msg.contains(secret)) << msg.toStdString();
+            EXPECT_FALSE(msg.contains("CREATE DATABASE")) << msg.toStdString(); // reason, not SQL text
+        }
+    }
+    QFile log(root + "lohnprogramm.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("CREATE DATABASE")); // the statement is kept for the administrator
+    EXPECT_FALSE(text.contains("Ge'heim")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Ge''heim")) << text.toStdString();
+    EXPECT_EQ(log.permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther),
+              QFile::Permissions());
 }
 
 TEST(Datenbank, ClientLibraryLastExistingCandidateWins) {

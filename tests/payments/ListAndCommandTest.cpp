@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace lp;
@@ -172,4 +173,50 @@ TEST(PayMonthCommand, FileEqualsTheWindowsFileForTheSameOrder) {
         ASSERT_FALSE(fromWindow.isEmpty());
         EXPECT_EQ(withoutTimeStamps(readAll(out)).toStdString(), withoutTimeStamps(fromWindow).toStdString());
     }
+}
+
+TEST(PayMonthCommand, KilledAtRandomMomentsNeverLeavesAPartialFile) {
+    PaymentDb db;
+    db.standardStaff();
+    for (int i = 0; i < 40; ++i)
+        db.addEmployment(QStringLiteral("Person %1").arg(i), QStringLiteral("CH9300762011623852957"),
+                         {{1, {0, "1000.05"}}});
+    db.env.db().disconnect();
+    std::srand(4711);
+    const int kRuns = 5;
+    // The killed children get their own engine lock folder, so a lock they die holding can never
+    // block another process on this machine.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QDir().mkpath(db.env.dataRoot() + "fblock");
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), db.env.dataRoot() + "fblock");
+    env.insert(QStringLiteral("FIREBIRD_TMP"), db.env.dataRoot() + "fblock");
+    for (int k = 0; k < kRuns; ++k) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(LP_BINARY),
+                {"--data-root", db.env.dataRoot(), "--program-dir", db.env.programDir(), "--pay-month", "1",
+                 "--out", db.env.dataRoot() + QStringLiteral("out%1.xml").arg(k)});
+        ASSERT_TRUE(p.waitForStarted());
+        p.waitForFinished(300 + std::rand() % 4000);
+        p.kill();
+        p.waitForFinished(30000);
+    }
+    db.env.db().connect();
+    int files = 0;
+    for (int k = 0; k < kRuns; ++k) {
+        const QString path = db.env.dataRoot() + QStringLiteral("out%1.xml").arg(k);
+        if (!QFile::exists(path))
+            continue;
+        ++files;
+        const XmlValidation v =
+            ValidateXMLFile(path, db.env.programDir() + paymentSchemaFile(PaymentFormat::V09));
+        EXPECT_TRUE(v.ok) << k << " " << v.message().toStdString();
+    }
+    // An order is closed only after its file is complete.
+    EXPECT_LE(scalarSql("SELECT COUNT(*) FROM ZAHLAUFTRAG WHERE GEBUCHT = '0'").toInt(), files);
+    // The database survived every kill: a full run still works.
+    const auto r = db.runCommand({"--pay-month", "1", "--out", db.env.dataRoot() + "final.xml"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("Anzahl 43\tKontroll-Summe 54159.50\n")))
+        << r.out.toStdString();
 }

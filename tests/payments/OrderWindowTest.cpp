@@ -311,6 +311,11 @@ TEST(OrderList, ReopenLoadAndDeleteWithTransfers) {
     // Deleting an order removes its transfers with it; No keeps both.
     TZahlAuftragForm list;
     EXPECT_FALSE(list.OKBitBtn->isVisibleTo(&list));
+    // The state column is drawn as a coloured mark.
+    list.show();
+    EXPECT_FALSE(list.grab().isNull());
+    EXPECT_EQ(list.ZahlGrid->model()->data(list.ZahlGrid->model()->index(0, 8)).toString(),
+              QStringLiteral("●"));
     d.answers = {false};
     list.DeleteBitBtnClick();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLDETAIL"), 2);

@@ -1,0 +1,177 @@
+// Kills the program (and a child driving the real main window) at random moments and checks that
+// every following start ends with a complete database and nothing committed is lost.
+
+#include "TestEnv.h"
+#include "db/Sql.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <random>
+#include <thread>
+
+using namespace lp;
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(LP_PROGRAM_DIR);
+
+// A killed process can leave the engine's shared lock tables locked for every process that shares
+// them; each killed program gets lock tables of its own, shared only with the runs that follow it.
+QProcessEnvironment privateLocks(const QString& dir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QDir().mkpath(dir);
+    env.insert("FIREBIRD_LOCK", dir);
+    return env;
+}
+
+QStringList initArgs(const QString& root) {
+    return {"--data-root", root, "--program-dir", kProgramDir, "--init-database"};
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+ProgramRun runProgram(const QStringList& args,
+                      const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(LP_BINARY), args);
+    ProgramRun r;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// Row count of a table in a database file, read through a connection of its own.
+int countRows(const QString& file, const QString& sql) {
+    const QString conn = QStringLiteral("crashcheck");
+    openConnection(conn, {"DataBase=" + file, "User_Name=SYSDBA", "Password=masterke", "CharacterSet=UTF8"});
+    const int n = scalarSql(sql, {}, conn).toInt();
+    closeConnection(conn);
+    return n;
+}
+
+unsigned seed() {
+    const unsigned s = std::random_device{}();
+    std::printf("random seed %u\n", s);
+    return s;
+}
+
+} // namespace
+
+TEST(CrashSafety, InitDatabaseKilledAtRandomMomentsNeverLeavesABrokenRoot) {
+    // Reference: one undisturbed creation, its table lines and its duration.
+    QTemporaryDir refRoot;
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun ref = runProgram(initArgs(refRoot.path()), privateLocks(refRoot.filePath("locks")));
+    const qint64 fullMs = clock.elapsed();
+    ASSERT_EQ(ref.exitCode, 0) << ref.err.toStdString();
+    ASSERT_TRUE(ref.out.contains("LOHNARTIKEL 21\n"));
+
+    // Two workers share the trials; the database work waits on the disk far more than on the CPU.
+    const unsigned base = seed();
+    constexpr int kTrials = 20;
+    std::atomic<int> started{0}, done{0}, killedMidway{0};
+    QElapsedTimer budget;
+    budget.start();
+    auto worker = [&](unsigned workerSeed) {
+        std::mt19937 rng(workerSeed);
+        std::uniform_int_distribution<int> delay(0, int(fullMs));
+        while (started++ < kTrials && budget.elapsed() < 150000) {
+            QTemporaryDir root;
+            const QProcessEnvironment env = privateLocks(root.filePath("locks"));
+            QProcess victim;
+            victim.setProcessEnvironment(env);
+            victim.start(QStringLiteral(LP_BINARY), initArgs(root.path()));
+            if (!victim.waitForStarted())
+                continue;
+            QThread::msleep(delay(rng));
+            if (victim.state() != QProcess::NotRunning) {
+                victim.kill();
+                ++killedMidway;
+            }
+            victim.waitForFinished();
+
+            const ProgramRun next = runProgram(initArgs(root.path()), env);
+            EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+            EXPECT_EQ(next.out, ref.out);
+            EXPECT_FALSE(QFile::exists(root.filePath("MAROLIND.FDB.neu")));
+            EXPECT_TRUE(QFile::exists(root.filePath("Lohn.sql")));
+            ++done;
+        }
+    };
+    std::thread a(worker, base), b(worker, base + 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(done.load(), kTrials) << "time budget exhausted";
+    EXPECT_GE(killedMidway.load(), kTrials / 2);
+}
+
+TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
+    QTemporaryDir root, locks;
+    const QString dir = root.path() + '/';
+    const QProcessEnvironment env = privateLocks(locks.path());
+    {
+        QFile f(dir + "Jahr.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("2025\n2026\n");
+    }
+    QDir().mkpath(dir + "2025");
+    QDir().mkpath(dir + "2026");
+
+    std::mt19937 rng(seed());
+    std::uniform_int_distribution<int> delay(0, 800);
+    QElapsedTimer budget;
+    budget.start();
+    std::vector<int> committed; // per trial: rows reported committed before the kill
+    for (int trial = 0; trial < 6 && budget.elapsed() < 120000; ++trial) {
+        const QString tag = QStringLiteral("T%1").arg(trial);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(LP_SESSION_CHILD), {dir, kProgramDir, "2026", "40", tag});
+        QByteArray out;
+        while (!out.contains("prepared\n") && child.waitForReadyRead(60000))
+            out += child.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("prepared\n")) << child.readAllStandardError().toStdString();
+        QThread::msleep(delay(rng));
+        child.kill();
+        child.waitForFinished();
+        out += child.readAllStandardOutput();
+        int last = 0;
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("committed "))
+                last = line.mid(10).toInt();
+        committed.push_back(last);
+
+        // The next start finishes the copy-back before anything else.
+        const ProgramRun next = runProgram(initArgs(dir), env);
+        ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir + "Sitzung.txt"));
+        EXPECT_FALSE(QFile::exists(dir + "2026/MAROLIND.FDB.tmp"));
+        // Every row any trial saw committed is in the year's saved file; the other year is untouched.
+        for (int t = 0; t <= trial; ++t) {
+            const int n =
+                countRows(dir + "2026/MAROLIND.FDB",
+                          QStringLiteral("SELECT COUNT(*) FROM MITARBEITER WHERE MITNAME1 STARTING WITH "
+                                         "'T%1-'")
+                              .arg(t));
+            EXPECT_GE(n, committed[t]) << "trial " << trial << " rows of trial " << t;
+        }
+        EXPECT_FALSE(QFile::exists(dir + "2025/MAROLIND.FDB"));
+    }
+    EXPECT_EQ(committed.size(), 6u) << "time budget exhausted";
+}

@@ -1,0 +1,55 @@
+// Test helper: drives the real main window through "Los geht's" for a year, commits numbered
+// employee rows one by one (each reported on stdout once committed), then closes the window.
+// The crash tests kill it at random moments.
+// Usage: lp_session_child DATAROOT PROGRAMDIR YEAR ROWS TAG
+
+#include "TestEnv.h"
+#include "app/uMasterForm.h"
+#include "db/Sql.h"
+
+#include <QApplication>
+#include <cstdio>
+
+using namespace lp;
+
+int main(int argc, char** argv) {
+    if (argc != 6)
+        return 64;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QString prog = QString::fromLocal8Bit(argv[2]);
+    const QString year = QString::fromLocal8Bit(argv[3]);
+    const int rows = QString::fromLocal8Bit(argv[4]).toInt();
+    const QString tag = QString::fromLocal8Bit(argv[5]);
+
+    Config config(root);
+    ProgramState state;
+    ctx().config = &config;
+    ctx().state = &state;
+    test::RecordingDialogs dialogs;
+    setDialogs(&dialogs);
+    TDBModule db(root, prog);
+    db.DataModuleCreate();
+
+    TMasterForm form;
+    form.GJahrDataSet->locate(QStringLiteral("Jahr"), year);
+    form.VorStartBitBtnClick();
+    if (!db.connected() || form.preparedYear() != year) {
+        for (const QString& t : dialogs.texts())
+            std::fprintf(stderr, "%s\n", t.toUtf8().constData());
+        return 2;
+    }
+    std::printf("prepared\n");
+    std::fflush(stdout);
+    for (int i = 1; i <= rows; ++i) {
+        execSql(QStringLiteral("INSERT INTO MITARBEITER (MITNAME1) VALUES (?)"),
+                {tag + QLatin1Char('-') + QString::number(i)});
+        std::printf("committed %d\n", i);
+        std::fflush(stdout);
+    }
+    form.close();
+    std::printf("closed\n");
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,94 @@
+#include "core/Log.h"
+#include "core/PrivateFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace lp;
+
+namespace {
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool ownerOnly(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & 0077) == 0;
+}
+// Runs with a permissive umask, so only an explicit mode keeps a file private.
+struct OpenUmask {
+    mode_t old = ::umask(0);
+    ~OpenUmask() { ::umask(old); }
+};
+} // namespace
+
+TEST(Log, MasksSecretsInEveryForm) {
+    logfile::addSecret("Sup3rGeheim");
+    logfile::addSecret("ab"); // too short to mask safely
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"login with Sup3rGeheim failed", "login with *** failed"},
+        {"CREATE DATABASE 'x' USER 'SYSDBA' PASSWORD 'it''s' PAGE_SIZE 8192",
+         "CREATE DATABASE 'x' USER 'SYSDBA' PASSWORD '***' PAGE_SIZE 8192"},
+        {"PASSWORD \"a\"\"b\" PAGE_SIZE", "PASSWORD \"***\" PAGE_SIZE"},
+        {"DataBase=/x, Password=zz9;User_Name=SYSDBA", "DataBase=/x, Password=***;User_Name=SYSDBA"},
+        {"table ABZUG", "table ABZUG"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(logfile::mask(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(Log, OwnerOnlyOneLinePerEntryAndRotatedAtOneMegabyte) {
+    OpenUmask umask;
+    QTemporaryDir dir;
+    logfile::setDirectory(dir.path());
+    const QString log = dir.path() + "/lohnprogramm.log";
+    logfile::statement("Anweisung ausführen", "UPDATE T\nSET A = 1", "Grund\nzwei");
+    ASSERT_TRUE(ownerOnly(log));
+    const QByteArray first = readAll(log);
+    EXPECT_EQ(first.count('\n'), 1);
+    EXPECT_TRUE(first.contains("Anweisung ausführen: Grund | zwei -- SQL: UPDATE T SET A = 1"));
+
+    const QString block(1000, QLatin1Char('x'));
+    while (QFile(log).size() < logfile::kRotateBytes)
+        logfile::write(block);
+    logfile::write("after rotation");
+    EXPECT_LT(QFile(log).size(), 2000);
+    EXPECT_TRUE(readAll(log).contains("after rotation"));
+    EXPECT_GE(QFile(log + ".1").size(), logfile::kRotateBytes);
+    EXPECT_TRUE(readAll(log + ".1").startsWith(first.left(19)));
+    EXPECT_TRUE(ownerOnly(log));
+    logfile::setDirectory(QString());
+}
+
+TEST(PrivateFile, WrittenOwnerOnlyAndOldFileKeptOnFailure) {
+    OpenUmask umask;
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Lohn.sql";
+    ASSERT_TRUE(writePrivateFile(path, "one"));
+    EXPECT_TRUE(ownerOnly(path));
+    ASSERT_TRUE(writePrivateFile(path, "two"));
+    EXPECT_EQ(readAll(path), "two");
+    EXPECT_FALSE(QFile::exists(privateTempName(path)));
+
+    // A target that cannot be replaced: the reason is reported, nothing half-written stays.
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/folder/inside"));
+    QString why;
+    EXPECT_FALSE(writePrivateFile(dir.path() + "/folder", "x", &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(QFile::exists(privateTempName(dir.path() + "/folder")));
+
+    ASSERT_TRUE(copyPrivateFile(path, dir.path() + "/copy"));
+    EXPECT_EQ(readAll(dir.path() + "/copy"), "two");
+    EXPECT_TRUE(ownerOnly(dir.path() + "/copy"));
+
+    ASSERT_TRUE(makePrivateDir(dir.path() + "/a/b"));
+    EXPECT_TRUE(ownerOnly(dir.path() + "/a"));
+    EXPECT_TRUE(ownerOnly(dir.path() + "/a/b"));
+}
