@@ -18,6 +18,7 @@
 #include "payments/Register.h"
 #include "payroll/Register.h"
 #include "payroll/uCDSModule.h"
+#include "time/Register.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     setPrtModule(&prt);
     registerMasterdata();
     registerPayroll();
+    registerTime();
     registerDocuments();
     registerPayments();
     registerMaintenance();

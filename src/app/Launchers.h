@@ -28,6 +28,8 @@ struct Launchers {
     std::function<QWidget*(QWidget* parent)> createPrintPanel;
     // Before "Lohnverwaltung": clear the payroll window's bindings and hide its pages.
     std::function<void()> resetPayrollWindow;
+    // Whether the payroll window shows an employment (time recording works on that one).
+    std::function<bool()> payrollShowsEmployment;
     // The payroll window's heading ("Firma: " + company), set by the main window at start.
     std::function<void(const QString& title)> setPayrollTitle;
 

@@ -268,28 +268,29 @@ void TMasterForm::buildUi() {
     setCentralWidget(central);
     resize(1200, 800);
 
-    connect(FirmaBitBtn, &QPushButton::clicked, this, &TMasterForm::FirmaBitBtnClick);
-    connect(BackupBitBtn, &QPushButton::clicked, this, &TMasterForm::BackupBitBtnClick);
-    connect(BasicBitBtn, &QPushButton::clicked, this, &TMasterForm::BasicBitBtnClick);
-    connect(RestoreBitBtn, &QPushButton::clicked, this, &TMasterForm::RestoreBitBtnClick);
-    connect(RefreshBitBtn, &QPushButton::clicked, this, &TMasterForm::RefreshBitBtnClick);
-    connect(AGBBitBtn, &QPushButton::clicked, this, &TMasterForm::AGBBitBtnClick);
-    connect(BeendenBitBtn, &QPushButton::clicked, this, &TMasterForm::BeendenBitBtnClick);
-    connect(MitarbeiterBitBtn, &QPushButton::clicked, this, &TMasterForm::MitarbeiterBitBtnClick);
-    connect(LohnAbzugBitBtn, &QPushButton::clicked, this, &TMasterForm::LohnAbzugBitBtnClick);
-    connect(ZeitBitBtn, &QPushButton::clicked, this, &TMasterForm::ZeitBitBtnClick);
-    connect(OpenBitBtn, &QPushButton::clicked, this, &TMasterForm::OpenBitBtnClick);
-    connect(AuswBitBtn, &QPushButton::clicked, this, &TMasterForm::AuswBitBtnClick);
-    connect(BankBitBtn, &QPushButton::clicked, this, &TMasterForm::BankBitBtnClick);
-    connect(NeuBitBtn, &QPushButton::clicked, this, &TMasterForm::NeuBitBtnClick);
-    connect(DeleteBitBtn, &QPushButton::clicked, this, &TMasterForm::DeleteBitBtnClick);
-    connect(VorStartBitBtn, &QPushButton::clicked, this, &TMasterForm::VorStartBitBtnClick);
-    connect(AnmeldenBitBtn, &QPushButton::clicked, this, &TMasterForm::AnmeldenBitBtnClick);
-    connect(PWBitBtn, &QPushButton::clicked, this, &TMasterForm::PWBitBtnClick);
-    connect(EditUserBitBtn, &QPushButton::clicked, this, &TMasterForm::EditUserBitBtnClick);
-    connect(PWRestoreBitBtn, &QPushButton::clicked, this, &TMasterForm::PWRestoreBitBtnClick);
-    connect(VerlassenBitBtn, &QPushButton::clicked, this, &TMasterForm::VerlassenBitBtnClick);
-    connect(edPassword, &QLineEdit::returnPressed, this, &TMasterForm::AnmeldenBitBtnClick);
+    // Every handler runs through the guard: a failure becomes a message, the window keeps running.
+    connect(FirmaBitBtn, &QPushButton::clicked, this, guarded([this] { FirmaBitBtnClick(); }));
+    connect(BackupBitBtn, &QPushButton::clicked, this, guarded([this] { BackupBitBtnClick(); }));
+    connect(BasicBitBtn, &QPushButton::clicked, this, guarded([this] { BasicBitBtnClick(); }));
+    connect(RestoreBitBtn, &QPushButton::clicked, this, guarded([this] { RestoreBitBtnClick(); }));
+    connect(RefreshBitBtn, &QPushButton::clicked, this, guarded([this] { RefreshBitBtnClick(); }));
+    connect(AGBBitBtn, &QPushButton::clicked, this, guarded([this] { AGBBitBtnClick(); }));
+    connect(BeendenBitBtn, &QPushButton::clicked, this, guarded([this] { BeendenBitBtnClick(); }));
+    connect(MitarbeiterBitBtn, &QPushButton::clicked, this, guarded([this] { MitarbeiterBitBtnClick(); }));
+    connect(LohnAbzugBitBtn, &QPushButton::clicked, this, guarded([this] { LohnAbzugBitBtnClick(); }));
+    connect(ZeitBitBtn, &QPushButton::clicked, this, guarded([this] { ZeitBitBtnClick(); }));
+    connect(OpenBitBtn, &QPushButton::clicked, this, guarded([this] { OpenBitBtnClick(); }));
+    connect(AuswBitBtn, &QPushButton::clicked, this, guarded([this] { AuswBitBtnClick(); }));
+    connect(BankBitBtn, &QPushButton::clicked, this, guarded([this] { BankBitBtnClick(); }));
+    connect(NeuBitBtn, &QPushButton::clicked, this, guarded([this] { NeuBitBtnClick(); }));
+    connect(DeleteBitBtn, &QPushButton::clicked, this, guarded([this] { DeleteBitBtnClick(); }));
+    connect(VorStartBitBtn, &QPushButton::clicked, this, guarded([this] { VorStartBitBtnClick(); }));
+    connect(AnmeldenBitBtn, &QPushButton::clicked, this, guarded([this] { AnmeldenBitBtnClick(); }));
+    connect(PWBitBtn, &QPushButton::clicked, this, guarded([this] { PWBitBtnClick(); }));
+    connect(EditUserBitBtn, &QPushButton::clicked, this, guarded([this] { EditUserBitBtnClick(); }));
+    connect(PWRestoreBitBtn, &QPushButton::clicked, this, guarded([this] { PWRestoreBitBtnClick(); }));
+    connect(VerlassenBitBtn, &QPushButton::clicked, this, guarded([this] { VerlassenBitBtnClick(); }));
+    connect(edPassword, &QLineEdit::returnPressed, this, guarded([this] { AnmeldenBitBtnClick(); }));
 }
 
 void TMasterForm::changeEvent(QEvent* e) {

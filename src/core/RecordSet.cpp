@@ -506,6 +506,19 @@ void RecordSet::touchData() {
     m_dataVersion = ++counter;
 }
 
+void RecordSet::resetRows(std::vector<Row> rows) {
+    if (m_state == State::Edit || m_state == State::Insert)
+        cancel();
+    beginResetModel();
+    setRows(std::move(rows));
+    for (Row& r : m_rows)
+        r.resize(fieldCount());
+    rebuildView();
+    resetCursor();
+    endResetModel();
+    notifyCurrent();
+}
+
 void RecordSet::resetCursor() {
     m_cursor = m_view.empty() ? -1 : 0;
     m_bof = true;

@@ -168,6 +168,8 @@ protected:
 
     void setFieldDefs(std::vector<FieldDef> defs);
     void setRows(std::vector<Row> rows); // Decimal cells as raw fixed-point (qlonglong)
+    // setRows on an open set with one model reset; the cursor goes to the first visible row.
+    void resetRows(std::vector<Row> rows);
     void resetCursor();
     static QVariant normalize(const QVariant& v, FieldType type);
     void touchData();
@@ -207,6 +209,9 @@ public:
     void addField(const QString& name, FieldType type, int size = 0, const QString& displayFormat = {});
     void clearFields();
     void emptyDataSet(); // removes every row, keeps the set open
+    // Replaces every row at once (one model reset instead of one per appended row); Decimal cells as
+    // raw fixed-point values (Decimal::raw()).
+    void loadRows(std::vector<QVector<QVariant>> rows) { resetRows(std::move(rows)); }
 
 protected:
     void doOpen() override {}

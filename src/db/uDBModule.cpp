@@ -175,8 +175,6 @@ void TDBModule::installRules() {
         if (s.hasField(f))
             s.fieldByName(f).setValue(v);
     };
-    const QDate today = QDate::currentDate();
-    Q_UNUSED(today);
     FDMitarbeiterQuery->onNewRecord = [set](RecordSet& s) {
         set(s, QStringLiteral("MITRENTNER"), QStringLiteral("Nein"));
         set(s, QStringLiteral("MITFREIGRENZE"), 0);

@@ -129,7 +129,6 @@ void TEditUserForm::SaveBitBtnClick() {
     info(QStringLiteral("Passwort erfolgreich geändert!"));
     m_saved = true;
     m_savedUser = user;
-    emit userNameSaved(user);
     done(QDialog::Accepted);
 }
 

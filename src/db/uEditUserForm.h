@@ -34,10 +34,6 @@ public:
     bool saved() const { return m_saved; }
     QString savedUserName() const { return m_savedUser; }
 
-signals:
-    // The new user name, for the main window's user field.
-    void userNameSaved(const QString& userName);
-
 protected:
     void showEvent(QShowEvent* e) override;
 

@@ -334,6 +334,7 @@ TLaVorPrt::TLaVorPrt(QWidget* parent) : MasterDialog(parent) {
         choices->addWidget(combo, n, 2);
         ComboBoxes[size_t(n)] = combo;
     }
+    choices->setRowStretch(22, 1); // the rows stay together at the top
     art->first();
     body->addLayout(choices, 2);
     root->addLayout(body, 1);

@@ -7,6 +7,7 @@
 #include "db/uDatenbank.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -51,8 +52,8 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
     row->addWidget(SendBitBtn);
     row->addWidget(ClearBitBtn);
     g->addLayout(row, 4, 1);
-    connect(SendBitBtn, &QPushButton::clicked, this, [this] { SendBitBtnClick(); });
-    connect(ClearBitBtn, &QPushButton::clicked, this, [this] { ClearBitBtnClick(); });
+    connect(SendBitBtn, &QPushButton::clicked, this, guarded([this] { SendBitBtnClick(); }));
+    connect(ClearBitBtn, &QPushButton::clicked, this, guarded([this] { ClearBitBtnClick(); }));
 }
 
 QString ContactPanel::messageBody() const {

@@ -5,6 +5,7 @@
 #include "maintenance/Archive.h"
 #include "maintenance/QuietDatabase.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QFrame>
@@ -53,9 +54,9 @@ TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(SaveBitBtn);
     buttons->addWidget(AbortBitBtn);
     l->addLayout(buttons);
-    connect(DirBitBtn, &QPushButton::clicked, this, [this] { DirBitBtnClick(); });
-    connect(SaveBitBtn, &QPushButton::clicked, this, [this] { SaveBitBtnClick(); });
-    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+    connect(DirBitBtn, &QPushButton::clicked, this, guarded([this] { DirBitBtnClick(); }));
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
 }
 
 void TBackupForm::setFolder(const QString& f) {

@@ -6,6 +6,7 @@
 #include "db/MonthRelease.h"
 #include "db/uDBModule.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QComboBox>
@@ -21,13 +22,6 @@ namespace {
 const QString kFailure =
     QStringLiteral("Fehler in der Verarbeitung Monatsfreigabe, Daten werden rückgängig gemacht!");
 
-void runHandler(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        dialogs().error(QString::fromUtf8(e.what()));
-    }
-}
 } // namespace
 
 TDatenRestoreForm::TDatenRestoreForm(QWidget* parent) : QDialog(parent) {
@@ -53,9 +47,8 @@ TDatenRestoreForm::TDatenRestoreForm(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     buttons->addWidget(AbortBitBtn);
     l->addLayout(buttons);
-    connect(StartBitBtn4, &QPushButton::clicked, this,
-            [this] { runHandler([this] { StartBitBtn4Click(); }); });
-    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+    connect(StartBitBtn4, &QPushButton::clicked, this, guarded([this] { StartBitBtn4Click(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
 }
 
 void TDatenRestoreForm::StartBitBtn4Click() {

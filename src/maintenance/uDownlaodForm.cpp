@@ -8,6 +8,7 @@
 #include "maintenance/QuietDatabase.h"
 #include "net/Ftp.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QApplication>
@@ -107,7 +108,8 @@ bool Updateverifizieren() {
 }
 
 void updateCheckAtStart() {
-    if (!TDatenbank::IsInternetConnected())
+    // Without an update server in the settings there is nothing to check at every start.
+    if (!TDatenbank::IsInternetConnected() || updateServerSettings().url.isEmpty())
         return;
     if (!Updateverifizieren())
         return;
@@ -175,7 +177,7 @@ TDownlaodForm::TDownlaodForm(QWidget* parent) : QDialog(parent) {
     pProzent->setObjectName(QStringLiteral("pProzent"));
     l->addWidget(pProzent);
     resize(520, 220);
-    connect(DownloadBitBtn, &QPushButton::clicked, this, [this] { DownloadBitBtnClick(); });
+    connect(DownloadBitBtn, &QPushButton::clicked, this, guarded([this] { DownloadBitBtnClick(); }));
 }
 
 void TDownlaodForm::DownloadBitBtnClick() {

@@ -4,6 +4,7 @@
 #include "maintenance/Archive.h"
 #include "maintenance/QuietDatabase.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QFrame>
@@ -57,9 +58,9 @@ TRestoreForm::TRestoreForm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(RestoreBitBtn);
     buttons->addWidget(AbortBitBtn);
     l->addLayout(buttons);
-    connect(DirBitBtn, &QPushButton::clicked, this, [this] { DirBitBtnClick(); });
-    connect(RestoreBitBtn, &QPushButton::clicked, this, [this] { RestoreBitBtnClick(); });
-    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+    connect(DirBitBtn, &QPushButton::clicked, this, guarded([this] { DirBitBtnClick(); }));
+    connect(RestoreBitBtn, &QPushButton::clicked, this, guarded([this] { RestoreBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
 }
 
 void TRestoreForm::DirBitBtnClick() {

@@ -23,6 +23,10 @@ void registerPayroll() {
         if (TLohnDetailForm* w = LohnDetailForm())
             w->unbind();
     };
+    l.payrollShowsEmployment = [] {
+        TLohnDetailForm* w = LohnDetailForm();
+        return w && w->bound();
+    };
 }
 
 } // namespace lp

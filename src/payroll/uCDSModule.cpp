@@ -173,24 +173,6 @@ TCDSModule::TCDSModule(QObject* parent) : QObject(parent) {
                          {"Basentext", T, 100, ""},
                          {"BasenSumme", F, 0, ""}});
 
-    CalendarDataSet = make(QStringLiteral("CalendarDataSet"), QString());
-    addCols(CalendarDataSet, {{"Status", I, 0, ""},
-                              {"Monat", I, 0, ""},
-                              {"WochenTag", T, 10, ""},
-                              {"Datum", T, 10, ""},
-                              {"Arbeitszeit", T, 20, ""},
-                              {"Stunden", F, 0, "0.00"},
-                              {"ExtraStunden", F, 0, "0.00"},
-                              {"Ferien", F, 0, "0.0"},
-                              {"Bemerkungen", T, 150, ""}});
-    CalendarDataSet->setDisplayLabel(QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"));
-    ZeitDataSet = make(QStringLiteral("ZeitDataSet"), QString());
-    addCols(ZeitDataSet, {{"Monat", T, 10, ""},
-                          {"Stunden", F, 0, "0.00"},
-                          {"ExtraStunden", F, 0, "0.00"},
-                          {"Ferientage", F, 0, "0.0"}});
-    ZeitDataSet->setDisplayLabel(QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"));
-
     // Formats are part of each set's definition and come back whenever a set is opened again.
     for (MemDataset* s : findChildren<MemDataset*>()) {
         std::vector<std::pair<QString, QString>> formats;

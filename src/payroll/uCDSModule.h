@@ -1,7 +1,7 @@
 #pragma once
 // The report data module: the in-memory record sets every document is rendered from, the scratch
-// set of the duplicate tests, the year list and the calendar sets of time recording, and the hours
-// of the current payroll carried into the payroll window and the payslip body.
+// set of the duplicate tests and the year list, and the hours of the current payroll carried into the
+// payroll window and the payslip body. The calendar sets of time recording live in time/CalendarSets.h.
 
 #include "core/RecordSet.h"
 
@@ -30,8 +30,6 @@ public:
     MemDataset* AuszugTotalDataSet3;  // "frxDBDataset12"
     MemDataset* GJahrDataSet;
     MemDataset* TmpDataSet;
-    MemDataset* CalendarDataSet;
-    MemDataset* ZeitDataSet;
 
     // Every set that a template may address, by its report name.
     QList<MemDataset*> reportSets() const;

@@ -67,6 +67,25 @@ TEST(MasterForm, LaunchersRefuseByStartState) {
     launchers() = Launchers{};
 }
 
+TEST(MasterForm, FailingHandlerShowsItsReasonAndTheWindowKeepsWorking) {
+    test::TestEnv env;
+    launchers() = Launchers{};
+    execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Muster')");
+    TMasterForm form;
+    form.pJahr->setText("2026");
+    env.db().FDMitarbeiterQuery->refresh();
+    ASSERT_EQ(env.db().FDMitarbeiterQuery->recordCount(), 1);
+    execSql("DROP TABLE ABZUGVORLAGE"); // the employee's templates can no longer be read
+    env.dialogs().clear();
+    form.MitarbeiterBitBtn->click();
+    ASSERT_EQ(env.dialogs().messages.size(), 1u);
+    EXPECT_TRUE(env.dialogs().last().contains("ABZUGVORLAGE")) << env.dialogs().last().toStdString();
+    EXPECT_FALSE(env.dialogs().last().contains("SELECT")); // the reason, not the SQL text
+    env.dialogs().clear();
+    form.BackupBitBtn->click(); // still answers
+    EXPECT_EQ(env.dialogs().texts(), QStringList{kNotStarted});
+}
+
 TEST(MasterForm, StartsEmptyAndRefusesWithoutYear) {
     test::TestEnv env(false);
     TMasterForm form;

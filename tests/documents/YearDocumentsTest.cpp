@@ -4,13 +4,17 @@
 #include "documents/YearDocuments.h"
 #include "ReportPdfTools.h"
 #include "YearEndFixture.h"
+#include "app/Launchers.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/Lists.h"
+#include "documents/Register.h"
 #include "documents/StatementTable.h"
 #include "documents/uAuswertungForm.h"
 #include "documents/uLaVorPrt.h"
+#include "masterdata/uMitarbeiterForm.h"
 #include "payroll/uCDSModule.h"
+#include "payroll/uLohnForm.h"
 
 #include <QAction>
 #include <QDir>
@@ -90,6 +94,12 @@ TEST(Statistics, GridShowsMonthSymbolsAndOpensCertificate) {
     });
     w.LohnausweisBitBtnClick();
     EXPECT_EQ(opened, "TLaVorPrt");
+    if (qEnvironmentVariableIsSet("LP_KEEP_PDF")) { // for looking at the windows
+        w.resize(1000, 400);
+        w.grab().save(qEnvironmentVariable("LP_KEEP_PDF") + "/statistics.png");
+        TLaVorPrt la;
+        la.grab().save(qEnvironmentVariable("LP_KEEP_PDF") + "/certificate-window.png");
+    }
 }
 
 TEST(Lists, EmployeeAndPayrollListRowsAndMessages) {
@@ -124,9 +134,19 @@ TEST(Lists, EmployeeAndPayrollListRowsAndMessages) {
     const QString pdf = writeDocumentPdf("Lohnliste.fr3", "Lohnliste.pdf", &error);
     ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
     EXPECT_TRUE(pdfText(pdf).contains(QRegularExpression("Huber Beat\\s+")));
+    // The windows' buttons reach the lists through the registered seams.
+    registerDocuments();
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
-    printEmployeeList();
+    TMitarbeiterForm employees;
+    employees.PrtBitBtnClick();
     EXPECT_EQ(PrtModule()->frxReport1->exportFileName, "Mitarbeiterliste.pdf");
+    t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
+    TLohnForm overview;
+    overview.PrtBitBtnClick();
+    EXPECT_EQ(PrtModule()->frxReport1->exportFileName, "Lohnliste " + t.env.state().openYear + ".pdf");
+    EXPECT_EQ(bodyColumn("Name"), QStringList{"Huber Beat"});
+    launchers() = Launchers{};
+    TLohnForm::printHook() = nullptr;
 }
 
 TEST(YearDocuments, FilesFindingsAndMissingTemplate) {

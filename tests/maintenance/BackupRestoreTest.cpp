@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -106,6 +107,28 @@ ProgramRun runProgram(const QStringList& args) {
     p.waitForFinished(120000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Starts the program with args, kills it after ms milliseconds (unless it ended before).
+void runAndKill(const QStringList& args, int ms) {
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(LP_BINARY), args);
+    p.waitForStarted();
+    if (!p.waitForFinished(ms)) {
+        ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished(10000);
+    }
+}
+
+// How long a whole run takes on this machine now, so kills land across all of it.
+int wholeRunMs(const QStringList& args) {
+    QElapsedTimer t;
+    t.start();
+    runProgram(args);
+    return int(t.elapsed());
 }
 
 class Backup : public ::testing::Test {
@@ -398,6 +421,9 @@ TEST_F(Backup, KilledRestoreLeavesOldOrNewContentNeverAMix) {
     writeFile(root() + QStringLiteral("2025/MAROLIND.FDB"), QByteArray(2000000, 'n'));
     writeFile(root() + QStringLiteral("2028/MAROLIND.FDB"), "added");
     const Tree changed = snapshot(root());
+    const QStringList restoreArgs{QStringLiteral("--data-root"), root(), QStringLiteral("--restore"),
+                                  archive};
+    const int whole = qMax(50, wholeRunMs(restoreArgs));
     QRandomGenerator rng(4711);
     int sawOld = 0, sawNew = 0;
     for (int round = 0; round < 8; ++round) {
@@ -408,16 +434,7 @@ TEST_F(Backup, KilledRestoreLeavesOldOrNewContentNeverAMix) {
         QFile::remove(root() + QStringLiteral("Backup.rtf"));
         writeFile(root() + QStringLiteral("Backup.rtf"), target.path().toUtf8() + "\n");
         ASSERT_EQ(snapshot(root()), changed);
-        QProcess p;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(e);
-        p.start(QStringLiteral(LP_BINARY),
-                {QStringLiteral("--data-root"), root(), QStringLiteral("--restore"), archive});
-        ASSERT_TRUE(p.waitForStarted());
-        QThread::msleep(rng.bounded(20, 400));
-        ::kill(pid_t(p.processId()), SIGKILL);
-        p.waitForFinished(10000);
+        runAndKill(restoreArgs, int(rng.bounded(whole / 10, whole + whole / 10)));
         // The next start finishes or forgets what was interrupted.
         finishInterruptedRestore(root());
         const Tree now = snapshot(root());
@@ -429,4 +446,33 @@ TEST_F(Backup, KilledRestoreLeavesOldOrNewContentNeverAMix) {
             ADD_FAILURE() << "mixed data root after a kill in round " << round;
     }
     std::cout << "killed restores: " << sawOld << " before the swap, " << sawNew << " after\n";
+}
+
+TEST_F(Backup, KilledBackupNeverLeavesAHalfArchive) {
+    QByteArray big(12 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator(99).fillRange(reinterpret_cast<quint32*>(big.data()), big.size() / 4);
+    writeFile(root() + QStringLiteral("2024/MAROLIND.FDB"), big);
+    // One whole run into another folder tells how long a backup takes here.
+    QTemporaryDir timing;
+    const int whole = qMax(
+        50, wholeRunMs({QStringLiteral("--data-root"), root(), QStringLiteral("--backup"), timing.path()}));
+    const QStringList backupArgs{QStringLiteral("--data-root"), root(), QStringLiteral("--backup"),
+                                 target.path()};
+    QRandomGenerator rng(815);
+    int complete = 0;
+    for (int round = 0; round < 6; ++round) {
+        runAndKill(backupArgs, int(rng.bounded(whole / 10, whole + whole / 10)));
+        // Whatever carries an archive's name is a whole, readable archive; the rest is hidden work.
+        for (const QString& name :
+             QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (name.startsWith(QStringLiteral("Marolind_Backup_"))) {
+                QString why;
+                EXPECT_TRUE(verifyArchive(target.filePath(name), &why)) << why.toStdString();
+                ++complete;
+            } else {
+                EXPECT_TRUE(name.startsWith(QStringLiteral(".Marolind_backup_"))) << name.toStdString();
+            }
+        }
+    }
+    std::cout << "archives present after kills: " << complete << "\n";
 }

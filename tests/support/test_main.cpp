@@ -1,10 +1,27 @@
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The embedded engine keeps process-shared locks in its lock folder; with a folder of its own a
+    // test process cannot be blocked by another test program (or a killed child of one).
+    char dir[] = "/tmp/lp-fblock-XXXXXX";
+    const bool ownLocks = mkdtemp(dir) != nullptr;
+    if (ownLocks) {
+        qputenv("FIREBIRD_LOCK", QByteArray(dir));
+        qputenv("FIREBIRD_TMP", QByteArray(dir));
+    }
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    if (ownLocks)
+        QDir(QString::fromLocal8Bit(dir)).removeRecursively();
+    return rc;
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The in-memory record sets of time recording: CalendarDataSet (one row per day of the year) and
+// ZeitDataSet (one row per month with the month sums). Created empty on first use and kept for the
+// program's life, like the other in-memory sets.
+
+#include "core/RecordSet.h"
+
+#include <QObject>
+
+namespace lp {
+
+class CalendarSets : public QObject {
+    Q_OBJECT
+public:
+    explicit CalendarSets(QObject* parent = nullptr);
+
+    MemDataset* CalendarDataSet;
+    MemDataset* ZeitDataSet;
+
+    // Display formats, set whenever a set is opened.
+    static void CalendarDataSetAfterOpen(RecordSet& set);
+    static void ZeitDataSetAfterOpen(RecordSet& set);
+};
+
+CalendarSets* calendarSets();
+
+// German weekday name ("Montag" ... "Sonntag") and month name ("Januar" ... "Dezember").
+QString germanWeekday(const QDate& d);
+QString germanMonth(int month);
+
+} // namespace lp
