@@ -4,6 +4,7 @@
 #include "PayslipFixture.h"
 #include "documents/uLohnDruck.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -71,6 +72,14 @@ TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
 
     const auto runBatch = [&](int killAfterMs) {
         QProcess p;
+        // A killed run can leave the engine's shared lock tables locked; each run gets its own.
+        static int run = 0;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString locks = t.env.dataRoot() + QStringLiteral("fblock-%1").arg(++run);
+        QDir().mkpath(locks);
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+        env.insert(QStringLiteral("FIREBIRD_TMP"), locks);
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(LP_BINARY),
                 {QStringLiteral("--data-root"), t.env.dataRoot(), QStringLiteral("--program-dir"),
                  t.env.programDir(), QStringLiteral("--print-payslips"), QStringLiteral("10")});
