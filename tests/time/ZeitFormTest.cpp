@@ -146,15 +146,15 @@ TEST_F(ZeitFormTest, GroupedMonthSumsEqualTheStatementsPerMonth) {
                                     &grouped[m - 1].holidays};
         const QVariant* single[] = {&one.hours, &one.overtime, &one.holidays};
         for (int i = 0; i < 3; ++i) {
-            const QVariant spec = scalarSql(
+            const QVariant perMonth = scalarSql(
                 QStringLiteral("SELECT ROUND(SUM(%1),2) FROM ANSTELLUNGDETAIL WHERE ANSTELLUNGDETAILID = ? "
                                "AND YAER = ? AND MONAT = ?")
                     .arg(QLatin1String(cols[i])),
                 {t.employment, QStringLiteral("2024"), QString::number(m)});
-            EXPECT_EQ(values[i]->isNull(), spec.isNull()) << m << cols[i];
-            EXPECT_EQ(single[i]->isNull(), spec.isNull()) << m << cols[i];
-            EXPECT_EQ(Decimal::fromVariant(*values[i]), Decimal::fromVariant(spec)) << m << cols[i];
-            EXPECT_EQ(Decimal::fromVariant(*single[i]), Decimal::fromVariant(spec)) << m << cols[i];
+            EXPECT_EQ(values[i]->isNull(), perMonth.isNull()) << m << cols[i];
+            EXPECT_EQ(single[i]->isNull(), perMonth.isNull()) << m << cols[i];
+            EXPECT_EQ(Decimal::fromVariant(*values[i]), Decimal::fromVariant(perMonth)) << m << cols[i];
+            EXPECT_EQ(Decimal::fromVariant(*single[i]), Decimal::fromVariant(perMonth)) << m << cols[i];
         }
     }
     EXPECT_EQ(Decimal::fromVariant(grouped[0].hours), dec("7.34"));
