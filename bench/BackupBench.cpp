@@ -1,20 +1,20 @@
 // Backup (with its read-back check) and restore of a data root with ten year folders, side by side
 // with zip -r -6 and unzip on the same tree, and the peak memory of a backup for two sizes.
+#include "BenchSupport.h"
 #include "maintenance/Archive.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 using namespace lp;
+using namespace lp::bench;
 
 extern char** environ;
 
@@ -168,9 +168,5 @@ static void BM_BackupPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_BackupPeakMemory)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,11 +1,10 @@
 // Creating a fresh year database with every seeded row, and opening an existing one.
+#include "BenchSupport.h"
 #include "TestEnv.h"
 #include "db/uDatenbank.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-
 using namespace lp;
+using namespace lp::bench;
 
 static void BM_CreateSeededDatabase(benchmark::State& state) {
     for (auto _ : state) {
@@ -33,9 +32,5 @@ static void BM_OpenExistingDatabase(benchmark::State& state) {
 BENCHMARK(BM_OpenExistingDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,19 +1,17 @@
 // A payment order with 10,000 transfers: recalculation (position numbering, control sum, count),
 // writing the payment file and validating it against the schema. Counters in milliseconds.
 
+#include "BenchSupport.h"
 #include "TestEnv.h"
 #include "db/PaymentQueries.h"
 #include "db/Sql.h"
 #include "payments/PaymentOrders.h"
 
-#include <QApplication>
 #include <QDate>
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <ctime>
 #include <memory>
 
 using namespace lp;
+using namespace lp::bench;
 
 namespace {
 constexpr int kTransfers = 10000;
@@ -63,18 +61,6 @@ struct OrderDb {
     }
 };
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Processor time of the whole process (the embedded database engine runs inside it); on a busy
-// machine it shows the cost better than the wall time.
-double cpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
 void BM_RecalculateWriteValidate(benchmark::State& state) {
     OrderDb o;
     TDBModule* db = &o.env->db();
@@ -82,7 +68,7 @@ void BM_RecalculateWriteValidate(benchmark::State& state) {
     int runs = 0;
     bool valid = true;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        auto t0 = Clock::now();
         double c0 = cpuMs();
         {
             Transaction t;
@@ -92,12 +78,12 @@ void BM_RecalculateWriteValidate(benchmark::State& state) {
         recalc += msSince(t0);
         recalcCpu += cpuMs() - c0;
         c0 = cpuMs();
-        t0 = std::chrono::steady_clock::now();
+        t0 = Clock::now();
         PaymentFile f = writeTransferText(o.orderId, PaymentFormat::V09, QDateTime::currentDateTime());
         write += msSince(t0);
         writeCpu += cpuMs() - c0;
         c0 = cpuMs();
-        t0 = std::chrono::steady_clock::now();
+        t0 = Clock::now();
         validatePaymentFile(f, PaymentFormat::V09);
         validate += msSince(t0);
         validateCpu += cpuMs() - c0;
@@ -151,10 +137,5 @@ BENCHMARK(BM_RecalculateWriteValidate)->Iterations(3)->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,19 +1,21 @@
-// Creating and computing a whole year of monthly payrolls, and recomputing one month, on the
-// embedded database. Counters: time per month and statements sent per operation.
+// Creating and computing a whole year of monthly payrolls, recomputing one month and recomputing
+// every open month of the year, on the embedded database. Counters: time per month (mean over the
+// run, median of the single months, processor time), statements sent and statements the engine had
+// to prepare per operation.
 
+#include "BenchSupport.h"
 #include "TestEnv.h"
 #include "core/MonthKeys.h"
+#include "db/Change.h"
 #include "db/Sql.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/uMonatAuswahlForm.h"
 
-#include <QApplication>
 #include <QDate>
-#include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 
 using namespace lp;
+using namespace lp::bench;
 
 namespace {
 constexpr int kEmployments = 200;
@@ -51,28 +53,87 @@ struct YearDb {
     }
 };
 
+// Statements and preparations per counted unit, from a starting point.
+struct StatementCount {
+    long long trips = sqlRoundTrips();
+    long long prepared = sqlPreparations();
+    void report(benchmark::State& state, const char* unit, double n) const {
+        state.counters[std::string("statements_per_") + unit] = double(sqlRoundTrips() - trips) / n;
+        state.counters[std::string("prepared_per_") + unit] = double(sqlPreparations() - prepared) / n;
+    }
+};
+
+// Creates every month of every employment as the month choice of the payroll window does.
+int createYear(YearDb& y, std::vector<double>* monthMs = nullptr) {
+    TDBModule* db = &y.env->db();
+    int months = 0;
+    for (int id : y.employments) {
+        PayrollComputation::openEmployment(db, id);
+        PayrollComputation::openEmploymentMonths(db, id);
+        for (const MonthKey& m : monthKeys()) {
+            const auto t0 = Clock::now();
+            if (createPayrollMonth(m) == MonthCreation::Created)
+                ++months;
+            if (monthMs)
+                monthMs->push_back(msSince(t0));
+        }
+    }
+    return months;
+}
+
 void BM_CreateAndComputeYear(benchmark::State& state) {
     YearDb y;
-    TDBModule* db = &y.env->db();
     for (auto _ : state) {
-        const long long trips0 = sqlRoundTrips();
-        const auto t0 = std::chrono::steady_clock::now();
-        int months = 0;
-        for (int id : y.employments) {
-            PayrollComputation::openEmployment(db, id);
-            PayrollComputation::openEmploymentMonths(db, id);
-            for (const MonthKey& m : monthKeys())
-                if (createPayrollMonth(m) == MonthCreation::Created)
-                    ++months;
-        }
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const StatementCount count;
+        const double cpu0 = cpuMs();
+        const auto t0 = Clock::now();
+        std::vector<double> monthMs;
+        const int months = createYear(y, &monthMs);
+        const double ms = msSince(t0);
         state.counters["months"] = months;
         state.counters["ms_per_month"] = ms / months;
-        state.counters["statements_per_month"] = double(sqlRoundTrips() - trips0) / months;
+        state.counters["median_ms_per_month"] = median(monthMs);
+        state.counters["cpu_ms_per_month"] = (cpuMs() - cpu0) / months;
+        count.report(state, "month", months);
     }
 }
 BENCHMARK(BM_CreateAndComputeYear)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Every open month of the year selected and computed again, as choosing it in the payroll window
+// (lines and hours re-read, full computation); the amounts are already right, so nothing changes.
+void BM_RecomputeOpenMonths(benchmark::State& state) {
+    YearDb y;
+    createYear(y);
+    TDBModule* db = &y.env->db();
+    Dataset* basis = db->FDLohnBasisQuery;
+    for (auto _ : state) {
+        const StatementCount count;
+        const double cpu0 = cpuMs();
+        const auto t0 = Clock::now();
+        std::vector<double> monthMs;
+        for (int id : y.employments) {
+            PayrollComputation::openEmployment(db, id);
+            PayrollComputation::openEmploymentMonths(db, id);
+            for (basis->first(); !basis->eof(); basis->next()) {
+                if (basis->fieldByName(QStringLiteral("STATUS")).asString().trimmed() != QLatin1String("1"))
+                    continue;
+                const auto m0 = Clock::now();
+                if (!PayrollComputation(db).selectMonth()) {
+                    state.SkipWithError("month not computed");
+                    return;
+                }
+                monthMs.push_back(msSince(m0));
+            }
+        }
+        const double months = double(monthMs.size());
+        state.counters["months"] = months;
+        state.counters["ms_per_month"] = msSince(t0) / months;
+        state.counters["median_ms_per_month"] = median(monthMs);
+        state.counters["cpu_ms_per_month"] = (cpuMs() - cpu0) / months;
+        count.report(state, "month", months);
+    }
+}
+BENCHMARK(BM_RecomputeOpenMonths)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_RecomputeMonth(benchmark::State& state) {
     YearDb y;
@@ -98,13 +159,11 @@ void BM_RecomputeMonth(benchmark::State& state) {
     long long changedTrips = 0;
     for (int i = 0; i < 5; ++i) {
         Dataset* b = db->FDLohnBasisQuery;
-        {
-            Transaction t;
+        changeOrThrow({b}, [&] {
             b->edit();
             b->fieldByName(QStringLiteral("MONATSLOHN")).setDecimal(Decimal(5000 + i * 100));
             b->post();
-            t.commit();
-        }
+        });
         const long long t0 = sqlRoundTrips();
         c.calc();
         changedTrips += sqlRoundTrips() - t0;
@@ -115,10 +174,5 @@ BENCHMARK(BM_RecomputeMonth)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

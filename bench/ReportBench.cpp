@@ -2,32 +2,18 @@
 // for 200 employments (recomputation, snapshot, totals and PDF each). Peak memory is the process's
 // maximum resident size so far, in MB.
 #include "../tests/documents/PayslipFixture.h"
+#include "BenchSupport.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
 #include "payroll/uCDSModule.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTextStream>
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <sys/resource.h>
 
 using namespace lp;
+using namespace lp::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double peakRssMb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
 
 struct BenchDb : test::PayslipDb {
     // An employee with a March month: allowance, AHV, NBUV, and a deduction after net.
@@ -115,9 +101,5 @@ static void BM_BatchPayslips200(benchmark::State& state) {
 BENCHMARK(BM_BatchPayslips200)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

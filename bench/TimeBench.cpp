@@ -1,18 +1,18 @@
 // Time recording of an employment with 260 recorded days: opening (both record sets, the stored days
 // laid over the calendar, month sums, balances) and saving one day (evaluate, store, month sums,
 // balances). Reports the statements per operation.
+#include "BenchSupport.h"
 #include "TestEnv.h"
 #include "core/Format.h"
 #include "db/Sql.h"
 #include "time/uStundenberechnung.h"
 #include "time/uZeitForm.h"
 
-#include <QApplication>
 #include <QDate>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 using namespace lp;
+using namespace lp::bench;
 
 namespace {
 struct Fixture {
@@ -115,11 +115,6 @@ static void BM_SaveOneDay(benchmark::State& state) {
 BENCHMARK(BM_SaveOneDay)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    g_fixture = new Fixture;
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_fixture;
-    return 0;
+    return bench::runBenchmarks(
+        argc, argv, [] { g_fixture = new Fixture; }, [] { delete g_fixture; });
 }

@@ -3,35 +3,22 @@
 // alone. The months are printed through the payslip batch beforehand (not measured). Peak memory is
 // the process's maximum resident size so far, in MB.
 #include "../tests/documents/PayslipFixture.h"
+#include "BenchSupport.h"
 #include "documents/DocumentOutput.h"
 #include "documents/StatementTable.h"
 #include "documents/YearDocuments.h"
 #include "documents/uLohnDruck.h"
 #include "payroll/uCDSModule.h"
 
-#include <QApplication>
 #include <QTextStream>
-#include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace lp;
+using namespace lp::bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kEmployments = 200;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double peakRssMb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
 
 // One database for both benchmarks: 200 employments, each month with an allowance, the social
 // deductions, a pension deduction and one item after the net pay, all printed.
@@ -102,9 +89,5 @@ static void BM_CompanyStatement(benchmark::State& state) {
 BENCHMARK(BM_CompanyStatement)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -15,4 +15,6 @@ CREATE TABLE ABZUG (
   BEMERKUNGEN         VARCHAR(500),
   DATUM               DATE
 );
+/* The month and order queries select by these columns */
+CREATE INDEX IX_ABZUG_BASISID ON ABZUG (BASISID);
 COMMIT;

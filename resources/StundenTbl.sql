@@ -10,4 +10,6 @@ CREATE TABLE STUNDEN (
   BEMERKUNGEN         VARCHAR(500),
   DATUM               DATE
 );
+/* The month and order queries select by these columns */
+CREATE INDEX IX_STUNDEN_BASISID ON STUNDEN (BASISID);
 COMMIT;

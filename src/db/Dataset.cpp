@@ -86,14 +86,20 @@ void Dataset::loadKeyField() {
         table.isEmpty() || table.startsWith(QLatin1String("RDB$")) ? QString() : primaryKeyOf(table, m_conn);
 }
 
-void Dataset::doOpen() {
-    if (m_sql.trimmed().isEmpty())
-        throw DbError(QStringLiteral("Keine SQL-Anweisung für %1").arg(objectName()).toStdString());
-    QSqlQuery q = execSql(m_sql, m_params, m_conn);
-    if (m_keyField.isEmpty())
-        loadKeyField();
-    const QSqlRecord rec = q.record();
-    const QString table = updateTable();
+namespace {
+// Result columns of a statement, as learned at its first open on the current connection. The driver
+// looks up every scaled numeric column in the catalogue when asked for the columns, so asking once
+// per statement text keeps repeated opens of the month queries cheap.
+struct Shape {
+    quint64 generation = 0;
+    std::vector<FieldDef> defs;
+};
+QHash<QString, Shape>& shapes() {
+    static QHash<QString, Shape> s;
+    return s;
+}
+
+std::vector<FieldDef> fieldDefsOf(const QSqlRecord& rec, const QString& table) {
     std::vector<FieldDef> defs;
     QHash<QString, int> seen;
     for (int i = 0; i < rec.count(); ++i) {
@@ -110,11 +116,31 @@ void Dataset::doOpen() {
         d.readOnly = n > 0 || f.tableName().compare(table, Qt::CaseInsensitive) != 0;
         defs.push_back(d);
     }
-    setFieldDefs(std::move(defs));
+    return defs;
+}
+} // namespace
+
+void Dataset::doOpen() {
+    if (m_sql.trimmed().isEmpty())
+        throw DbError(QStringLiteral("Keine SQL-Anweisung für %1").arg(objectName()).toStdString());
+    QSqlQuery q = execSql(m_sql, m_params, m_conn);
+    if (m_keyField.isEmpty())
+        loadKeyField();
+    const QString table = updateTable();
+    const QString key = m_conn + QLatin1Char('\n') + table + QLatin1Char('\n') + m_sql;
+    const quint64 generation = schemaGeneration(m_conn);
+    auto it = shapes().find(key);
+    if (it == shapes().end() || it->generation != generation) {
+        if (shapes().size() > 1000)
+            shapes().clear(); // statement texts are few; this only bounds a pathological caller
+        it = shapes().insert(key, Shape{generation, fieldDefsOf(q.record(), table)});
+    }
+    setFieldDefs(it->defs);
+    const int columns = int(m_fields.size());
     std::vector<Row> rows;
     while (q.next()) {
-        Row r(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
+        Row r(columns);
+        for (int i = 0; i < columns; ++i)
             r[i] = readValue(q.value(i), m_fields[i].type);
         rows.push_back(std::move(r));
     }
@@ -174,13 +200,13 @@ void Dataset::doPost(State state, Row& buffer, const Row& original) {
         returning << nullCols; // column defaults of the table
         if (!returning.isEmpty())
             sql += QStringLiteral(" RETURNING ") + returning.join(QLatin1Char(','));
-        QSqlQuery q = execSql(sql, params, m_conn);
-        if (!returning.isEmpty() && q.next()) {
+        const QVariantList back = execWrite(sql, params, int(returning.size()), m_conn);
+        if (!returning.isEmpty() && back.size() == returning.size()) {
             int c = 0;
             if (ki >= 0)
-                buffer[ki] = q.value(c++);
+                buffer[ki] = back[c++];
             for (int i : nullIdx)
-                buffer[i] = normalize(readValue(q.value(c++), m_fields[i].type), m_fields[i].type);
+                buffer[i] = normalize(readValue(back[c++], m_fields[i].type), m_fields[i].type);
         }
         return;
     }
@@ -199,9 +225,9 @@ void Dataset::doPost(State state, Row& buffer, const Row& original) {
     if (sets.isEmpty())
         return;
     params << original[ki];
-    execSql(
+    execWrite(
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QLatin1Char(',')), m_keyField),
-        params, m_conn);
+        params, 0, m_conn);
 }
 
 void Dataset::doRemove(const Row& row) {
@@ -209,7 +235,7 @@ void Dataset::doRemove(const Row& row) {
     const int ki = m_keyField.isEmpty() ? -1 : fieldIndex(m_keyField);
     if (table.isEmpty() || ki < 0)
         throw DbError("Datensatz kann nicht gelöscht werden (kein Schlüssel)");
-    execSql(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, m_keyField), {row[ki]}, m_conn);
+    execWrite(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, m_keyField), {row[ki]}, 0, m_conn);
 }
 
 } // namespace lp

@@ -18,6 +18,7 @@ public:
     void setSql(const QStringList& lines) { setSql(lines.join(QLatin1Char('\n'))); }
     QString sql() const { return m_sql; }
     void setParams(const QVariantList& params) { m_params = params; }
+    QVariantList params() const { return m_params; }
 
     // The table posts go to; derived from the first FROM of the SQL when not set.
     void setUpdateTable(const QString& table) { m_fixedUpdateTable = table.toUpper(); }

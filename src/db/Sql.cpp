@@ -5,19 +5,45 @@
 
 #include <QHash>
 #include <QSqlError>
+#include <memory>
 
 namespace lp {
 
 namespace {
 long long g_roundTrips = 0;
+long long g_preparations = 0;
 struct TxState {
     int depth = 0;
     bool rolledBack = false; // an inner guard rolled the whole transaction back
+    // Writing statements prepared in this transaction, by text. The driver ties a prepared statement
+    // to the transaction it was prepared in, so they are dropped when it ends.
+    QHash<QString, std::shared_ptr<QSqlQuery>> prepared;
+    quint64 generation = 0;
 };
 QHash<QString, TxState>& states() {
     static QHash<QString, TxState> d;
     return d;
 }
+
+quint64 g_generationCounter = 0;
+void bumpGeneration(const QString& conn) {
+    states()[conn].generation = ++g_generationCounter;
+}
+
+bool startsWithWord(const QString& sql, const char* word) {
+    const QString t = sql.trimmed();
+    return t.startsWith(QLatin1String(word), Qt::CaseInsensitive);
+}
+
+bool isSchemaChange(const QString& sql) {
+    for (const char* w : {"CREATE", "ALTER", "DROP", "RECREATE"})
+        if (startsWithWord(sql, w))
+            return true;
+    return false;
+}
+
+// Keeps a transaction's prepared statements from growing without bound in a long batch.
+constexpr int kMaxPrepared = 200;
 } // namespace
 
 DbError::DbError(const std::string& what)
@@ -29,6 +55,12 @@ QSqlDatabase connection(const QString& name) {
 
 long long sqlRoundTrips() {
     return g_roundTrips;
+}
+long long sqlPreparations() {
+    return g_preparations;
+}
+quint64 schemaGeneration(const QString& conn) {
+    return states().value(conn).generation;
 }
 void countRoundTrip() {
     ++g_roundTrips;
@@ -52,31 +84,93 @@ QVariant toSqlValue(const QVariant& v) {
     return v;
 }
 
-QSqlQuery execSql(const QString& sql, const QVariantList& params, const QString& conn) {
+namespace {
+QSqlDatabase openConnectionOf(const QString& conn) {
     QSqlDatabase db = connection(conn);
     if (!db.isOpen())
         throw DbError("Keine Verbindung zur Datenbank");
-    // After an inner guard rolled back, the driver would run further writes outside any transaction
-    // and keep them; the outer change is lost anyway, so its remaining writes are refused.
-    if (states().value(conn).rolledBack &&
-        !sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+    return db;
+}
+
+// After an inner guard rolled back, the driver would run further writes outside any transaction
+// and keep them; the outer change is lost anyway, so its remaining writes are refused.
+void refuseAfterRollback(const TxState& st, const QString& sql) {
+    if (st.rolledBack && !startsWithWord(sql, "SELECT"))
         throw DbError("Die Transaktion wurde bereits zurückgesetzt");
-    QSqlQuery q(db);
+}
+
+// Users see the database's reason; the statement goes to the log only.
+DbError failure(const QSqlQuery& q, const QString& step, const QString& sql) {
+    const QString reason = q.lastError().text();
+    logfile::statement(step, sql, reason);
+    return DbError(logfile::mask(reason).toStdString());
+}
+
+void prepare(QSqlQuery& q, const QString& sql) {
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    // Users see the database's reason; the statement goes to the log only.
-    auto fail = [&](const QString& step) {
-        const QString reason = q.lastError().text();
-        logfile::statement(step, sql, reason);
-        return DbError(logfile::mask(reason).toStdString());
-    };
+    ++g_preparations;
     if (!q.prepare(sql))
-        throw fail(QStringLiteral("Anweisung vorbereiten"));
-    for (const QVariant& p : params)
-        q.addBindValue(toSqlValue(p));
+        throw failure(q, QStringLiteral("Anweisung vorbereiten"), sql);
+}
+
+void execute(QSqlQuery& q, const QString& sql, const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, toSqlValue(params[i]));
     countRoundTrip();
     if (!q.exec())
-        throw fail(QStringLiteral("Anweisung ausführen"));
+        throw failure(q, QStringLiteral("Anweisung ausführen"), sql);
+}
+} // namespace
+
+QSqlQuery execSql(const QString& sql, const QVariantList& params, const QString& conn) {
+    QSqlDatabase db = openConnectionOf(conn);
+    refuseAfterRollback(states()[conn], sql);
+    if (isSchemaChange(sql))
+        bumpGeneration(conn);
+    QSqlQuery q(db);
+    prepare(q, sql);
+    execute(q, sql, params);
     return q;
+}
+
+namespace {
+// Asking the driver for the column count would cost a catalogue query per scaled column.
+QVariantList firstRow(QSqlQuery& q, int columns) {
+    QVariantList row;
+    if (columns > 0 && q.next())
+        for (int i = 0; i < columns; ++i)
+            row << q.value(i);
+    return row;
+}
+} // namespace
+
+QVariantList execWrite(const QString& sql, const QVariantList& params, int returned, const QString& conn) {
+    QSqlDatabase db = openConnectionOf(conn);
+    TxState& st = states()[conn];
+    refuseAfterRollback(st, sql);
+    if (st.depth == 0) {
+        // Outside a transaction the statement commits on its own once its query is gone.
+        QSqlQuery q(db);
+        prepare(q, sql);
+        execute(q, sql, params);
+        return firstRow(q, returned);
+    }
+    std::shared_ptr<QSqlQuery>& q = st.prepared[sql];
+    try {
+        if (!q) {
+            if (st.prepared.size() > kMaxPrepared) {
+                st.prepared.clear();
+                return execWrite(sql, params, returned, conn);
+            }
+            q = std::make_shared<QSqlQuery>(db);
+            prepare(*q, sql);
+        }
+        execute(*q, sql, params);
+        return firstRow(*q, returned);
+    } catch (...) {
+        st.prepared.remove(sql);
+        throw;
+    }
 }
 
 QVariant scalarSql(const QString& sql, const QVariantList& params, const QString& conn) {
@@ -116,6 +210,7 @@ void Transaction::commit() {
     --st.depth;
     if (!m_outer)
         return;
+    st.prepared.clear();
     if (st.rolledBack) {
         st.rolledBack = false;
         throw DbError("Die Transaktion wurde bereits zurückgesetzt");
@@ -140,6 +235,7 @@ void Transaction::rollback() {
             st.rolledBack = false;
         return;
     }
+    st.prepared.clear();
     QSqlDatabase db = connection(m_conn);
     if (db.isOpen())
         db.rollback();
@@ -179,6 +275,7 @@ void openConnection(const QString& conn, const QStringList& params) {
     db.setPassword(paramValue(params, QStringLiteral("Password")));
     const QString cs = paramValue(params, QStringLiteral("CharacterSet"));
     db.setConnectOptions(cs.isEmpty() ? QString() : QStringLiteral("ISC_DPB_LC_CTYPE=") + cs);
+    bumpGeneration(conn);
     countRoundTrip();
     if (!db.open()) {
         const QString reason = logfile::mask(db.lastError().text());
@@ -191,6 +288,8 @@ void closeConnection(const QString& conn) {
     if (!QSqlDatabase::contains(conn))
         return;
     QSqlDatabase db = QSqlDatabase::database(conn, false);
+    states()[conn].prepared.clear();
+    bumpGeneration(conn);
     if (db.isOpen()) {
         if (Transaction::active(conn))
             db.rollback();

@@ -24,6 +24,11 @@ QSqlDatabase connection(const QString& name = kLohnConnection);
 
 // Runs one statement with positional ('?') or named (':NAME') parameters bound in order.
 QSqlQuery execSql(const QString& sql, const QVariantList& params = {}, const QString& conn = kLohnConnection);
+// Runs a writing statement (INSERT, UPDATE, DELETE, also with RETURNING) through the connection's
+// prepared form of that text: inside a transaction it is prepared once and reused until the
+// transaction ends. Returns the first `returned` values of the RETURNING row (empty without one).
+QVariantList execWrite(const QString& sql, const QVariantList& params = {}, int returned = 0,
+                       const QString& conn = kLohnConnection);
 // The first column of the first row, or an invalid QVariant when there is none.
 QVariant scalarSql(const QString& sql, const QVariantList& params = {},
                    const QString& conn = kLohnConnection);
@@ -31,6 +36,13 @@ QVariant scalarSql(const QString& sql, const QVariantList& params = {},
 // Number of statements sent to the database since start (benchmarks report it).
 long long sqlRoundTrips();
 void countRoundTrip();
+// Number of statements the engine had to prepare (compile) since start; a statement run again in
+// the same transaction reuses its prepared form.
+long long sqlPreparations();
+
+// Changes whenever the connection is opened or closed or its tables are altered through execSql:
+// what was learned about a statement's result columns holds only while it stays the same.
+quint64 schemaGeneration(const QString& conn = kLohnConnection);
 
 // Text as an SQL string literal / a quoted identifier (quotes doubled), for the few places where a
 // value cannot be bound: paths in CREATE DATABASE, table names read from the catalogue.

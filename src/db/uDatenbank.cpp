@@ -280,6 +280,34 @@ void TDatenbank::DBModify() {
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("SettingsTbl.sql"));
         reconnect();
     }
+    // Databases made before the month queries had their indexes get them once.
+    bool indexed = false;
+    for (const QueryIndex& ix : queryIndexes()) {
+        const QString name = QLatin1String(ix.name);
+        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {name})
+                .toInt() > 0)
+            continue;
+        execSql(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                    .arg(name, QLatin1String(ix.table), QLatin1String(ix.columns)));
+        indexed = true;
+    }
+    if (indexed)
+        reconnect();
+}
+
+const std::vector<TDatenbank::QueryIndex>& TDatenbank::queryIndexes() {
+    // The same indexes the table scripts create.
+    static const std::vector<QueryIndex> list{
+        {"IX_ABZUG_BASISID", "ABZUG", "BASISID"},
+        {"IX_STUNDEN_BASISID", "STUNDEN", "BASISID"},
+        {"IX_BASISDETAIL_BASISID", "BASISDETAIL", "BASISID"},
+        {"IX_BASISDETAIL_ANSTELLUNGID", "BASISDETAIL", "ANSTELLUNGID"},
+        {"IX_LOHNZUSCHLAG_BASISID", "LOHNZUSCHLAG", "BASISID"},
+        {"IX_ANSTELLUNGDETAIL_JAHR", "ANSTELLUNGDETAIL", "ANSTELLUNGDETAILID, YAER"},
+        {"IX_ABZUGVORLAGE_MITARBEITERID", "ABZUGVORLAGE", "MITARBEITERID"},
+        {"IX_ZAHLDETAIL_ZAHLAUFTRAGID", "ZAHLDETAIL", "ZAHLAUFTRAGID"},
+    };
+    return list;
 }
 
 void TDatenbank::TabellenStart() {

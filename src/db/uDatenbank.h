@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "db/Sql.h"
 
@@ -40,6 +41,15 @@ public:
 
     // The table scripts in creation order.
     static const QStringList& tableScripts();
+
+    // The indexes of the columns the month and order queries select by (created by the table scripts,
+    // added by DBModify to older databases).
+    struct QueryIndex {
+        const char* name;
+        const char* table;
+        const char* columns;
+    };
+    static const std::vector<QueryIndex>& queryIndexes();
 
     QString scriptPath() const;   // data root + "Lohn.sql"
     QString databasePath() const; // data root + "MAROLIND.FDB"

@@ -72,13 +72,14 @@ void appendLine(MemDataset* set, const QString& label, const QString* remark, co
     set->post();
 }
 
+// Into the month's edit buffer; the print posts all totals at once.
 void storeTotals(const char* labelColumn, const Decimal& labelValue, const char* sumColumn,
                  const Decimal& sum) {
     Dataset* basis = DBModule()->FDLohnBasisQuery;
-    basis->edit();
+    if (basis->state() == RecordSet::State::Browse)
+        basis->edit();
     basis->fieldByName(S(labelColumn)).setDecimal(labelValue);
     basis->fieldByName(S(sumColumn)).setDecimal(sum);
-    basis->post();
 }
 
 void setHeader(const char* field, const Decimal& v) {
@@ -258,8 +259,7 @@ void closePayrollMonth() {
     const MonthKey* key = monthByName(text(basis, "MONAT").trimmed());
     if (!key)
         return;
-    try {
-        Transaction t;
+    applyChange(kFehler, {basis, anst}, [&] {
         const Decimal payout = dec(basis, "AUSSUMME");
         basis->edit();
         basis->fieldByName(S("STATUS")).setValue(QStringLiteral("0"));
@@ -268,13 +268,7 @@ void closePayrollMonth() {
         anst->fieldByName(key->stateColumn).setValue(0);
         anst->fieldByName(key->sumColumn).setDecimal(payout);
         anst->post();
-        t.commit();
-    } catch (const std::exception&) {
-        basis->cancel();
-        anst->cancel();
-        refreshQuietly({basis, anst});
-        info(kFehler);
-    }
+    });
 }
 
 // ---------------------------------------------------------------- printing
@@ -335,8 +329,8 @@ void fillHeader() {
 void deleteSnapshot() {
     Dataset* basis = DBModule()->FDLohnBasisQuery;
     const QVariant basisId = basis->fieldByName(S("BASIS_ID")).value();
-    execSql(QStringLiteral("DELETE FROM BASISDETAIL WHERE MONATSCODE = ? AND BASISID = ?"),
-            {basis->fieldByName(S("MONATSCODE")).value(), basisId});
+    execWrite(QStringLiteral("DELETE FROM BASISDETAIL WHERE MONATSCODE = ? AND BASISID = ?"),
+              {basis->fieldByName(S("MONATSCODE")).value(), basisId});
     // Only this month's rows: the new snapshot is appended to it.
     Dataset* snap = DBModule()->FDBasisDetailQuery;
     snap->setSql(QStringLiteral("SELECT * FROM BASISDETAIL WHERE BASISID = ? ORDER BY BASISDETAIL_ID"));
@@ -413,19 +407,18 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     const int monthCode = basis->fieldByName(S("MONATSCODE")).asInt();
     try {
         fillHeader();
-        // The old snapshot and totals stay until the new ones are complete: one transaction.
-        Transaction t;
-        deleteSnapshot();
-        cds->Stundenberechnung();
-        PrintSort1();
-        PrintSort2();
-        PrintSort3();
-        writeSnapshot();
-        t.commit();
+        // The old snapshot and totals stay until the new ones are complete: one transaction. The
+        // failure text depends on the mode and carries the reason, so the bracket rethrows.
+        changeOrThrow({basis, db->FDBasisDetailQuery}, [&] {
+            deleteSnapshot();
+            cds->Stundenberechnung();
+            PrintSort1();
+            PrintSort2();
+            PrintSort3();
+            basis->post();
+            writeSnapshot();
+        });
     } catch (const std::exception& e) {
-        basis->cancel();
-        db->FDBasisDetailQuery->cancel();
-        refreshQuietly({basis, db->FDBasisDetailQuery});
         res.error = kFehler;
         if (rq.preview)
             info(kFehler);
@@ -544,11 +537,16 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     }
     const QString month = monthByCode(monthCode)->name;
     int failed = 0;
+    bool firstEmployment = true;
     for (const auto& [anstellungId, basisId] : months) {
         QString who = QStringLiteral("Anstellung %1").arg(anstellungId);
         PayslipResult r;
         try {
-            if (!PayrollComputation::openEmployment(db, anstellungId))
+            // The employments are read once for the whole batch; printing does not change them.
+            const bool found = std::exchange(firstEmployment, false)
+                                   ? PayrollComputation::openEmployment(db, anstellungId)
+                                   : PayrollComputation::moveToEmployment(db, anstellungId);
+            if (!found)
                 throw std::runtime_error("Anstellung nicht gefunden");
             who = text(db->FDAnstellungQuery, "MITNAME1").trimmed();
             PayrollComputation::openEmploymentMonths(db, anstellungId);

@@ -10,7 +10,8 @@
 namespace lp {
 
 // Sections of the current month (FDLohnBasisQuery row, FDLohnAbzugQuery lines, FDAnstellungQuery
-// employment) into the report sets of CDSModule(); totals into the header and the BASIS row.
+// employment) into the report sets of CDSModule(); totals into the header and the edit buffer of the
+// BASIS row, which the caller posts.
 void PrintSort1();
 void PrintSort2();
 void PrintSort3();

@@ -187,18 +187,13 @@ Decimal PayrollComputation::mitFreigrenze() const {
     return Decimal::fromVariant(v);
 }
 
-void PayrollComputation::refreshMonthSets() {
-    refreshQuietly({m_db->FDLohnBasisQuery, m_db->FDLohnAbzugQuery, m_db->FDLohnStundenQuery});
-}
-
 bool PayrollComputation::calc() {
     Dataset* basis = m_db->FDLohnBasisQuery;
     Dataset* lines = m_db->FDLohnAbzugQuery;
     Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
     if (!basis->isActive() || basis->isEmpty())
         return false;
-    try {
-        Transaction t;
+    const bool stored = applyChange(kFehler, {basis, lines, m_db->FDLohnStundenQuery}, [&] {
         PayrollMonthInput in;
         in.monatslohn = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
         in.storedAhvBasis = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
@@ -255,22 +250,59 @@ bool PayrollComputation::calc() {
                 lines->setRecNo(keep);
             lines->enableControls();
         }
-        t.commit();
-    } catch (const std::exception&) {
-        refreshMonthSets();
-        dialogs().information(kFehler);
+    });
+    if (!stored)
         return false;
-    }
     try {
-        openLines(m_db, true);
+        showLinesByArticle();
         if (TCDSModule* cds = CDSModule())
             cds->Stundenberechnung();
     } catch (const std::exception&) {
-        refreshMonthSets();
-        dialogs().information(kFehler);
+        refreshQuietly({basis, lines, m_db->FDLohnStundenQuery});
+        info(kFehler);
         return false;
     }
     return true;
+}
+
+namespace {
+QString linesSql(bool byArticle) {
+    return QStringLiteral("SELECT * FROM ABZUG WHERE ABZUG.MONATSCODE = ? AND ABZUG.BASISID = ? ORDER BY ") +
+           (byArticle ? QStringLiteral("LOHNARTIKELID") : QStringLiteral("ABZUG_ID"));
+}
+
+QVariantList monthParams(TDBModule* db) {
+    Dataset* basis = db->FDLohnBasisQuery;
+    return {basis->fieldByName(QStringLiteral("MONATSCODE")).value(),
+            basis->fieldByName(QStringLiteral("BASIS_ID")).value()};
+}
+
+// Whether the rows stand in the order a fresh read by article gives (equal articles in entry order).
+bool inArticleOrder(const RecordSet& lines) {
+    const int article = lines.fieldIndex(QStringLiteral("LOHNARTIKELID"));
+    const int id = lines.fieldIndex(QStringLiteral("ABZUG_ID"));
+    if (article < 0 || id < 0)
+        return false;
+    for (int row = 1; row < lines.recordCount(); ++row) {
+        const int a0 = lines.valueAt(row - 1, article).toInt(), a1 = lines.valueAt(row, article).toInt();
+        if (a0 > a1 ||
+            (a0 == a1 && lines.valueAt(row - 1, id).toLongLong() >= lines.valueAt(row, id).toLongLong()))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void PayrollComputation::showLinesByArticle() {
+    // The computation posted every change through the set itself, so a set already holding this
+    // month's lines by article is what a fresh read would give; it is only moved to its first line.
+    Dataset* lines = m_db->FDLohnAbzugQuery;
+    if (lines->isActive() && lines->state() == RecordSet::State::Browse && !lines->filtered() &&
+        lines->sql() == linesSql(true) && lines->params() == monthParams(m_db) && inArticleOrder(*lines)) {
+        lines->first();
+        return;
+    }
+    openLines(m_db, true);
 }
 
 bool PayrollComputation::selectMonth() {
@@ -287,70 +319,64 @@ void PayrollComputation::lohnAbrechnung() {
     const Decimal ahv = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
     const Decimal uvg = basis->fieldByName(QStringLiteral("UVGBASIS")).asDecimal();
     const Decimal ml = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
-    Transaction t;
-    for (lines->first(); !lines->eof(); lines->next()) {
-        PayrollLine l;
-        l.article = lines->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
-        if (!articleRule(l.article))
-            continue;
-        l.art = lines->fieldByName(QStringLiteral("ART")).asString().trimmed();
-        l.prozent = lines->fieldByName(QStringLiteral("PROZENT")).asDecimal();
-        l.betrag = lines->fieldByName(QStringLiteral("BETRAG")).asDecimal();
-        if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, ahv, uvg, ml)))
-            lines->post();
-    }
-    t.commit();
+    changeOrThrow({lines}, [&] {
+        for (lines->first(); !lines->eof(); lines->next()) {
+            PayrollLine l;
+            l.article = lines->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
+            if (!articleRule(l.article))
+                continue;
+            l.art = lines->fieldByName(QStringLiteral("ART")).asString().trimmed();
+            l.prozent = lines->fieldByName(QStringLiteral("PROZENT")).asDecimal();
+            l.betrag = lines->fieldByName(QStringLiteral("BETRAG")).asDecimal();
+            if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, ahv, uvg, ml)))
+                lines->post();
+        }
+    });
 }
 
 void PayrollComputation::hoursWage(bool rewriteRemarks) {
     Dataset* basis = m_db->FDLohnBasisQuery;
     Dataset* hours = m_db->FDLohnStundenQuery;
     Sum = Decimal();
-    Transaction t;
-    const Decimal rate = basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal();
-    const QString remark =
-        QStringLiteral("à ") + formatDecimal(rate, QStringLiteral("0.00")) + QStringLiteral(" CHF");
-    if (hours->isActive()) {
-        hours->disableControls();
-        try {
-            for (hours->first(); !hours->eof(); hours->next()) {
-                if (rewriteRemarks &&
-                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).asString() != remark) {
-                    hours->edit();
-                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).setString(remark);
+    changeOrThrow({basis, hours}, [&] {
+        const Decimal rate = basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal();
+        const QString remark =
+            QStringLiteral("à ") + formatDecimal(rate, QStringLiteral("0.00")) + QStringLiteral(" CHF");
+        if (hours->isActive()) {
+            hours->disableControls();
+            try {
+                for (hours->first(); !hours->eof(); hours->next()) {
+                    if (rewriteRemarks &&
+                        hours->fieldByName(QStringLiteral("BEMERKUNGEN")).asString() != remark) {
+                        hours->edit();
+                        hours->fieldByName(QStringLiteral("BEMERKUNGEN")).setString(remark);
+                    }
+                    const Decimal lohn = hours->fieldByName(QStringLiteral("STUNDEN")).asDecimal() * rate;
+                    if (setIfChanged(*hours, QStringLiteral("LOHN"), lohn) ||
+                        hours->state() != RecordSet::State::Browse)
+                        hours->post();
+                    Sum += lohn;
                 }
-                const Decimal lohn = hours->fieldByName(QStringLiteral("STUNDEN")).asDecimal() * rate;
-                if (setIfChanged(*hours, QStringLiteral("LOHN"), lohn) ||
-                    hours->state() != RecordSet::State::Browse)
-                    hours->post();
-                Sum += lohn;
+            } catch (...) {
+                hours->enableControls();
+                throw;
             }
-        } catch (...) {
             hours->enableControls();
-            throw;
         }
-        hours->enableControls();
-    }
-    Sum = round05(Sum);
-    bool changed = setIfChanged(*basis, QStringLiteral("MONATSLOHN"), Sum);
-    changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), Sum) || changed;
-    changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), Sum) || changed;
-    if (changed)
-        basis->post();
-    t.commit();
+        Sum = round05(Sum);
+        bool changed = setIfChanged(*basis, QStringLiteral("MONATSLOHN"), Sum);
+        changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), Sum) || changed;
+        changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), Sum) || changed;
+        if (changed)
+            basis->post();
+    });
 }
 
 void PayrollComputation::stdNeuBerechnen() {
     try {
-        hoursWage(true);
+        hoursWage(true); // re-reads the hours and the month itself when it fails
     } catch (const std::exception&) {
-        for (Dataset* d : {m_db->FDLohnBasisQuery, m_db->FDLohnStundenQuery}) {
-            try {
-                d->refresh();
-            } catch (const std::exception&) {
-            }
-        }
-        dialogs().information(QStringLiteral(
+        info(QStringLiteral(
             "Fehler in der Verarbeitung in der Stundentabelle, Daten werden rückgängig gemacht!"));
     }
     calc();
@@ -362,13 +388,8 @@ void PayrollComputation::openMonthSets(TDBModule* db, bool linesByArticle) {
 }
 
 void PayrollComputation::openLines(TDBModule* db, bool linesByArticle) {
-    Dataset* basis = db->FDLohnBasisQuery;
-    const QVariant code = basis->fieldByName(QStringLiteral("MONATSCODE")).value();
-    const QVariant id = basis->fieldByName(QStringLiteral("BASIS_ID")).value();
-    db->FDLohnAbzugQuery->setSql(
-        QStringLiteral("SELECT * FROM ABZUG WHERE ABZUG.MONATSCODE = ? AND ABZUG.BASISID = ? ORDER BY ") +
-        (linesByArticle ? QStringLiteral("LOHNARTIKELID") : QStringLiteral("ABZUG_ID")));
-    db->FDLohnAbzugQuery->setParams({code, id});
+    db->FDLohnAbzugQuery->setSql(linesSql(linesByArticle));
+    db->FDLohnAbzugQuery->setParams(monthParams(db));
     db->FDLohnAbzugQuery->open();
 }
 
@@ -391,12 +412,25 @@ void PayrollComputation::openEmploymentMonths(TDBModule* db, int anstellungId) {
     db->FDLohnBasisQuery->open();
 }
 
+namespace {
+const QString kEmploymentsWithEmployee =
+    QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
+                   "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID");
+}
+
 bool PayrollComputation::openEmployment(TDBModule* db, int anstellungId) {
     Dataset* a = db->FDAnstellungQuery;
-    a->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                             "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
+    a->setSql(kEmploymentsWithEmployee);
     a->open();
     return a->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId);
+}
+
+bool PayrollComputation::moveToEmployment(TDBModule* db, int anstellungId) {
+    Dataset* a = db->FDAnstellungQuery;
+    if (a->isActive() && a->sql() == kEmploymentsWithEmployee &&
+        a->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId))
+        return true;
+    return openEmployment(db, anstellungId);
 }
 
 } // namespace lp

@@ -93,8 +93,9 @@ public:
     // Hours wage: rewrites remark and LOHN of every hours line, MONATSLOHN and both bases from the
     // rounded hours total, then the full computation (also after a failure).
     void stdNeuBerechnen();
-    // The same after a single change of the hours (remarks kept). Throws on database errors; the
-    // caller decides about the message and runs calc() afterwards.
+    // The same after a single change of the hours (remarks kept). On a database error it rolls back,
+    // re-reads the month and its hours and throws; the caller decides about the message and runs
+    // calc() afterwards.
     void hoursWage(bool rewriteRemarks);
 
     // Working values of the last run.
@@ -108,10 +109,14 @@ public:
     static void openEmploymentMonths(TDBModule* db, int anstellungId);
     // Opens FDAnstellungQuery (joined with the employee) and moves to the employment.
     static bool openEmployment(TDBModule* db, int anstellungId);
+    // The same, reading the employments only when FDAnstellungQuery does not already hold them (a
+    // batch that changes no employment moves through them once).
+    static bool moveToEmployment(TDBModule* db, int anstellungId);
 
 private:
     Decimal mitFreigrenze() const;
-    void refreshMonthSets();
+    // The month's lines by article, as openLines(db, true) gives them.
+    void showLinesByArticle();
     TDBModule* m_db;
 };
 

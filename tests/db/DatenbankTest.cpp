@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlResult>
 #include <gtest/gtest.h>
+#include <ibase.h>
 
 using namespace lp;
 
@@ -271,4 +274,84 @@ TEST(ScriptRunner, SplitsOnTerminatorsOutsideQuotesAndComments) {
     EXPECT_EQ(s[0], "INSERT INTO T VALUES ('a;b')");
     EXPECT_EQ(s[1], "CREATE PROCEDURE P AS BEGIN EXIT; END");
     EXPECT_EQ(s[2], "COMMIT");
+}
+
+namespace {
+// Index name -> "TABLE(COL1,COL2)" of the query indexes present in the catalogue.
+QMap<QString, QString> queryIndexesInCatalogue() {
+    QMap<QString, QString> out;
+    QSqlQuery q = execSql(QStringLiteral(
+        "SELECT TRIM(I.RDB$INDEX_NAME), TRIM(I.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$INDEX_NAME STARTING "
+        "WITH 'IX_' ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+    while (q.next()) {
+        QString& v = out[q.value(0).toString()];
+        v = v.isEmpty() ? q.value(1).toString() + '(' + q.value(2).toString()
+                        : v + ',' + q.value(2).toString();
+    }
+    for (QString& v : out)
+        v += ')';
+    return out;
+}
+// The engine's access plan of a statement.
+QString planOf(const char* sql) {
+    QSqlQuery q(connection());
+    if (!q.prepare(QString::fromLatin1(sql)))
+        return q.lastError().text();
+    isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(q.result()->handle().constData());
+    ISC_STATUS_ARRAY status{};
+    const char item = isc_info_sql_get_plan;
+    char buf[2048] = {};
+    if (isc_dsql_sql_info(status, &stmt, 1, &item, sizeof buf, buf) || buf[0] != isc_info_sql_get_plan)
+        return QStringLiteral("no plan");
+    const int len = isc_vax_integer(buf + 1, 2);
+    return QString::fromLatin1(buf + 3, len);
+}
+QMap<QString, QString> expectedQueryIndexes() {
+    QMap<QString, QString> out;
+    for (const auto& ix : TDatenbank::queryIndexes())
+        out[ix.name] =
+            QString::fromLatin1(ix.table) + '(' + QString::fromLatin1(ix.columns).remove(' ') + ')';
+    return out;
+}
+} // namespace
+
+TEST(Datenbank, QueryIndexesComeWithNewDatabasesAndAreAddedOnceToOldOnes) {
+    test::TestEnv env;
+    EXPECT_EQ(queryIndexesInCatalogue(), expectedQueryIndexes());
+    // The month queries find their rows through an index instead of reading the whole table.
+    const std::pair<const char*, const char*> plans[] = {
+        {"SELECT * FROM ABZUG WHERE ABZUG.MONATSCODE = ? AND ABZUG.BASISID = ? ORDER BY LOHNARTIKELID",
+         "IX_ABZUG_BASISID"},
+        {"SELECT * FROM STUNDEN WHERE STUNDEN.MONATSCODE = ? AND STUNDEN.BASISID = ?", "IX_STUNDEN_BASISID"},
+        {"DELETE FROM BASISDETAIL WHERE MONATSCODE = ? AND BASISID = ?", "IX_BASISDETAIL_BASISID"},
+        {"SELECT * FROM LOHNZUSCHLAG WHERE BASISID = ?", "IX_LOHNZUSCHLAG_BASISID"},
+        {"SELECT * FROM ANSTELLUNGDETAIL WHERE ANSTELLUNGDETAILID = ? AND YAER = ? ORDER BY DATUM",
+         "IX_ANSTELLUNGDETAIL_JAHR"},
+        {"SELECT * FROM ABZUGVORLAGE WHERE MITARBEITERID = ? ORDER BY ABZUGVORLAGE_ID",
+         "IX_ABZUGVORLAGE_MITARBEITERID"},
+        {"SELECT * FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?", "IX_ZAHLDETAIL_ZAHLAUFTRAGID"},
+    };
+    for (const auto& [sql, index] : plans)
+        EXPECT_TRUE(planOf(sql).contains(QLatin1String(index))) << sql << "\n" << planOf(sql).toStdString();
+
+    execSql("INSERT INTO ABZUG (BASISID, MONATSCODE, BETRAG) VALUES (7, 3, 12.5)");
+    for (const auto& ix : TDatenbank::queryIndexes())
+        execSql(QStringLiteral("DROP INDEX %1").arg(QLatin1String(ix.name)));
+    EXPECT_FALSE(planOf(plans[0].first).contains(QLatin1String(plans[0].second)));
+    env.db().disconnect();
+    ASSERT_TRUE(QFile::exists(env.dataRoot() + "MAROLIND.FDB"));
+
+    TDatenbank d(&env.db());
+    d.FirebirdAbfragen();
+    d.bringUp();
+    EXPECT_EQ(queryIndexesInCatalogue(), expectedQueryIndexes());
+    EXPECT_EQ(scalarSql("SELECT BETRAG FROM ABZUG WHERE BASISID = 7").toDouble(), 12.5);
+
+    // Opening again changes nothing and fails nowhere.
+    env.db().disconnect();
+    TDatenbank again(&env.db());
+    again.FirebirdAbfragen();
+    EXPECT_NO_THROW(again.bringUp());
+    EXPECT_EQ(queryIndexesInCatalogue(), expectedQueryIndexes());
 }
