@@ -2,6 +2,7 @@
 
 #include "db/Change.h"
 #include "db/Context.h"
+#include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/uLohnDruck.h"
 #include "payroll/uLohnDetailForm.h"
@@ -254,7 +255,7 @@ void TZuschlagPrtPanel::TabSheetShow() {
                                           QLatin1Char('0'));
     QString folder;
     try {
-        folder = QDir::toNativeSeparators(payslipPdfFolder());
+        folder = QDir::toNativeSeparators(documentsql::pdfFolder());
     } catch (const std::exception&) {
         // The notice then names no folder; printing reports the missing folder itself.
     }

@@ -36,9 +36,7 @@ TDBModule* db() {
 }
 
 void openEmployments() {
-    Dataset* a = db()->FDAnstellungQuery;
-    a->setSql(paymentsql::employmentsWithEmployee());
-    a->open();
+    db()->openEmploymentsWithEmployee();
 }
 } // namespace
 
