@@ -110,12 +110,12 @@ int main(int argc, char** argv) {
     if (!opt.restoreArchive.isEmpty())
         return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
-        return initDatabaseHeadless(opt.programDir, out, err);
+        return initDatabaseHeadless(out, err);
     if (opt.printPayslipsMonth > 0 || opt.printYearDocuments) {
         if (!openDatabaseHeadless(err))
             return 1;
         // The payroll year is the one the employments were carried into.
-        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
+        state.openYear = dbModule.latestEmploymentYear().toString();
         const int rc = opt.printYearDocuments ? printYearDocuments(out)
                                               : printPayslipsBatch(opt.printPayslipsMonth, out);
         out.flush();
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     if (opt.payMonth > 0) {
         if (!openDatabaseHeadless(err))
             return 1;
-        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
+        state.openYear = dbModule.latestEmploymentYear().toString();
         PayMonthRequest rq;
         rq.monthCode = opt.payMonth;
         rq.outFile = QFileInfo(opt.payOut).absoluteFilePath();

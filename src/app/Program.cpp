@@ -153,16 +153,13 @@ bool openDatabaseHeadless(QTextStream& err) {
     return true;
 }
 
-int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStream& err) {
-    Q_UNUSED(programDir);
+int initDatabaseHeadless(QTextStream& out, QTextStream& err) {
     TDBModule* db = DBModule();
     if (!openDatabaseHeadless(err))
         return 1;
     try {
         for (const QString& table : db->tableNames()) {
-            // The name comes from the database file: quoted as an identifier, never as SQL text.
-            const int n = scalarSql(QStringLiteral("SELECT COUNT(*) FROM ") + sqlIdentifier(table)).toInt();
-            out << table << ' ' << n << '\n';
+            out << table << ' ' << db->rowCount(table) << '\n';
         }
     } catch (const std::exception& e) {
         err << logfile::mask(QString::fromUtf8(e.what())).replace(QLatin1Char('\n'), QLatin1Char(' '))

@@ -47,7 +47,7 @@ bool finishInterruptedSession(const QString& dataRoot, QString* message);
 
 // "Los geht's" on the working database without windows: create or upgrade, open, seed; one line
 // per table with its row count. Returns the exit status.
-int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStream& err);
+int initDatabaseHeadless(QTextStream& out, QTextStream& err);
 // Brings the working database up without windows for a command-line job; false (message on err) on failure.
 bool openDatabaseHeadless(QTextStream& err);
 

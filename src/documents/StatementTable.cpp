@@ -223,12 +223,7 @@ void GrundTabellenErstellen() {
 }
 
 QString selectedYear() {
-    MemDataset* years = CDSModule()->GJahrDataSet;
-    if (years->isActive() && !years->isEmpty()) {
-        const QString y = years->fieldByName(S("Jahr")).asString().trimmed();
-        if (!y.isEmpty())
-            return y;
-    }
+    // The working file holds the year that was started.
     return ctx().state ? ctx().state->openYear : QString();
 }
 

@@ -443,10 +443,9 @@ void TZuschlagPrtPanel::DBCheckBox1Exit() {
 // ---------------------------------------------------------------- printing
 
 bool TZuschlagPrtPanel::employeeOpen() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* form = qobject_cast<TLohnDetailForm*>(w))
-            return form->bound();
-    // Outside the payroll window the current employment row decides.
+    if (TLohnDetailForm* form = LohnDetailForm())
+        return form->bound();
+    // Without the payroll window the current employment row decides.
     Dataset* a = DBModule()->FDAnstellungQuery;
     return a->isActive() && !a->isEmpty();
 }
