@@ -112,31 +112,25 @@ int main(int argc, char** argv) {
     if (opt.initDatabase)
         return initDatabaseHeadless(out, err);
     if (opt.printPayslipsMonth > 0 || opt.printYearDocuments) {
-        if (!openDatabaseHeadless(err))
-            return 1;
-        // The payroll year is the one the employments were carried into.
-        state.openYear = dbModule.latestEmploymentYear().toString();
-        const int rc = opt.printYearDocuments ? printYearDocuments(out)
-                                              : printPayslipsBatch(opt.printPayslipsMonth, out);
+        const int rc = runYearJob(err, [&] {
+            return opt.printYearDocuments ? printYearDocuments(out)
+                                          : printPayslipsBatch(opt.printPayslipsMonth, out);
+        });
         out.flush();
-        dbModule.disconnect();
+        err.flush();
         return rc;
     }
 
     if (opt.payMonth > 0) {
-        if (!openDatabaseHeadless(err))
-            return 1;
-        state.openYear = dbModule.latestEmploymentYear().toString();
         PayMonthRequest rq;
         rq.monthCode = opt.payMonth;
         rq.outFile = QFileInfo(opt.payOut).absoluteFilePath();
         rq.format =
             opt.payFormat.isEmpty() ? configuredPaymentFormat() : paymentFormatFromText(opt.payFormat);
         rq.executionDate = QDate::fromString(opt.payExecutionDate, Qt::ISODate);
-        const int rc = payMonthBatch(rq, out, err);
+        const int rc = runYearJob(err, [&] { return payMonthBatch(rq, out, err); });
         out.flush();
         err.flush();
-        dbModule.disconnect();
         return rc;
     }
 

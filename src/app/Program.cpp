@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "core/Log.h"
+#include "db/Context.h"
 #include "db/WorkingFile.h"
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
@@ -151,6 +152,42 @@ bool openDatabaseHeadless(QTextStream& err) {
         return false;
     }
     return true;
+}
+
+int runYearJob(QTextStream& err, const std::function<int()>& job) {
+    TDBModule* db = DBModule();
+    if (!openDatabaseHeadless(err))
+        return 1;
+    QString year;
+    try {
+        year = db->latestEmploymentYear().toString();
+    } catch (const std::exception& e) {
+        err << logfile::mask(QString::fromUtf8(e.what())).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << '\n';
+        db->disconnect();
+        return 1;
+    }
+    if (ctx().state)
+        ctx().state->openYear = year;
+    const WorkingFile files(db->Stammverzeichnis);
+    QString why;
+    if (!year.isEmpty() && !files.beginSession(year, &why)) {
+        err << QStringLiteral("Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why)
+            << '\n';
+        db->disconnect();
+        return 1;
+    }
+    int rc = job();
+    // The working file is complete only once the connection is closed.
+    db->disconnect();
+    if (!year.isEmpty() && !files.copyBack(year, nullptr, &why)) {
+        err << QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: %2 "
+                              "Sie bleibt erhalten und wird beim nächsten Start gesichert.")
+                   .arg(year, why)
+            << '\n';
+        rc = 1;
+    }
+    return rc;
 }
 
 int initDatabaseHeadless(QTextStream& out, QTextStream& err) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QTextStream;
 
@@ -50,5 +51,10 @@ bool finishInterruptedSession(const QString& dataRoot, QString* message);
 int initDatabaseHeadless(QTextStream& out, QTextStream& err);
 // Brings the working database up without windows for a command-line job; false (message on err) on failure.
 bool openDatabaseHeadless(QTextStream& err);
+// Runs a command-line job on the working database as a session of the year its employments were
+// carried into: the session marker first (a crash is saved at the next start), the copy back into the
+// year's folder at the end, so that the next "Los geht's" finds the job's work. Returns the job's exit
+// status, 1 when the database or the copy back failed.
+int runYearJob(QTextStream& err, const std::function<int()>& job);
 
 } // namespace lp
