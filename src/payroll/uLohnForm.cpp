@@ -25,16 +25,6 @@ TDBModule* db() {
 }
 } // namespace
 
-std::function<void()>& TLohnForm::printHook() {
-    static std::function<void()> f;
-    return f;
-}
-
-std::function<void()>& TLohnForm::releaseHook() {
-    static std::function<void()> f;
-    return f;
-}
-
 TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(QStringLiteral("LohnForm"));
     setWindowTitle(QStringLiteral("Lohnverwaltung/Angestellte"));
@@ -243,14 +233,12 @@ void TLohnForm::NeuBitBtnClick() {
 }
 
 void TLohnForm::PrtBitBtnClick() {
-    if (printHook())
-        printHook()();
+    if (launchers().printPayrollList)
+        launchers().printPayrollList();
 }
 
 void TLohnForm::FreigabeBitBtnClick() {
-    if (releaseHook())
-        releaseHook()();
-    else if (launchers().openMonthRelease)
+    if (launchers().openMonthRelease)
         launchers().openMonthRelease();
 }
 
