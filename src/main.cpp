@@ -110,33 +110,27 @@ int main(int argc, char** argv) {
     if (!opt.restoreArchive.isEmpty())
         return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
-        return initDatabaseHeadless(opt.programDir, out, err);
+        return initDatabaseHeadless(out, err);
     if (opt.printPayslipsMonth > 0 || opt.printYearDocuments) {
-        if (!openDatabaseHeadless(err))
-            return 1;
-        // The payroll year is the one the employments were carried into.
-        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
-        const int rc = opt.printYearDocuments ? printYearDocuments(out)
-                                              : printPayslipsBatch(opt.printPayslipsMonth, out);
+        const int rc = runYearJob(err, [&] {
+            return opt.printYearDocuments ? printYearDocuments(out)
+                                          : printPayslipsBatch(opt.printPayslipsMonth, out);
+        });
         out.flush();
-        dbModule.disconnect();
+        err.flush();
         return rc;
     }
 
     if (opt.payMonth > 0) {
-        if (!openDatabaseHeadless(err))
-            return 1;
-        state.openYear = scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG")).toString();
         PayMonthRequest rq;
         rq.monthCode = opt.payMonth;
         rq.outFile = QFileInfo(opt.payOut).absoluteFilePath();
         rq.format =
             opt.payFormat.isEmpty() ? configuredPaymentFormat() : paymentFormatFromText(opt.payFormat);
         rq.executionDate = QDate::fromString(opt.payExecutionDate, Qt::ISODate);
-        const int rc = payMonthBatch(rq, out, err);
+        const int rc = runYearJob(err, [&] { return payMonthBatch(rq, out, err); });
         out.flush();
         err.flush();
-        dbModule.disconnect();
         return rc;
     }
 

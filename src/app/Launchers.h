@@ -43,6 +43,8 @@ struct Launchers {
     std::function<void(const QString& abrechnungseinheit)> rebindWageField;
     // The employee list print ("Drucken" of the employee window).
     std::function<void()> printEmployeeList;
+    // The payroll list print ("Drucken" of the payroll overview).
+    std::function<void()> printPayrollList;
     // The payroll overview's "Monatsabrechnungen freigeben" for its current employment.
     std::function<void()> openMonthRelease;
     // The contact-message panel in the lower centre of the main window.

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "core/Log.h"
+#include "db/Context.h"
 #include "db/WorkingFile.h"
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
@@ -153,16 +154,49 @@ bool openDatabaseHeadless(QTextStream& err) {
     return true;
 }
 
-int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStream& err) {
-    Q_UNUSED(programDir);
+int runYearJob(QTextStream& err, const std::function<int()>& job) {
+    TDBModule* db = DBModule();
+    if (!openDatabaseHeadless(err))
+        return 1;
+    QString year;
+    try {
+        year = db->latestEmploymentYear().toString();
+    } catch (const std::exception& e) {
+        err << logfile::mask(QString::fromUtf8(e.what())).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << '\n';
+        db->disconnect();
+        return 1;
+    }
+    if (ctx().state)
+        ctx().state->openYear = year;
+    const WorkingFile files(db->Stammverzeichnis);
+    QString why;
+    if (!year.isEmpty() && !files.beginSession(year, &why)) {
+        err << QStringLiteral("Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why)
+            << '\n';
+        db->disconnect();
+        return 1;
+    }
+    int rc = job();
+    // The working file is complete only once the connection is closed.
+    db->disconnect();
+    if (!year.isEmpty() && !files.copyBack(year, nullptr, &why)) {
+        err << QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: %2 "
+                              "Sie bleibt erhalten und wird beim nächsten Start gesichert.")
+                   .arg(year, why)
+            << '\n';
+        rc = 1;
+    }
+    return rc;
+}
+
+int initDatabaseHeadless(QTextStream& out, QTextStream& err) {
     TDBModule* db = DBModule();
     if (!openDatabaseHeadless(err))
         return 1;
     try {
         for (const QString& table : db->tableNames()) {
-            // The name comes from the database file: quoted as an identifier, never as SQL text.
-            const int n = scalarSql(QStringLiteral("SELECT COUNT(*) FROM ") + sqlIdentifier(table)).toInt();
-            out << table << ' ' << n << '\n';
+            out << table << ' ' << db->rowCount(table) << '\n';
         }
     } catch (const std::exception& e) {
         err << logfile::mask(QString::fromUtf8(e.what())).replace(QLatin1Char('\n'), QLatin1Char(' '))

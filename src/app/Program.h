@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QTextStream;
 
@@ -47,8 +48,13 @@ bool finishInterruptedSession(const QString& dataRoot, QString* message);
 
 // "Los geht's" on the working database without windows: create or upgrade, open, seed; one line
 // per table with its row count. Returns the exit status.
-int initDatabaseHeadless(const QString& programDir, QTextStream& out, QTextStream& err);
+int initDatabaseHeadless(QTextStream& out, QTextStream& err);
 // Brings the working database up without windows for a command-line job; false (message on err) on failure.
 bool openDatabaseHeadless(QTextStream& err);
+// Runs a command-line job on the working database as a session of the year its employments were
+// carried into: the session marker first (a crash is saved at the next start), the copy back into the
+// year's folder at the end, so that the next "Los geht's" finds the job's work. Returns the job's exit
+// status, 1 when the database or the copy back failed.
+int runYearJob(QTextStream& err, const std::function<int()>& job);
 
 } // namespace lp

@@ -9,6 +9,7 @@
 #include "db/uDBModule.h"
 #include "db/uPasswordDlg.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QComboBox>
@@ -29,7 +30,7 @@ TBasicForm::TBasicForm(QWidget* parent) : QDialog(parent) {
     MainMenu1 = new QMenuBar(this);
     QAction* intern = MainMenu1->addAction(QStringLiteral("Programm Intern"));
     intern->setObjectName(QStringLiteral("ProgrammIntern1"));
-    connect(intern, &QAction::triggered, this, &TBasicForm::ProgrammIntern1Click);
+    connect(intern, &QAction::triggered, this, guarded([this] { ProgrammIntern1Click(); }));
     g->setMenuBar(MainMenu1);
     g->addWidget(title, 0, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Nachkomma-Stellen für Prozent"), this), 1, 0);
@@ -70,9 +71,9 @@ TBasicForm::TBasicForm(QWidget* parent) : QDialog(parent) {
     CloseBitBtn = new QPushButton(QStringLiteral("Schliessen"), this);
     CloseBitBtn->setObjectName(QStringLiteral("CloseBitBtn"));
     g->addWidget(CloseBitBtn, 4, 2);
-    connect(MengeBitBtn, &QPushButton::clicked, this, &TBasicForm::MengeBitBtnClick);
-    connect(ExplorerBitBtn, &QPushButton::clicked, this, &TBasicForm::ExplorerBitBtnClick);
-    connect(PathSaveBitBtn, &QPushButton::clicked, this, &TBasicForm::PathSaveBitBtnClick);
+    connect(MengeBitBtn, &QPushButton::clicked, this, guarded([this] { MengeBitBtnClick(); }));
+    connect(ExplorerBitBtn, &QPushButton::clicked, this, guarded([this] { ExplorerBitBtnClick(); }));
+    connect(PathSaveBitBtn, &QPushButton::clicked, this, guarded([this] { PathSaveBitBtnClick(); }));
     connect(CloseBitBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 

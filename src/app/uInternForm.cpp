@@ -5,6 +5,7 @@
 #include "db/uDBModule.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QFile>
@@ -99,7 +100,7 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
     SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
     al->addWidget(SaveBitBtn);
     PageControl1->addTab(abzPage, QStringLiteral("Abzüge"));
-    connect(SaveBitBtn, &QPushButton::clicked, this, &TInternForm::SaveBitBtnClick);
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
     resize(900, 600);
 }
 

@@ -44,8 +44,7 @@ TMasterForm* MasterForm() {
 }
 
 TMasterForm::TMasterForm(QWidget* parent)
-    : QMainWindow(parent), Years(new YearList(DBModule() ? DBModule()->Stammverzeichnis : QString(), this)),
-      GJahrDataSet(Years->GJahrDataSet) {
+    : QMainWindow(parent), Years(new YearList(DBModule() ? DBModule()->Stammverzeichnis : QString(), this)) {
     g_master = this;
     setObjectName(QStringLiteral("MasterForm"));
     FVersion = QStringLiteral("Tavo-Software Lohnprogramm ") + FVersionNr;
@@ -66,7 +65,7 @@ TMasterForm::TMasterForm(QWidget* parent)
     AMonth = ADate.month();
     ADay = ADate.day();
     Years->load();
-    GJahrDataSet->first();
+    Years->GJahrDataSet->first();
     PageControl1->setCurrentWidget(TabSheet1);
     const QString prog = DBModule() ? DBModule()->FVerzeichnis : QString();
     for (const char* f : {"Lohn_Update.txt", "Lohn_Version.txt", "Tavo-Lohn_3.0.exe", "AGB.rtf"}) {
@@ -194,7 +193,7 @@ void TMasterForm::buildUi() {
     BuchJahrGrid = new DBGrid(TabSheet1);
     BuchJahrGrid->setObjectName(QStringLiteral("BuchJahrGrid"));
     BuchJahrGrid->setReadOnly(true);
-    BuchJahrGrid->setDataSet(GJahrDataSet);
+    BuchJahrGrid->setDataSet(Years->GJahrDataSet);
     BuchJahrGrid->setColumns({{QStringLiteral("Jahr"), QStringLiteral("Jahr"), 50, true},
                               {QStringLiteral("JahrText"), QStringLiteral("Text"), 400, true}});
     t1->addWidget(BuchJahrGrid);
@@ -306,9 +305,9 @@ bool TMasterForm::started() const {
 }
 
 QString TMasterForm::selectedYear() const {
-    if (GJahrDataSet->isEmpty())
+    if (Years->GJahrDataSet->isEmpty())
         return {};
-    return GJahrDataSet->fieldByName(QStringLiteral("Jahr")).asString();
+    return Years->GJahrDataSet->fieldByName(QStringLiteral("Jahr")).asString();
 }
 
 bool TMasterForm::requireStarted() {
@@ -411,10 +410,7 @@ void TMasterForm::MitarbeiterBitBtnClick() {
     TDBModule* db = DBModule();
     if (db->FDMitarbeiterQuery->isActive() && !db->FDMitarbeiterQuery->isEmpty()) {
         const QVariant id = db->FDMitarbeiterQuery->fieldByName(QStringLiteral("MITARBEITER_ID")).value();
-        db->FDAbzugVorlageQuery->setSql(
-            QStringLiteral("SELECT * FROM ABZUGVORLAGE WHERE MITARBEITERID = ? ORDER BY LOHNARTIKELID"));
-        db->FDAbzugVorlageQuery->setParams({id});
-        db->FDAbzugVorlageQuery->open();
+        db->openEmployeeTemplates(id);
     }
     runLauncher(launchers().openEmployees);
 }
@@ -481,7 +477,7 @@ void TMasterForm::VorStartBitBtnClick() {
             launchers().updateCheck();
     }
     EditUserBitBtn->setVisible(true);
-    if (GJahrDataSet->isEmpty()) {
+    if (Years->GJahrDataSet->isEmpty()) {
         info(QStringLiteral("Bitte zuerst neues Abrechnungsjahr anlegen!"));
         return;
     }
@@ -558,7 +554,6 @@ void TMasterForm::VorStartBitBtnClick() {
     PWRestoreBitBtn->setVisible(true);
     PageControl1->setCurrentWidget(TabSheet2);
     edPassword->setFocus();
-    emit yearPrepared();
 }
 
 void TMasterForm::AnmeldenBitBtnClick() {
@@ -587,13 +582,7 @@ void TMasterForm::PWBitBtnClick() {
     if (!Years->runPendingCarryOver(year))
         return;
     try {
-        db->FDAnstellungQuery->setSql(
-            QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON "
-                           "ANSTELLUNG.MITARBEITERID = MITARBEITER.MITARBEITER_ID ORDER BY "
-                           "ANSTELLUNG_ID"));
-        db->FDAnstellungQuery->open();
-        db->FDAnstellungDetailQuery->setSql(QStringLiteral("SELECT * FROM ANSTELLUNGDETAIL ORDER BY DATUM"));
-        db->FDAnstellungDetailQuery->open();
+        db->openPayrollSets();
     } catch (const std::exception& e) {
         dialogs().error(databaseFailureMessage(sFirebirdDB, e));
         return;
@@ -673,8 +662,10 @@ bool TMasterForm::saveWorkingFile() {
 }
 
 bool TMasterForm::yearListed(const QString& year) const {
-    for (int i = 0; i < GJahrDataSet->recordCount(); ++i)
-        if (GJahrDataSet->valueAt(i, GJahrDataSet->fieldIndex(QStringLiteral("Jahr"))).toString() == year)
+    const MemDataset* years = Years->GJahrDataSet;
+    const int column = years->fieldIndex(QStringLiteral("Jahr"));
+    for (int i = 0; i < years->recordCount(); ++i)
+        if (years->valueAt(i, column).toString() == year)
             return true;
     return false;
 }

@@ -40,9 +40,8 @@ public:
     QString FVersion;
     QDate ADate;
     int AYear = 0, AMonth = 0, ADay = 0;
-    YearList* Years;          // GJahrDataSet, JahrMemo, NewYear
-    MemDataset* GJahrDataSet; // the year list; current row = selected year
-    TDMClients* Clients;      // account store
+    YearList* Years;     // the year list (current row = selected year), JahrMemo, NewYear
+    TDMClients* Clients; // account store
 
     bool started() const;         // pJahr holds the started year
     QString selectedYear() const; // the year list's current row
@@ -100,9 +99,6 @@ public:
     // Injectable for tests: the time of day and what ending the program means.
     std::function<QTime()> clock = [] { return QTime::currentTime(); };
     std::function<void()> terminate;
-
-signals:
-    void yearPrepared();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

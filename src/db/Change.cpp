@@ -1,5 +1,6 @@
 #include "db/Change.h"
 
+#include "core/Log.h"
 #include "db/Sql.h"
 #include "widgets/Dialogs.h"
 
@@ -33,7 +34,11 @@ bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*
     try {
         changeOrThrow(refreshOnError, change, conn);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The message names the operation; the reason goes to the log (masked there).
+        logfile::write(QStringLiteral("Änderung zurückgenommen: ") +
+                       (failureMessage.isEmpty() ? QStringLiteral("(ohne Meldung)") : failureMessage) +
+                       QStringLiteral(" – ") + QString::fromUtf8(e.what()));
         if (!failureMessage.isEmpty())
             info(failureMessage);
         return false;

@@ -190,13 +190,14 @@ void Dataset::doPost(State state, Row& buffer, const Row& original) {
             marks << QStringLiteral("?");
             params << sqlValue(i);
         }
-        QString sql = cols.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        QString sql =
+            cols.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlIdentifier(table))
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(sqlIdentifier(table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         QStringList returning;
         if (ki >= 0)
-            returning << m_keyField;
+            returning << sqlIdentifier(m_keyField);
         returning << nullCols; // column defaults of the table
         if (!returning.isEmpty())
             sql += QStringLiteral(" RETURNING ") + returning.join(QLatin1Char(','));
@@ -225,9 +226,10 @@ void Dataset::doPost(State state, Row& buffer, const Row& original) {
     if (sets.isEmpty())
         return;
     params << original[ki];
-    execWrite(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QLatin1Char(',')), m_keyField),
-        params, 0, m_conn);
+    // Table and key names come from the statement and the catalogue: quoted as identifiers.
+    execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                  .arg(sqlIdentifier(table), sets.join(QLatin1Char(',')), sqlIdentifier(m_keyField)),
+              params, 0, m_conn);
 }
 
 void Dataset::doRemove(const Row& row) {
@@ -235,7 +237,9 @@ void Dataset::doRemove(const Row& row) {
     const int ki = m_keyField.isEmpty() ? -1 : fieldIndex(m_keyField);
     if (table.isEmpty() || ki < 0)
         throw DbError("Datensatz kann nicht gelöscht werden (kein Schlüssel)");
-    execWrite(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, m_keyField), {row[ki]}, 0, m_conn);
+    execWrite(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sqlIdentifier(table), sqlIdentifier(m_keyField)),
+        {row[ki]}, 0, m_conn);
 }
 
 } // namespace lp

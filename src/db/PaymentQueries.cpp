@@ -47,11 +47,6 @@ QSqlQuery readTransfers(int orderId) {
         orderId);
 }
 
-QString employmentsWithEmployee() {
-    return QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                          "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID");
-}
-
 QString transfersById() {
     return QStringLiteral(
         "SELECT * FROM ZAHLDETAIL WHERE ZAHLDETAIL.ZAHLAUFTRAGID = ? ORDER BY ZAHLDETAIL_ID");

@@ -17,9 +17,6 @@ QVariantMap company();
 QSqlQuery readOrder(int orderId);
 QSqlQuery readTransfers(int orderId);
 
-// Employments joined with their employee, in ANSTELLUNG_ID order.
-QString employmentsWithEmployee();
-
 // Transfers of one order (one parameter: ZAHLAUFTRAGID) in entry or position order.
 QString transfersById();
 QString transfersByPosition();

@@ -3,6 +3,7 @@
 #include "db/YearList.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
@@ -35,8 +36,8 @@ TBuchjahrMut::TBuchjahrMut(YearList& years, QWidget* parent) : QDialog(parent), 
     SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
     AbortBitBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
     AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
-    connect(SaveBitBtn, &QPushButton::clicked, this, [this] { SaveBitBtnClick(); });
-    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(pTitel);

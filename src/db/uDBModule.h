@@ -80,6 +80,23 @@ public:
     // The same templates in entry order on FDAbfrageQuery.
     Dataset* openEmployeeTemplatesInEntryOrder(const QVariant& employeeId);
     bool employeeHasEmployment(const QVariant& employeeId);
+    // Employments with their employee and the recorded days (by date) for the payroll window.
+    void openPayrollSets();
+    // The year the employments were carried into (null when there are none).
+    QVariant latestEmploymentYear();
+    // Rows of one table named by the catalogue.
+    int rowCount(const QString& table);
+
+    // Payroll month operations (uDBModulePayrollOps.cpp).
+    // Supplements of one payroll month on FDZuschlagQuery, in entry order.
+    Dataset* openSupplements(const QVariant& basisId);
+    // Deletes the lines, hours, supplements and print snapshot of one payroll month.
+    void deletePayrollMonthRows(const QVariant& basisId);
+    // Copies the employee's deduction templates, in entry order, as the lines of a new payroll month.
+    void copyTemplatesIntoMonth(const QVariant& employeeId, const QVariant& employmentId,
+                                const QVariant& basisId, const QVariant& monthCode);
+    // Hours recorded in time recording for one employment and month, rounded to 2 places (null when none).
+    QVariant recordedHours(const QVariant& employmentId, const QString& year, int monthCode);
 
     // Percent display format used by the open rules.
     QString percentFormat() const;

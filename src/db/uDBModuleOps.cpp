@@ -100,4 +100,19 @@ bool TDBModule::employeeHasEmployment(const QVariant& employeeId) {
                .toInt() > 0;
 }
 
+void TDBModule::openPayrollSets() {
+    openEmploymentsWithEmployee();
+    FDAnstellungDetailQuery->setSql(QStringLiteral("SELECT * FROM ANSTELLUNGDETAIL ORDER BY DATUM"));
+    FDAnstellungDetailQuery->open();
+}
+
+QVariant TDBModule::latestEmploymentYear() {
+    return scalarSql(QStringLiteral("SELECT MAX(YAER) FROM ANSTELLUNG"));
+}
+
+int TDBModule::rowCount(const QString& table) {
+    // The name comes from the database file: quoted as an identifier, never as SQL text.
+    return scalarSql(QStringLiteral("SELECT COUNT(*) FROM ") + sqlIdentifier(table)).toInt();
+}
+
 } // namespace lp

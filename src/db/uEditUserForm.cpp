@@ -2,6 +2,7 @@
 
 #include "db/uDMClients.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QFormLayout>
@@ -42,10 +43,10 @@ TEditUserForm::TEditUserForm(TDMClients& clients, QWidget* parent) : QDialog(par
     SaveBitBtn = btn("SaveBitBtn", QStringLiteral("Speichern"));
     HelpBitBtn = btn("HelpBitBtn", QStringLiteral("Hilfe"));
     AbortBitBtn = btn("AbortBitBtn", QStringLiteral("Abbrechen"));
-    connect(CheckBitBtn, &QPushButton::clicked, this, [this] { CheckBitBtnClick(); });
-    connect(SaveBitBtn, &QPushButton::clicked, this, [this] { SaveBitBtnClick(); });
-    connect(HelpBitBtn, &QPushButton::clicked, this, [this] { HelpBitBtnClick(); });
-    connect(AbortBitBtn, &QPushButton::clicked, this, [this] { AbortBitBtnClick(); });
+    connect(CheckBitBtn, &QPushButton::clicked, this, guarded([this] { CheckBitBtnClick(); }));
+    connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
+    connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
+    connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(pTitel);

@@ -3,6 +3,7 @@
 #include "db/Config.h"
 #include "db/Context.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QHBoxLayout>
@@ -26,8 +27,8 @@ TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(OKBtn, &QPushButton::clicked, this, guarded([this] { OKBtnClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this, guarded([this] { CancelBtnClick(); }));
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(Label1);
     lay->addWidget(Password);

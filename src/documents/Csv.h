@@ -24,9 +24,6 @@ private:
     QByteArray m_bytes;
 };
 
-// Writes data owner-only (0600) and atomically (temporary name, then rename). false with error set.
-bool writeOwnerOnlyFile(const QString& path, const QByteArray& data, QString* error);
-
 // Reads a file written by CsvText back into rows of fields (tests, the reconciliation).
 QList<QStringList> parseCsv(const QByteArray& data);
 

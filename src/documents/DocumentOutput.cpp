@@ -1,6 +1,8 @@
 #include "documents/DocumentOutput.h"
 
+#include "core/PrivateFile.h"
 #include "db/Dataset.h"
+#include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/uPrtModule.h"
@@ -37,14 +39,6 @@ bool loadQuietly(report::Report& rep, const QString& templateFile, QString* erro
 
 } // namespace
 
-QString documentPdfFolder() {
-    Dataset* s = DBModule()->FDSettingsQuery;
-    if (!s->isActive())
-        s->open();
-    s->first();
-    return s->isEmpty() ? QString() : s->fieldByName(QStringLiteral("DATEIPATH")).asString().trimmed();
-}
-
 bool previewDocument(const QString& templateFile, const QString& pdfName,
                      std::vector<report::Report::PreviewAction> extraActions) {
     TPrtModule* prt = PrtModule();
@@ -54,7 +48,7 @@ bool previewDocument(const QString& templateFile, const QString& pdfName,
         info(error);
         return false;
     }
-    const QString folder = documentPdfFolder();
+    const QString folder = documentsql::pdfFolder();
     prt->frxPDFExport1.FileName = pdfName;
     prt->frxPDFExport1.DefaultPath = folder;
     prt->frxPDFExport1.ShowDialog = true;
@@ -72,7 +66,7 @@ QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QS
     report::Report* rep = prt->frxReport1;
     if (!loadQuietly(*rep, templateFile, error))
         return {};
-    const QString folder = documentPdfFolder();
+    const QString folder = documentsql::pdfFolder();
     if (folder.isEmpty()) {
         if (error)
             *error = QStringLiteral("Es ist kein PDF-Verzeichnis eingestellt.");
@@ -115,14 +109,14 @@ report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::functio
     a.objectName = QStringLiteral("CsvSaveAction");
     a.text = QStringLiteral("Als CSV speichern");
     a.run = [pdfName, csv](QWidget* preview) {
-        const QString start = QDir(documentPdfFolder()).filePath(csvTwinName(pdfName));
+        const QString start = QDir(documentsql::pdfFolder()).filePath(csvTwinName(pdfName));
         const QString path = dialogs().chooseSaveFile(preview, QStringLiteral("Als CSV speichern"), start,
                                                       QStringLiteral("CSV-Datei (*.csv)"));
         if (path.isEmpty())
             return;
         QString error;
-        if (!writeOwnerOnlyFile(path, csv(), &error))
-            info(error);
+        if (!writePrivateFile(path, csv(), &error))
+            info(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error));
     };
     return a;
 }

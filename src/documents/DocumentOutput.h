@@ -10,9 +10,6 @@
 
 namespace lp {
 
-// The PDF folder of the settings row (DATEIPATH).
-QString documentPdfFolder();
-
 // Copies the template into the data root, loads it into the general report with every report set
 // and shows the preview; its PDF export proposes pdfName in the PDF folder and asks before
 // overwriting. false (message shown) when the template is missing or faulty.

@@ -1,13 +1,25 @@
 #include "documents/FileNames.h"
 
-#include <QRegularExpression>
-
 namespace lp {
+
+bool isControlOrFormatChar(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString safeFileNamePart(const QString& text) {
     QString name = text.trimmed();
-    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f\\x7f]"));
-    name.replace(unsafe, QStringLiteral("_"));
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (isControlOrFormatChar(c) || refused.contains(c))
+            c = QLatin1Char('_');
     while (name.contains(QLatin1String("..")))
         name.replace(QLatin1String(".."), QLatin1String("_"));
     while (name.startsWith(QLatin1Char('.')))

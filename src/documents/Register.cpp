@@ -4,7 +4,6 @@
 #include "documents/Lists.h"
 #include "documents/uAuswertungForm.h"
 #include "documents/uZuschlagPrtPanel.h"
-#include "payroll/uLohnForm.h"
 #include "widgets/Dialogs.h"
 
 namespace lp {
@@ -16,7 +15,7 @@ void registerDocuments() {
         execModal(&form);
     };
     launchers().printEmployeeList = [] { printEmployeeList(); };
-    TLohnForm::printHook() = [] { printPayrollList(); };
+    launchers().printPayrollList = [] { printPayrollList(); };
 }
 
 } // namespace lp

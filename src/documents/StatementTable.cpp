@@ -4,7 +4,7 @@
 #include "core/Format.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
-#include "db/Sql.h"
+#include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/FileNames.h"
@@ -75,13 +75,6 @@ MemDataset* totalSet(int block) {
            : block == 2 ? cds->AuszugTotalDataSet2
                         : cds->AuszugTotalDataSet3;
 }
-
-// One payroll row of the statement's scope.
-struct PayrollMonth {
-    int basisId;
-    int month;
-    Decimal ahv, uvg;
-};
 
 // The table while it is being filled: cells per block row, found by article id.
 class Filler {
@@ -171,23 +164,9 @@ private:
     Cells m_ahv{}, m_uvg{};
 };
 
-void addSnapshotRows(Filler& f, QSqlQuery& q) {
-    while (q.next())
-        f.add(q.value(0).toString().trimmed().toInt(), q.value(1).toInt(), q.value(2).toInt(),
-              Decimal::fromVariant(q.value(3)));
-}
-
-std::vector<PayrollMonth> payrollMonths(const QString& sql, const QVariantList& params) {
-    std::vector<PayrollMonth> out;
-    QSqlQuery q = execSql(sql, params);
-    while (q.next())
-        out.push_back({q.value(0).toInt(), q.value(1).toInt(), Decimal::fromVariant(q.value(2)),
-                       Decimal::fromVariant(q.value(3))});
-    return out;
-}
-
-QString safeName(const QString& s) {
-    return safeFileNamePart(s);
+void addSnapshotRows(Filler& f, const std::vector<documentsql::SnapshotRow>& rows) {
+    for (const documentsql::SnapshotRow& r : rows)
+        f.add(r.block, r.article, r.month, r.amount);
 }
 
 } // namespace
@@ -213,11 +192,7 @@ void GrundTabellenErstellen() {
         for (const char* m : kMonthFields)
             s->setDisplayFormat(S(m), S("#,##0.00"));
     }
-    Dataset* art = DBModule()->FDLohnArtikelQuery;
-    if (!art->isActive()) {
-        art->setSql(S("SELECT * FROM LOHNARTIKEL ORDER BY LOHNARTIKEL_ID"));
-        art->open();
-    }
+    Dataset* art = DBModule()->ensureWageArticles();
     // One pass collects the articles; the three blocks take them in the query's order.
     struct Article {
         int id;
@@ -248,12 +223,7 @@ void GrundTabellenErstellen() {
 }
 
 QString selectedYear() {
-    MemDataset* years = CDSModule()->GJahrDataSet;
-    if (years->isActive() && !years->isEmpty()) {
-        const QString y = years->fieldByName(S("Jahr")).asString().trimmed();
-        if (!y.isEmpty())
-            return y;
-    }
+    // The working file holds the year that was started.
     return ctx().state ? ctx().state->openYear : QString();
 }
 
@@ -288,17 +258,9 @@ void fillEmployeeStatement(int anstellungId, const QString& mitName1, const QStr
     fillDocumentHeader(S("Monatstotal Lohnkonto ") + mitName1 + QLatin1Char(' ') + year);
     GrundTabellenErstellen();
     Filler f;
-    // The months of the employment and their printed rows; a snapshot row counts for the payroll
-    // row with its BASISID and MONATSCODE.
-    QSqlQuery q = execSql(S("SELECT D.PRINTSORT, D.LOHNARTIKELID, D.MONATSCODE, D.BETRAG FROM BASISDETAIL D "
-                            "JOIN BASIS B ON B.BASIS_ID = D.BASISID AND B.MONATSCODE = D.MONATSCODE "
-                            "WHERE B.ANSTELLUNGID = ? ORDER BY D.BASISDETAIL_ID"),
-                          {anstellungId});
-    addSnapshotRows(f, q);
-    for (const PayrollMonth& m :
-         payrollMonths(S("SELECT BASIS_ID, MONATSCODE, AHVBASIS, UVGBASIS FROM BASIS WHERE ANSTELLUNGID = ? "
-                         "ORDER BY MONATSCODE"),
-                       {anstellungId})) {
+    // The months of the employment and their printed rows.
+    addSnapshotRows(f, documentsql::employmentSnapshotRows(anstellungId));
+    for (const documentsql::MonthBases& m : documentsql::employmentMonthBases(anstellungId)) {
         // In January a correction base of zero or less shows as zero.
         const bool january = m.month == 1;
         f.setBase(m.month, january && m.ahv <= Decimal() ? Decimal() : m.ahv,
@@ -311,21 +273,18 @@ void fillCompanyStatement(const QString& year) {
     fillDocumentHeader(S("Jahrestotal Lohnkonten der Firma ") + year);
     GrundTabellenErstellen();
     Filler f;
-    QSqlQuery q = execSql(S("SELECT PRINTSORT, LOHNARTIKELID, MONATSCODE, BETRAG FROM BASISDETAIL "
-                            "WHERE PRINTSORT IN ('1', '2', '3') ORDER BY BASISDETAIL_ID"));
-    addSnapshotRows(f, q);
-    for (const PayrollMonth& m : payrollMonths(
-             S("SELECT BASIS_ID, MONATSCODE, AHVBASIS, UVGBASIS FROM BASIS ORDER BY MONATSCODE"), {}))
+    addSnapshotRows(f, documentsql::companySnapshotRows());
+    for (const documentsql::MonthBases& m : documentsql::allMonthBases())
         f.setBase(m.month, m.ahv, m.uvg, true);
     f.write();
 }
 
 QString employeeStatementPdfName(const QString& mitName1, const QString& year) {
-    return safeName(mitName1.trimmed()) + S("_Monatstotal Lohnkonto_") + safeName(year.trimmed()) + S(".pdf");
+    return safeFileNamePart(mitName1) + S("_Monatstotal Lohnkonto_") + safeFileNamePart(year) + S(".pdf");
 }
 
 QString companyStatementPdfName(const QString& year) {
-    return S("Jahrestotal_Lohnkonten_") + safeName(year.trimmed()) + S(".pdf");
+    return S("Jahrestotal_Lohnkonten_") + safeFileNamePart(year) + S(".pdf");
 }
 
 QByteArray statementCsv() {

@@ -3,9 +3,10 @@
 #include "core/Decimal.h"
 #include "core/Format.h"
 #include "core/MonthKeys.h"
+#include "core/PrivateFile.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
-#include "db/Sql.h"
+#include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
@@ -48,11 +49,11 @@ struct Output {
             fail(pdfName, error);
         else
             out << pdf << Qt::endl;
-        const QString folder = documentPdfFolder();
+        const QString folder = documentsql::pdfFolder();
         const QString csvPath = QDir(folder).filePath(csvTwinName(pdfName));
         if (folder.isEmpty())
             fail(csvTwinName(pdfName), S("Es ist kein PDF-Verzeichnis eingestellt."));
-        else if (!writeOwnerOnlyFile(csvPath, csv, &error))
+        else if (!writePrivateFile(csvPath, csv, &error))
             fail(csvTwinName(pdfName), error);
         else
             out << csvPath << Qt::endl;
@@ -91,28 +92,16 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
     const auto who = [&](int id) { return names.value(id, S("Anstellung %1").arg(id)); };
 
     // Months and whether their payslip was printed (a snapshot exists).
-    struct Month {
-        int anstellung, code;
-        bool printed, open;
-        Decimal brutto;
-    };
-    std::vector<Month> months;
-    QSqlQuery q =
-        execSql(S("SELECT B.ANSTELLUNGID, B.MONATSCODE, B.STATUS, B.BRUTTOSUMME, "
-                  "(SELECT COUNT(*) FROM BASISDETAIL D WHERE D.BASISID = B.BASIS_ID AND "
-                  "D.MONATSCODE = B.MONATSCODE) FROM BASIS B ORDER BY B.ANSTELLUNGID, B.MONATSCODE"));
-    while (q.next())
-        months.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(4).toInt() > 0,
-                          q.value(2).toString().trimmed() == QLatin1String("1"),
-                          Decimal::fromVariant(q.value(3))});
+    using Month = documentsql::PayrollMonthState;
+    const std::vector<Month> months = documentsql::payrollMonthStates();
     for (const Month& m : months)
         if (!m.printed)
             findings << S("Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt im Lohnausweis und in den "
                           "Lohnkonten")
-                            .arg(who(m.anstellung), monthName(m.code));
+                            .arg(who(m.anstellungId), monthName(m.month));
     for (const Month& m : months)
         if (m.open)
-            findings << S("Hinweis: %1: %2 ist noch offen").arg(who(m.anstellung), monthName(m.code));
+            findings << S("Hinweis: %1: %2 ist noch offen").arg(who(m.anstellungId), monthName(m.month));
 
     // Box 8 against the printed gross totals; the payslip rounds its base line to 5 Rappen.
     const std::array<QString, 22> assignment = certificateAssignment();
@@ -120,8 +109,8 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
         Decimal sum;
         int printed = 0;
         for (const Month& m : months)
-            if (m.anstellung == e.id && m.printed) {
-                sum += m.brutto;
+            if (m.anstellungId == e.id && m.printed) {
+                sum += m.gross;
                 ++printed;
             }
         const Decimal diff = e.box8 - sum;
@@ -129,21 +118,17 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
             continue;
         // Articles whose printed amounts are in the gross total but on no gross box, or the reverse.
         QStringList causes;
-        QSqlQuery r = execSql(S("SELECT LOHNARTIKELID, LOHNART, PRINTSORT, SUM(BETRAG) FROM BASISDETAIL "
-                                "WHERE ANSTELLUNGID = ? AND LOHNARTIKELID <> 0 "
-                                "GROUP BY LOHNARTIKELID, LOHNART, PRINTSORT ORDER BY LOHNARTIKELID"),
-                              {e.id});
-        while (r.next()) {
-            const int article = r.value(0).toInt();
+        for (const documentsql::ArticleTotal& r : documentsql::articleTotals(e.id)) {
+            const int article = r.article;
             const QString zif = article >= 1 && article <= 21 ? assignment[size_t(article)] : QString();
-            const bool inGross = r.value(2).toString().trimmed() == QLatin1String("1");
+            const bool inGross = r.printSort.trimmed() == QLatin1String("1");
             const bool onGrossBox = boxFeedsGross(article, zif);
             if (inGross == onGrossBox)
                 continue;
             const QString where = zif.isEmpty() ? S("auf keiner Ziffer") : zif;
             causes << S("%1 %2 (%3%4)")
-                          .arg(r.value(1).toString().trimmed(), money(Decimal::fromVariant(r.value(3))),
-                               where, inGross ? QString() : S(", nicht im Bruttolohn"));
+                          .arg(r.name.trimmed(), money(r.sum), where,
+                               inGross ? QString() : S(", nicht im Bruttolohn"));
         }
         findings << S("Hinweis: %1: Lohnausweis Ziffer 8 %2 weicht um %3 von der Summe der gedruckten "
                       "Bruttolöhne %4 ab%5")
@@ -165,9 +150,7 @@ int printYearDocuments(QTextStream& out) {
     Dataset* a = db->FDAnstellungQuery;
     std::vector<Employment> list;
     try {
-        a->setSql(S("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                    "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
-        a->open();
+        db->openEmploymentsWithEmployee();
         for (a->first(); !a->eof(); a->next())
             list.push_back(
                 {a->fieldByName(S("ANSTELLUNG_ID")).asInt(), a->fieldByName(S("MITNAME1")).asString(), {}});

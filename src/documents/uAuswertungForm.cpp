@@ -24,12 +24,10 @@ QString S(const char* s) {
 
 Dataset* employments() {
     Dataset* a = DBModule()->FDAnstellungQuery;
-    if (!a->isActive() || !a->hasField(S("MITNAME1"))) {
-        a->setSql(S("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                    "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
-        a->open();
-    }
-    return a;
+    // Another window may have left the set open without the employee's columns.
+    if (a->isActive() && a->hasField(S("MITNAME1")))
+        return a;
+    return DBModule()->openEmploymentsWithEmployee();
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
-#include "db/Sql.h"
+#include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
@@ -132,11 +132,7 @@ bool boxFeedsGross(int article, const QString& ziffer) {
 
 std::array<QString, 22> certificateAssignment() {
     std::array<QString, 22> out;
-    Dataset* z = DBModule()->FDZiffernQuery;
-    if (!z->isActive()) {
-        z->setSql(S("SELECT * FROM LAZIFFERN ORDER BY LAZIFFERN_ID"));
-        z->open();
-    }
+    Dataset* z = documentsql::ensureBoxAssignment();
     const int col = z->fieldIndex(S("ZIFFER"));
     for (int r = 0; r < z->recordCount() && r < 21; ++r)
         out[size_t(r + 1)] = z->valueAt(r, col).toString().trimmed();
@@ -191,12 +187,10 @@ void fillCertificate() {
 
     // Every printed row of the employment, oldest first, so the latest name of an article wins.
     const std::array<QString, 22> assignment = certificateAssignment();
-    QSqlQuery q = execSql(S("SELECT LOHNARTIKELID, BETRAG, LOHNART FROM BASISDETAIL WHERE ANSTELLUNGID = ? "
-                            "ORDER BY BASISDETAIL_ID"),
-                          {anst->fieldByName(S("ANSTELLUNG_ID")).value()});
-    while (q.next()) {
-        const int article = q.value(0).toInt();
-        const Decimal amount = Decimal::fromVariant(q.value(1));
+    for (const documentsql::CertificateLine& line :
+         documentsql::certificateLines(anst->fieldByName(S("ANSTELLUNG_ID")).asInt())) {
+        const int article = line.article;
+        const Decimal& amount = line.amount;
         if (article == 0) {
             v[Lohn] += amount;
             continue;
@@ -211,7 +205,7 @@ void fillCertificate() {
         else
             v[b->target] -= amount;
         if (b->text != NoText)
-            texts[b->text] = q.value(2).toString();
+            texts[b->text] = line.name;
     }
 
     kopf->edit();
@@ -288,11 +282,7 @@ TLaVorPrt::TLaVorPrt(QWidget* parent) : MasterDialog(parent) {
     setWindowTitle(S("Lohnausweis zum Drucken vorbereiten"));
     resize(1150, 760);
     TDBModule* db = DBModule();
-    Dataset* art = db->FDLohnArtikelQuery;
-    if (!art->isActive()) {
-        art->setSql(S("SELECT * FROM LOHNARTIKEL ORDER BY LOHNARTIKEL_ID"));
-        art->open();
-    }
+    Dataset* art = db->ensureWageArticles();
     certificateAssignment(); // opens the assignment query when needed
 
     auto* root = new QVBoxLayout(this);

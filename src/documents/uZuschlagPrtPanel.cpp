@@ -2,6 +2,7 @@
 
 #include "db/Change.h"
 #include "db/Context.h"
+#include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/uLohnDruck.h"
 #include "payroll/uLohnDetailForm.h"
@@ -254,7 +255,7 @@ void TZuschlagPrtPanel::TabSheetShow() {
                                           QLatin1Char('0'));
     QString folder;
     try {
-        folder = QDir::toNativeSeparators(payslipPdfFolder());
+        folder = QDir::toNativeSeparators(documentsql::pdfFolder());
     } catch (const std::exception&) {
         // The notice then names no folder; printing reports the missing folder itself.
     }
@@ -442,10 +443,9 @@ void TZuschlagPrtPanel::DBCheckBox1Exit() {
 // ---------------------------------------------------------------- printing
 
 bool TZuschlagPrtPanel::employeeOpen() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* form = qobject_cast<TLohnDetailForm*>(w))
-            return form->bound();
-    // Outside the payroll window the current employment row decides.
+    if (TLohnDetailForm* form = LohnDetailForm())
+        return form->bound();
+    // Without the payroll window the current employment row decides.
     Dataset* a = DBModule()->FDAnstellungQuery;
     return a->isActive() && !a->isEmpty();
 }

@@ -1,11 +1,11 @@
 #include "masterdata/uMandantForm.h"
 
 #include "app/uHelpForm.h"
-#include "core/Iban.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "masterdata/EntryChecks.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 
@@ -143,24 +143,11 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
 }
 
 void TMandantForm::PLZDBEditExit() {
-    if (!isEditing(m_set))
-        m_set->edit();
-    const QString plz = m_set->fieldByName(QStringLiteral("PLZ")).asString();
-    if (plz.isEmpty())
-        return;
-    try {
-        const QVariant place = DBModule()->placeOfPostcode(plz);
-        m_set->fieldByName(QStringLiteral("ORT")).setValue(place);
-    } catch (const std::exception& e) {
-        info(QString::fromUtf8(e.what()));
-    }
+    fillPlaceOfPostcode(m_set, QStringLiteral("PLZ"), QStringLiteral("ORT"));
 }
 
 void TMandantForm::PLZDBEditKeyPress(QChar& key) {
-    if (isPostcodeSpecialChar(key)) {
-        info(QString::fromUtf8(kSpecialChars));
-        key = QChar();
-    }
+    refusePostcodeChar(key);
 }
 
 void TMandantForm::HelpBitBtnClick() {
@@ -185,49 +172,27 @@ void TMandantForm::SaveBitBtnClick() {
         focusControl(focus);
     };
     const QString at = QStringLiteral("@");
-    if (text("FIRMENBEZEICHNUNG").isEmpty())
-        return fail(QStringLiteral("Firmen-Name 1 braucht einen Eintrag!"), FirmenNameDBEdit);
-    if (text("FIRMENZUSATZ").isEmpty())
-        return fail(QStringLiteral("Firmen-Name 2 braucht einen Eintrag!"), FirmenZusatzDBEdit);
-    if (text("NAME1").isEmpty())
-        return fail(QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit);
-    if (text("STRASSE").isEmpty())
-        return fail(QStringLiteral("Strasse braucht einen Eintrag!"), StrasseDBEdit);
-    if (text("STRASSENR").isEmpty())
-        return fail(QStringLiteral("Strasse-Nr. braucht einen Eintrag!"), StrasseNrDBEdit);
-    if (text("PLZ").isEmpty())
-        return fail(QStringLiteral("Postleitzahl braucht einen Eintrag!"), PLZDBEdit);
-    if (text("ORT").isEmpty())
-        return fail(QStringLiteral("Ortschaft braucht einen Eintrag!"), OrtDBEdit);
-    if (text("TELEFON1").isEmpty())
-        return fail(QStringLiteral("Telefon braucht einen Eintrag!"), Telefon1DBEdit);
-    if (text("MOBIL1").isEmpty())
-        return fail(QStringLiteral("Mobil braucht einen Eintrag!"), Mobil1DBEdit);
-    if (text("EMAIL1").isEmpty())
-        return fail(QStringLiteral("E-Mail braucht einen Eintrag!"), EMail1DBEdit);
+    if (!checkCompulsory(
+            this, m_set,
+            {{"FIRMENBEZEICHNUNG", QStringLiteral("Firmen-Name 1 braucht einen Eintrag!"), FirmenNameDBEdit},
+             {"FIRMENZUSATZ", QStringLiteral("Firmen-Name 2 braucht einen Eintrag!"), FirmenZusatzDBEdit},
+             {"NAME1", QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit}}) ||
+        !checkAddress(this, m_set, "", {StrasseDBEdit, StrasseNrDBEdit, PLZDBEdit, OrtDBEdit},
+                      QStringLiteral("Ortschaft")) ||
+        !checkCompulsory(this, m_set,
+                         {{"TELEFON1", QStringLiteral("Telefon braucht einen Eintrag!"), Telefon1DBEdit},
+                          {"MOBIL1", QStringLiteral("Mobil braucht einen Eintrag!"), Mobil1DBEdit},
+                          {"EMAIL1", QStringLiteral("E-Mail braucht einen Eintrag!"), EMail1DBEdit}}))
+        return;
     if (!text("EMAIL1").contains(at))
         return fail(QStringLiteral("Ungültige E-Mail Adresse!"), EMail1DBEdit);
-    if (text("BANKNAME").isEmpty())
-        return fail(QStringLiteral("BankName braucht einen Eintrag!"), BankNameDBEdit);
-    if (text("IBAN").isEmpty())
-        return fail(QStringLiteral("IBAN braucht einen Eintrag!"), IBANDBEdit);
-    if (text("SWIFTCODE").isEmpty())
-        return fail(QStringLiteral("BIC (Swift) braucht einen Eintrag!"), SWIFTDBEdit);
-    if (text("IBAN").size() != kIbanTypedLength) {
-        info(QStringLiteral("IBAN von Bankverbindung 1 ist ungültig, bitte auch Leerzeichen überprüfen!"));
+    if (!checkCompulsory(
+            this, m_set,
+            {{"BANKNAME", QStringLiteral("BankName braucht einen Eintrag!"), BankNameDBEdit},
+             {"IBAN", QStringLiteral("IBAN braucht einen Eintrag!"), IBANDBEdit},
+             {"SWIFTCODE", QStringLiteral("BIC (Swift) braucht einen Eintrag!"), SWIFTDBEdit}}) ||
+        !checkTypedIban(this, text("IBAN"), QStringLiteral("Bankverbindung 1"), IBANDBEdit))
         return;
-    }
-    switch (qrIbanCheck(text("IBAN"))) {
-    case QrIbanCheck::QrIban:
-        dialogs().warning(
-            QStringLiteral("Bankverbindung 1 fehlerhaft. Dies ist eine QRIBAN Nummer. Verwenden "
-                           "Sie die normale IBAN Nummer!"));
-        return;
-    case QrIbanCheck::NotANumber:
-        return fail(QString::fromUtf8(kIbanNotANumber), IBANDBEdit);
-    case QrIbanCheck::Ok:
-        break;
-    }
     if (text("LOHNBUCHHALTUNG").isEmpty())
         return fail(QStringLiteral("Verantwortlicher der Lohnverwaltung braucht einen Eintrag!"),
                     BuchHaltungDBEdit);

@@ -1,10 +1,10 @@
 #include "masterdata/uMitarbeiterMut.h"
 
-#include "core/Iban.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "masterdata/EntryChecks.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -212,24 +212,11 @@ void TMitarbeiterMut::AustrittDateTimePickerChange() {
 }
 
 void TMitarbeiterMut::PLZDBEditExit() {
-    const QString plz = m_set->fieldByName(QStringLiteral("MITPLZ")).asString();
-    if (plz.isEmpty())
-        return;
-    try {
-        const QVariant town = DBModule()->placeOfPostcode(plz);
-        if (!isEditing(m_set))
-            m_set->edit();
-        m_set->fieldByName(QStringLiteral("MITORT")).setValue(town);
-    } catch (const std::exception& e) {
-        info(QString::fromUtf8(e.what()));
-    }
+    fillPlaceOfPostcode(m_set, QStringLiteral("MITPLZ"), QStringLiteral("MITORT"));
 }
 
 void TMitarbeiterMut::PLZDBEditKeyPress(QChar& key) {
-    if (isPostcodeSpecialChar(key)) {
-        info(QString::fromUtf8(kSpecialChars));
-        key = QChar();
-    }
+    refusePostcodeChar(key);
 }
 
 void TMitarbeiterMut::OrtDBEditExit() {
@@ -246,30 +233,27 @@ void TMitarbeiterMut::SaveBitBtnClick() {
         info(msg);
         focusControl(focus);
     };
-    if (text("MITAHVNR").isEmpty())
-        return fail(QStringLiteral("AHV-Nr. braucht einen Eintrag!"), AHVDBEdit);
-    if (text("MITANSCHRIFT").isEmpty())
-        return fail(QStringLiteral("Anschrift braucht einen Eintrag!"), AnschriftDBComboBox);
-    if (text("MITNAME1").isEmpty())
-        return fail(QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit);
-    if (text("MITSTRASSE").isEmpty())
-        return fail(QStringLiteral("Strasse braucht einen Eintrag!"), StrasseDBEdit);
-    if (text("MITSTRASSENR").isEmpty())
-        return fail(QStringLiteral("Strasse-Nr. braucht einen Eintrag!"), StrasseNrDBEdit);
-    if (text("MITPLZ").isEmpty())
-        return fail(QStringLiteral("Postleitzahl braucht einen Eintrag!"), PLZDBEdit);
-    if (text("MITORT").isEmpty())
-        return fail(QStringLiteral("Ort braucht einen Eintrag!"), OrtDBEdit);
-    if (text("MITBEZEICHNUNG").isEmpty())
-        return fail(QStringLiteral("Bezeichnung braucht einen Eintrag!"), KurzbzDBEdit);
+    if (!checkCompulsory(
+            this, m_set,
+            {{"MITAHVNR", QStringLiteral("AHV-Nr. braucht einen Eintrag!"), AHVDBEdit},
+             {"MITANSCHRIFT", QStringLiteral("Anschrift braucht einen Eintrag!"), AnschriftDBComboBox},
+             {"MITNAME1", QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit}}) ||
+        !checkAddress(this, m_set, "MIT", {StrasseDBEdit, StrasseNrDBEdit, PLZDBEdit, OrtDBEdit},
+                      QStringLiteral("Ort")) ||
+        !checkCompulsory(
+            this, m_set,
+            {{"MITBEZEICHNUNG", QStringLiteral("Bezeichnung braucht einen Eintrag!"), KurzbzDBEdit}}))
+        return;
     if (!text("MITEMAIL1").isEmpty() && !text("MITEMAIL1").contains(QLatin1Char('@'))) {
         info(QStringLiteral("Ungültige E-Mail Adresse!"));
         return;
     }
-    if (text("MITARTARBEITSZEIT").isEmpty())
-        return fail(QStringLiteral("Arbeitszeit braucht einen Eintrag!"), ArbZeitDBComboBox);
-    if (text("MITEINGESTELLT").isEmpty())
-        return fail(QStringLiteral("Eingestellt als braucht einen Eintrag!"), EingestelltDBEdit);
+    if (!checkCompulsory(
+            this, m_set,
+            {{"MITARTARBEITSZEIT", QStringLiteral("Arbeitszeit braucht einen Eintrag!"), ArbZeitDBComboBox},
+             {"MITEINGESTELLT", QStringLiteral("Eingestellt als braucht einen Eintrag!"),
+              EingestelltDBEdit}}))
+        return;
     if (m_set->fieldByName(QStringLiteral("MITEINTRITT")).isNull())
         return fail(QStringLiteral("Eintritt braucht einen Eintrag!"), EintrittDBEdit);
     if (m_set->fieldByName(QStringLiteral("MITEINTRITT")).asDate() > QDate::currentDate())
@@ -280,22 +264,8 @@ void TMitarbeiterMut::SaveBitBtnClick() {
         (RentDBComboBox2->currentText().isEmpty() || RentDBComboBox2->currentText() == QLatin1String("0.00")))
         return fail(QStringLiteral("Rentner Freigrenze braucht einen Eintrag > 0 !"), RentDBComboBox2);
     const QString iban = text("MITIBAN");
-    if (!iban.isEmpty()) {
-        if (iban.size() != kIbanTypedLength) {
-            info(QStringLiteral("IBAN von Bankverbindung ist ungültig, bitte auch Leerzeichen überprüfen!"));
-            return;
-        }
-        switch (qrIbanCheck(iban)) {
-        case QrIbanCheck::QrIban:
-            dialogs().warning(QStringLiteral("Bankverbindung 1 fehlerhaft. Dies ist eine QRIBAN Nummer. "
-                                             "Verwenden Sie die normale IBAN Nummer!"));
-            return;
-        case QrIbanCheck::NotANumber:
-            return fail(QString::fromUtf8(kIbanNotANumber), IbanDBEdit);
-        case QrIbanCheck::Ok:
-            break;
-        }
-    }
+    if (!iban.isEmpty() && !checkTypedIban(this, iban, QStringLiteral("Bankverbindung"), IbanDBEdit))
+        return;
     if (!checkTextLengths(this, m_set))
         return;
 

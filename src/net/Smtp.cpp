@@ -2,6 +2,10 @@
 
 #include "net/CurlGlobal.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUuid>
 #include <cstring>
 #include <curl/curl.h>
 
@@ -22,6 +26,19 @@ size_t readPayload(char* buffer, size_t size, size_t nitems, void* user) {
     memcpy(buffer, up->data->constData() + up->pos, n);
     up->pos += qsizetype(n);
     return n;
+}
+
+QByteArray headerText(const QString& text) {
+    // Header values never carry line breaks; non-ASCII text is encoded as one UTF-8 word.
+    QString clean = text;
+    clean.replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "));
+    bool ascii = true;
+    for (QChar c : clean)
+        if (c.unicode() > 126)
+            ascii = false;
+    if (ascii)
+        return clean.toLatin1();
+    return "=?UTF-8?B?" + clean.toUtf8().toBase64() + "?=";
 }
 
 } // namespace
@@ -72,6 +89,43 @@ bool smtpSubmit(const SmtpSettings& s, const QByteArray& envelopeFrom, const QLi
     if (rc != CURLE_OK)
         return fail(QString::fromUtf8(curl_easy_strerror(rc)));
     return true;
+}
+
+bool plausibleMailAddress(const QString& address) {
+    static const QRegularExpression re(QStringLiteral("^[^\\s<>@,;\"]+@[^\\s<>@,;\"]+$"));
+    return re.match(address).hasMatch();
+}
+
+QByteArray composeMail(const MailMessage& m) {
+    QByteArray out;
+    const QLocale c(QLocale::C);
+    out +=
+        "Date: " +
+        c.toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() +
+        "\r\n";
+    out += "From: <" + headerText(m.from) + ">\r\n";
+    out += "To: <" + headerText(m.to) + ">\r\n";
+    out += "Subject: " + headerText(m.subject) + "\r\n";
+    out += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() +
+           "@lohnprogramm>\r\n";
+    out += "MIME-Version: 1.0\r\n";
+    out += "Content-Type: text/plain; charset=UTF-8\r\n";
+    out += "Content-Transfer-Encoding: 8bit\r\n";
+    out += "\r\n";
+    QString body = m.body;
+    body.remove(QLatin1Char('\r'));
+    for (const QString& line : body.split(QLatin1Char('\n')))
+        out += line.toUtf8() + "\r\n";
+    return out;
+}
+
+bool sendMail(const SmtpSettings& settings, const MailMessage& m, QString* error) {
+    if (!plausibleMailAddress(m.from) || !plausibleMailAddress(m.to)) {
+        if (error)
+            *error = QStringLiteral("Ungültige E-Mail-Adresse");
+        return false;
+    }
+    return smtpSubmit(settings, m.from.toUtf8(), {m.to.toUtf8()}, composeMail(m), error);
 }
 
 } // namespace lp

@@ -51,9 +51,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
     QString failure;
     auto step = [&failure](const QString& what, const std::function<void()>& f) {
         try {
-            Transaction t;
-            f();
-            t.commit();
+            changeOrThrow({}, f);
             return true;
         } catch (const std::exception& e) {
             failure = what + QStringLiteral(": ") + oneLine(QString::fromUtf8(e.what()));
@@ -74,9 +72,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
     details->setParams({orderId});
     details->open();
 
-    Dataset* e = db->FDAnstellungQuery;
-    e->setSql(paymentsql::employmentsWithEmployee());
-    e->open();
+    Dataset* e = db->openEmploymentsWithEmployee();
     int inserted = 0;
     for (e->first(); !e->eof(); e->next()) {
         const TransferRefusal r = checkTransfer(e, *month);

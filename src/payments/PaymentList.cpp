@@ -1,6 +1,7 @@
 #include "payments/PaymentList.h"
 
 #include "db/Context.h"
+#include "db/DocumentQueries.h"
 #include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/uPrtModule.h"
@@ -18,14 +19,6 @@ namespace lp {
 namespace {
 QString shortDate(const QDate& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
-
-QString settingsPdfFolder() {
-    Dataset* s = DBModule()->FDSettingsQuery;
-    if (!s->isActive())
-        s->open();
-    s->first();
-    return s->isEmpty() ? QString() : s->fieldByName(QStringLiteral("DATEIPATH")).asString().trimmed();
 }
 } // namespace
 
@@ -113,7 +106,8 @@ QString printPaymentList(int orderId, bool preview) {
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    rep->exportFolder = settingsPdfFolder().isEmpty() ? folder : settingsPdfFolder();
+    const QString pdfFolder = documentsql::pdfFolder();
+    rep->exportFolder = pdfFolder.isEmpty() ? folder : pdfFolder;
     rep->exportFileName = QFileInfo(path).fileName();
     if (preview && !rep->showPreview())
         return QString();

@@ -110,43 +110,40 @@ XmlValidation validateParsed(xmlDocPtr doc, const QString& schemaPath, ErrorSink
     return r;
 }
 
-} // namespace
-
-XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath) {
+// Loads in; when out is given, writes the loaded document out again (UTF-8); then validates it.
+XmlValidation loadAndValidate(const QByteArray& in, QByteArray* out, const QString& schemaPath,
+                              bool* parsed) {
     ErrorSink sink;
     ErrorScope scope(&sink);
-    xmlDocPtr doc = parse(xml);
+    xmlDocPtr doc = parse(in);
+    if (parsed)
+        *parsed = doc != nullptr;
     if (!doc) {
         XmlValidation r;
         r.code = sink.seen ? sink.code : -1;
         r.reason = sink.reason;
         return r;
+    }
+    if (out) {
+        xmlChar* mem = nullptr;
+        int size = 0;
+        xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 1);
+        *out = QByteArray(reinterpret_cast<const char*>(mem), size);
+        xmlFree(mem);
     }
     XmlValidation r = validateParsed(doc, schemaPath, sink);
     xmlFreeDoc(doc);
     return r;
 }
+} // namespace
+
+XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath) {
+    return loadAndValidate(xml, nullptr, schemaPath, nullptr);
+}
 
 XmlValidation reserializeAndValidate(const QByteArray& in, QByteArray* out, const QString& schemaPath,
                                      bool* parsed) {
-    ErrorSink sink;
-    ErrorScope scope(&sink);
-    xmlDocPtr doc = parse(in);
-    *parsed = doc != nullptr;
-    if (!doc) {
-        XmlValidation r;
-        r.code = sink.seen ? sink.code : -1;
-        r.reason = sink.reason;
-        return r;
-    }
-    xmlChar* mem = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 1);
-    *out = QByteArray(reinterpret_cast<const char*>(mem), size);
-    xmlFree(mem);
-    XmlValidation r = validateParsed(doc, schemaPath, sink);
-    xmlFreeDoc(doc);
-    return r;
+    return loadAndValidate(in, out, schemaPath, parsed);
 }
 
 XmlValidation ValidateXMLFile(const QString& xmlPath, const QString& schemaPath) {
@@ -159,27 +156,6 @@ XmlValidation ValidateXMLFile(const QString& xmlPath, const QString& schemaPath)
         return r;
     }
     return ValidateXMLDoc(f.readAll(), schemaPath);
-}
-
-bool reserializeXml(const QByteArray& in, QByteArray* out, XmlValidation* error) {
-    ErrorSink sink;
-    ErrorScope scope(&sink);
-    xmlDocPtr doc = parse(in);
-    if (!doc) {
-        if (error) {
-            error->ok = false;
-            error->code = sink.seen ? sink.code : -1;
-            error->reason = sink.reason;
-        }
-        return false;
-    }
-    xmlChar* mem = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemoryEnc(doc, &mem, &size, "UTF-8", 1);
-    *out = QByteArray(reinterpret_cast<const char*>(mem), size);
-    xmlFree(mem);
-    xmlFreeDoc(doc);
-    return true;
 }
 
 } // namespace lp

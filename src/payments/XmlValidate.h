@@ -19,10 +19,6 @@ struct XmlValidation {
 XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath);
 XmlValidation ValidateXMLFile(const QString& xmlPath, const QString& schemaPath);
 
-// Loads an XML document and writes it out again through the parser (UTF-8); false with the
-// parser's error in *error when the text is not well-formed.
-bool reserializeXml(const QByteArray& in, QByteArray* out, XmlValidation* error);
-
 // Both in one pass: loads the text (parsed false when it is not well-formed), writes the document
 // out again into *out and validates the loaded document against the schema.
 XmlValidation reserializeAndValidate(const QByteArray& in, QByteArray* out, const QString& schemaPath,

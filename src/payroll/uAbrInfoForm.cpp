@@ -1,5 +1,6 @@
 #include "payroll/uAbrInfoForm.h"
 
+#include "db/Change.h"
 #include "db/uDBModule.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -57,38 +58,24 @@ void TAbrInfoForm::MitInfoBitBtnClick() {
 
 void TAbrInfoForm::save() {
     RecordSet* set = boundSet();
-    try {
-        {
-            Transaction t;
-            set->post();
-            t.commit();
-        }
-        if (m_mode == Mode::Payroll) {
-            Transaction t;
-            set->edit();
-            set->fieldByName(QStringLiteral("BEMERKUNGEN"))
-                .setString(DBRichEdit1->toPlainText().isEmpty() ? QStringLiteral("")
-                                                                : QStringLiteral("Info vorhanden"));
-            set->post();
-            t.commit();
-        }
-    } catch (const std::exception&) {
-        set->cancel();
-        try {
-            set->refresh();
-        } catch (const std::exception&) {
-        }
-        info(QStringLiteral("Fehler in der Verarbeitung von Infos, Daten werden rückgängig gemacht!"));
-    }
+    const QString failed =
+        QStringLiteral("Fehler in der Verarbeitung von Infos, Daten werden rückgängig gemacht!");
+    // The text and its marker are two changes: a saved text stays saved if the marker fails.
+    if (!applyChange(failed, {set}, [set] { set->post(); }) || m_mode != Mode::Payroll)
+        return;
+    applyChange(failed, {set}, [&] {
+        set->edit();
+        set->fieldByName(QStringLiteral("BEMERKUNGEN"))
+            .setString(DBRichEdit1->toPlainText().isEmpty() ? QStringLiteral("")
+                                                            : QStringLiteral("Info vorhanden"));
+        set->post();
+    });
 }
 
 void TAbrInfoForm::abort() {
     RecordSet* set = boundSet();
     set->cancel();
-    try {
-        set->refresh();
-    } catch (const std::exception&) {
-    }
+    refreshQuietly({set});
 }
 
 void TAbrInfoForm::SaveBitBtnClick() {

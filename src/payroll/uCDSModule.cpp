@@ -155,9 +155,6 @@ TCDSModule::TCDSModule(QObject* parent) : QObject(parent) {
          {AuszugDetailDataSet4, AuszugTotalDataSet1, AuszugTotalDataSet2, AuszugTotalDataSet3})
         addMonthColumns(s, false);
 
-    GJahrDataSet = make(QStringLiteral("GJahrDataSet"), QString());
-    addCols(GJahrDataSet, {{"Jahr", T, 4, ""}, {"JahrText", T, 20, ""}});
-
     TmpDataSet = make(QStringLiteral("TmpDataSet"), QString());
     addCols(TmpDataSet, {{"Id", I, 0, ""},
                          {"MitarbeiterId", I, 0, ""},
@@ -230,8 +227,7 @@ void TCDSModule::Stundenberechnung() {
             Std += decimalAt(*hours, row, QStringLiteral("STUNDEN")).round(4);
     }
     StundenText = formatDecimal(Std, QStringLiteral("0.00"));
-    if (showHours)
-        showHours(StundenText);
+    emit hoursComputed(StundenText);
     if (!basis->isActive() || basis->isEmpty())
         return;
     const QString abrechnung = basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).asString().trimmed();
@@ -244,10 +240,7 @@ void TCDSModule::Stundenberechnung() {
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung")).setString(hoursLine);
         cdsRumpf->post();
     }
-    Dataset* z = db->FDZuschlagQuery;
-    z->setSql(QStringLiteral("SELECT * FROM LOHNZUSCHLAG WHERE BASISID = ? ORDER BY LOHNZUSCHLAG_ID"));
-    z->setParams({basis->fieldByName(QStringLiteral("BASIS_ID")).value()});
-    z->open();
+    Dataset* z = db->openSupplements(basis->fieldByName(QStringLiteral("BASIS_ID")).value());
     if (hourly && zulagen == QLatin1String("Wahr")) {
         cdsRumpf->append();
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung"))

@@ -28,7 +28,6 @@ public:
     MemDataset* AuszugTotalDataSet1;  // "frxDBDataset10"
     MemDataset* AuszugTotalDataSet2;  // "frxDBDataset11"
     MemDataset* AuszugTotalDataSet3;  // "frxDBDataset12"
-    MemDataset* GJahrDataSet;
     MemDataset* TmpDataSet;
 
     // Every set that a template may address, by its report name.
@@ -39,8 +38,6 @@ public:
     Decimal Std;
     // Text of the payroll window's hours panel after the last Stundenberechnung.
     QString StundenText = QStringLiteral("0.00");
-    // The payroll window shows the hours total through this seam.
-    std::function<void(const QString&)> showHours;
 
     // Totals the current payroll's hours, shows them and writes the hourly-wage body lines of cdsRumpf;
     // re-opens the month's supplements in FDZuschlagQuery.
@@ -50,6 +47,10 @@ public:
 
     // Display formats that are (re)applied whenever a set is opened.
     static void applyFormats(MemDataset* set);
+
+signals:
+    // The hours total of the current payroll was computed (the payroll window shows it).
+    void hoursComputed(const QString& text);
 
 private:
     MemDataset* make(const QString& name, const QString& reportName);

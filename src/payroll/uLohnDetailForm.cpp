@@ -227,7 +227,7 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
             ArtDrawColumnCell(g, st, row, f);
         };
 
-    CDSModule()->showHours = [this](const QString& text) { pStunden->setText(text); };
+    connect(CDSModule(), &TCDSModule::hoursComputed, pStunden, &QLabel::setText);
     launchers().recomputePayroll = [] {
         if (TLohnDetailForm* f = LohnDetailForm())
             f->CalcBitBtnClick();
@@ -236,13 +236,10 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
         if (TLohnDetailForm* f = LohnDetailForm())
             f->rebindWageField(einheit);
     };
-    Q_UNUSED(d);
     unbind();
 }
 
 TLohnDetailForm::~TLohnDetailForm() {
-    if (TCDSModule* c = CDSModule())
-        c->showHours = nullptr;
     launchers().recomputePayroll = nullptr;
     launchers().rebindWageField = nullptr;
 }
@@ -564,8 +561,7 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
                            true)) {
         const MonthKey* m = monthByCode(basis->fieldByName(QStringLiteral("MONATSCODE")).asInt());
         const QVariant id = basis->fieldByName(QStringLiteral("BASIS_ID")).value();
-        try {
-            Transaction t;
+        const bool deleted = applyChange(kFehler, {a, basis}, [&] {
             if (m) {
                 a->edit();
                 a->fieldByName(m->stateColumn).clear();
@@ -573,18 +569,13 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
                 a->post();
             }
             // Lines, hours, supplements and the print snapshot go with their month.
-            for (const char* table : {"ABZUG", "STUNDEN", "LOHNZUSCHLAG", "BASISDETAIL"})
-                execSql(QStringLiteral("DELETE FROM %1 WHERE BASISID = ?").arg(QString::fromLatin1(table)),
-                        {id});
+            d->deletePayrollMonthRows(id);
             basis->remove();
-            t.commit();
-            if (d->FDZuschlagQuery->isActive())
-                d->FDZuschlagQuery->refresh();
-        } catch (const std::exception&) {
-            refreshQuietly({a, basis});
-            info(kFehler);
+        });
+        if (!deleted)
             return;
-        }
+        if (d->FDZuschlagQuery->isActive())
+            refreshQuietly({d->FDZuschlagQuery});
         d->FDLohnAbzugQuery->close();
         d->FDLohnStundenQuery->close();
         d->FDZuschlagQuery->close();
@@ -654,11 +645,7 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
                 .setValue(art->fieldByName(QString::fromLatin1(f)).value());
         lines->post();
         if (artikel == 3 || artikel == 14) {
-            Dataset* sozial = d->FDSozialQuery;
-            if (!sozial->isActive()) {
-                sozial->setSql(QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
-                sozial->open();
-            }
+            Dataset* sozial = d->ensureSocialRates();
             Dataset* a = d->FDAnstellungQuery;
             const QString anschrift =
                 a->hasField(QStringLiteral("MITANSCHRIFT"))
@@ -738,8 +725,7 @@ void TLohnDetailForm::edStundenChange() {
 bool TLohnDetailForm::changeHours(bool insert, const Decimal& hours) {
     TDBModule* d = db();
     Dataset* h = d->FDLohnStundenQuery;
-    try {
-        Transaction t;
+    return applyChange(kFehler, {d->FDLohnBasisQuery, h}, [&] {
         if (insert) {
             const QString rate =
                 d->FDLohnBasisQuery->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).displayText();
@@ -754,13 +740,7 @@ bool TLohnDetailForm::changeHours(bool insert, const Decimal& hours) {
         PayrollComputation c(d);
         c.hoursWage(false);
         Sum = c.Sum;
-        t.commit();
-    } catch (const std::exception&) {
-        refreshQuietly({d->FDLohnBasisQuery, h});
-        info(kFehler);
-        return false;
-    }
-    return true;
+    });
 }
 
 void TLohnDetailForm::StdInsertBitBtnClick() {
@@ -837,12 +817,9 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
     Dataset* a = d->FDAnstellungQuery;
     QVariant sum;
     try {
-        sum = scalarSql(
-            QStringLiteral("SELECT ROUND(SUM(STUNDEN),2) AS BETRAG4 FROM ANSTELLUNGDETAIL WHERE "
-                           "ANSTELLUNGDETAILID = ? AND YAER = ? AND MONAT = ?"),
-            {a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
-             a->fieldByName(QStringLiteral("YAER")).asString(),
-             QString::number(d->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).asInt())});
+        sum = d->recordedHours(a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
+                               a->fieldByName(QStringLiteral("YAER")).asString(),
+                               d->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).asInt());
     } catch (const std::exception&) {
         info(kFehler);
         return;
@@ -892,24 +869,17 @@ void TLohnDetailForm::ZuschlagBitBtnClick() {
         return;
     }
     if (basis->fieldByName(QStringLiteral("GRUNDLOHN")).isNull()) {
-        try {
-            Transaction t;
-            basis->edit();
-            basis->fieldByName(QStringLiteral("GRUNDLOHN"))
-                .setValue(d->FDAnstellungQuery->fieldByName(QStringLiteral("GRUNDLOHN")).value());
-            basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
-            basis->post();
-            t.commit();
-        } catch (const std::exception&) {
-            refreshQuietly({basis});
-            info(QStringLiteral(
-                "Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!"));
-        }
+        applyChange(QStringLiteral("Fehler in der Verarbeitung in der Basistabelle, Daten werden "
+                                   "rückgängig gemacht!"),
+                    {basis}, [&] {
+                        basis->edit();
+                        basis->fieldByName(QStringLiteral("GRUNDLOHN"))
+                            .setValue(d->FDAnstellungQuery->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+                        basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
+                        basis->post();
+                    });
     }
-    Dataset* z = d->FDZuschlagQuery;
-    z->setSql(QStringLiteral("SELECT * FROM LOHNZUSCHLAG WHERE BASISID = ? ORDER BY LOHNZUSCHLAG_ID"));
-    z->setParams({basis->fieldByName(QStringLiteral("BASIS_ID")).value()});
-    z->open();
+    d->openSupplements(basis->fieldByName(QStringLiteral("BASIS_ID")).value());
     TZuschlagForm form(this);
     execModal(&form);
 }

@@ -23,24 +23,7 @@ namespace {
 TDBModule* db() {
     return DBModule();
 }
-
-void openEmployments() {
-    Dataset* a = db()->FDAnstellungQuery;
-    a->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                             "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID"));
-    a->open();
-}
 } // namespace
-
-std::function<void()>& TLohnForm::printHook() {
-    static std::function<void()> f;
-    return f;
-}
-
-std::function<void()>& TLohnForm::releaseHook() {
-    static std::function<void()> f;
-    return f;
-}
 
 TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(QStringLiteral("LohnForm"));
@@ -50,7 +33,7 @@ TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
     const QVariant current = a->isActive() && !a->isEmpty() && a->hasField(QStringLiteral("ANSTELLUNG_ID"))
                                  ? a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value()
                                  : QVariant();
-    openEmployments();
+    db()->openEmploymentsWithEmployee();
     if (!current.isNull())
         a->locate(QStringLiteral("ANSTELLUNG_ID"), current);
     auto* root = new QVBoxLayout(this);
@@ -148,34 +131,27 @@ void TLohnForm::UebernehmenBitBtnClick() {
     if (!basis->isEmpty()) {
         basis->first();
         PayrollComputation::openMonthSets(d, false);
-        try {
-            Transaction t;
-            basis->disableControls();
-            for (basis->first(); !basis->eof(); basis->next()) {
-                basis->edit();
-                if (basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).isNull()) {
-                    basis->fieldByName(QStringLiteral("MONATSABRECHNUNG"))
-                        .setValue(a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value());
-                    basis->fieldByName(QStringLiteral("GRUNDLOHN"))
-                        .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
-                    basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
-                    basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
-                        .setValue(a->fieldByName(QStringLiteral("LOHNEINHEIT")).value());
+        applyChange(
+            QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"), {basis}, [&] {
+                ControlsOff quiet(basis);
+                for (basis->first(); !basis->eof(); basis->next()) {
+                    basis->edit();
+                    if (basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).isNull()) {
+                        basis->fieldByName(QStringLiteral("MONATSABRECHNUNG"))
+                            .setValue(a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value());
+                        basis->fieldByName(QStringLiteral("GRUNDLOHN"))
+                            .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+                        basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
+                        basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
+                            .setValue(a->fieldByName(QStringLiteral("LOHNEINHEIT")).value());
+                    }
+                    const MonthKey* m = monthByName(basis->fieldByName(QStringLiteral("MONAT")).asString());
+                    const QVariant state = m ? a->fieldByName(m->stateColumn).value() : QVariant();
+                    basis->fieldByName(QStringLiteral("STATUS"))
+                        .setValue(state.isNull() ? QVariant() : QVariant(QString::number(state.toInt())));
+                    basis->post();
                 }
-                const MonthKey* m = monthByName(basis->fieldByName(QStringLiteral("MONAT")).asString());
-                const QVariant state = m ? a->fieldByName(m->stateColumn).value() : QVariant();
-                basis->fieldByName(QStringLiteral("STATUS"))
-                    .setValue(state.isNull() ? QVariant() : QVariant(QString::number(state.toInt())));
-                basis->post();
-            }
-            basis->enableControls();
-            t.commit();
-        } catch (const std::exception&) {
-            if (basis->controlsDisabled())
-                basis->enableControls();
-            refreshQuietly({basis});
-            info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
-        }
+            });
         basis->last();
         if (w) {
             w->OpenTbl();
@@ -197,18 +173,12 @@ void TLohnForm::EditBitBtnClick() {
         return;
     }
     if (a->fieldByName(QStringLiteral("DATEIPATH")).isNull()) {
-        try {
-            Transaction t;
+        applyChange(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"), {a}, [&] {
             a->edit();
             a->fieldByName(QStringLiteral("DATEIPATH"))
                 .setString(db()->Stammverzeichnis + QStringLiteral("PDF-Dateien"));
             a->post();
-            t.commit();
-        } catch (const std::exception&) {
-            a->cancel();
-            refreshQuietly({a});
-            info(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
-        }
+        });
     }
     TLohnFormMut dlg(this);
     execModal(&dlg);
@@ -228,20 +198,12 @@ void TLohnForm::DeleteBitBtnClick() {
         }
     }
     if (dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true)) {
-        try {
-            Transaction t;
-            a->remove();
-            t.commit();
+        if (applyChange(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"), {a},
+                        [a] { a->remove(); })) {
             a->refresh();
             d->FDLohnBasisQuery->close();
             d->FDLohnAbzugQuery->close();
             d->FDLohnStundenQuery->close();
-        } catch (const std::exception&) {
-            try {
-                a->refresh();
-            } catch (const std::exception&) {
-            }
-            info(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"));
         }
     }
     if (!a->isEmpty())
@@ -253,10 +215,7 @@ void TLohnForm::DeleteBitBtnClick() {
 
 void TLohnForm::openTemplatesOfCurrent() {
     Dataset* a = db()->FDAnstellungQuery;
-    Dataset* q = db()->FDAbfrageQuery;
-    q->setSql(QStringLiteral("SELECT * FROM ABZUGVORLAGE WHERE MITARBEITERID = ? ORDER BY ABZUGVORLAGE_ID"));
-    q->setParams({a->fieldByName(QStringLiteral("MITARBEITER_ID")).value()});
-    q->open();
+    db()->openEmployeeTemplatesInEntryOrder(a->fieldByName(QStringLiteral("MITARBEITER_ID")).value());
 }
 
 void TLohnForm::AnstellungGridKeyUp() {
@@ -274,14 +233,12 @@ void TLohnForm::NeuBitBtnClick() {
 }
 
 void TLohnForm::PrtBitBtnClick() {
-    if (printHook())
-        printHook()();
+    if (launchers().printPayrollList)
+        launchers().printPayrollList();
 }
 
 void TLohnForm::FreigabeBitBtnClick() {
-    if (releaseHook())
-        releaseHook()();
-    else if (launchers().openMonthRelease)
+    if (launchers().openMonthRelease)
         launchers().openMonthRelease();
 }
 

@@ -41,9 +41,7 @@ public:
     QPushButton* HelpBitBtn;
 
     // "Drucken     " (employment list) and "Monatsabrechnungen freigeben" come from the document
-    // and maintenance windows.
-    static std::function<void()>& printHook();
-    static std::function<void()>& releaseHook();
+    // and maintenance windows through Launchers.
 
 private:
     void openTemplatesOfCurrent();

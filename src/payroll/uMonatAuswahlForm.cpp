@@ -1,6 +1,7 @@
 #include "payroll/uMonatAuswahlForm.h"
 
 #include "core/MonthKeys.h"
+#include "db/Change.h"
 #include "db/uDBModule.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/uLohnDetailForm.h"
@@ -21,15 +22,6 @@ const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden
 bool isDuplicateMonth(const std::exception& e) {
     const QString t = QString::fromUtf8(e.what());
     return t.contains(QLatin1String("UQ_BASIS_MONAT"), Qt::CaseInsensitive);
-}
-
-void refreshQuietly(std::initializer_list<Dataset*> sets) {
-    for (Dataset* d : sets) {
-        try {
-            d->refresh();
-        } catch (const std::exception&) {
-        }
-    }
 }
 } // namespace
 
@@ -98,32 +90,31 @@ MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window)
     Dataset* basis = db->FDLohnBasisQuery;
     Dataset* a = db->FDAnstellungQuery;
     try {
-        Transaction t;
-        basis->append();
-        basis->fieldByName(QStringLiteral("MONAT")).setString(month.name);
-        basis->fieldByName(QStringLiteral("MONATSCODE")).setInt(month.code);
-        basis->fieldByName(QStringLiteral("STATUS")).setString(QStringLiteral("1"));
-        const QVariant lohn = a->fieldByName(QStringLiteral("LOHNEINHEIT")).value();
-        for (const char* f : {"MONATSLOHN", "AHVBASIS", "UVGBASIS"})
-            basis->fieldByName(QString::fromLatin1(f)).setValue(lohn);
-        basis->fieldByName(QStringLiteral("FREIGRENZE"))
-            .setValue(a->fieldByName(QStringLiteral("MITRENTNER")).value());
-        basis->fieldByName(QStringLiteral("GRUNDLOHN"))
-            .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
-        const QVariant einheit = a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value();
-        basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).setValue(einheit);
-        if (einheit.toString().trimmed() == QLatin1String("Stundenlohn")) {
-            const QVariant rate = a->fieldByName(QStringLiteral("GRUNDLOHN")).value();
-            basis->fieldByName(QStringLiteral("MONATSLOHN")).setValue(rate);
-            basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).setValue(rate);
-        }
-        basis->post();
-        a->edit();
-        a->fieldByName(month.stateColumn).setInt(1);
-        a->post();
-        t.commit();
+        changeOrThrow({basis, a}, [&] {
+            basis->append();
+            basis->fieldByName(QStringLiteral("MONAT")).setString(month.name);
+            basis->fieldByName(QStringLiteral("MONATSCODE")).setInt(month.code);
+            basis->fieldByName(QStringLiteral("STATUS")).setString(QStringLiteral("1"));
+            const QVariant lohn = a->fieldByName(QStringLiteral("LOHNEINHEIT")).value();
+            for (const char* f : {"MONATSLOHN", "AHVBASIS", "UVGBASIS"})
+                basis->fieldByName(QString::fromLatin1(f)).setValue(lohn);
+            basis->fieldByName(QStringLiteral("FREIGRENZE"))
+                .setValue(a->fieldByName(QStringLiteral("MITRENTNER")).value());
+            basis->fieldByName(QStringLiteral("GRUNDLOHN"))
+                .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+            const QVariant einheit = a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value();
+            basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).setValue(einheit);
+            if (einheit.toString().trimmed() == QLatin1String("Stundenlohn")) {
+                const QVariant rate = a->fieldByName(QStringLiteral("GRUNDLOHN")).value();
+                basis->fieldByName(QStringLiteral("MONATSLOHN")).setValue(rate);
+                basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).setValue(rate);
+            }
+            basis->post();
+            a->edit();
+            a->fieldByName(month.stateColumn).setInt(1);
+            a->post();
+        });
     } catch (const std::exception& e) {
-        refreshQuietly({basis, a});
         // The store keeps one month per employment; a second creation of the same month ends here.
         info(isDuplicateMonth(e)
                  ? QStringLiteral(
@@ -136,32 +127,16 @@ MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window)
         window->pZuschlagPrt->setEnabled(true);
 
     Dataset* lines = db->FDLohnAbzugQuery;
-    try {
+    const bool copied = applyChange(kFehler, {lines}, [&] {
         PayrollComputation::openMonthSets(db, false);
-        Dataset* tpl = db->FDAbfrageQuery;
-        tpl->setSql(QStringLiteral(
-            "SELECT * FROM ABZUGVORLAGE WHERE ABZUGVORLAGE.MITARBEITERID = ? ORDER BY ABZUGVORLAGE_ID"));
-        tpl->setParams({a->fieldByName(QStringLiteral("MITARBEITERID")).value()});
-        tpl->open();
-        Transaction t;
-        lines->disableControls();
-        for (tpl->first(); !tpl->eof(); tpl->next()) {
-            lines->append();
-            for (const char* f : {"LOHNARTIKELID", "PRINTSORT", "LOHNART", "ART", "PROZENT", "BETRAG",
-                                  "AHVPFLICHT", "UVGPFLICHT"})
-                lines->fieldByName(QString::fromLatin1(f))
-                    .setValue(tpl->fieldByName(QString::fromLatin1(f)).value());
-            lines->post();
-        }
-        lines->enableControls();
-        t.commit();
-    } catch (const std::exception&) {
-        if (lines->controlsDisabled())
-            lines->enableControls();
-        refreshQuietly({lines});
-        info(kFehler);
+        db->copyTemplatesIntoMonth(a->fieldByName(QStringLiteral("MITARBEITERID")).value(),
+                                   a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
+                                   basis->fieldByName(QStringLiteral("BASIS_ID")).value(),
+                                   basis->fieldByName(QStringLiteral("MONATSCODE")).value());
+        lines->refresh();
+    });
+    if (!copied)
         return MonthCreation::TemplatesFailed;
-    }
     if (window)
         window->CalcBitBtnClick();
     else

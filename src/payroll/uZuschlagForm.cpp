@@ -32,11 +32,7 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     : MasterDialog(parent ? parent : payrollWindow), m_window(payrollWindow) {
     setObjectName(QStringLiteral("ZuschlagForm"));
     TDBModule* d = db();
-    Dataset* vorlagen = d->FDZuschlagVorlageQuery;
-    if (!vorlagen->isActive()) {
-        vorlagen->setSql(QStringLiteral("SELECT * FROM ZUSCHLAGVORLAGE ORDER BY ZUSCHLAGVORLAGE_ID"));
-        vorlagen->open();
-    }
+    Dataset* vorlagen = d->ensureSupplementTemplates();
     auto* l = new QVBoxLayout(this);
     pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Verwaltung von Zuschlägen beim Stundenlohn"),
                        this);

@@ -5,6 +5,7 @@
 #include "app/uHelpForm.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "db/YearList.h"
 #include "db/uDatenbank.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ TEST(MasterForm, FailingHandlerShowsItsReasonAndTheWindowKeepsWorking) {
 TEST(MasterForm, StartsEmptyAndRefusesWithoutYear) {
     test::TestEnv env(false);
     TMasterForm form;
-    EXPECT_EQ(form.GJahrDataSet->recordCount(), 0);
+    EXPECT_EQ(form.Years->GJahrDataSet->recordCount(), 0);
     EXPECT_EQ(form.windowTitle(), "Tavo-Software Lohnprogramm 260.5000");
     form.VorStartBitBtnClick();
     EXPECT_EQ(env.dialogs().last(), "Bitte zuerst neues Abrechnungsjahr anlegen!");
@@ -152,11 +153,11 @@ TEST(MasterForm, CopyBackGoesOnlyToTheYearPreparedInThisSession) {
     EXPECT_FALSE(QFile::exists(env.dataRoot() + "2026/MAROLIND.FDB"));
     {
         TMasterForm form;
-        ASSERT_TRUE(form.GJahrDataSet->locate("Jahr", "2026"));
+        ASSERT_TRUE(form.Years->GJahrDataSet->locate("Jahr", "2026"));
         form.VorStartBitBtnClick();
         ASSERT_EQ(form.preparedYear(), "2026") << env.dialogs().last().toStdString();
         EXPECT_EQ(readFile(env.dataRoot() + "Sitzung.txt"), "2026\n");
-        form.GJahrDataSet->first(); // the selection moves to 2025; the working file still holds 2026
+        form.Years->GJahrDataSet->first(); // the selection moves to 2025; the working file still holds 2026
         form.close();
         EXPECT_FALSE(env.db().connected()); // closed first so the file is complete
     }
@@ -184,7 +185,7 @@ TEST(MasterForm, PreparingAnotherYearFirstSavesTheOpenOne) {
     form.VorStartBitBtnClick(); // 2025 is selected
     ASSERT_EQ(form.preparedYear(), "2025") << env.dialogs().last().toStdString();
     execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Arbeit 2025')");
-    ASSERT_TRUE(form.GJahrDataSet->locate("Jahr", "2026"));
+    ASSERT_TRUE(form.Years->GJahrDataSet->locate("Jahr", "2026"));
     form.VorStartBitBtnClick(); // saves 2025's work before 2026 is copied in
     ASSERT_EQ(form.preparedYear(), "2026");
     // The working file now holds 2026's saved data, which includes the work of the broken session.
@@ -382,7 +383,7 @@ TEST(MasterForm, WalkFromYearToStartedPayroll) {
         return int(QDialog::Accepted);
     });
     form.NeuBitBtnClick();
-    ASSERT_EQ(form.GJahrDataSet->recordCount(), 1);
+    ASSERT_EQ(form.Years->GJahrDataSet->recordCount(), 1);
     EXPECT_TRUE(QDir(env.dataRoot() + "2026").exists());
     EXPECT_TRUE(QDir(env.dataRoot() + "Data_2026").exists());
 

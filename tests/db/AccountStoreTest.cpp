@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace lp;
@@ -294,6 +295,37 @@ TEST(AccountStore, ChangeWindowChecksInOrderAndStoresNothingOnRefusal) {
                   .toString(),
               sha1HexUpper(QStringLiteral("Abcdefg1")));
     EXPECT_EQ(c.checkLogin(QStringLiteral("Abcdefg1")), TDMClients::LoginResult::Ok);
+}
+
+TEST(AccountStore, FailingReadInTheChangeWindowShowsItsReasonAndTheWindowKeepsWorking) {
+    test::TestEnv env;
+    addCompany(env);
+    TDMClients c(env.dataRoot(), env.programDir());
+    ASSERT_TRUE(c.openStore());
+    ASSERT_TRUE(c.findOrCreateAccount());
+    TEditUserForm f(c);
+    const auto renameHash = [&](const char* from, const char* to) {
+        execSql(QStringLiteral("ALTER TABLE CLIENTTBL ALTER COLUMN %1 TO %2")
+                    .arg(QLatin1String(from), QLatin1String(to)),
+                {}, TDMClients::kConnection);
+        c.FDClientQuery->refresh();
+    };
+    renameHash("PASSWORDHASH", "PASSWORDHASH_WEG"); // the stored hash can no longer be read
+    f.edOldPassword->setText(QStringLiteral("Lohn2026"));
+    env.dialogs().clear();
+    f.CheckBitBtn->click();
+    ASSERT_EQ(env.dialogs().messages.size(), 1u);
+    EXPECT_TRUE(env.dialogs().last().contains(QStringLiteral("PASSWORDHASH")))
+        << env.dialogs().last().toStdString();
+    EXPECT_FALSE(f.edPassword->isEnabled());
+    env.dialogs().clear();
+    f.HelpBitBtn->click(); // still answers
+    EXPECT_EQ(
+        env.dialogs().texts(),
+        QStringList{"Bei Problemen mit dem Passwort ändern, wenden Sie sich an den Software-Hersteller!"});
+    renameHash("PASSWORDHASH_WEG", "PASSWORDHASH");
+    f.CheckBitBtn->click();
+    EXPECT_EQ(env.dialogs().last(), QStringLiteral("Bitte geben Sie nun das neue Kennwort ein!"));
 }
 
 TEST(AccountStore, ResetMailThenChangeOnEmbeddedStore) {

@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 #include "db/Sql.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace lp;
@@ -95,4 +96,19 @@ TEST(ChangeBracket, FailureShowsMessageAndRereadsTheSets) {
               QStringList{"Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"});
     EXPECT_EQ(q->fieldByName("MITNAME1").asString(), "Kept");
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT MITNAME1 FROM MITARBEITER")).toString(), "Kept");
+}
+
+TEST(ChangeBracket, FailureReasonGoesMaskedToTheLog) {
+    test::TestEnv env;
+    EXPECT_FALSE(applyChange(QStringLiteral("Fehler in der Verarbeitung Lohnartikel!"), {}, [] {
+        throw DbError("login with PASSWORD 'Hidden-4711' refused: lock conflict on table LOHNARTIKEL");
+    }));
+    QFile log(env.dataRoot() + QStringLiteral("lohnprogramm.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler in der Verarbeitung Lohnartikel!")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("lock conflict on table LOHNARTIKEL"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Hidden-4711")));
+    EXPECT_EQ(env.dialogs().texts(), QStringList{"Fehler in der Verarbeitung Lohnartikel!"});
 }

@@ -146,7 +146,6 @@ TEST(Lists, EmployeeAndPayrollListRowsAndMessages) {
     EXPECT_EQ(PrtModule()->frxReport1->exportFileName, "Lohnliste " + t.env.state().openYear + ".pdf");
     EXPECT_EQ(bodyColumn("Name"), QStringList{"Huber Beat"});
     launchers() = Launchers{};
-    TLohnForm::printHook() = nullptr;
 }
 
 TEST(YearDocuments, FilesFindingsAndMissingTemplate) {

@@ -161,3 +161,29 @@ TEST(Smtp, StartTlsIsRequiredUnlessSwitchedOff) {
     EXPECT_EQ(mails[0].to, (QStringList{QStringLiteral("<c@d.example>"), QStringLiteral("<e@f.example>")}));
     EXPECT_TRUE(mails[0].data.contains("Hallo"));
 }
+
+TEST(Smtp, MailHeadersCannotBeInjectedAndBadAddressesAreRefused) {
+    test::SmtpTestServer server;
+    SmtpSettings s;
+    s.url = server.url();
+    s.requireTls = false;
+    MailMessage m;
+    m.from = QStringLiteral("service@lohn.example");
+    m.to = QStringLiteral("anna@firma.example");
+    m.subject = QStringLiteral("Nachricht\r\nBcc: spy@evil.example");
+    m.body = QStringLiteral("Grüezi\nzweite Zeile");
+    QString why;
+    ASSERT_TRUE(sendMail(s, m, &why)) << why.toStdString();
+    ASSERT_EQ(server.mails().size(), 1u);
+    const QByteArray data = server.mails()[0].data;
+    EXPECT_FALSE(data.contains("\r\nBcc:")) << data.constData();
+    EXPECT_TRUE(data.contains("Subject: Nachricht Bcc: spy@evil.example\r\n"));
+    EXPECT_TRUE(data.contains(QStringLiteral("Grüezi\r\nzweite Zeile").toUtf8()));
+
+    for (const char* bad : {"anna@firma.example\r\nRCPT TO:<x@y.example>", "<anna@firma.example>", "anna"}) {
+        m.to = QString::fromLatin1(bad);
+        EXPECT_FALSE(sendMail(s, m, &why)) << bad;
+        EXPECT_EQ(why, QStringLiteral("Ungültige E-Mail-Adresse"));
+    }
+    EXPECT_EQ(server.mails().size(), 1u);
+}

@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -190,6 +191,43 @@ TEST_F(PayrollWindow, ClosedMonthRefusesChangesAndDeletionRemovesRows) {
     // The remaining month is current again and the month is offered anew.
     EXPECT_EQ(basisId(), closed);
     EXPECT_TRUE(createMonth(QStringLiteral("-")).contains(QStringLiteral("FEBRUAR")));
+}
+
+TEST_F(PayrollWindow, NewMonthTakesTheTemplatesInEntryOrderOrNoneAtAll) {
+    const int m = p.addEmployee(QStringLiteral("Vorlage"));
+    for (int article : {5, 1, 2})
+        p.addTemplate(m, article, "0", "100");
+    const int a = p.addEmployment(m, QStringLiteral("Monatslohn"), "4000");
+    takeOver(a);
+    ASSERT_EQ(createPayrollMonth(*monthByCode(6), w.get()), MonthCreation::Created);
+    const int b = basisId();
+    QSqlQuery q = execSql(QStringLiteral("SELECT L.LOHNARTIKELID, L.ANSTELLUNGID, L.MONATSCODE, L.DATUM, "
+                                         "L.LOHNART, L.PRINTSORT, V.LOHNART, V.PRINTSORT FROM ABZUG L JOIN "
+                                         "ABZUGVORLAGE V ON V.LOHNARTIKELID = L.LOHNARTIKELID AND "
+                                         "V.MITARBEITERID = ? WHERE L.BASISID = ? ORDER BY L.ABZUG_ID"),
+                          {m, b});
+    QList<int> articles;
+    while (q.next()) {
+        articles << q.value(0).toInt();
+        EXPECT_EQ(q.value(1).toInt(), a);
+        EXPECT_EQ(q.value(2).toInt(), 6);
+        EXPECT_EQ(q.value(3).toDate(), QDate::currentDate());
+        EXPECT_EQ(q.value(4), q.value(6));
+        EXPECT_EQ(q.value(5), q.value(7));
+    }
+    EXPECT_EQ(articles, (QList<int>{5, 1, 2}));
+
+    // A copy that fails half-way leaves the new month without any line.
+    execSql(QStringLiteral("CREATE EXCEPTION E_COPYTEST 'refused'"));
+    execSql(QStringLiteral("CREATE TRIGGER T_COPYTEST FOR ABZUG BEFORE INSERT AS BEGIN "
+                           "IF (NEW.LOHNARTIKELID = 2) THEN EXCEPTION E_COPYTEST; END"));
+    EXPECT_EQ(createPayrollMonth(*monthByCode(7), w.get()), MonthCreation::TemplatesFailed);
+    EXPECT_EQ(dlg().last(), QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM ABZUG L JOIN BASIS B ON B.BASIS_ID = L.BASISID "
+                                       "WHERE B.ANSTELLUNGID = ? AND B.MONATSCODE = 7"),
+                        {a})
+                  .toInt(),
+              0);
 }
 
 TEST_F(PayrollWindow, MonthExistsOnlyOnce) {

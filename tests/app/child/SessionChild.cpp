@@ -6,6 +6,7 @@
 #include "TestEnv.h"
 #include "app/uMasterForm.h"
 #include "db/Sql.h"
+#include "db/YearList.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     db.DataModuleCreate();
 
     TMasterForm form;
-    form.GJahrDataSet->locate(QStringLiteral("Jahr"), year);
+    form.Years->GJahrDataSet->locate(QStringLiteral("Jahr"), year);
     form.VorStartBitBtnClick();
     if (!db.connected() || form.preparedYear() != year) {
         for (const QString& t : dialogs.texts())

@@ -1,0 +1,116 @@
+#include "db/DocumentQueries.h"
+
+#include "db/Dataset.h"
+#include "db/Sql.h"
+#include "db/uDBModule.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+namespace lp::documentsql {
+
+QString pdfFolder() {
+    TDBModule* db = DBModule();
+    Dataset* s = db->FDSettingsQuery;
+    if (!s->isActive())
+        s->open();
+    s->first();
+    const QString folder =
+        s->isEmpty() ? QString() : s->fieldByName(QStringLiteral("DATEIPATH")).asString().trimmed();
+    if (folder.isEmpty())
+        return {};
+    return QDir::cleanPath(QDir(db->Stammverzeichnis).absoluteFilePath(folder));
+}
+
+namespace {
+std::vector<SnapshotRow> snapshotRows(const QString& sql, const QVariantList& params) {
+    std::vector<SnapshotRow> out;
+    QSqlQuery q = execSql(sql, params);
+    while (q.next())
+        out.push_back({q.value(0).toString().trimmed().toInt(), q.value(1).toInt(), q.value(2).toInt(),
+                       Decimal::fromVariant(q.value(3))});
+    return out;
+}
+
+std::vector<MonthBases> monthBases(const QString& sql, const QVariantList& params) {
+    std::vector<MonthBases> out;
+    QSqlQuery q = execSql(sql, params);
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toInt(), Decimal::fromVariant(q.value(2)),
+                       Decimal::fromVariant(q.value(3))});
+    return out;
+}
+} // namespace
+
+std::vector<SnapshotRow> employmentSnapshotRows(int anstellungId) {
+    // A snapshot row counts for the payroll row with its BASISID and MONATSCODE.
+    return snapshotRows(
+        QStringLiteral("SELECT D.PRINTSORT, D.LOHNARTIKELID, D.MONATSCODE, D.BETRAG FROM BASISDETAIL D "
+                       "JOIN BASIS B ON B.BASIS_ID = D.BASISID AND B.MONATSCODE = D.MONATSCODE "
+                       "WHERE B.ANSTELLUNGID = ? ORDER BY D.BASISDETAIL_ID"),
+        {anstellungId});
+}
+
+std::vector<SnapshotRow> companySnapshotRows() {
+    return snapshotRows(QStringLiteral("SELECT PRINTSORT, LOHNARTIKELID, MONATSCODE, BETRAG FROM BASISDETAIL "
+                                       "WHERE PRINTSORT IN ('1', '2', '3') ORDER BY BASISDETAIL_ID"),
+                        {});
+}
+
+std::vector<MonthBases> employmentMonthBases(int anstellungId) {
+    return monthBases(QStringLiteral("SELECT BASIS_ID, MONATSCODE, AHVBASIS, UVGBASIS FROM BASIS "
+                                     "WHERE ANSTELLUNGID = ? ORDER BY MONATSCODE"),
+                      {anstellungId});
+}
+
+std::vector<MonthBases> allMonthBases() {
+    return monthBases(
+        QStringLiteral("SELECT BASIS_ID, MONATSCODE, AHVBASIS, UVGBASIS FROM BASIS ORDER BY MONATSCODE"), {});
+}
+
+std::vector<PayrollMonthState> payrollMonthStates() {
+    std::vector<PayrollMonthState> out;
+    QSqlQuery q = execSql(
+        QStringLiteral("SELECT B.ANSTELLUNGID, B.MONATSCODE, B.STATUS, B.BRUTTOSUMME, "
+                       "(SELECT COUNT(*) FROM BASISDETAIL D WHERE D.BASISID = B.BASIS_ID AND "
+                       "D.MONATSCODE = B.MONATSCODE) FROM BASIS B ORDER BY B.ANSTELLUNGID, B.MONATSCODE"));
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(4).toInt() > 0,
+                       q.value(2).toString().trimmed() == QLatin1String("1"),
+                       Decimal::fromVariant(q.value(3))});
+    return out;
+}
+
+std::vector<ArticleTotal> articleTotals(int anstellungId) {
+    std::vector<ArticleTotal> out;
+    QSqlQuery q =
+        execSql(QStringLiteral("SELECT LOHNARTIKELID, LOHNART, PRINTSORT, SUM(BETRAG) FROM BASISDETAIL "
+                               "WHERE ANSTELLUNGID = ? AND LOHNARTIKELID <> 0 "
+                               "GROUP BY LOHNARTIKELID, LOHNART, PRINTSORT ORDER BY LOHNARTIKELID"),
+                {anstellungId});
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
+                       Decimal::fromVariant(q.value(3))});
+    return out;
+}
+
+std::vector<CertificateLine> certificateLines(int anstellungId) {
+    std::vector<CertificateLine> out;
+    QSqlQuery q = execSql(QStringLiteral("SELECT LOHNARTIKELID, BETRAG, LOHNART FROM BASISDETAIL "
+                                         "WHERE ANSTELLUNGID = ? ORDER BY BASISDETAIL_ID"),
+                          {anstellungId});
+    while (q.next())
+        out.push_back({q.value(0).toInt(), Decimal::fromVariant(q.value(1)), q.value(2).toString()});
+    return out;
+}
+
+Dataset* ensureBoxAssignment() {
+    Dataset* z = DBModule()->FDZiffernQuery;
+    if (!z->isActive()) {
+        z->setSql(QStringLiteral("SELECT * FROM LAZIFFERN ORDER BY LAZIFFERN_ID"));
+        z->open();
+    }
+    return z;
+}
+
+} // namespace lp::documentsql

@@ -1,0 +1,49 @@
+#pragma once
+// Save checks and postcode handling shared by the company and employee windows.
+
+#include "widgets/FormKit.h"
+
+#include <initializer_list>
+
+namespace lp {
+
+struct CompulsoryField {
+    const char* field; // column of the current record
+    QString message;   // shown when it is empty (null or no text)
+    QWidget* control;  // gets the focus
+};
+// Refuses the first empty field in list order; true when every one holds a value.
+bool checkCompulsory(MasterDialog* form, RecordSet* set, std::initializer_list<CompulsoryField> fields);
+
+// Street, number, postcode and place of an address whose columns start with prefix ("" or "MIT").
+struct AddressControls {
+    QWidget* street;
+    QWidget* number;
+    QWidget* postcode;
+    QWidget* place;
+};
+bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const AddressControls& controls,
+                  const QString& placeLabel);
+
+// A typed IBAN: 26 characters with its blanks, no QR-IBAN, a number. bank names the account in
+// the length message ("Bankverbindung 1"); only the last refusal moves the focus to control.
+bool checkTypedIban(MasterDialog* form, const QString& iban, const QString& bank, QWidget* control);
+
+// On leaving the postcode field: the place of the first matching postcode goes into placeField
+// (emptied when none matches); a failed lookup is reported.
+void fillPlaceOfPostcode(RecordSet* set, const QString& postcodeField, const QString& placeField);
+// Discards a character refused in postcodes, with its message.
+void refusePostcodeChar(QChar& key);
+
+// Routes the typed keys and the leaving of a window's rate (AnsatzDBEdit) and amount (BetragDBEdit)
+// fields to its handlers of the same names.
+template <typename Window> void hookRateAndAmount(Window* w) {
+    onKeyPress(w->AnsatzDBEdit, [w](QChar& k) { w->AnsatzDBEditKeyPress(k); });
+    onKeyUp(w->AnsatzDBEdit, [w] { w->AnsatzDBEditKeyUp(); });
+    onExit(w->AnsatzDBEdit, [w] { w->AnsatzDBEditExit(); });
+    onKeyPress(w->BetragDBEdit, [w](QChar& k) { w->BetragDBEditKeyPress(k); });
+    onKeyUp(w->BetragDBEdit, [w] { w->BetragDBEditKeyUp(); });
+    onExit(w->BetragDBEdit, [w] { w->BetragDBEditExit(); });
+}
+
+} // namespace lp
