@@ -8,9 +8,10 @@ namespace lp {
 
 bool checkCompulsory(MasterDialog* form, RecordSet* set, std::initializer_list<CompulsoryField> fields) {
     for (const CompulsoryField& f : fields) {
-        if (!set->fieldByName(QString::fromLatin1(f.field)).asString().isEmpty())
+        const Field value = set->fieldByName(QString::fromLatin1(f.field));
+        if (!value.isNull() && !value.asString().isEmpty())
             continue;
-        info(f.label + QStringLiteral(" braucht einen Eintrag!"));
+        info(f.message);
         form->focusControl(f.control);
         return false;
     }
@@ -22,11 +23,12 @@ bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const 
     const QByteArray p(prefix);
     const QByteArray street = p + "STRASSE", number = p + "STRASSENR", postcode = p + "PLZ",
                      place = p + "ORT";
-    return checkCompulsory(form, set,
-                           {{street.constData(), QStringLiteral("Strasse"), c.street},
-                            {number.constData(), QStringLiteral("Strasse-Nr."), c.number},
-                            {postcode.constData(), QStringLiteral("Postleitzahl"), c.postcode},
-                            {place.constData(), placeLabel, c.place}});
+    return checkCompulsory(
+        form, set,
+        {{street.constData(), QStringLiteral("Strasse braucht einen Eintrag!"), c.street},
+         {number.constData(), QStringLiteral("Strasse-Nr. braucht einen Eintrag!"), c.number},
+         {postcode.constData(), QStringLiteral("Postleitzahl braucht einen Eintrag!"), c.postcode},
+         {place.constData(), placeLabel + QStringLiteral(" braucht einen Eintrag!"), c.place}});
 }
 
 bool checkTypedIban(MasterDialog* form, const QString& iban, const QString& bank, QWidget* control) {

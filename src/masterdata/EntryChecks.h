@@ -9,10 +9,10 @@ namespace lp {
 
 struct CompulsoryField {
     const char* field; // column of the current record
-    QString label;     // refused with "<label> braucht einen Eintrag!"
+    QString message;   // shown when it is empty (null or no text)
     QWidget* control;  // gets the focus
 };
-// Refuses the first empty field in list order; true when every one holds text.
+// Refuses the first empty field in list order; true when every one holds a value.
 bool checkCompulsory(MasterDialog* form, RecordSet* set, std::initializer_list<CompulsoryField> fields);
 
 // Street, number, postcode and place of an address whose columns start with prefix ("" or "MIT").
@@ -34,5 +34,16 @@ bool checkTypedIban(MasterDialog* form, const QString& iban, const QString& bank
 void fillPlaceOfPostcode(RecordSet* set, const QString& postcodeField, const QString& placeField);
 // Discards a character refused in postcodes, with its message.
 void refusePostcodeChar(QChar& key);
+
+// Routes the typed keys and the leaving of a window's rate (AnsatzDBEdit) and amount (BetragDBEdit)
+// fields to its handlers of the same names.
+template <typename Window> void hookRateAndAmount(Window* w) {
+    onKeyPress(w->AnsatzDBEdit, [w](QChar& k) { w->AnsatzDBEditKeyPress(k); });
+    onKeyUp(w->AnsatzDBEdit, [w] { w->AnsatzDBEditKeyUp(); });
+    onExit(w->AnsatzDBEdit, [w] { w->AnsatzDBEditExit(); });
+    onKeyPress(w->BetragDBEdit, [w](QChar& k) { w->BetragDBEditKeyPress(k); });
+    onKeyUp(w->BetragDBEdit, [w] { w->BetragDBEditKeyUp(); });
+    onExit(w->BetragDBEdit, [w] { w->BetragDBEditExit(); });
+}
 
 } // namespace lp

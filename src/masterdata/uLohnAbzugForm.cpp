@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "masterdata/EntryChecks.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/DataWidgets.h"
@@ -225,19 +226,12 @@ void TLohnAbzugForm::OKBitBtnClick() {
 }
 
 void TLohnAbzugForm::SaveBitBtnClick() {
-    auto empty = [this](const char* f) { return m_sozial->fieldByName(QString::fromLatin1(f)).isNull(); };
-    auto fail = [this](const QString& msg, QWidget* focus) {
-        info(msg);
-        focusControl(focus);
-    };
-    if (empty("NBUV_MANN"))
-        return fail(QStringLiteral("NBUV braucht einen Eintrag!"), NBUVMannDBEdit);
-    if (empty("KTG_MANN"))
-        return fail(QStringLiteral("KTG braucht einen Eintrag!"), KTGMannDBEdit);
-    if (empty("NBUV_FRAU"))
-        return fail(QStringLiteral("NBUV braucht einen Eintrag!"), NBUVFrauDBEdit);
-    if (empty("KTG_FRAU"))
-        return fail(QStringLiteral("KTG braucht einen Eintrag!"), KTGFrauDBEdit);
+    if (!checkCompulsory(this, m_sozial,
+                         {{"NBUV_MANN", QStringLiteral("NBUV braucht einen Eintrag!"), NBUVMannDBEdit},
+                          {"KTG_MANN", QStringLiteral("KTG braucht einen Eintrag!"), KTGMannDBEdit},
+                          {"NBUV_FRAU", QStringLiteral("NBUV braucht einen Eintrag!"), NBUVFrauDBEdit},
+                          {"KTG_FRAU", QStringLiteral("KTG braucht einen Eintrag!"), KTGFrauDBEdit}}))
+        return;
     postChange(m_sozial,
                QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
 }

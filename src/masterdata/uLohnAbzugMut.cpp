@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "masterdata/EntryChecks.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 
@@ -76,12 +77,7 @@ TLohnAbzugMut::TLohnAbzugMut(QWidget* parent) : MasterDialog(parent) {
         root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
 
     connect(ARTDBComboBox, &QComboBox::activated, this, guarded([this] { ARTDBComboBoxChange(); }));
-    onKeyPress(AnsatzDBEdit, [this](QChar& k) { AnsatzDBEditKeyPress(k); });
-    onKeyUp(AnsatzDBEdit, [this] { AnsatzDBEditKeyUp(); });
-    onExit(AnsatzDBEdit, [this] { AnsatzDBEditExit(); });
-    onKeyPress(BetragDBEdit, [this](QChar& k) { BetragDBEditKeyPress(k); });
-    onKeyUp(BetragDBEdit, [this] { BetragDBEditKeyUp(); });
-    onExit(BetragDBEdit, [this] { BetragDBEditExit(); });
+    hookRateAndAmount(this);
     onExit(ARTDBComboBox, [this] { ARTDBComboBoxExit(); });
 }
 
@@ -139,12 +135,9 @@ RecordSet* TLohnAbzugMut::dataSet() const {
 
 void TLohnAbzugMut::SaveBitBtnClick() {
     RecordSet* set = dataSet();
-    if (set->fieldByName(QStringLiteral("LOHNART")).asString().isEmpty()) {
-        info(QStringLiteral("LOHNART braucht einen Eintrag!"));
-        focusControl(LohnartDBEdit);
-        return;
-    }
-    if (!checkTextLengths(this, set))
+    if (!checkCompulsory(this, set,
+                         {{"LOHNART", QStringLiteral("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
+        !checkTextLengths(this, set))
         return;
     const bool stored = postChange(
         set, QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));

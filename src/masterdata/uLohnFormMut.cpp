@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "masterdata/EntryChecks.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -98,29 +99,23 @@ TLohnFormMut::TLohnFormMut(QWidget* parent) : MasterDialog(parent), m_set(DBModu
 }
 
 void TLohnFormMut::SaveBitBtnClick() {
-    auto empty = [this](const char* f) {
-        return m_set->fieldByName(QString::fromLatin1(f)).asString().isEmpty();
-    };
-    auto fail = [this](const QString& msg, QWidget* focus) {
-        info(msg);
-        focusControl(focus);
-    };
-    if (empty("ABRECHNUNGSEINHEIT"))
-        return fail(QStringLiteral("Abrechnung braucht einen Eintrag!"), LohnDBComboBox);
-    if (empty("LOHNEINHEIT"))
-        return fail(QStringLiteral("Monats- oder Stundenlohn braucht einen Eintrag!"), LohnEinheitDBEdit);
-    if (empty("STUNDENTAG"))
-        return fail(QStringLiteral("Arbeitsstunden pro Tag braucht einen Eintrag!"), StundenTagDBEdit);
-    if (empty("FERIENANSPRUCH"))
-        return fail(QStringLiteral("Ferienanspruch pro Jahr braucht einen Eintrag!"), FerienDBEdit);
-    if (empty("FERIENVORJAHR"))
-        return fail(QStringLiteral("Ferien Saldo Vorjahr braucht einen Eintrag, mindestens 0!"),
-                    SaldoFerienDBEdit);
-    if (empty("STUNDENVORJAHR"))
-        return fail(QStringLiteral("Überstunden Saldo Vorjahr braucht einen Eintrag, mindestens 0!"),
-                    SaldoStundenDBEdit);
-    if (empty("GRUNDLOHN"))
-        return fail(QStringLiteral("Stundenansatz braucht einen Eintrag, mindestens 0!"), GrundlohnDBEdit);
+    if (!checkCompulsory(
+            this, m_set,
+            {{"ABRECHNUNGSEINHEIT", QStringLiteral("Abrechnung braucht einen Eintrag!"), LohnDBComboBox},
+             {"LOHNEINHEIT", QStringLiteral("Monats- oder Stundenlohn braucht einen Eintrag!"),
+              LohnEinheitDBEdit},
+             {"STUNDENTAG", QStringLiteral("Arbeitsstunden pro Tag braucht einen Eintrag!"),
+              StundenTagDBEdit},
+             {"FERIENANSPRUCH", QStringLiteral("Ferienanspruch pro Jahr braucht einen Eintrag!"),
+              FerienDBEdit},
+             {"FERIENVORJAHR", QStringLiteral("Ferien Saldo Vorjahr braucht einen Eintrag, mindestens 0!"),
+              SaldoFerienDBEdit},
+             {"STUNDENVORJAHR",
+              QStringLiteral("Überstunden Saldo Vorjahr braucht einen Eintrag, mindestens 0!"),
+              SaldoStundenDBEdit},
+             {"GRUNDLOHN", QStringLiteral("Stundenansatz braucht einen Eintrag, mindestens 0!"),
+              GrundlohnDBEdit}}))
+        return;
     if (!checkTextLengths(this, m_set))
         return;
     postChange(m_set,

@@ -4,6 +4,7 @@
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "masterdata/EntryChecks.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -36,21 +37,13 @@ TLohnVorlageMut::TLohnVorlageMut(QWidget* parent)
         root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
     applyMaxLengths(this);
 
-    onKeyPress(AnsatzDBEdit, [this](QChar& k) { AnsatzDBEditKeyPress(k); });
-    onKeyUp(AnsatzDBEdit, [this] { AnsatzDBEditKeyUp(); });
-    onExit(AnsatzDBEdit, [this] { AnsatzDBEditExit(); });
-    onKeyPress(BetragDBEdit, [this](QChar& k) { BetragDBEditKeyPress(k); });
-    onKeyUp(BetragDBEdit, [this] { BetragDBEditKeyUp(); });
-    onExit(BetragDBEdit, [this] { BetragDBEditExit(); });
+    hookRateAndAmount(this);
 }
 
 void TLohnVorlageMut::SaveBitBtnClick() {
-    if (m_set->fieldByName(QStringLiteral("LOHNART")).asString().isEmpty()) {
-        info(QStringLiteral("LOHNART braucht einen Eintrag!"));
-        focusControl(LohnartDBEdit);
-        return;
-    }
-    if (!checkTextLengths(this, m_set))
+    if (!checkCompulsory(this, m_set,
+                         {{"LOHNART", QStringLiteral("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
+        !checkTextLengths(this, m_set))
         return;
     if (postChange(m_set,
                    QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!")))

@@ -172,23 +172,25 @@ void TMandantForm::SaveBitBtnClick() {
         focusControl(focus);
     };
     const QString at = QStringLiteral("@");
-    if (!checkCompulsory(this, m_set,
-                         {{"FIRMENBEZEICHNUNG", QStringLiteral("Firmen-Name 1"), FirmenNameDBEdit},
-                          {"FIRMENZUSATZ", QStringLiteral("Firmen-Name 2"), FirmenZusatzDBEdit},
-                          {"NAME1", QStringLiteral("Name 1"), Name1DBEdit}}) ||
+    if (!checkCompulsory(
+            this, m_set,
+            {{"FIRMENBEZEICHNUNG", QStringLiteral("Firmen-Name 1 braucht einen Eintrag!"), FirmenNameDBEdit},
+             {"FIRMENZUSATZ", QStringLiteral("Firmen-Name 2 braucht einen Eintrag!"), FirmenZusatzDBEdit},
+             {"NAME1", QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit}}) ||
         !checkAddress(this, m_set, "", {StrasseDBEdit, StrasseNrDBEdit, PLZDBEdit, OrtDBEdit},
                       QStringLiteral("Ortschaft")) ||
         !checkCompulsory(this, m_set,
-                         {{"TELEFON1", QStringLiteral("Telefon"), Telefon1DBEdit},
-                          {"MOBIL1", QStringLiteral("Mobil"), Mobil1DBEdit},
-                          {"EMAIL1", QStringLiteral("E-Mail"), EMail1DBEdit}}))
+                         {{"TELEFON1", QStringLiteral("Telefon braucht einen Eintrag!"), Telefon1DBEdit},
+                          {"MOBIL1", QStringLiteral("Mobil braucht einen Eintrag!"), Mobil1DBEdit},
+                          {"EMAIL1", QStringLiteral("E-Mail braucht einen Eintrag!"), EMail1DBEdit}}))
         return;
     if (!text("EMAIL1").contains(at))
         return fail(QStringLiteral("Ungültige E-Mail Adresse!"), EMail1DBEdit);
-    if (!checkCompulsory(this, m_set,
-                         {{"BANKNAME", QStringLiteral("BankName"), BankNameDBEdit},
-                          {"IBAN", QStringLiteral("IBAN"), IBANDBEdit},
-                          {"SWIFTCODE", QStringLiteral("BIC (Swift)"), SWIFTDBEdit}}) ||
+    if (!checkCompulsory(
+            this, m_set,
+            {{"BANKNAME", QStringLiteral("BankName braucht einen Eintrag!"), BankNameDBEdit},
+             {"IBAN", QStringLiteral("IBAN braucht einen Eintrag!"), IBANDBEdit},
+             {"SWIFTCODE", QStringLiteral("BIC (Swift) braucht einen Eintrag!"), SWIFTDBEdit}}) ||
         !checkTypedIban(this, text("IBAN"), QStringLiteral("Bankverbindung 1"), IBANDBEdit))
         return;
     if (text("LOHNBUCHHALTUNG").isEmpty())

@@ -233,21 +233,26 @@ void TMitarbeiterMut::SaveBitBtnClick() {
         info(msg);
         focusControl(focus);
     };
-    if (!checkCompulsory(this, m_set,
-                         {{"MITAHVNR", QStringLiteral("AHV-Nr."), AHVDBEdit},
-                          {"MITANSCHRIFT", QStringLiteral("Anschrift"), AnschriftDBComboBox},
-                          {"MITNAME1", QStringLiteral("Name 1"), Name1DBEdit}}) ||
+    if (!checkCompulsory(
+            this, m_set,
+            {{"MITAHVNR", QStringLiteral("AHV-Nr. braucht einen Eintrag!"), AHVDBEdit},
+             {"MITANSCHRIFT", QStringLiteral("Anschrift braucht einen Eintrag!"), AnschriftDBComboBox},
+             {"MITNAME1", QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit}}) ||
         !checkAddress(this, m_set, "MIT", {StrasseDBEdit, StrasseNrDBEdit, PLZDBEdit, OrtDBEdit},
                       QStringLiteral("Ort")) ||
-        !checkCompulsory(this, m_set, {{"MITBEZEICHNUNG", QStringLiteral("Bezeichnung"), KurzbzDBEdit}}))
+        !checkCompulsory(
+            this, m_set,
+            {{"MITBEZEICHNUNG", QStringLiteral("Bezeichnung braucht einen Eintrag!"), KurzbzDBEdit}}))
         return;
     if (!text("MITEMAIL1").isEmpty() && !text("MITEMAIL1").contains(QLatin1Char('@'))) {
         info(QStringLiteral("Ungültige E-Mail Adresse!"));
         return;
     }
-    if (!checkCompulsory(this, m_set,
-                         {{"MITARTARBEITSZEIT", QStringLiteral("Arbeitszeit"), ArbZeitDBComboBox},
-                          {"MITEINGESTELLT", QStringLiteral("Eingestellt als"), EingestelltDBEdit}}))
+    if (!checkCompulsory(
+            this, m_set,
+            {{"MITARTARBEITSZEIT", QStringLiteral("Arbeitszeit braucht einen Eintrag!"), ArbZeitDBComboBox},
+             {"MITEINGESTELLT", QStringLiteral("Eingestellt als braucht einen Eintrag!"),
+              EingestelltDBEdit}}))
         return;
     if (m_set->fieldByName(QStringLiteral("MITEINTRITT")).isNull())
         return fail(QStringLiteral("Eintritt braucht einen Eintrag!"), EintrittDBEdit);

@@ -4,6 +4,7 @@
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "masterdata/EntryChecks.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 
@@ -45,17 +46,11 @@ TZuschlagVorlageMut::TZuschlagVorlageMut(QWidget* parent) : MasterDialog(parent)
 }
 
 void TZuschlagVorlageMut::SaveBitBtnClick() {
-    if (m_set->fieldByName(QStringLiteral("ZULAGETEXT")).asString().isEmpty()) {
-        info(QStringLiteral(" ZULAGETEXT braucht einen Eintrag!"));
-        focusControl(ZulageTextDBEdit);
-        return;
-    }
-    if (m_set->fieldByName(QStringLiteral("ZULAGEPROZENT")).isNull()) {
-        info(QStringLiteral("  PROZENT braucht einen Eintrag!"));
-        focusControl(ProzentDBEdit);
-        return;
-    }
-    if (!checkTextLengths(this, m_set))
+    if (!checkCompulsory(
+            this, m_set,
+            {{"ZULAGETEXT", QStringLiteral(" ZULAGETEXT braucht einen Eintrag!"), ZulageTextDBEdit},
+             {"ZULAGEPROZENT", QStringLiteral("  PROZENT braucht einen Eintrag!"), ProzentDBEdit}}) ||
+        !checkTextLengths(this, m_set))
         return;
     postChange(m_set,
                QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));

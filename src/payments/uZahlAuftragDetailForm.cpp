@@ -31,12 +31,8 @@ const QString kFehlerZahl =
     QStringLiteral("Fehler in der Verarbeitung von Zahlungsaufträgen, Daten werden rückgängig gemacht!");
 const QString kTitle = QStringLiteral("  Zahlungsauftrag generieren");
 
-TDBModule* db() {
-    return DBModule();
-}
-
 void openEmployments() {
-    db()->openEmploymentsWithEmployee();
+    DBModule()->openEmploymentsWithEmployee();
 }
 } // namespace
 
@@ -48,7 +44,7 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
     : MasterDialog(parent), m_accounts(new Accounts) {
     setObjectName(QStringLiteral("ZahlAuftragDetailForm"));
     setWindowTitle(kTitle);
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     if (!d->FDZahlAuftragQuery->isActive()) {
         d->FDZahlAuftragQuery->setSql(paymentsql::orders());
         d->FDZahlAuftragQuery->open();
@@ -210,11 +206,11 @@ TZahlAuftragDetailForm::~TZahlAuftragDetailForm() {
 }
 
 int TZahlAuftragDetailForm::orderId() const {
-    return db()->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
+    return DBModule()->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
 }
 
 bool TZahlAuftragDetailForm::editing() const {
-    return isEditing(db()->FDZahlAuftragQuery) || ActivEditor != 0;
+    return isEditing(DBModule()->FDZahlAuftragQuery) || ActivEditor != 0;
 }
 
 PaymentFormat TZahlAuftragDetailForm::paymentFormat() const {
@@ -222,7 +218,7 @@ PaymentFormat TZahlAuftragDetailForm::paymentFormat() const {
 }
 
 void TZahlAuftragDetailForm::attachHeader(bool on) {
-    RecordSet* h = on ? db()->FDZahlAuftragQuery : nullptr;
+    RecordSet* h = on ? DBModule()->FDZahlAuftragQuery : nullptr;
     IdDBText->setDataField(h, QStringLiteral("ZAHLAUFTRAG_ID"));
     PflichtigerDBText->setDataField(h, QStringLiteral("ZAHLUNGSPFLICHTIGER"));
     IbanDBText->setDataField(h, QStringLiteral("IBAN"));
@@ -252,7 +248,7 @@ const DebitAccount* TZahlAuftragDetailForm::chosenAccount() const {
 }
 
 void TZahlAuftragDetailForm::showSum() {
-    RecordSet* h = db()->FDZahlAuftragQuery;
+    RecordSet* h = DBModule()->FDZahlAuftragQuery;
     SummeLabel->setText(m_loaded && h->isActive() && !h->isEmpty()
                             ? h->fieldByName(QStringLiteral("KONTROLLSUMME")).asDecimal().toFixed(2)
                             : QStringLiteral("0.00"));
@@ -261,7 +257,7 @@ void TZahlAuftragDetailForm::showSum() {
 void TZahlAuftragDetailForm::FormActivate() {
     MasterDialog::FormActivate();
     MonatComboBox->setCurrentIndex(0);
-    RecordSet* h = db()->FDZahlAuftragQuery;
+    RecordSet* h = DBModule()->FDZahlAuftragQuery;
     if (isEditing(h))
         h->cancel();
 }
@@ -284,7 +280,7 @@ void TZahlAuftragDetailForm::NeuBitBtnClick() {
         info(kSaveFirst);
         return;
     }
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     fillBankList();
     const DebitAccount* acc = chosenAccount();
     DebitAccount none;
@@ -313,7 +309,7 @@ void TZahlAuftragDetailForm::NeuBitBtnClick() {
 }
 
 void TZahlAuftragDetailForm::loadCurrentOrder() {
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     Dataset* t = d->FDZahlDetailQuery;
     t->setIndexFieldNames(QString());
     t->setSql(paymentsql::transfersById());
@@ -338,7 +334,7 @@ void TZahlAuftragDetailForm::loadCurrentOrder() {
 }
 
 bool TZahlAuftragDetailForm::recalculate() {
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     return applyChange(kFehlerZahl, {d->FDZahlAuftragQuery, d->FDZahlDetailQuery},
                        [&] { recalculateOrder(d, BankComboBox->currentText()); }) &&
            (showSum(), true);
@@ -351,7 +347,7 @@ void TZahlAuftragDetailForm::CalcBitBtnClick() {
 }
 
 void TZahlAuftragDetailForm::SaveBitBtnClick() {
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     if (!m_loaded || d->FDZahlAuftragQuery->isEmpty()) {
         info(QStringLiteral("Keine Daten vorhanden!"));
         return;
@@ -366,7 +362,7 @@ void TZahlAuftragDetailForm::SaveBitBtnClick() {
 }
 
 void TZahlAuftragDetailForm::AbortBitBtnClick() {
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     for (RecordSet* s :
          {static_cast<RecordSet*>(d->FDZahlAuftragQuery), static_cast<RecordSet*>(d->FDZahlDetailQuery)})
         if (isEditing(s))
@@ -382,7 +378,7 @@ void TZahlAuftragDetailForm::AbortBitBtnClick() {
 }
 
 void TZahlAuftragDetailForm::DeleteBitBtnClick() {
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     Dataset* t = d->FDZahlDetailQuery;
     if (!m_loaded || !t->isActive() || t->isEmpty()) {
         info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
@@ -397,7 +393,7 @@ void TZahlAuftragDetailForm::OpenBitBtnClick() {
         info(kSaveFirst);
         return;
     }
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     d->FDZahlAuftragQuery->close();
     d->FDZahlAuftragQuery->setSql(paymentsql::orders());
     d->FDZahlAuftragQuery->open();
@@ -418,7 +414,7 @@ void TZahlAuftragDetailForm::HinweisBitBtnClick() {
 }
 
 void TZahlAuftragDetailForm::Add1BitBtnClick() {
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     if (!m_loaded) {
         info(QStringLiteral("Bitte neuen Zahlauftrag erstellen!"));
         return;
@@ -451,7 +447,7 @@ void TZahlAuftragDetailForm::BankComboBoxChange() {
     const DebitAccount* a = chosenAccount();
     if (!a)
         return;
-    RecordSet* h = db()->FDZahlAuftragQuery;
+    RecordSet* h = DBModule()->FDZahlAuftragQuery;
     if (!isEditing(h))
         h->edit();
     applyDebitAccount(h, *a);
@@ -461,7 +457,7 @@ void TZahlAuftragDetailForm::BankComboBoxChange() {
 void TZahlAuftragDetailForm::MasterCalendar1Change() {
     if (!m_loaded)
         return;
-    RecordSet* h = db()->FDZahlAuftragQuery;
+    RecordSet* h = DBModule()->FDZahlAuftragQuery;
     if (!isEditing(h))
         h->edit();
     setOrderDate(h, MasterCalendar1->date(), QTime::currentTime());
@@ -471,7 +467,7 @@ void TZahlAuftragDetailForm::MasterCalendar1Change() {
 void TZahlAuftragDetailForm::ValutaCalendar1Change() {
     if (!m_loaded)
         return;
-    RecordSet* h = db()->FDZahlAuftragQuery;
+    RecordSet* h = DBModule()->FDZahlAuftragQuery;
     if (!isEditing(h))
         h->edit();
     setExecutionDate(h, ValutaCalendar1->date());
@@ -484,7 +480,7 @@ void TZahlAuftragDetailForm::FormatComboBoxChange() {
 }
 
 void TZahlAuftragDetailForm::XMLBitBtnClick() {
-    TDBModule* d = db();
+    TDBModule* d = DBModule();
     if (editing()) {
         info(kSaveFirst);
         return;
