@@ -23,22 +23,28 @@ QString pdfFolder() {
 }
 
 namespace {
-std::vector<SnapshotRow> snapshotRows(const QString& sql, const QVariantList& params) {
-    std::vector<SnapshotRow> out;
+// Runs the statement and turns every result row into one Row.
+template <typename Row, typename Make>
+std::vector<Row> readRows(const QString& sql, const QVariantList& params, Make make) {
+    std::vector<Row> out;
     QSqlQuery q = execSql(sql, params);
     while (q.next())
-        out.push_back({q.value(0).toString().trimmed().toInt(), q.value(1).toInt(), q.value(2).toInt(),
-                       Decimal::fromVariant(q.value(3))});
+        out.push_back(make(q));
     return out;
 }
 
+std::vector<SnapshotRow> snapshotRows(const QString& sql, const QVariantList& params) {
+    return readRows<SnapshotRow>(sql, params, [](const QSqlQuery& q) {
+        return SnapshotRow{q.value(0).toString().trimmed().toInt(), q.value(1).toInt(), q.value(2).toInt(),
+                           Decimal::fromVariant(q.value(3))};
+    });
+}
+
 std::vector<MonthBases> monthBases(const QString& sql, const QVariantList& params) {
-    std::vector<MonthBases> out;
-    QSqlQuery q = execSql(sql, params);
-    while (q.next())
-        out.push_back({q.value(0).toInt(), q.value(1).toInt(), Decimal::fromVariant(q.value(2)),
-                       Decimal::fromVariant(q.value(3))});
-    return out;
+    return readRows<MonthBases>(sql, params, [](const QSqlQuery& q) {
+        return MonthBases{q.value(0).toInt(), q.value(1).toInt(), Decimal::fromVariant(q.value(2)),
+                          Decimal::fromVariant(q.value(3))};
+    });
 }
 } // namespace
 
@@ -69,39 +75,36 @@ std::vector<MonthBases> allMonthBases() {
 }
 
 std::vector<PayrollMonthState> payrollMonthStates() {
-    std::vector<PayrollMonthState> out;
-    QSqlQuery q = execSql(
+    return readRows<PayrollMonthState>(
         QStringLiteral("SELECT B.ANSTELLUNGID, B.MONATSCODE, B.STATUS, B.BRUTTOSUMME, "
                        "(SELECT COUNT(*) FROM BASISDETAIL D WHERE D.BASISID = B.BASIS_ID AND "
-                       "D.MONATSCODE = B.MONATSCODE) FROM BASIS B ORDER BY B.ANSTELLUNGID, B.MONATSCODE"));
-    while (q.next())
-        out.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(4).toInt() > 0,
-                       q.value(2).toString().trimmed() == QLatin1String("1"),
-                       Decimal::fromVariant(q.value(3))});
-    return out;
+                       "D.MONATSCODE = B.MONATSCODE) FROM BASIS B ORDER BY B.ANSTELLUNGID, B.MONATSCODE"),
+        {}, [](const QSqlQuery& q) {
+            return PayrollMonthState{q.value(0).toInt(), q.value(1).toInt(), q.value(4).toInt() > 0,
+                                     q.value(2).toString().trimmed() == QLatin1String("1"),
+                                     Decimal::fromVariant(q.value(3))};
+        });
 }
 
 std::vector<ArticleTotal> articleTotals(int anstellungId) {
-    std::vector<ArticleTotal> out;
-    QSqlQuery q =
-        execSql(QStringLiteral("SELECT LOHNARTIKELID, LOHNART, PRINTSORT, SUM(BETRAG) FROM BASISDETAIL "
-                               "WHERE ANSTELLUNGID = ? AND LOHNARTIKELID <> 0 "
-                               "GROUP BY LOHNARTIKELID, LOHNART, PRINTSORT ORDER BY LOHNARTIKELID"),
-                {anstellungId});
-    while (q.next())
-        out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
-                       Decimal::fromVariant(q.value(3))});
-    return out;
+    return readRows<ArticleTotal>(
+        QStringLiteral("SELECT LOHNARTIKELID, LOHNART, PRINTSORT, SUM(BETRAG) FROM BASISDETAIL "
+                       "WHERE ANSTELLUNGID = ? AND LOHNARTIKELID <> 0 "
+                       "GROUP BY LOHNARTIKELID, LOHNART, PRINTSORT ORDER BY LOHNARTIKELID"),
+        {anstellungId}, [](const QSqlQuery& q) {
+            return ArticleTotal{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
+                                Decimal::fromVariant(q.value(3))};
+        });
 }
 
 std::vector<CertificateLine> certificateLines(int anstellungId) {
-    std::vector<CertificateLine> out;
-    QSqlQuery q = execSql(QStringLiteral("SELECT LOHNARTIKELID, BETRAG, LOHNART FROM BASISDETAIL "
-                                         "WHERE ANSTELLUNGID = ? ORDER BY BASISDETAIL_ID"),
-                          {anstellungId});
-    while (q.next())
-        out.push_back({q.value(0).toInt(), Decimal::fromVariant(q.value(1)), q.value(2).toString()});
-    return out;
+    return readRows<CertificateLine>(QStringLiteral("SELECT LOHNARTIKELID, BETRAG, LOHNART FROM BASISDETAIL "
+                                                    "WHERE ANSTELLUNGID = ? ORDER BY BASISDETAIL_ID"),
+                                     {anstellungId}, [](const QSqlQuery& q) {
+                                         return CertificateLine{q.value(0).toInt(),
+                                                                Decimal::fromVariant(q.value(1)),
+                                                                q.value(2).toString()};
+                                     });
 }
 
 Dataset* ensureBoxAssignment() {

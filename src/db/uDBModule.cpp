@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHash>
 
 namespace lp {
 
@@ -110,65 +111,46 @@ QString TDBModule::percentFormat() const {
 }
 
 void TDBModule::installRules() {
-    // Open rules: display formats of numeric columns.
-    auto lineFormats = [this](RecordSet& s) {
-        setNumericFormats(s, {QStringLiteral("PROZENT")}, percentFormat());
-        setNumericFormats(s, {QStringLiteral("BETRAG")}, QStringLiteral("0.00"));
+    // Open rules: display formats of numeric columns; no format means the percentage format of the
+    // settings ("Komma-Stellen").
+    const struct {
+        Dataset* set;
+        const char* columns;
+        const char* format;
+    } formats[] = {
+        {FDLohnAbzugQuery, "PROZENT", nullptr},
+        {FDLohnAbzugQuery, "BETRAG", "0.00"},
+        {FDAbzugVorlageQuery, "PROZENT", nullptr},
+        {FDAbzugVorlageQuery, "BETRAG", "0.00"},
+        {FDLohnArtikelQuery, "PROZENT", nullptr},
+        {FDLohnArtikelQuery, "BETRAG", "0.00"},
+        {FDAbfrageQuery, "PROZENT", nullptr},
+        {FDAbfrageQuery, "BETRAG", "0.00"},
+        {FDAnstellungDetailQuery, "STUNDEN EXTRASTUNDEN", "0.00"},
+        {FDAnstellungDetailQuery, "FERIEN", "0.0"},
+        {FDAnstellungQuery, "LOHNEINHEIT GRUNDLOHN STUNDENHABEN STUNDENVORJAHR STUNDENTAG MITFREIGRENZE",
+         "0.00"},
+        {FDAnstellungQuery, "FERIENANSPRUCH FERIENHABEN FERIENVORJAHR", "0.0"},
+        {FDLohnBasisQuery, "STDZUSCHLAGSUMME GRUNDLOHN MONATSLOHN AHVBASIS UVGBASIS", "0.00"},
+        {FDLohnStundenQuery, "LOHN", "0.00"},
+        {FDMitarbeiterQuery, "MITFREIGRENZE", "0.00"},
+        {FDSozialQuery, "NBUV_MANN KTG_MANN NBUV_FRAU KTG_FRAU", nullptr},
+        {FDZahlAuftragQuery, "KONTROLLSUMME", "0.00"},
+        {FDZahlDetailQuery, "BETRAG", "0.00"},
+        {FDZuschlagQuery, "PROZENT", "0.00%"},
+        {FDZuschlagQuery, "GRUNDLOHN LOHNZULAGSUMME", "0.00"},
+        {FDZuschlagVorlageQuery, "ZULAGEPROZENT", "0.00%"},
     };
-    FDLohnAbzugQuery->afterOpen = lineFormats;
-    FDAbzugVorlageQuery->afterOpen = lineFormats;
-    FDLohnArtikelQuery->afterOpen = lineFormats;
-    FDAbfrageQuery->afterOpen = lineFormats;
-    FDAnstellungDetailQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s, {QStringLiteral("STUNDEN"), QStringLiteral("EXTRASTUNDEN")},
-                          QStringLiteral("0.00"));
-        setNumericFormats(s, {QStringLiteral("FERIEN")}, QStringLiteral("0.0"));
-    };
-    FDAnstellungQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s,
-                          {QStringLiteral("LOHNEINHEIT"), QStringLiteral("GRUNDLOHN"),
-                           QStringLiteral("STUNDENHABEN"), QStringLiteral("STUNDENVORJAHR"),
-                           QStringLiteral("STUNDENTAG")},
-                          QStringLiteral("0.00"));
-        setNumericFormats(s,
-                          {QStringLiteral("FERIENANSPRUCH"), QStringLiteral("FERIENHABEN"),
-                           QStringLiteral("FERIENVORJAHR")},
-                          QStringLiteral("0.0"));
-        setNumericFormats(s, {QStringLiteral("MITFREIGRENZE")}, QStringLiteral("0.00"));
-    };
-    FDLohnBasisQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s,
-                          {QStringLiteral("STDZUSCHLAGSUMME"), QStringLiteral("GRUNDLOHN"),
-                           QStringLiteral("MONATSLOHN"), QStringLiteral("AHVBASIS"),
-                           QStringLiteral("UVGBASIS")},
-                          QStringLiteral("0.00"));
-    };
-    FDLohnStundenQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s, {QStringLiteral("LOHN")}, QStringLiteral("0.00"));
-    };
-    FDMitarbeiterQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s, {QStringLiteral("MITFREIGRENZE")}, QStringLiteral("0.00"));
-    };
-    FDSozialQuery->afterOpen = [this](RecordSet& s) {
-        setNumericFormats(s,
-                          {QStringLiteral("NBUV_MANN"), QStringLiteral("KTG_MANN"),
-                           QStringLiteral("NBUV_FRAU"), QStringLiteral("KTG_FRAU")},
-                          percentFormat());
-    };
-    FDZahlAuftragQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s, {QStringLiteral("KONTROLLSUMME")}, QStringLiteral("0.00"));
-    };
-    FDZahlDetailQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s, {QStringLiteral("BETRAG")}, QStringLiteral("0.00"));
-    };
-    FDZuschlagQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s, {QStringLiteral("PROZENT")}, QStringLiteral("0.00%"));
-        setNumericFormats(s, {QStringLiteral("GRUNDLOHN"), QStringLiteral("LOHNZULAGSUMME")},
-                          QStringLiteral("0.00"));
-    };
-    FDZuschlagVorlageQuery->afterOpen = [](RecordSet& s) {
-        setNumericFormats(s, {QStringLiteral("ZULAGEPROZENT")}, QStringLiteral("0.00%"));
-    };
+    QHash<Dataset*, QList<std::pair<QStringList, const char*>>> rulesOf;
+    for (const auto& f : formats)
+        rulesOf[f.set].append({QString::fromLatin1(f.columns).split(QLatin1Char(' ')), f.format});
+    for (auto it = rulesOf.cbegin(); it != rulesOf.cend(); ++it) {
+        const auto rules = it.value();
+        it.key()->afterOpen = [this, rules](RecordSet& s) {
+            for (const auto& [columns, format] : rules)
+                setNumericFormats(s, columns, format ? QString::fromLatin1(format) : percentFormat());
+        };
+    }
 
     // Insert rules: defaults and parent keys from the current rows.
     auto set = [](RecordSet& s, const QString& f, const QVariant& v) {

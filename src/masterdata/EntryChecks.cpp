@@ -18,7 +18,7 @@ bool checkCompulsory(MasterDialog* form, RecordSet* set, std::initializer_list<C
     return true;
 }
 
-bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const AddressControls& c,
+bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const AddressEdits& c,
                   const QString& placeLabel) {
     const QByteArray p(prefix);
     const QByteArray street = p + "STRASSE", number = p + "STRASSENR", postcode = p + "PLZ",

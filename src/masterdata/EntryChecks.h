@@ -15,15 +15,29 @@ struct CompulsoryField {
 // Refuses the first empty field in list order; true when every one holds a value.
 bool checkCompulsory(MasterDialog* form, RecordSet* set, std::initializer_list<CompulsoryField> fields);
 
-// Street, number, postcode and place of an address whose columns start with prefix ("" or "MIT").
-struct AddressControls {
-    QWidget* street;
-    QWidget* number;
-    QWidget* postcode;
-    QWidget* place;
-};
-bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const AddressControls& controls,
+// The address rows (street and number, postcode and place) of a window's record, whose columns
+// start with prefix ("" or "MIT"): the controls land in the window's members of the same names and
+// the postcode field's key and exit handlers are hooked.
+template <typename Window>
+void placeAddress(Window* w, QGridLayout* g, int row, QWidget* parent, RecordSet* set, const QString& prefix,
+                  const QString& streetLabel, const QString& placeLabel) {
+    const AddressEdits a = addAddressRows(g, row, parent, set, prefix, streetLabel, placeLabel);
+    w->StrasseDBEdit = a.street;
+    w->StrasseNrDBEdit = a.number;
+    w->PLZDBEdit = a.postcode;
+    w->OrtDBEdit = a.place;
+    onExit(w->PLZDBEdit, [w] { w->PLZDBEditExit(); });
+    onKeyPress(w->PLZDBEdit, [w](QChar& k) { w->PLZDBEditKeyPress(k); });
+}
+
+// Refuses an empty street, number, postcode or place (named placeLabel in its message).
+bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const AddressEdits& edits,
                   const QString& placeLabel);
+template <typename Window>
+bool checkAddress(Window* w, RecordSet* set, const char* prefix, const QString& placeLabel) {
+    return checkAddress(w, set, prefix, {w->StrasseDBEdit, w->StrasseNrDBEdit, w->PLZDBEdit, w->OrtDBEdit},
+                        placeLabel);
+}
 
 // A typed IBAN: 26 characters with its blanks, no QR-IBAN, a number. bank names the account in
 // the length message ("Bankverbindung 1"); only the last refusal moves the focus to control.

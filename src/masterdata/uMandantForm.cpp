@@ -64,15 +64,8 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
         placeField<DBEdit>(g, 6, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"), m_set,
                            QStringLiteral("POSTFACH"), false, this);
 
-    {
-        const AddressEdits a =
-            addAddressRows(g, 7, this, m_set, QStringLiteral(""), QStringLiteral(" Strasse + Nr *"),
-                           QStringLiteral("  Plz/Ortschaft *"));
-        StrasseDBEdit = a.street;
-        StrasseNrDBEdit = a.number;
-        PLZDBEdit = a.postcode;
-        OrtDBEdit = a.place;
-    }
+    placeAddress(this, g, 7, this, m_set, QStringLiteral(""), QStringLiteral(" Strasse + Nr *"),
+                 QStringLiteral("  Plz/Ortschaft *"));
 
     Telefon1DBEdit =
         placeField<DBEdit>(g, 0, 2, QStringLiteral("Telefon1DBEdit"), QStringLiteral(" Telefon *"), m_set,
@@ -138,8 +131,6 @@ TMandantForm::TMandantForm(QWidget* parent) : MasterDialog(parent), m_set(DBModu
     applyMaxLengths(this);
     connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
     connect(HelpBitBtn1, &QPushButton::clicked, this, guarded([this] { HelpBitBtn1Click(); }));
-    onExit(PLZDBEdit, [this] { PLZDBEditExit(); });
-    onKeyPress(PLZDBEdit, [this](QChar& k) { PLZDBEditKeyPress(k); });
 }
 
 void TMandantForm::PLZDBEditExit() {
@@ -177,8 +168,7 @@ void TMandantForm::SaveBitBtnClick() {
             {{"FIRMENBEZEICHNUNG", QStringLiteral("Firmen-Name 1 braucht einen Eintrag!"), FirmenNameDBEdit},
              {"FIRMENZUSATZ", QStringLiteral("Firmen-Name 2 braucht einen Eintrag!"), FirmenZusatzDBEdit},
              {"NAME1", QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit}}) ||
-        !checkAddress(this, m_set, "", {StrasseDBEdit, StrasseNrDBEdit, PLZDBEdit, OrtDBEdit},
-                      QStringLiteral("Ortschaft")) ||
+        !checkAddress(this, m_set, "", QStringLiteral("Ortschaft")) ||
         !checkCompulsory(this, m_set,
                          {{"TELEFON1", QStringLiteral("Telefon braucht einen Eintrag!"), Telefon1DBEdit},
                           {"MOBIL1", QStringLiteral("Mobil braucht einen Eintrag!"), Mobil1DBEdit},

@@ -91,15 +91,8 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
         placeField<DBEdit>(g, 4, 0, QStringLiteral("PostfachDBEdit"), QStringLiteral(" Postfach"), m_set,
                            QStringLiteral("MITPOSTFACH"), false, page);
 
-    {
-        const AddressEdits a =
-            addAddressRows(g, 5, page, m_set, QStringLiteral("MIT"), QStringLiteral(" Strasse + Nr. *"),
-                           QStringLiteral(" Plz/Ortschaft *"));
-        StrasseDBEdit = a.street;
-        StrasseNrDBEdit = a.number;
-        PLZDBEdit = a.postcode;
-        OrtDBEdit = a.place;
-    }
+    placeAddress(this, g, 5, page, m_set, QStringLiteral("MIT"), QStringLiteral(" Strasse + Nr. *"),
+                 QStringLiteral(" Plz/Ortschaft *"));
 
     KurzbzDBEdit =
         placeField<DBEdit>(g, 7, 0, QStringLiteral("KurzbzDBEdit"), QStringLiteral(" Bezeichnung *"), m_set,
@@ -181,8 +174,6 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
             guarded([this] { EintrittDateTimePickerChange(); }));
     connect(AustrittDateTimePicker, &QDateEdit::userDateChanged, this,
             guarded([this] { AustrittDateTimePickerChange(); }));
-    onExit(PLZDBEdit, [this] { PLZDBEditExit(); });
-    onKeyPress(PLZDBEdit, [this](QChar& k) { PLZDBEditKeyPress(k); });
     onExit(OrtDBEdit, [this] { OrtDBEditExit(); });
 }
 
@@ -238,8 +229,7 @@ void TMitarbeiterMut::SaveBitBtnClick() {
             {{"MITAHVNR", QStringLiteral("AHV-Nr. braucht einen Eintrag!"), AHVDBEdit},
              {"MITANSCHRIFT", QStringLiteral("Anschrift braucht einen Eintrag!"), AnschriftDBComboBox},
              {"MITNAME1", QStringLiteral("Name 1 braucht einen Eintrag!"), Name1DBEdit}}) ||
-        !checkAddress(this, m_set, "MIT", {StrasseDBEdit, StrasseNrDBEdit, PLZDBEdit, OrtDBEdit},
-                      QStringLiteral("Ort")) ||
+        !checkAddress(this, m_set, "MIT", QStringLiteral("Ort")) ||
         !checkCompulsory(
             this, m_set,
             {{"MITBEZEICHNUNG", QStringLiteral("Bezeichnung braucht einen Eintrag!"), KurzbzDBEdit}}))

@@ -1,7 +1,7 @@
 // The maintenance functions reached as main() wires them: backup from the toolbar while a year is
 // prepared, release of a closed month from the payroll overview, the contact panel in the main
 // window, and a restore that ends the program.
-#include "TestEnv.h"
+#include "Walk.h"
 #include "app/uMasterForm.h"
 #include "db/uDatenbank.h"
 #include "documents/Register.h"
@@ -46,15 +46,7 @@ TEST(MaintenanceWalk, BackupReleaseAndRestoreThroughTheMainWindow) {
     EXPECT_NE(master.findChild<QLineEdit*>("edName"), nullptr);
     EXPECT_NE(master.findChild<QPushButton*>("SendBitBtn"), nullptr);
 
-    env.dialogs().modalScripts.push_back([](QDialog* d) {
-        d->findChild<QComboBox*>("BuchJahrDBComboBox")->setCurrentText("2026");
-        d->findChild<QPushButton*>("SaveBitBtn")->click();
-        return int(QDialog::Accepted);
-    });
-    master.NeuBitBtnClick();
-    env.dialogs().modalScripts.push_back([](QDialog*) { return int(QDialog::Rejected); });
-    master.VorStartBitBtnClick();
-    ASSERT_EQ(master.PageControl1->currentWidget(), master.TabSheet2) << env.dialogs().last().toStdString();
+    ASSERT_TRUE(test::prepareNewYear(master, env, "2026")) << env.dialogs().last().toStdString();
 
     // "Backup" with the folder of the last backup preloaded; the prepared database stays usable.
     QTemporaryDir folder;
@@ -78,8 +70,7 @@ TEST(MaintenanceWalk, BackupReleaseAndRestoreThroughTheMainWindow) {
     EXPECT_TRUE(env.db().FDMandantQuery->isActive());
 
     // Start the payroll; a closed month is released from the overview.
-    master.edPassword->setText(env.config().value("InitialPassword"));
-    master.AnmeldenBitBtnClick();
+    test::logIn(master, env);
     master.PWBitBtnClick();
     ASSERT_TRUE(master.started());
     execSql("INSERT INTO MITARBEITER (MITNAME1, MITANSCHRIFT, MITEINTRITT, MITRENTNER, MITFREIGRENZE) "

@@ -1,6 +1,6 @@
 // The whole program wired as main() wires it: from an empty data root to a computed payroll month
 // in the payroll window that sits in the main window, and back into the year folder on exit.
-#include "TestEnv.h"
+#include "Walk.h"
 #include "app/Launchers.h"
 #include "app/uMasterForm.h"
 #include "core/MonthKeys.h"
@@ -29,18 +29,8 @@ TEST(ProgramWalk, FromEmptyDataRootToComputedMonthAndBack) {
     registerDocuments();
     TMasterForm master;
 
-    env.dialogs().modalScripts.push_back([](QDialog* d) {
-        d->findChild<QComboBox*>("BuchJahrDBComboBox")->setCurrentText("2026");
-        d->findChild<QPushButton*>("SaveBitBtn")->click();
-        return int(QDialog::Accepted);
-    });
-    master.NeuBitBtnClick();
-    // The company window opens modally for the new company row; it is closed untouched here.
-    env.dialogs().modalScripts.push_back([](QDialog*) { return int(QDialog::Rejected); });
-    master.VorStartBitBtnClick();
-    ASSERT_EQ(master.PageControl1->currentWidget(), master.TabSheet2) << env.dialogs().last().toStdString();
-    master.edPassword->setText(env.config().value("InitialPassword"));
-    master.AnmeldenBitBtnClick();
+    ASSERT_TRUE(test::prepareNewYear(master, env, "2026")) << env.dialogs().last().toStdString();
+    test::logIn(master, env);
     ASSERT_TRUE(master.PWBitBtn->isEnabled());
     execSql("UPDATE MANDANTTBL SET FIRMENBEZEICHNUNG = 'Beispiel AG'");
     env.db().FDMandantQuery->refresh();

@@ -1,7 +1,7 @@
 // From the main window to hours in a payroll: open an hourly-paid March payroll, record days in time
 // recording opened from the main window, return and take the month's hours with "Stunden aus
 // Zeiterfassung".
-#include "TestEnv.h"
+#include "Walk.h"
 #include "app/Launchers.h"
 #include "app/uMasterForm.h"
 #include "core/Format.h"
@@ -37,16 +37,8 @@ TEST(TimeRecordingWalk, DaysRecordedFromTheMainWindowReachThePayroll) {
     master.ZeitBitBtnClick();
     EXPECT_EQ(env.dialogs().last(), QStringLiteral("Bitte zuerst Lohn-Programm starten!"));
 
-    env.dialogs().modalScripts.push_back([](QDialog* d) {
-        d->findChild<QComboBox*>("BuchJahrDBComboBox")->setCurrentText("2026");
-        d->findChild<QPushButton*>("SaveBitBtn")->click();
-        return int(QDialog::Accepted);
-    });
-    master.NeuBitBtnClick();
-    env.dialogs().modalScripts.push_back([](QDialog*) { return int(QDialog::Rejected); });
-    master.VorStartBitBtnClick();
-    master.edPassword->setText(env.config().value("InitialPassword"));
-    master.AnmeldenBitBtnClick();
+    test::prepareNewYear(master, env, "2026");
+    test::logIn(master, env);
     master.PWBitBtnClick();
     ASSERT_TRUE(master.started()) << env.dialogs().texts().join('|').toStdString();
     auto* window = qobject_cast<TLohnDetailForm*>(master.payrollWindow());

@@ -69,6 +69,21 @@ TestEnv::~TestEnv() {
     ctx().state = nullptr;
 }
 
+ChildEnv::ChildEnv(const QString& dataRoot, const QString& programDir)
+    : m_config(dataRoot), m_db(dataRoot, programDir) {
+    ctx().config = &m_config;
+    ctx().state = &m_state;
+    setDialogs(&m_dialogs);
+    m_db.DataModuleCreate();
+}
+
+ChildEnv::~ChildEnv() {
+    m_db.disconnect();
+    setDialogs(nullptr);
+    ctx().config = nullptr;
+    ctx().state = nullptr;
+}
+
 QString TestEnv::programDir() const {
     return QStringLiteral(LP_PROGRAM_DIR) + QLatin1Char('/');
 }

@@ -76,4 +76,20 @@ private:
     std::unique_ptr<TDBModule> m_db;
 };
 
+// The program context of a child process that a kill test starts on an existing data root.
+class ChildEnv {
+public:
+    ChildEnv(const QString& dataRoot, const QString& programDir);
+    ~ChildEnv();
+    TDBModule& db() { return m_db; }
+    RecordingDialogs& dialogs() { return m_dialogs; }
+    ProgramState& state() { return m_state; }
+
+private:
+    Config m_config;
+    ProgramState m_state;
+    RecordingDialogs m_dialogs;
+    TDBModule m_db;
+};
+
 } // namespace lp::test

@@ -24,20 +24,14 @@ int main(int argc, char** argv) {
     const int rows = QString::fromLocal8Bit(argv[4]).toInt();
     const QString tag = QString::fromLocal8Bit(argv[5]);
 
-    Config config(root);
-    ProgramState state;
-    ctx().config = &config;
-    ctx().state = &state;
-    test::RecordingDialogs dialogs;
-    setDialogs(&dialogs);
-    TDBModule db(root, prog);
-    db.DataModuleCreate();
+    test::ChildEnv env(root, prog);
+    TDBModule& db = env.db();
 
     TMasterForm form;
     form.Years->GJahrDataSet->locate(QStringLiteral("Jahr"), year);
     form.VorStartBitBtnClick();
     if (!db.connected() || form.preparedYear() != year) {
-        for (const QString& t : dialogs.texts())
+        for (const QString& t : env.dialogs().texts())
             std::fprintf(stderr, "%s\n", t.toUtf8().constData());
         return 2;
     }

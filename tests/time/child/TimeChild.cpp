@@ -25,15 +25,9 @@ int main(int argc, char** argv) {
     const int employment = QString::fromLocal8Bit(argv[3]).toInt();
     const int year = QString::fromLocal8Bit(argv[4]).toInt();
 
-    Config config(root);
-    ProgramState state;
-    state.openYear = QString::number(year);
-    ctx().config = &config;
-    ctx().state = &state;
-    test::RecordingDialogs dialogs;
-    setDialogs(&dialogs);
-    TDBModule db(root, prog);
-    db.DataModuleCreate();
+    test::ChildEnv env(root, prog);
+    env.state().openYear = QString::number(year);
+    TDBModule& db = env.db();
     QTextStream err(stderr);
     if (!openDatabaseHeadless(err))
         return 2;
