@@ -160,7 +160,6 @@ QStringList offerableMonths(const QDate& eintritt, int currentYear,
 TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LohnDetailForm"));
     g_form = this;
-    TDBModule* d = db();
     auto* root = new QVBoxLayout(this);
     pDetailTitel = new QLabel(QStringLiteral("Firma: "), this);
     pDetailTitel->setObjectName(QStringLiteral("pDetailTitel"));

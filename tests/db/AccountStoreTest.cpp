@@ -18,13 +18,6 @@ using namespace lp;
 
 namespace {
 
-struct FixedNetwork : NetworkState {
-    bool up;
-    explicit FixedNetwork(bool u) : up(u) { setNetworkState(this); }
-    ~FixedNetwork() override { setNetworkState(nullptr); }
-    bool online() const override { return up; }
-};
-
 void addCompany(test::TestEnv& env, const QVariant& mail = QStringLiteral("lohn@firma.example")) {
     execSql(QStringLiteral("INSERT INTO MANDANTTBL (FIRMENBEZEICHNUNG, LOHNBUCHHALTUNG, EMAILBUCHHALTUNG) "
                            "VALUES (?, ?, ?)"),
@@ -67,7 +60,7 @@ void resetThenChange(test::TestEnv& env, TDMClients& c) {
     env.config().setValue(QStringLiteral("SmtpRequireTls"), QStringLiteral("0"));
     env.config().setValue(QStringLiteral("ServiceMailbox"), QStringLiteral("service@lohn.example"));
     env.config().setValue(QStringLiteral("SmtpPassword"), QStringLiteral("Geheim-SMTP-42"));
-    FixedNetwork online(true);
+    test::FixedNetwork online(true);
     QStringList status;
     QObject::connect(&c, &TDMClients::statusText, [&status](const QString& s) { status << s; });
 
@@ -361,12 +354,12 @@ TEST(AccountStore, FailedOrImpossibleResetLeavesHashesUnchanged) {
     test::SmtpTestServer smtp;
     env.config().setValue(QStringLiteral("SmtpUrl"), smtp.url());
     {
-        FixedNetwork offline(false);
+        test::FixedNetwork offline(false);
         EXPECT_EQ(c.PWRestoreBitBtnClick(QStringLiteral("x")), TDMClients::ResetResult::Offline);
         EXPECT_EQ(env.dialogs().last(), QStringLiteral("Das Programm wird beendet!"));
         unchanged();
     }
-    FixedNetwork online(true);
+    test::FixedNetwork online(true);
     // The test server offers no STARTTLS, and TLS is required by default.
     EXPECT_EQ(c.PWRestoreBitBtnClick(QStringLiteral("x")), TDMClients::ResetResult::SendFailed);
     unchanged();

@@ -26,17 +26,12 @@
 using namespace lp;
 
 namespace {
-struct Offline : NetworkState {
-    Offline() { setNetworkState(this); }
-    ~Offline() override { setNetworkState(nullptr); }
-    bool online() const override { return false; }
-};
 int g_end = -1;
 } // namespace
 
 TEST(MaintenanceWalk, BackupReleaseAndRestoreThroughTheMainWindow) {
     test::TestEnv env(false);
-    Offline offline;
+    test::FixedNetwork offline(false);
     registerMasterdata();
     registerPayroll();
     registerDocuments();
@@ -104,7 +99,7 @@ TEST(MaintenanceWalk, BackupReleaseAndRestoreThroughTheMainWindow) {
 
 TEST(MaintenanceWalk, RestoreFromTheToolbarEndsTheProgram) {
     test::TestEnv env(false);
-    Offline offline;
+    test::FixedNetwork offline(false);
     registerMaintenance();
     setEndProgram([](int code) { g_end = code; });
     g_end = -1;

@@ -20,13 +20,6 @@ using namespace lp;
 
 namespace {
 
-struct FixedNetwork : NetworkState {
-    bool up;
-    explicit FixedNetwork(bool u) : up(u) { setNetworkState(this); }
-    ~FixedNetwork() override { setNetworkState(nullptr); }
-    bool online() const override { return up; }
-};
-
 int g_endCode = -1;
 void recordEnd(int code) {
     g_endCode = code;
@@ -109,7 +102,7 @@ protected:
 } // namespace
 
 TEST_F(Update, EqualVersionsOfferNothingAtStartButReinstallOnRequest) {
-    FixedNetwork online(true);
+    test::FixedNetwork online(true);
     startServer();
     const QByteArray setup = installer(1500000);
     publish("260.5000", setup);
@@ -129,7 +122,7 @@ TEST_F(Update, EqualVersionsOfferNothingAtStartButReinstallOnRequest) {
 }
 
 TEST_F(Update, DifferentVersionIsOfferedAtStartOnlyAndDownloadShowsProgress) {
-    FixedNetwork online(true);
+    test::FixedNetwork online(true);
     startServer();
     const QByteArray setup = installer(2500000);
     publish("261.0000", setup);
@@ -163,7 +156,7 @@ TEST_F(Update, DifferentVersionIsOfferedAtStartOnlyAndDownloadShowsProgress) {
 }
 
 TEST_F(Update, MissingFilesAndUnreachableServer) {
-    FixedNetwork online(true);
+    test::FixedNetwork online(true);
     startServer();
     publish("261.0000", installer(1000));
     // No local "Lohn_Update.txt": nothing is downloaded, the available version stays empty, nothing offered.
@@ -193,14 +186,14 @@ TEST_F(Update, MissingFilesAndUnreachableServer) {
         QStringList{QStringLiteral("Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!")});
     // Offline: no check, no message.
     env.dialogs().clear();
-    FixedNetwork offline(false);
+    test::FixedNetwork offline(false);
     updateCheckAtStart();
     softwareUpdate();
     EXPECT_TRUE(env.dialogs().messages.empty());
 }
 
 TEST_F(Update, BrokenDownloadsNeverReplaceOrStartTheInstaller) {
-    FixedNetwork online(true);
+    test::FixedNetwork online(true);
     // Wrong hash published.
     startServer();
     publish("260.5000", installer(300000), false);
@@ -262,7 +255,7 @@ TEST(Contact, ChecksInOrderThenSendsOrKeepsTheFields) {
         {"Anna", "anna", "Bern", QStringLiteral("\nzweite Zeile"), "Bitte Nachricht eingeben!"},
         {"Anna", "anna", "Bern", QStringLiteral("Hallo"), "Ungültige E-Mail Adresse!"},
     };
-    FixedNetwork online(true);
+    test::FixedNetwork online(true);
     for (const Case& c : refusals) {
         env.dialogs().clear();
         fill(c.name, c.mail, c.place, c.text);
@@ -285,7 +278,7 @@ TEST(Contact, ChecksInOrderThenSendsOrKeepsTheFields) {
     env.config().setValue(QStringLiteral("SmtpRequireTls"), QStringLiteral("0"));
     env.dialogs().clear();
     {
-        FixedNetwork offline(false);
+        test::FixedNetwork offline(false);
         panel.SendBitBtnClick();
     }
     EXPECT_TRUE(env.dialogs().messages.empty());

@@ -5,6 +5,7 @@
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
+#include "db/uDatenbank.h"
 #include "widgets/Dialogs.h"
 
 #include <QDialog>
@@ -74,6 +75,14 @@ private:
     ProgramState m_state;
     RecordingDialogs m_dialogs;
     std::unique_ptr<TDBModule> m_db;
+};
+
+// The network as the update check and the mail sender see it, fixed for one test.
+struct FixedNetwork : NetworkState {
+    bool up;
+    explicit FixedNetwork(bool u) : up(u) { setNetworkState(this); }
+    ~FixedNetwork() override { setNetworkState(nullptr); }
+    bool online() const override { return up; }
 };
 
 // The program context of a child process that a kill test starts on an existing data root.
