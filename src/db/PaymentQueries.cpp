@@ -61,13 +61,18 @@ QString orders() {
 }
 
 void renumberTransfers(int orderId, const QDate& executionDate) {
+    const QVariant date =
+        executionDate.isValid() ? QVariant(executionDate) : QVariant(QMetaType(QMetaType::QDate));
+    // Rows that already hold their numbers and date are not written again.
     execSql(
         QStringLiteral(
             "MERGE INTO ZAHLDETAIL D USING (SELECT ZAHLDETAIL_ID, ROW_NUMBER() OVER (ORDER BY DSINC NULLS "
             "FIRST, ZAHLDETAIL_ID) AS N FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?) S ON D.ZAHLDETAIL_ID = "
-            "S.ZAHLDETAIL_ID WHEN MATCHED THEN UPDATE SET DSINC = S.N, HILFSNR = S.N, POSNR = S.N, "
-            "DETAILID = S.N, ENDTOENDID = S.N, TRFDATUM = ?"),
-        {orderId, executionDate.isValid() ? QVariant(executionDate) : QVariant(QMetaType(QMetaType::QDate))});
+            "S.ZAHLDETAIL_ID WHEN MATCHED AND (D.DSINC IS DISTINCT FROM S.N OR D.HILFSNR IS DISTINCT FROM "
+            "S.N OR D.POSNR IS DISTINCT FROM S.N OR D.DETAILID IS DISTINCT FROM S.N OR D.ENDTOENDID IS "
+            "DISTINCT FROM S.N OR D.TRFDATUM IS DISTINCT FROM CAST(? AS DATE)) THEN UPDATE SET DSINC = S.N, "
+            "HILFSNR = S.N, POSNR = S.N, DETAILID = S.N, ENDTOENDID = S.N, TRFDATUM = ?"),
+        {orderId, date, date});
 }
 
 int nextSequence(int orderId) {
