@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/PrivateFile.h"
+#include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/ScriptRunner.h"
@@ -321,71 +322,72 @@ void TDatenbank::TabellenStart() {
     reopen(d.FDSozialQuery, QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
     reopen(d.FDZiffernQuery, QStringLiteral("SELECT * FROM LAZIFFERN ORDER BY LAZIFFERN_ID"));
 
-    // The whole seeding is one transaction: a database is seeded completely or not at all.
-    Transaction seeding;
-    if (d.FDSozialQuery->isEmpty()) {
-        d.FDSozialQuery->append();
-        for (const char* f : {"NBUV_MANN", "KTG_MANN", "NBUV_FRAU", "KTG_FRAU"})
-            d.FDSozialQuery->fieldByName(QString::fromLatin1(f)).setValue(0);
-        d.FDSozialQuery->post();
-    }
-
-    reopen(d.FDSettingsQuery, QStringLiteral("SELECT * FROM APPSETTINGS ORDER BY APPSETTINGS_ID"));
-    if (d.FDSettingsQuery->isEmpty()) {
-        d.FDSettingsQuery->append();
-        d.FDSettingsQuery->fieldByName(QStringLiteral("DATEIPATH"))
-            .setValue(d.Stammverzeichnis + QStringLiteral("PDF-Dateien"));
-        d.FDSettingsQuery->post();
-    }
-
-    reopen(d.FDZuschlagVorlageQuery,
-           QStringLiteral("SELECT * FROM ZUSCHLAGVORLAGE ORDER BY ZUSCHLAGVORLAGE_ID"));
-    if (d.FDZuschlagVorlageQuery->isEmpty()) {
-        for (const SupplementSeed& s : kSupplements) {
-            d.FDZuschlagVorlageQuery->append();
-            d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("ZULAGETEXT"))
-                .setValue(QString::fromUtf8(s.text));
-            d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("ZULAGEPROZENT"))
-                .setValue(QString::fromLatin1(s.prozent));
-            if (s.remark)
-                d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("BEMERKUNGEN"))
-                    .setValue(QString::fromUtf8(s.remark));
-            d.FDZuschlagVorlageQuery->post();
+    // The whole seeding is one transaction: a database is seeded completely or not at all. A failure
+    // goes to the caller, which gives up the database.
+    changeOrThrow({}, [&] {
+        if (d.FDSozialQuery->isEmpty()) {
+            d.FDSozialQuery->append();
+            for (const char* f : {"NBUV_MANN", "KTG_MANN", "NBUV_FRAU", "KTG_FRAU"})
+                d.FDSozialQuery->fieldByName(QString::fromLatin1(f)).setValue(0);
+            d.FDSozialQuery->post();
         }
-    }
 
-    reopen(d.FDOrtschaftenQuery, QStringLiteral("SELECT * FROM ORTTBL"));
-    if (d.FDOrtschaftenQuery->isEmpty())
-        m_postcodes = seedPostcodes();
-
-    if (d.FDLohnArtikelQuery->isEmpty()) {
-        for (int i = 0; i < 21; ++i) {
-            const ArticleSeed& a = kArticles[i];
-            Dataset* q = d.FDLohnArtikelQuery;
-            q->append();
-            q->fieldByName(QStringLiteral("LOHNART")).setValue(QString::fromUtf8(a.name));
-            q->fieldByName(QStringLiteral("TMPLOHNART")).setValue(QString::fromUtf8(a.name));
-            q->fieldByName(QStringLiteral("ART")).setValue(QString::fromLatin1(a.art));
-            q->fieldByName(QStringLiteral("PROZENT")).setValue(QString::fromLatin1(a.prozent));
-            q->fieldByName(QStringLiteral("BETRAG")).setValue(0);
-            q->fieldByName(QStringLiteral("AHVPFLICHT")).setValue(QString::fromLatin1(a.ahv));
-            q->fieldByName(QStringLiteral("UVGPFLICHT")).setValue(QString::fromLatin1(a.uvg));
-            q->fieldByName(QStringLiteral("SORT")).setValue(a.sort);
-            if (i >= 2)
-                q->fieldByName(QStringLiteral("STATUS")).setValue(QStringLiteral("1"));
-            q->post();
+        reopen(d.FDSettingsQuery, QStringLiteral("SELECT * FROM APPSETTINGS ORDER BY APPSETTINGS_ID"));
+        if (d.FDSettingsQuery->isEmpty()) {
+            d.FDSettingsQuery->append();
+            d.FDSettingsQuery->fieldByName(QStringLiteral("DATEIPATH"))
+                .setValue(d.Stammverzeichnis + QStringLiteral("PDF-Dateien"));
+            d.FDSettingsQuery->post();
         }
-    }
 
-    if (d.FDZiffernQuery->isEmpty()) {
-        for (const char* z : kZiffern) {
-            d.FDZiffernQuery->append();
-            d.FDZiffernQuery->fieldByName(QStringLiteral("ZIFFER")).setValue(QString::fromLatin1(z));
-            d.FDZiffernQuery->fieldByName(QStringLiteral("TMPZIFFER")).setValue(QString::fromLatin1(z));
-            d.FDZiffernQuery->post();
+        reopen(d.FDZuschlagVorlageQuery,
+               QStringLiteral("SELECT * FROM ZUSCHLAGVORLAGE ORDER BY ZUSCHLAGVORLAGE_ID"));
+        if (d.FDZuschlagVorlageQuery->isEmpty()) {
+            for (const SupplementSeed& s : kSupplements) {
+                d.FDZuschlagVorlageQuery->append();
+                d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("ZULAGETEXT"))
+                    .setValue(QString::fromUtf8(s.text));
+                d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("ZULAGEPROZENT"))
+                    .setValue(QString::fromLatin1(s.prozent));
+                if (s.remark)
+                    d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("BEMERKUNGEN"))
+                        .setValue(QString::fromUtf8(s.remark));
+                d.FDZuschlagVorlageQuery->post();
+            }
         }
-    }
-    seeding.commit();
+
+        reopen(d.FDOrtschaftenQuery, QStringLiteral("SELECT * FROM ORTTBL"));
+        if (d.FDOrtschaftenQuery->isEmpty())
+            m_postcodes = seedPostcodes();
+
+        if (d.FDLohnArtikelQuery->isEmpty()) {
+            for (int i = 0; i < 21; ++i) {
+                const ArticleSeed& a = kArticles[i];
+                Dataset* q = d.FDLohnArtikelQuery;
+                q->append();
+                q->fieldByName(QStringLiteral("LOHNART")).setValue(QString::fromUtf8(a.name));
+                q->fieldByName(QStringLiteral("TMPLOHNART")).setValue(QString::fromUtf8(a.name));
+                q->fieldByName(QStringLiteral("ART")).setValue(QString::fromLatin1(a.art));
+                q->fieldByName(QStringLiteral("PROZENT")).setValue(QString::fromLatin1(a.prozent));
+                q->fieldByName(QStringLiteral("BETRAG")).setValue(0);
+                q->fieldByName(QStringLiteral("AHVPFLICHT")).setValue(QString::fromLatin1(a.ahv));
+                q->fieldByName(QStringLiteral("UVGPFLICHT")).setValue(QString::fromLatin1(a.uvg));
+                q->fieldByName(QStringLiteral("SORT")).setValue(a.sort);
+                if (i >= 2)
+                    q->fieldByName(QStringLiteral("STATUS")).setValue(QStringLiteral("1"));
+                q->post();
+            }
+        }
+
+        if (d.FDZiffernQuery->isEmpty()) {
+            for (const char* z : kZiffern) {
+                d.FDZiffernQuery->append();
+                d.FDZiffernQuery->fieldByName(QStringLiteral("ZIFFER")).setValue(QString::fromLatin1(z));
+                d.FDZiffernQuery->fieldByName(QStringLiteral("TMPZIFFER")).setValue(QString::fromLatin1(z));
+                d.FDZiffernQuery->post();
+            }
+        }
+    });
     checkSeeded();
 }
 
@@ -404,9 +406,8 @@ int TDatenbank::seedPostcodes() {
         plz << line.left(4);
         ort << line.mid(4, 100);
     }
-    {
-        // One prepared statement executed for all rows.
-        Transaction t;
+    // One prepared statement executed for all rows.
+    changeOrThrow({m_db->FDOrtschaftenQuery}, [&] {
         QSqlQuery q(connection());
         if (!q.prepare(QStringLiteral("INSERT INTO ORTTBL (PLZ, ORTSCHAFT) VALUES (:PLZ, :ORTSCHAFT)")))
             throw DbError(q.lastError().text().toStdString());
@@ -415,8 +416,7 @@ int TDatenbank::seedPostcodes() {
         countRoundTrip();
         if (!q.execBatch())
             throw DbError(q.lastError().text().toStdString());
-        t.commit();
-    }
+    });
     m_db->FDOrtschaftenQuery->refresh();
     return int(plz.size());
 }
