@@ -394,8 +394,10 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         return refuse(S("Telefon der Firma hat noch keinen Eintrag, bitte zuerst ergänzen!"));
 
     TPrtModule* prt = PrtModule();
-    TPrtModule::copyTemplate(S("Lohnabrechnung.fr3"));
-    TPrtModule::copyTemplate(S("Lohnabrechnung1.fr3"));
+    if (!rq.templatesCopied) {
+        TPrtModule::copyTemplate(S("Lohnabrechnung.fr3"));
+        TPrtModule::copyTemplate(S("Lohnabrechnung1.fr3"));
+    }
     TCDSModule* cds = CDSModule();
     anst->setDisplayFormat(S("MITARBEITER_ID"), S("M00000"));
     cds->cdsRumpf->setDisplayFormat(S("PosRabatt"), S("0.000%"));
@@ -536,6 +538,9 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         return 1;
     }
     const QString month = monthByCode(monthCode)->name;
+    // Once for the whole batch: the templates do not change while it runs.
+    TPrtModule::copyTemplate(S("Lohnabrechnung.fr3"));
+    TPrtModule::copyTemplate(S("Lohnabrechnung1.fr3"));
     int failed = 0;
     bool firstEmployment = true;
     for (const auto& [anstellungId, basisId] : months) {
@@ -549,7 +554,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
             if (!found)
                 throw std::runtime_error("Anstellung nicht gefunden");
             who = text(db->FDAnstellungQuery, "MITNAME1").trimmed();
-            PayrollComputation::openEmploymentMonths(db, anstellungId);
+            PayrollComputation::openPayrollMonth(db, anstellungId, basisId);
             if (!db->FDLohnBasisQuery->locate(S("BASIS_ID"), basisId))
                 throw std::runtime_error("Lohnmonat nicht gefunden");
             // The same operation as choosing the month in the payroll window.
@@ -561,6 +566,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
             } else {
                 PayslipRequest rq;
                 rq.preview = false;
+                rq.templatesCopied = true;
                 r = printPayslip(rq);
             }
         } catch (const std::exception& e) {

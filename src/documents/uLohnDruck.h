@@ -20,8 +20,9 @@ struct PayslipRequest {
     bool withLogo = false;    // "Mit Logo Drucken": Lohnabrechnung1.fr3 with the active logo
     bool jpegUnsaved = false; // the print tab's marks of a chosen but unsaved picture
     bool svgUnsaved = false;
-    bool employeeOpen = true; // an employee is open in the payroll window
-    bool preview = true;      // false: no preview and no closing question (batch)
+    bool employeeOpen = true;     // an employee is open in the payroll window
+    bool preview = true;          // false: no preview and no closing question (batch)
+    bool templatesCopied = false; // the templates are in the data root already (a batch copies once)
 };
 
 struct PayslipResult {

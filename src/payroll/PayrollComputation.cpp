@@ -187,13 +187,31 @@ Decimal PayrollComputation::mitFreigrenze() const {
     return Decimal::fromVariant(v);
 }
 
+namespace {
+// Whether a stored decimal (null apart) differs from a computed one, as setIfChanged decides.
+bool differs(const QVariant& stored, const Decimal& stored4, const Decimal& computed) {
+    return stored.isNull() || stored4 != computed;
+}
+} // namespace
+
 bool PayrollComputation::calc() {
     Dataset* basis = m_db->FDLohnBasisQuery;
     Dataset* lines = m_db->FDLohnAbzugQuery;
     Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
     if (!basis->isActive() || basis->isEmpty())
         return false;
-    const bool stored = applyChange(kFehler, {basis, lines, m_db->FDLohnStundenQuery}, [&] {
+    const auto fail = [&] {
+        refreshQuietly({basis, lines, m_db->FDLohnStundenQuery});
+        info(kFehler);
+        return false;
+    };
+    // Computed on the values first; only what really changes is written, in one transaction.
+    PayrollMonthResult r;
+    std::vector<int> changedLines;
+    bool basisChanged = false;
+    const int n = lines->isActive() ? lines->recordCount() : 0;
+    const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
+    try {
         PayrollMonthInput in;
         in.monatslohn = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
         in.storedAhvBasis = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
@@ -201,8 +219,6 @@ bool PayrollComputation::calc() {
             basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
         if (in.freigrenze)
             in.mitFreigrenze = mitFreigrenze();
-        const bool haveLines = lines->isActive();
-        const int n = haveLines ? lines->recordCount() : 0;
         for (int row = 0; row < n; ++row) {
             PayrollLine l;
             l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
@@ -213,30 +229,40 @@ bool PayrollComputation::calc() {
             l.betrag = decimalAt(*lines, row, QStringLiteral("BETRAG"));
             in.lines.push_back(l);
         }
-        const PayrollMonthResult r = computeMonth(in);
+        r = computeMonth(in);
         Sum1 = r.sum1;
         Sum2 = r.sum2;
         if (in.freigrenze) {
             AHVBasis = r.ahvBeforeClamp;
             UVGBasis = r.uvgBeforeClamp;
         }
-        bool changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), r.ahvBasis);
-        changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), r.uvgBasis) || changed;
-        if (changed)
-            basis->post();
-        if (n > 0) {
-            // Only lines whose amount really changes are written; the rest already hold it.
+        for (const auto& [field, value] : {std::pair{QStringLiteral("AHVBASIS"), r.ahvBasis},
+                                           std::pair{QStringLiteral("UVGBASIS"), r.uvgBasis}}) {
+            const Field f = basis->fieldByName(field);
+            basisChanged = basisChanged || differs(f.value(), f.asDecimal(), value);
+        }
+        // A line is written when its amount really changes; an empty amount that stays 0 is left.
+        for (int row = 0; row < n; ++row) {
+            const QVariant old = lines->valueAt(row, bi);
+            const Decimal& now = r.betrag[size_t(row)];
+            if (old.isNull() ? !now.isZero() : decimalAt(*lines, row, QStringLiteral("BETRAG")) != now)
+                changedLines.push_back(row);
+        }
+    } catch (const std::exception&) {
+        return fail();
+    }
+    if (basisChanged || !changedLines.empty()) {
+        const bool stored = applyChange(kFehler, {basis, lines, m_db->FDLohnStundenQuery}, [&] {
+            bool changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), r.ahvBasis);
+            changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), r.uvgBasis) || changed;
+            if (changed)
+                basis->post();
+            if (changedLines.empty())
+                return;
             const int keep = lines->recNo();
             lines->disableControls();
             try {
-                const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
-                for (int row = 0; row < n; ++row) {
-                    const QVariant old = lines->valueAt(row, bi);
-                    if (!old.isNull() &&
-                        decimalAt(*lines, row, QStringLiteral("BETRAG")) == r.betrag[size_t(row)])
-                        continue;
-                    if (old.isNull() && r.betrag[size_t(row)].isZero())
-                        continue;
+                for (int row : changedLines) {
                     lines->setRecNo(row);
                     lines->edit();
                     lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(r.betrag[size_t(row)]);
@@ -249,18 +275,16 @@ bool PayrollComputation::calc() {
             if (keep >= 0)
                 lines->setRecNo(keep);
             lines->enableControls();
-        }
-    });
-    if (!stored)
-        return false;
+        });
+        if (!stored)
+            return false;
+    }
     try {
         showLinesByArticle();
         if (TCDSModule* cds = CDSModule())
             cds->Stundenberechnung();
     } catch (const std::exception&) {
-        refreshQuietly({basis, lines, m_db->FDLohnStundenQuery});
-        info(kFehler);
-        return false;
+        return fail();
     }
     return true;
 }
@@ -401,6 +425,14 @@ void PayrollComputation::openHours(TDBModule* db) {
         "SELECT * FROM STUNDEN WHERE STUNDEN.MONATSCODE = ? AND STUNDEN.BASISID = ? ORDER BY STUNDEN_ID"));
     db->FDLohnStundenQuery->setParams({code, id});
     db->FDLohnStundenQuery->open();
+}
+
+void PayrollComputation::openPayrollMonth(TDBModule* db, int anstellungId, int basisId) {
+    db->FDLohnBasisQuery->setSql(
+        QStringLiteral("SELECT * FROM BASIS LEFT JOIN ANSTELLUNG ON BASIS.ANSTELLUNGID = "
+                       "ANSTELLUNG.ANSTELLUNG_ID WHERE BASIS.ANSTELLUNGID = ? AND BASIS.BASIS_ID = ?"));
+    db->FDLohnBasisQuery->setParams({anstellungId, basisId});
+    db->FDLohnBasisQuery->open();
 }
 
 void PayrollComputation::openEmploymentMonths(TDBModule* db, int anstellungId) {
