@@ -11,6 +11,10 @@
 
 namespace lp {
 
+// The failure message most changes show.
+inline const QString kChangeFailed =
+    QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+
 // Re-reads the sets after a failed change; a set that cannot be re-read stays as it was (the caller's
 // failure message already tells the user).
 void refreshQuietly(std::initializer_list<RecordSet*> sets);

@@ -33,8 +33,6 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-const QString kFehler = S("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
-
 // Working values of one computation.
 enum Target {
     Lohn,
@@ -370,7 +368,7 @@ void TLaVorPrt::ComboBoxChange(int n) {
         return;
     const QString chosen = ComboBoxes[size_t(n)]->currentText();
     z->setRecNo(n - 1);
-    applyChange(kFehler, {z}, [&] {
+    applyChange(kChangeFailed, {z}, [&] {
         z->edit();
         z->fieldByName(S("ZIFFER")).setValue(chosen);
         z->post();
@@ -381,7 +379,7 @@ void TLaVorPrt::StandartBitBtnClick() {
     if (!dialogs().question(S("Alle Ziffern wieder auf den Standard zurücksetzen?"), true))
         return;
     Dataset* z = DBModule()->FDZiffernQuery;
-    applyChange(kFehler, {z}, [&] {
+    applyChange(kChangeFailed, {z}, [&] {
         for (z->first(); !z->eof(); z->next()) {
             z->edit();
             z->fieldByName(S("ZIFFER")).setValue(z->fieldByName(S("TMPZIFFER")).value());

@@ -35,7 +35,6 @@ const QString kJpgNichtGespeichert =
     QStringLiteral("Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!");
 const QString kSvgNichtGespeichert =
     QStringLiteral("Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!");
-const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
 
 QString dataFolder() {
     return DBModule()->Stammverzeichnis;
@@ -437,7 +436,7 @@ void TZuschlagPrtPanel::DBCheckBox1Exit() {
     Dataset* basis = DBModule()->FDLohnBasisQuery;
     if (!basis->isActive() || basis->isEmpty())
         return;
-    postChange(basis, kFehler);
+    postChange(basis, kChangeFailed);
 }
 
 // ---------------------------------------------------------------- printing

@@ -26,7 +26,6 @@ namespace lp {
 namespace {
 const QString kSaveFirst =
     QStringLiteral("Bitte speichern Sie diesen Zahlungs-Auftrag, oder brechen Sie ab!");
-const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
 const QString kFehlerZahl =
     QStringLiteral("Fehler in der Verarbeitung von Zahlungsaufträgen, Daten werden rückgängig gemacht!");
 const QString kTitle = QStringLiteral("  Zahlungsauftrag generieren");
@@ -291,7 +290,7 @@ void TZahlAuftragDetailForm::NeuBitBtnClick() {
         none.listText = QString();
         acc = &none;
     }
-    const bool ok = applyChange(kFehler, {d->FDZahlAuftragQuery}, [&] {
+    const bool ok = applyChange(kChangeFailed, {d->FDZahlAuftragQuery}, [&] {
         appendOrderHeader(d, MasterCalendar1->date(), ValutaCalendar1->date(), QTime::currentTime(), *acc);
     });
     if (!ok)
@@ -529,7 +528,7 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
     if (!ask(QStringLiteral("Möchten Sie diesen Zahl-Auftrag abschliessen?")))
         return;
     RecordSet* h = d->FDZahlAuftragQuery;
-    const bool ok = applyChange(kFehler, {h}, [h] {
+    const bool ok = applyChange(kChangeFailed, {h}, [h] {
         h->edit();
         h->fieldByName(QStringLiteral("GEBUCHT")).setString(QStringLiteral("0"));
         h->post();

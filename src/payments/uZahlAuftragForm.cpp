@@ -14,7 +14,6 @@
 namespace lp {
 
 namespace {
-const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
 const QString kTitle = QStringLiteral("   Verwaltung Zahlungsaufträge");
 } // namespace
 
@@ -90,7 +89,7 @@ void TZahlAuftragForm::OKBitBtnClick() {
     if (!ask(QStringLiteral("Dieser Zahlungs-Auftrag ist bereits abgeschlossen, möchten Sie diesen nochmals "
                             "bearbeiten?")))
         return;
-    applyChange(kFehler, {h}, [h] {
+    applyChange(kChangeFailed, {h}, [h] {
         h->edit();
         h->fieldByName(QStringLiteral("GEBUCHT")).setString(QStringLiteral("1"));
         h->post();

@@ -41,7 +41,6 @@ QPointer<TLohnDetailForm> g_form;
 
 const QString kOeffnen =
     QStringLiteral("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!");
-const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
 const QString kFehlerAbzug =
     QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!");
 const QString kKeineAbrechnung = QStringLiteral("Keine Monatsabrechnung aktiv!");
@@ -560,7 +559,7 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
                            true)) {
         const MonthKey* m = monthByCode(basis->fieldByName(QStringLiteral("MONATSCODE")).asInt());
         const QVariant id = basis->fieldByName(QStringLiteral("BASIS_ID")).value();
-        const bool deleted = applyChange(kFehler, {a, basis}, [&] {
+        const bool deleted = applyChange(kChangeFailed, {a, basis}, [&] {
             if (m) {
                 a->edit();
                 a->fieldByName(m->stateColumn).clear();
@@ -724,7 +723,7 @@ void TLohnDetailForm::edStundenChange() {
 bool TLohnDetailForm::changeHours(bool insert, const Decimal& hours) {
     TDBModule* d = db();
     Dataset* h = d->FDLohnStundenQuery;
-    return applyChange(kFehler, {d->FDLohnBasisQuery, h}, [&] {
+    return applyChange(kChangeFailed, {d->FDLohnBasisQuery, h}, [&] {
         if (insert) {
             const QString rate =
                 d->FDLohnBasisQuery->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).displayText();
@@ -820,7 +819,7 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
                                a->fieldByName(QStringLiteral("YAER")).asString(),
                                d->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).asInt());
     } catch (const std::exception&) {
-        info(kFehler);
+        info(kChangeFailed);
         return;
     }
     if (sum.isNull() || !sum.isValid()) {
@@ -838,7 +837,7 @@ void TLohnDetailForm::DBFreiComboBoxExit() {
     Dataset* basis = db()->FDLohnBasisQuery;
     if (!hasMonth())
         return;
-    postChange(basis, kFehler);
+    postChange(basis, kChangeFailed);
     CalcBitBtnClick();
 }
 

@@ -131,27 +131,26 @@ void TLohnForm::UebernehmenBitBtnClick() {
     if (!basis->isEmpty()) {
         basis->first();
         PayrollComputation::openMonthSets(d, false);
-        applyChange(
-            QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"), {basis}, [&] {
-                ControlsOff quiet(basis);
-                for (basis->first(); !basis->eof(); basis->next()) {
-                    basis->edit();
-                    if (basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).isNull()) {
-                        basis->fieldByName(QStringLiteral("MONATSABRECHNUNG"))
-                            .setValue(a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value());
-                        basis->fieldByName(QStringLiteral("GRUNDLOHN"))
-                            .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
-                        basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
-                        basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
-                            .setValue(a->fieldByName(QStringLiteral("LOHNEINHEIT")).value());
-                    }
-                    const MonthKey* m = monthByName(basis->fieldByName(QStringLiteral("MONAT")).asString());
-                    const QVariant state = m ? a->fieldByName(m->stateColumn).value() : QVariant();
-                    basis->fieldByName(QStringLiteral("STATUS"))
-                        .setValue(state.isNull() ? QVariant() : QVariant(QString::number(state.toInt())));
-                    basis->post();
+        applyChange(kChangeFailed, {basis}, [&] {
+            ControlsOff quiet(basis);
+            for (basis->first(); !basis->eof(); basis->next()) {
+                basis->edit();
+                if (basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).isNull()) {
+                    basis->fieldByName(QStringLiteral("MONATSABRECHNUNG"))
+                        .setValue(a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value());
+                    basis->fieldByName(QStringLiteral("GRUNDLOHN"))
+                        .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+                    basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
+                    basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
+                        .setValue(a->fieldByName(QStringLiteral("LOHNEINHEIT")).value());
                 }
-            });
+                const MonthKey* m = monthByName(basis->fieldByName(QStringLiteral("MONAT")).asString());
+                const QVariant state = m ? a->fieldByName(m->stateColumn).value() : QVariant();
+                basis->fieldByName(QStringLiteral("STATUS"))
+                    .setValue(state.isNull() ? QVariant() : QVariant(QString::number(state.toInt())));
+                basis->post();
+            }
+        });
         basis->last();
         if (w) {
             w->OpenTbl();
@@ -173,7 +172,7 @@ void TLohnForm::EditBitBtnClick() {
         return;
     }
     if (a->fieldByName(QStringLiteral("DATEIPATH")).isNull()) {
-        applyChange(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"), {a}, [&] {
+        applyChange(kChangeFailed, {a}, [&] {
             a->edit();
             a->fieldByName(QStringLiteral("DATEIPATH"))
                 .setString(db()->Stammverzeichnis + QStringLiteral("PDF-Dateien"));

@@ -17,7 +17,6 @@
 namespace lp {
 
 namespace {
-const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
 
 bool isDuplicateMonth(const std::exception& e) {
     const QString t = QString::fromUtf8(e.what());
@@ -120,14 +119,14 @@ MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window)
                  ? QStringLiteral(
                        "Die Monatsabrechnung %1 ist bereits vorhanden, Daten werden rückgängig gemacht!")
                        .arg(month.name)
-                 : kFehler);
+                 : kChangeFailed);
         return MonthCreation::MonthFailed;
     }
     if (window)
         window->pZuschlagPrt->setEnabled(true);
 
     Dataset* lines = db->FDLohnAbzugQuery;
-    const bool copied = applyChange(kFehler, {lines}, [&] {
+    const bool copied = applyChange(kChangeFailed, {lines}, [&] {
         PayrollComputation::openMonthSets(db, false);
         db->copyTemplatesIntoMonth(a->fieldByName(QStringLiteral("MITARBEITERID")).value(),
                                    a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),

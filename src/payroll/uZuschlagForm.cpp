@@ -297,7 +297,7 @@ void TZuschlagForm::CloseBitBtnClick() {
     Dataset* z = db()->FDZuschlagQuery;
     if (!z->isActive() || z->isEmpty())
         return;
-    applyChange(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"), {basis}, [&] {
+    applyChange(kChangeFailed, {basis}, [&] {
         basis->edit();
         basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Wahr"));
         basis->post();
@@ -309,7 +309,7 @@ bool TZuschlagForm::FormCloseQuery() {
     Dataset* basis = d->FDLohnBasisQuery;
     if (isEditing(d->FDZuschlagQuery))
         d->FDZuschlagQuery->cancel();
-    postChange(basis, QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
+    postChange(basis, kChangeFailed);
     Dataset* h = d->FDLohnStundenQuery;
     if (h->isActive() && !h->isEmpty()) {
         info(
