@@ -21,9 +21,11 @@ namespace {
 constexpr int kEmployments = 200;
 
 // One database for both benchmarks: 200 employments, each month with an allowance, the social
-// deductions, a pension deduction and one item after the net pay, all printed.
+// deductions, a pension deduction and one item after the net pay, all printed. Released before the
+// application ends, which its modules need.
+std::unique_ptr<test::PayslipDb> db;
+
 test::PayslipDb* year() {
-    static std::unique_ptr<test::PayslipDb> db;
     if (db)
         return db.get();
     db = std::make_unique<test::PayslipDb>();
@@ -89,5 +91,6 @@ static void BM_CompanyStatement(benchmark::State& state) {
 BENCHMARK(BM_CompanyStatement)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv) {
-    return bench::runBenchmarks(argc, argv);
+    return bench::runBenchmarks(
+        argc, argv, [] {}, [] { db.reset(); });
 }
