@@ -5,8 +5,10 @@
 #include "core/PrivateFile.h"
 #include "db/Change.h"
 #include "db/Context.h"
+#include "db/DocumentQueries.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "documents/FileNames.h"
 #include "documents/uPrtModule.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/uCDSModule.h"
@@ -16,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <utility>
 
 namespace lp {
@@ -94,22 +95,9 @@ QString joinLines(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// Control and format characters (line breaks, escape sequences, bidi overrides) of a name.
-bool isUnsafeChar(QChar c) {
-    switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString replaceUnsafe(QString text, QChar by) {
     for (QChar& c : text)
-        if (isUnsafeChar(c))
+        if (isControlOrFormatChar(c))
             c = by;
     return text;
 }
@@ -218,33 +206,12 @@ QString activeLogoChoice() {
     return QString::fromUtf8(f.readLine()).trimmed();
 }
 
-QString payslipPdfFolder() {
-    Dataset* s = DBModule()->FDSettingsQuery;
-    if (!s->isActive())
-        s->open();
-    s->first();
-    const QString folder = s->isEmpty() ? QString() : text(s, "DATEIPATH").trimmed();
-    if (folder.isEmpty())
-        return {};
-    // A relative folder lives in the data root; a trailing slash is allowed.
-    return QDir::cleanPath(QDir(DBModule()->Stammverzeichnis).absoluteFilePath(folder));
-}
-
 QString cleanOutputText(const QString& text) {
     return replaceUnsafe(text, QLatin1Char(' '));
 }
 
 QString payslipPdfName(const QString& mitName1, const QString& year, int monthCode) {
-    QString name = replaceUnsafe(mitName1.trimmed(), QLatin1Char('_'));
-    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    name.replace(unsafe, QStringLiteral("_"));
-    while (name.contains(QLatin1String("..")))
-        name.replace(QLatin1String(".."), QLatin1String("_"));
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    QString y = replaceUnsafe(year.trimmed(), QLatin1Char('_'));
-    y.replace(unsafe, QStringLiteral("_")).replace(QLatin1String(".."), QLatin1String("_"));
-    return name + QStringLiteral("_Lohn_") + y + QLatin1Char('-') +
+    return safeFileNamePart(mitName1) + QStringLiteral("_Lohn_") + safeFileNamePart(year) + QLatin1Char('-') +
            QStringLiteral("%1").arg(monthCode, 2, 10, QLatin1Char('0')) + QStringLiteral(".pdf");
 }
 
@@ -431,7 +398,7 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     res.printed = true;
     res.payout = dec(cds->cdsKopf, "ZahlSumme");
 
-    const QString folder = payslipPdfFolder();
+    const QString folder = documentsql::pdfFolder();
     const int anstellungId = anst->fieldByName(S("ANSTELLUNG_ID")).asInt();
     const QString owner = QStringLiteral("Anstellung %1").arg(anstellungId);
     const QString name =

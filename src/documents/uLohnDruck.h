@@ -43,8 +43,6 @@ void closePayrollMonth();
 // Image.txt in the data root, "1" when that file does not exist.
 QString activeLogoChoice();
 
-// The PDF folder: DATEIPATH of the settings, a relative one taken in the data root; empty when unset.
-QString payslipPdfFolder();
 // A text for a console line: control and format characters (line breaks, escapes, bidi overrides)
 // become blanks.
 QString cleanOutputText(const QString& text);

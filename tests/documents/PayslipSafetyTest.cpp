@@ -3,6 +3,7 @@
 
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
+#include "db/DocumentQueries.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uZuschlagPrtPanel.h"
 #include "payroll/uLohnDetailForm.h"
@@ -210,7 +211,7 @@ TEST(PayslipFiles, PrivateNoOverwriteOfOthersCleanNamesAndFolderSetting) {
     t.env.db().FDSettingsQuery->close();
     const QString folder = t.env.dataRoot() + QStringLiteral("Ausgabe/Lohn");
     ASSERT_FALSE(QFileInfo::exists(folder));
-    EXPECT_EQ(payslipPdfFolder(), QDir::cleanPath(folder));
+    EXPECT_EQ(documentsql::pdfFolder(), QDir::cleanPath(folder));
 
     QString output;
     QTextStream out(&output);
