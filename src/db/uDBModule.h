@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace lp {
 
@@ -97,6 +99,25 @@ public:
                                 const QVariant& basisId, const QVariant& monthCode);
     // Hours recorded in time recording for one employment and month, rounded to 2 places (null when none).
     QVariant recordedHours(const QVariant& employmentId, const QString& year, int monthCode);
+    // The payroll months of one employment with their employment columns on FDLohnBasisQuery, by month;
+    // or only one of them.
+    Dataset* openEmploymentMonths(int employmentId);
+    Dataset* openPayrollMonth(int employmentId, int basisId);
+    // (employment, payroll month) of every payroll of a month code, by employment.
+    std::vector<std::pair<int, int>> payrollMonthsOfCode(int monthCode);
+    // The lines of one payroll month on FDLohnAbzugQuery, by wage article or in entry order; whether
+    // that query already shows them so.
+    Dataset* openMonthLines(const QVariant& monthCode, const QVariant& basisId, bool byArticle);
+    bool showsMonthLines(const QVariant& monthCode, const QVariant& basisId, bool byArticle) const;
+    // The hours lines of one payroll month on FDLohnStundenQuery, in entry order.
+    Dataset* openMonthHours(const QVariant& monthCode, const QVariant& basisId);
+    // Whether FDAnstellungQuery holds the employments with their employee.
+    bool showsEmploymentsWithEmployee() const;
+    // The employee's pensioner allowance (MITFREIGRENZE) of an employment.
+    QVariant employeeAllowance(const QVariant& employmentId);
+    // The print snapshot of one payroll month: deleted, and opened on FDBasisDetailQuery.
+    void deleteMonthSnapshot(const QVariant& monthCode, const QVariant& basisId);
+    Dataset* openMonthSnapshot(const QVariant& basisId);
 
     // Percent display format used by the open rules.
     QString percentFormat() const;

@@ -95,6 +95,10 @@ Dataset* TDBModule::openEmployeeTemplatesInEntryOrder(const QVariant& employeeId
     return q;
 }
 
+bool TDBModule::showsEmploymentsWithEmployee() const {
+    return FDAnstellungQuery->isActive() && FDAnstellungQuery->sql() == kEmploymentsWithEmployee;
+}
+
 bool TDBModule::employeeHasEmployment(const QVariant& employeeId) {
     return scalarSql(QStringLiteral("SELECT COUNT(*) FROM ANSTELLUNG WHERE MITARBEITERID = ?"), {employeeId})
                .toInt() > 0;

@@ -3,6 +3,7 @@
 #include "db/uDBModule.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 namespace lp {
 
@@ -35,6 +36,80 @@ QVariant TDBModule::recordedHours(const QVariant& employmentId, const QString& y
     return scalarSql(QStringLiteral("SELECT ROUND(SUM(STUNDEN),2) AS BETRAG4 FROM ANSTELLUNGDETAIL WHERE "
                                     "ANSTELLUNGDETAILID = ? AND YAER = ? AND MONAT = ?"),
                      {employmentId, year, monthCode});
+}
+
+namespace {
+const QString kMonthsWithEmployment = QStringLiteral(
+    "SELECT * FROM BASIS LEFT JOIN ANSTELLUNG ON BASIS.ANSTELLUNGID = ANSTELLUNG.ANSTELLUNG_ID WHERE "
+    "BASIS.ANSTELLUNGID = ?");
+
+QString monthLinesSql(bool byArticle) {
+    return QStringLiteral("SELECT * FROM ABZUG WHERE ABZUG.MONATSCODE = ? AND ABZUG.BASISID = ? ORDER BY ") +
+           (byArticle ? QStringLiteral("LOHNARTIKELID") : QStringLiteral("ABZUG_ID"));
+}
+} // namespace
+
+Dataset* TDBModule::openEmploymentMonths(int employmentId) {
+    FDLohnBasisQuery->setSql(kMonthsWithEmployment + QStringLiteral(" ORDER BY MONATSCODE"));
+    FDLohnBasisQuery->setParams({employmentId});
+    FDLohnBasisQuery->open();
+    return FDLohnBasisQuery;
+}
+
+Dataset* TDBModule::openPayrollMonth(int employmentId, int basisId) {
+    FDLohnBasisQuery->setSql(kMonthsWithEmployment + QStringLiteral(" AND BASIS.BASIS_ID = ?"));
+    FDLohnBasisQuery->setParams({employmentId, basisId});
+    FDLohnBasisQuery->open();
+    return FDLohnBasisQuery;
+}
+
+std::vector<std::pair<int, int>> TDBModule::payrollMonthsOfCode(int monthCode) {
+    std::vector<std::pair<int, int>> out;
+    QSqlQuery q = execSql(
+        QStringLiteral("SELECT ANSTELLUNGID, BASIS_ID FROM BASIS WHERE MONATSCODE = ? ORDER BY ANSTELLUNGID"),
+        {monthCode});
+    while (q.next())
+        out.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+    return out;
+}
+
+Dataset* TDBModule::openMonthLines(const QVariant& monthCode, const QVariant& basisId, bool byArticle) {
+    FDLohnAbzugQuery->setSql(monthLinesSql(byArticle));
+    FDLohnAbzugQuery->setParams({monthCode, basisId});
+    FDLohnAbzugQuery->open();
+    return FDLohnAbzugQuery;
+}
+
+bool TDBModule::showsMonthLines(const QVariant& monthCode, const QVariant& basisId, bool byArticle) const {
+    return FDLohnAbzugQuery->isActive() && FDLohnAbzugQuery->sql() == monthLinesSql(byArticle) &&
+           FDLohnAbzugQuery->params() == QVariantList{monthCode, basisId};
+}
+
+Dataset* TDBModule::openMonthHours(const QVariant& monthCode, const QVariant& basisId) {
+    FDLohnStundenQuery->setSql(QStringLiteral(
+        "SELECT * FROM STUNDEN WHERE STUNDEN.MONATSCODE = ? AND STUNDEN.BASISID = ? ORDER BY STUNDEN_ID"));
+    FDLohnStundenQuery->setParams({monthCode, basisId});
+    FDLohnStundenQuery->open();
+    return FDLohnStundenQuery;
+}
+
+QVariant TDBModule::employeeAllowance(const QVariant& employmentId) {
+    return scalarSql(QStringLiteral("SELECT M.MITFREIGRENZE FROM ANSTELLUNG A JOIN MITARBEITER M "
+                                    "ON A.MITARBEITERID = M.MITARBEITER_ID WHERE A.ANSTELLUNG_ID = ?"),
+                     {employmentId});
+}
+
+void TDBModule::deleteMonthSnapshot(const QVariant& monthCode, const QVariant& basisId) {
+    execWrite(QStringLiteral("DELETE FROM BASISDETAIL WHERE MONATSCODE = ? AND BASISID = ?"),
+              {monthCode, basisId});
+}
+
+Dataset* TDBModule::openMonthSnapshot(const QVariant& basisId) {
+    FDBasisDetailQuery->setSql(
+        QStringLiteral("SELECT * FROM BASISDETAIL WHERE BASISID = ? ORDER BY BASISDETAIL_ID"));
+    FDBasisDetailQuery->setParams({basisId});
+    FDBasisDetailQuery->open();
+    return FDBasisDetailQuery;
 }
 
 } // namespace lp

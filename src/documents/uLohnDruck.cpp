@@ -296,13 +296,9 @@ void fillHeader() {
 void deleteSnapshot() {
     Dataset* basis = DBModule()->FDLohnBasisQuery;
     const QVariant basisId = basis->fieldByName(S("BASIS_ID")).value();
-    execWrite(QStringLiteral("DELETE FROM BASISDETAIL WHERE MONATSCODE = ? AND BASISID = ?"),
-              {basis->fieldByName(S("MONATSCODE")).value(), basisId});
+    DBModule()->deleteMonthSnapshot(basis->fieldByName(S("MONATSCODE")).value(), basisId);
     // Only this month's rows: the new snapshot is appended to it.
-    Dataset* snap = DBModule()->FDBasisDetailQuery;
-    snap->setSql(QStringLiteral("SELECT * FROM BASISDETAIL WHERE BASISID = ? ORDER BY BASISDETAIL_ID"));
-    snap->setParams({basisId});
-    snap->open();
+    DBModule()->openMonthSnapshot(basisId);
 }
 
 void writeSnapshot() {
@@ -494,12 +490,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     TDBModule* db = DBModule();
     std::vector<std::pair<int, int>> months; // employment, payroll month
     try {
-        QSqlQuery q = execSql(
-            QStringLiteral(
-                "SELECT ANSTELLUNGID, BASIS_ID FROM BASIS WHERE MONATSCODE = ? ORDER BY ANSTELLUNGID"),
-            {monthCode});
-        while (q.next())
-            months.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+        months = db->payrollMonthsOfCode(monthCode);
     } catch (const std::exception& e) {
         out << QStringLiteral("Fehler: ") << cleanOutputText(QString::fromUtf8(e.what())) << Qt::endl;
         return 1;

@@ -180,11 +180,8 @@ Decimal PayrollComputation::mitFreigrenze() const {
         return a->fieldByName(QStringLiteral("MITFREIGRENZE")).asDecimal();
     // Without the joined employment row the employee's amount is read directly.
     Dataset* b = m_db->FDLohnBasisQuery;
-    const QVariant v =
-        scalarSql(QStringLiteral("SELECT M.MITFREIGRENZE FROM ANSTELLUNG A JOIN MITARBEITER M "
-                                 "ON A.MITARBEITERID = M.MITARBEITER_ID WHERE A.ANSTELLUNG_ID = ?"),
-                  {b->fieldByName(QStringLiteral("ANSTELLUNGID")).value()});
-    return Decimal::fromVariant(v);
+    return Decimal::fromVariant(
+        m_db->employeeAllowance(b->fieldByName(QStringLiteral("ANSTELLUNGID")).value()));
 }
 
 namespace {
@@ -290,15 +287,12 @@ bool PayrollComputation::calc() {
 }
 
 namespace {
-QString linesSql(bool byArticle) {
-    return QStringLiteral("SELECT * FROM ABZUG WHERE ABZUG.MONATSCODE = ? AND ABZUG.BASISID = ? ORDER BY ") +
-           (byArticle ? QStringLiteral("LOHNARTIKELID") : QStringLiteral("ABZUG_ID"));
+QVariant monthCodeOf(TDBModule* db) {
+    return db->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).value();
 }
 
-QVariantList monthParams(TDBModule* db) {
-    Dataset* basis = db->FDLohnBasisQuery;
-    return {basis->fieldByName(QStringLiteral("MONATSCODE")).value(),
-            basis->fieldByName(QStringLiteral("BASIS_ID")).value()};
+QVariant basisIdOf(TDBModule* db) {
+    return db->FDLohnBasisQuery->fieldByName(QStringLiteral("BASIS_ID")).value();
 }
 
 // Whether the rows stand in the order a fresh read by article gives (equal articles in entry order).
@@ -322,7 +316,7 @@ void PayrollComputation::showLinesByArticle() {
     // month's lines by article is what a fresh read would give; it is only moved to its first line.
     Dataset* lines = m_db->FDLohnAbzugQuery;
     if (lines->isActive() && lines->state() == RecordSet::State::Browse && !lines->filtered() &&
-        lines->sql() == linesSql(true) && lines->params() == monthParams(m_db) && inArticleOrder(*lines)) {
+        m_db->showsMonthLines(monthCodeOf(m_db), basisIdOf(m_db), true) && inArticleOrder(*lines)) {
         lines->first();
         return;
     }
@@ -412,55 +406,28 @@ void PayrollComputation::openMonthSets(TDBModule* db, bool linesByArticle) {
 }
 
 void PayrollComputation::openLines(TDBModule* db, bool linesByArticle) {
-    db->FDLohnAbzugQuery->setSql(linesSql(linesByArticle));
-    db->FDLohnAbzugQuery->setParams(monthParams(db));
-    db->FDLohnAbzugQuery->open();
+    db->openMonthLines(monthCodeOf(db), basisIdOf(db), linesByArticle);
 }
 
 void PayrollComputation::openHours(TDBModule* db) {
-    Dataset* basis = db->FDLohnBasisQuery;
-    const QVariant code = basis->fieldByName(QStringLiteral("MONATSCODE")).value();
-    const QVariant id = basis->fieldByName(QStringLiteral("BASIS_ID")).value();
-    db->FDLohnStundenQuery->setSql(QStringLiteral(
-        "SELECT * FROM STUNDEN WHERE STUNDEN.MONATSCODE = ? AND STUNDEN.BASISID = ? ORDER BY STUNDEN_ID"));
-    db->FDLohnStundenQuery->setParams({code, id});
-    db->FDLohnStundenQuery->open();
+    db->openMonthHours(monthCodeOf(db), basisIdOf(db));
 }
 
 void PayrollComputation::openPayrollMonth(TDBModule* db, int anstellungId, int basisId) {
-    db->FDLohnBasisQuery->setSql(
-        QStringLiteral("SELECT * FROM BASIS LEFT JOIN ANSTELLUNG ON BASIS.ANSTELLUNGID = "
-                       "ANSTELLUNG.ANSTELLUNG_ID WHERE BASIS.ANSTELLUNGID = ? AND BASIS.BASIS_ID = ?"));
-    db->FDLohnBasisQuery->setParams({anstellungId, basisId});
-    db->FDLohnBasisQuery->open();
+    db->openPayrollMonth(anstellungId, basisId);
 }
 
 void PayrollComputation::openEmploymentMonths(TDBModule* db, int anstellungId) {
-    db->FDLohnBasisQuery->setSql(
-        QStringLiteral("SELECT * FROM BASIS LEFT JOIN ANSTELLUNG ON BASIS.ANSTELLUNGID = "
-                       "ANSTELLUNG.ANSTELLUNG_ID WHERE BASIS.ANSTELLUNGID = ? "
-                       "ORDER BY MONATSCODE"));
-    db->FDLohnBasisQuery->setParams({anstellungId});
-    db->FDLohnBasisQuery->open();
-}
-
-namespace {
-const QString kEmploymentsWithEmployee =
-    QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
-                   "MITARBEITER.MITARBEITER_ID ORDER BY ANSTELLUNG_ID");
+    db->openEmploymentMonths(anstellungId);
 }
 
 bool PayrollComputation::openEmployment(TDBModule* db, int anstellungId) {
-    Dataset* a = db->FDAnstellungQuery;
-    a->setSql(kEmploymentsWithEmployee);
-    a->open();
-    return a->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId);
+    return db->openEmploymentsWithEmployee()->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId);
 }
 
 bool PayrollComputation::moveToEmployment(TDBModule* db, int anstellungId) {
     Dataset* a = db->FDAnstellungQuery;
-    if (a->isActive() && a->sql() == kEmploymentsWithEmployee &&
-        a->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId))
+    if (db->showsEmploymentsWithEmployee() && a->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId))
         return true;
     return openEmployment(db, anstellungId);
 }
