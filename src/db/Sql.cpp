@@ -155,13 +155,11 @@ QVariantList execWrite(const QString& sql, const QVariantList& params, int retur
         execute(q, sql, params);
         return firstRow(q, returned);
     }
+    if (!st.prepared.contains(sql) && st.prepared.size() >= kMaxPrepared)
+        st.prepared.clear();
     std::shared_ptr<QSqlQuery>& q = st.prepared[sql];
     try {
         if (!q) {
-            if (st.prepared.size() > kMaxPrepared) {
-                st.prepared.clear();
-                return execWrite(sql, params, returned, conn);
-            }
             q = std::make_shared<QSqlQuery>(db);
             prepare(*q, sql);
         }

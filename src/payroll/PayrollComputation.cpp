@@ -257,21 +257,15 @@ bool PayrollComputation::calc() {
             if (changedLines.empty())
                 return;
             const int keep = lines->recNo();
-            lines->disableControls();
-            try {
-                for (int row : changedLines) {
-                    lines->setRecNo(row);
-                    lines->edit();
-                    lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(r.betrag[size_t(row)]);
-                    lines->post();
-                }
-            } catch (...) {
-                lines->enableControls();
-                throw;
+            ControlsOff quiet(lines);
+            for (int row : changedLines) {
+                lines->setRecNo(row);
+                lines->edit();
+                lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(r.betrag[size_t(row)]);
+                lines->post();
             }
             if (keep >= 0)
                 lines->setRecNo(keep);
-            lines->enableControls();
         });
         if (!stored)
             return false;
@@ -361,25 +355,19 @@ void PayrollComputation::hoursWage(bool rewriteRemarks) {
         const QString remark =
             QStringLiteral("à ") + formatDecimal(rate, QStringLiteral("0.00")) + QStringLiteral(" CHF");
         if (hours->isActive()) {
-            hours->disableControls();
-            try {
-                for (hours->first(); !hours->eof(); hours->next()) {
-                    if (rewriteRemarks &&
-                        hours->fieldByName(QStringLiteral("BEMERKUNGEN")).asString() != remark) {
-                        hours->edit();
-                        hours->fieldByName(QStringLiteral("BEMERKUNGEN")).setString(remark);
-                    }
-                    const Decimal lohn = hours->fieldByName(QStringLiteral("STUNDEN")).asDecimal() * rate;
-                    if (setIfChanged(*hours, QStringLiteral("LOHN"), lohn) ||
-                        hours->state() != RecordSet::State::Browse)
-                        hours->post();
-                    Sum += lohn;
+            ControlsOff quiet(hours);
+            for (hours->first(); !hours->eof(); hours->next()) {
+                if (rewriteRemarks &&
+                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).asString() != remark) {
+                    hours->edit();
+                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).setString(remark);
                 }
-            } catch (...) {
-                hours->enableControls();
-                throw;
+                const Decimal lohn = hours->fieldByName(QStringLiteral("STUNDEN")).asDecimal() * rate;
+                if (setIfChanged(*hours, QStringLiteral("LOHN"), lohn) ||
+                    hours->state() != RecordSet::State::Browse)
+                    hours->post();
+                Sum += lohn;
             }
-            hours->enableControls();
         }
         Sum = round05(Sum);
         bool changed = setIfChanged(*basis, QStringLiteral("MONATSLOHN"), Sum);
