@@ -95,6 +95,12 @@ QString joinLines(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
+// The two payslip layouts, from the program folder into the data root.
+void copyPayslipTemplates() {
+    TPrtModule::copyTemplate(S("Lohnabrechnung.fr3"));
+    TPrtModule::copyTemplate(S("Lohnabrechnung1.fr3"));
+}
+
 QString replaceUnsafe(QString text, QChar by) {
     for (QChar& c : text)
         if (isControlOrFormatChar(c))
@@ -357,10 +363,8 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         return refuse(S("Telefon der Firma hat noch keinen Eintrag, bitte zuerst ergänzen!"));
 
     TPrtModule* prt = PrtModule();
-    if (!rq.templatesCopied) {
-        TPrtModule::copyTemplate(S("Lohnabrechnung.fr3"));
-        TPrtModule::copyTemplate(S("Lohnabrechnung1.fr3"));
-    }
+    if (!rq.templatesCopied)
+        copyPayslipTemplates();
     TCDSModule* cds = CDSModule();
     anst->setDisplayFormat(S("MITARBEITER_ID"), S("M00000"));
     cds->cdsRumpf->setDisplayFormat(S("PosRabatt"), S("0.000%"));
@@ -497,8 +501,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     }
     const QString month = monthByCode(monthCode)->name;
     // Once for the whole batch: the templates do not change while it runs.
-    TPrtModule::copyTemplate(S("Lohnabrechnung.fr3"));
-    TPrtModule::copyTemplate(S("Lohnabrechnung1.fr3"));
+    copyPayslipTemplates();
     int failed = 0;
     bool firstEmployment = true;
     for (const auto& [anstellungId, basisId] : months) {
