@@ -123,14 +123,20 @@ std::vector<FieldDef> fieldDefsOf(const QSqlRecord& rec, const QString& table) {
 void Dataset::doOpen() {
     if (m_sql.trimmed().isEmpty())
         throw DbError(QStringLiteral("Keine SQL-Anweisung für %1").arg(objectName()).toStdString());
-    QSqlQuery q = execSql(m_sql, m_params, m_conn);
     if (m_keyField.isEmpty())
         loadKeyField();
     const QString table = updateTable();
     const QString key = m_conn + QLatin1Char('\n') + table + QLatin1Char('\n') + m_sql;
     const quint64 generation = schemaGeneration(m_conn);
     auto it = shapes().find(key);
-    if (it == shapes().end() || it->generation != generation) {
+    const bool known = it != shapes().end() && it->generation == generation;
+    if (m_withoutRows && known) {
+        setFieldDefs(it->defs);
+        setRows({});
+        return;
+    }
+    QSqlQuery q = execSql(m_sql, m_params, m_conn);
+    if (!known) {
         if (shapes().size() > 1000)
             shapes().clear(); // statement texts are few; this only bounds a pathological caller
         it = shapes().insert(key, Shape{generation, fieldDefsOf(q.record(), table)});
@@ -145,6 +151,18 @@ void Dataset::doOpen() {
         rows.push_back(std::move(r));
     }
     setRows(std::move(rows));
+}
+
+void Dataset::openWithoutRows() {
+    close();
+    m_withoutRows = true;
+    try {
+        open();
+    } catch (...) {
+        m_withoutRows = false;
+        throw;
+    }
+    m_withoutRows = false;
 }
 
 void Dataset::refresh() {

@@ -27,6 +27,10 @@ public:
     QString connectionName() const { return m_conn; }
 
     void refresh() override;
+    // Opens the set on its statement when the caller knows it yields no rows (the children of a
+    // record created in the running transaction): the columns are those the statement gave before,
+    // so nothing is read; a statement not yet seen is read as usual.
+    void openWithoutRows();
 
 protected:
     void doOpen() override;
@@ -40,6 +44,7 @@ private:
     QVariantList m_params;
     QString m_fixedUpdateTable;
     QString m_keyField;
+    bool m_withoutRows = false;
 };
 
 // Primary-key column of a table, asked once from the catalogue.

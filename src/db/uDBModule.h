@@ -90,8 +90,12 @@ public:
     int rowCount(const QString& table);
 
     // Payroll month operations (uDBModulePayrollOps.cpp).
-    // Supplements of one payroll month on FDZuschlagQuery, in entry order.
-    Dataset* openSupplements(const QVariant& basisId);
+    // Supplements of one payroll month on FDZuschlagQuery, in entry order. A month created in the
+    // running transaction has none yet: newMonth opens the set without a read.
+    Dataset* openSupplements(const QVariant& basisId, bool newMonth = false);
+    // The same, unless FDZuschlagQuery already shows them unchanged (a computation of the month that
+    // was just selected or created reads them no second time).
+    Dataset* supplementsOf(const QVariant& basisId);
     // Deletes the lines, hours, supplements and print snapshot of one payroll month.
     void deletePayrollMonthRows(const QVariant& basisId);
     // Copies the employee's deduction templates, in entry order, as the lines of a new payroll month.
@@ -109,8 +113,9 @@ public:
     // that query already shows them so.
     Dataset* openMonthLines(const QVariant& monthCode, const QVariant& basisId, bool byArticle);
     bool showsMonthLines(const QVariant& monthCode, const QVariant& basisId, bool byArticle) const;
-    // The hours lines of one payroll month on FDLohnStundenQuery, in entry order.
-    Dataset* openMonthHours(const QVariant& monthCode, const QVariant& basisId);
+    // The hours lines of one payroll month on FDLohnStundenQuery, in entry order (newMonth as for
+    // the supplements).
+    Dataset* openMonthHours(const QVariant& monthCode, const QVariant& basisId, bool newMonth = false);
     // Whether FDAnstellungQuery holds the employments with their employee.
     bool showsEmploymentsWithEmployee() const;
     // The employee's pensioner allowance (MITFREIGRENZE) of an employment.

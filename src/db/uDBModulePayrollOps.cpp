@@ -7,12 +7,25 @@
 
 namespace lp {
 
-Dataset* TDBModule::openSupplements(const QVariant& basisId) {
+namespace {
+const QString kSupplementsSql =
+    QStringLiteral("SELECT * FROM LOHNZUSCHLAG WHERE BASISID = ? ORDER BY LOHNZUSCHLAG_ID");
+}
+
+Dataset* TDBModule::openSupplements(const QVariant& basisId, bool newMonth) {
     Dataset* z = FDZuschlagQuery;
-    z->setSql(QStringLiteral("SELECT * FROM LOHNZUSCHLAG WHERE BASISID = ? ORDER BY LOHNZUSCHLAG_ID"));
+    z->setSql(kSupplementsSql);
     z->setParams({basisId});
-    z->open();
+    newMonth ? z->openWithoutRows() : z->open();
     return z;
+}
+
+Dataset* TDBModule::supplementsOf(const QVariant& basisId) {
+    Dataset* z = FDZuschlagQuery;
+    if (z->isActive() && z->state() == RecordSet::State::Browse && !z->filtered() &&
+        z->sql() == kSupplementsSql && z->params() == QVariantList{basisId})
+        return z;
+    return openSupplements(basisId);
 }
 
 void TDBModule::deletePayrollMonthRows(const QVariant& basisId) {
@@ -85,11 +98,11 @@ bool TDBModule::showsMonthLines(const QVariant& monthCode, const QVariant& basis
            FDLohnAbzugQuery->params() == QVariantList{monthCode, basisId};
 }
 
-Dataset* TDBModule::openMonthHours(const QVariant& monthCode, const QVariant& basisId) {
+Dataset* TDBModule::openMonthHours(const QVariant& monthCode, const QVariant& basisId, bool newMonth) {
     FDLohnStundenQuery->setSql(QStringLiteral(
         "SELECT * FROM STUNDEN WHERE STUNDEN.MONATSCODE = ? AND STUNDEN.BASISID = ? ORDER BY STUNDEN_ID"));
     FDLohnStundenQuery->setParams({monthCode, basisId});
-    FDLohnStundenQuery->open();
+    newMonth ? FDLohnStundenQuery->openWithoutRows() : FDLohnStundenQuery->open();
     return FDLohnStundenQuery;
 }
 

@@ -184,12 +184,82 @@ Decimal PayrollComputation::mitFreigrenze() const {
         m_db->employeeAllowance(b->fieldByName(QStringLiteral("ANSTELLUNGID")).value()));
 }
 
-namespace {
-// Whether a stored decimal (null apart) differs from a computed one, as setIfChanged decides.
-bool differs(const QVariant& stored, const Decimal& stored4, const Decimal& computed) {
-    return stored.isNull() || stored4 != computed;
+PayrollComputation::Plan PayrollComputation::plan() {
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    Dataset* lines = m_db->FDLohnAbzugQuery;
+    Plan p;
+    const int n = lines->isActive() ? lines->recordCount() : 0;
+    PayrollMonthInput in;
+    in.monatslohn = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
+    in.storedAhvBasis = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
+    in.freigrenze =
+        basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
+    if (in.freigrenze)
+        in.mitFreigrenze = mitFreigrenze();
+    for (int row = 0; row < n; ++row) {
+        PayrollLine l;
+        l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
+        l.art = textAt(*lines, row, QStringLiteral("ART"));
+        l.ahvPflicht = textAt(*lines, row, QStringLiteral("AHVPFLICHT"));
+        l.uvgPflicht = textAt(*lines, row, QStringLiteral("UVGPFLICHT"));
+        l.prozent = decimalAt(*lines, row, QStringLiteral("PROZENT"));
+        l.betrag = decimalAt(*lines, row, QStringLiteral("BETRAG"));
+        in.lines.push_back(l);
+    }
+    p.result = computeMonth(in);
+    Sum1 = p.result.sum1;
+    Sum2 = p.result.sum2;
+    if (in.freigrenze) {
+        AHVBasis = p.result.ahvBeforeClamp;
+        UVGBasis = p.result.uvgBeforeClamp;
+    }
+    for (const auto& [field, value] : {std::pair{QStringLiteral("AHVBASIS"), p.result.ahvBasis},
+                                       std::pair{QStringLiteral("UVGBASIS"), p.result.uvgBasis}}) {
+        const std::optional<Decimal> stored = currentDecimal(*basis, field);
+        p.basisChanged = p.basisChanged || !stored || *stored != value;
+    }
+    // A line is written when its amount really changes; an empty amount that stays 0 is left.
+    const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
+    for (int row = 0; row < n; ++row) {
+        const QVariant old = lines->valueAt(row, bi);
+        const Decimal& now = p.result.betrag[size_t(row)];
+        if (old.isNull() ? !now.isZero() : decimalAt(*lines, row, QStringLiteral("BETRAG")) != now)
+            p.changedLines.push_back(row);
+    }
+    return p;
 }
-} // namespace
+
+void PayrollComputation::write(const Plan& p) {
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    Dataset* lines = m_db->FDLohnAbzugQuery;
+    if (p.basisChanged) {
+        setIfChanged(*basis, QStringLiteral("AHVBASIS"), p.result.ahvBasis);
+        setIfChanged(*basis, QStringLiteral("UVGBASIS"), p.result.uvgBasis);
+        basis->post();
+    }
+    if (p.changedLines.empty())
+        return;
+    const int keep = lines->recNo();
+    ControlsOff quiet(lines);
+    for (int row : p.changedLines) {
+        lines->setRecNo(row);
+        lines->edit();
+        lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(p.result.betrag[size_t(row)]);
+        lines->post();
+    }
+    if (keep >= 0)
+        lines->setRecNo(keep);
+}
+
+void PayrollComputation::store() {
+    Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    if (!basis->isActive() || basis->isEmpty())
+        return;
+    const Plan p = plan();
+    if (p.changes())
+        write(p);
+}
 
 bool PayrollComputation::calc() {
     Dataset* basis = m_db->FDLohnBasisQuery;
@@ -203,73 +273,14 @@ bool PayrollComputation::calc() {
         return false;
     };
     // Computed on the values first; only what really changes is written, in one transaction.
-    PayrollMonthResult r;
-    std::vector<int> changedLines;
-    bool basisChanged = false;
-    const int n = lines->isActive() ? lines->recordCount() : 0;
-    const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
+    Plan p;
     try {
-        PayrollMonthInput in;
-        in.monatslohn = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
-        in.storedAhvBasis = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
-        in.freigrenze =
-            basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
-        if (in.freigrenze)
-            in.mitFreigrenze = mitFreigrenze();
-        for (int row = 0; row < n; ++row) {
-            PayrollLine l;
-            l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
-            l.art = textAt(*lines, row, QStringLiteral("ART"));
-            l.ahvPflicht = textAt(*lines, row, QStringLiteral("AHVPFLICHT"));
-            l.uvgPflicht = textAt(*lines, row, QStringLiteral("UVGPFLICHT"));
-            l.prozent = decimalAt(*lines, row, QStringLiteral("PROZENT"));
-            l.betrag = decimalAt(*lines, row, QStringLiteral("BETRAG"));
-            in.lines.push_back(l);
-        }
-        r = computeMonth(in);
-        Sum1 = r.sum1;
-        Sum2 = r.sum2;
-        if (in.freigrenze) {
-            AHVBasis = r.ahvBeforeClamp;
-            UVGBasis = r.uvgBeforeClamp;
-        }
-        for (const auto& [field, value] : {std::pair{QStringLiteral("AHVBASIS"), r.ahvBasis},
-                                           std::pair{QStringLiteral("UVGBASIS"), r.uvgBasis}}) {
-            const Field f = basis->fieldByName(field);
-            basisChanged = basisChanged || differs(f.value(), f.asDecimal(), value);
-        }
-        // A line is written when its amount really changes; an empty amount that stays 0 is left.
-        for (int row = 0; row < n; ++row) {
-            const QVariant old = lines->valueAt(row, bi);
-            const Decimal& now = r.betrag[size_t(row)];
-            if (old.isNull() ? !now.isZero() : decimalAt(*lines, row, QStringLiteral("BETRAG")) != now)
-                changedLines.push_back(row);
-        }
+        p = plan();
     } catch (const std::exception&) {
         return fail();
     }
-    if (basisChanged || !changedLines.empty()) {
-        const bool stored = applyChange(kFehler, {basis, lines, m_db->FDLohnStundenQuery}, [&] {
-            bool changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), r.ahvBasis);
-            changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), r.uvgBasis) || changed;
-            if (changed)
-                basis->post();
-            if (changedLines.empty())
-                return;
-            const int keep = lines->recNo();
-            ControlsOff quiet(lines);
-            for (int row : changedLines) {
-                lines->setRecNo(row);
-                lines->edit();
-                lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(r.betrag[size_t(row)]);
-                lines->post();
-            }
-            if (keep >= 0)
-                lines->setRecNo(keep);
-        });
-        if (!stored)
-            return false;
-    }
+    if (p.changes() && !applyChange(kFehler, {basis, lines, m_db->FDLohnStundenQuery}, [&] { write(p); }))
+        return false;
     try {
         showLinesByArticle();
         if (TCDSModule* cds = CDSModule())
@@ -391,6 +402,13 @@ void PayrollComputation::stdNeuBerechnen() {
 void PayrollComputation::openMonthSets(TDBModule* db, bool linesByArticle) {
     openLines(db, linesByArticle);
     openHours(db);
+    db->openSupplements(basisIdOf(db));
+}
+
+void PayrollComputation::openNewMonthSets(TDBModule* db) {
+    openLines(db, true);
+    db->openMonthHours(monthCodeOf(db), basisIdOf(db), true);
+    db->openSupplements(basisIdOf(db), true);
 }
 
 void PayrollComputation::openLines(TDBModule* db, bool linesByArticle) {

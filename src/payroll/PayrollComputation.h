@@ -84,6 +84,9 @@ public:
     // month's record sets re-read and "Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"
     // shown; returns false then.
     bool calc();
+    // The same computation inside the caller's transaction, without refresh or message: writes what
+    // changes and throws on database errors.
+    void store();
     // Selecting a month in the payroll window: re-open the lines and hours of the current month of
     // FDLohnBasisQuery, then the full computation. The batch print runs exactly this as well.
     bool selectMonth();
@@ -101,8 +104,11 @@ public:
     // Working values of the last run.
     Decimal Sum, Sum1, Sum2, AHVBasis, UVGBasis;
 
-    // Re-opens the month's lines and hours for the current month of FDLohnBasisQuery.
+    // Re-opens the month's lines, hours and supplements for the current month of FDLohnBasisQuery.
     static void openMonthSets(TDBModule* db, bool linesByArticle = true);
+    // The same for a month created in the running transaction: its lines are read by article, its
+    // hours and supplements are none yet.
+    static void openNewMonthSets(TDBModule* db);
     static void openLines(TDBModule* db, bool linesByArticle = true);
     static void openHours(TDBModule* db);
     // Opens FDLohnBasisQuery on the months of one employment.
@@ -116,6 +122,15 @@ public:
     static bool moveToEmployment(TDBModule* db, int anstellungId);
 
 private:
+    // What a computation of the current month gives and which stored values it changes.
+    struct Plan {
+        PayrollMonthResult result;
+        std::vector<int> changedLines;
+        bool basisChanged = false;
+        bool changes() const { return basisChanged || !changedLines.empty(); }
+    };
+    Plan plan();
+    void write(const Plan& p);
     Decimal mitFreigrenze() const;
     // The month's lines by article, as openLines(db, true) gives them.
     void showLinesByArticle();

@@ -240,7 +240,7 @@ void TCDSModule::Stundenberechnung() {
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung")).setString(hoursLine);
         cdsRumpf->post();
     }
-    Dataset* z = db->openSupplements(basis->fieldByName(QStringLiteral("BASIS_ID")).value());
+    Dataset* z = db->supplementsOf(basis->fieldByName(QStringLiteral("BASIS_ID")).value());
     if (hourly && zulagen == QLatin1String("Wahr")) {
         cdsRumpf->append();
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung"))

@@ -125,15 +125,17 @@ MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window)
     if (window)
         window->pZuschlagPrt->setEnabled(true);
 
-    Dataset* lines = db->FDLohnAbzugQuery;
-    const bool copied = applyChange(kChangeFailed, {lines}, [&] {
-        PayrollComputation::openMonthSets(db, false);
-        db->copyTemplatesIntoMonth(a->fieldByName(QStringLiteral("MITARBEITERID")).value(),
-                                   a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
-                                   basis->fieldByName(QStringLiteral("BASIS_ID")).value(),
-                                   basis->fieldByName(QStringLiteral("MONATSCODE")).value());
-        lines->refresh();
-    });
+    // The lines arrive with their amounts: the copy and the computation are one change, so a month
+    // never keeps lines that were copied but not computed.
+    const bool copied = applyChange(
+        kChangeFailed, {basis, db->FDLohnAbzugQuery, db->FDLohnStundenQuery, db->FDZuschlagQuery}, [&] {
+            db->copyTemplatesIntoMonth(a->fieldByName(QStringLiteral("MITARBEITERID")).value(),
+                                       a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
+                                       basis->fieldByName(QStringLiteral("BASIS_ID")).value(),
+                                       basis->fieldByName(QStringLiteral("MONATSCODE")).value());
+            PayrollComputation::openNewMonthSets(db);
+            PayrollComputation(db).store();
+        });
     if (!copied)
         return MonthCreation::TemplatesFailed;
     if (window)

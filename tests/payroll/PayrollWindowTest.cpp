@@ -193,7 +193,7 @@ TEST_F(PayrollWindow, ClosedMonthRefusesChangesAndDeletionRemovesRows) {
     EXPECT_TRUE(createMonth(QStringLiteral("-")).contains(QStringLiteral("FEBRUAR")));
 }
 
-TEST_F(PayrollWindow, NewMonthTakesTheTemplatesInEntryOrderOrNoneAtAll) {
+TEST_F(PayrollWindow, NewMonthTakesTheTemplatesInEntryOrderWithAmountsOrNoneAtAll) {
     const int m = p.addEmployee(QStringLiteral("Vorlage"));
     for (int article : {5, 1, 2})
         p.addTemplate(m, article, "0", "100");
@@ -228,6 +228,20 @@ TEST_F(PayrollWindow, NewMonthTakesTheTemplatesInEntryOrderOrNoneAtAll) {
                         {a})
                   .toInt(),
               0);
+
+    // Copy and computation are one change: when writing the computed amounts fails, the copied
+    // lines go as well (the month row itself was stored before).
+    execSql(QStringLiteral("DROP TRIGGER T_COPYTEST"));
+    execSql(QStringLiteral("CREATE TRIGGER T_CALCTEST FOR ABZUG BEFORE UPDATE AS BEGIN "
+                           "IF (NEW.BETRAG <> OLD.BETRAG) THEN EXCEPTION E_COPYTEST; END"));
+    p.addTemplate(m, 1, "5.3", "0");
+    EXPECT_EQ(createPayrollMonth(*monthByCode(8), w.get()), MonthCreation::TemplatesFailed);
+    EXPECT_EQ(dlg().last(), QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
+    const QVariant august = scalarSql(
+        QStringLiteral("SELECT BASIS_ID FROM BASIS WHERE ANSTELLUNGID = ? AND MONATSCODE = 8"), {a});
+    ASSERT_FALSE(august.isNull());
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM ABZUG WHERE BASISID = ?"), {august}).toInt(), 0);
+    EXPECT_EQ(db().FDLohnAbzugQuery->recordCount(), 0);
 }
 
 TEST_F(PayrollWindow, MonthExistsOnlyOnce) {
