@@ -68,7 +68,7 @@ int createYear(YearDb& y, std::vector<double>* monthMs = nullptr) {
     TDBModule* db = &y.env->db();
     int months = 0;
     for (int id : y.employments) {
-        PayrollComputation::openEmployment(db, id);
+        PayrollComputation::moveToEmployment(db, id);
         PayrollComputation::openEmploymentMonths(db, id);
         for (const MonthKey& m : monthKeys()) {
             const auto t0 = Clock::now();
@@ -112,7 +112,7 @@ void BM_RecomputeOpenMonths(benchmark::State& state) {
         const auto t0 = Clock::now();
         std::vector<double> monthMs;
         for (int id : y.employments) {
-            PayrollComputation::openEmployment(db, id);
+            PayrollComputation::moveToEmployment(db, id);
             PayrollComputation::openEmploymentMonths(db, id);
             for (basis->first(); !basis->eof(); basis->next()) {
                 if (basis->fieldByName(QStringLiteral("STATUS")).asString().trimmed() != QLatin1String("1"))
