@@ -24,11 +24,12 @@ QVariant Field::value() const {
 bool Field::isNull() const {
     return m_set->currentValue(m_index).isNull();
 }
-QString Field::asString() const {
-    const QVariant v = m_set->currentValue(m_index);
+namespace {
+// A stored value as text, without a display format.
+QString plainText(const QVariant& v, FieldType type) {
     if (v.isNull())
         return {};
-    switch (def().type) {
+    switch (type) {
     case FieldType::Decimal:
         return Decimal::fromRaw(v.toLongLong()).toString();
     case FieldType::Date:
@@ -38,6 +39,11 @@ QString Field::asString() const {
     default:
         return v.toString();
     }
+}
+} // namespace
+
+QString Field::asString() const {
+    return plainText(m_set->currentValue(m_index), def().type);
 }
 int Field::asInt() const {
     return int(asLongLong());
@@ -405,22 +411,13 @@ QVariant RecordSet::storageValue(int storageRow, const QString& fieldName) const
 }
 
 QString RecordSet::formatValue(const QVariant& v, const FieldDef& def) const {
-    if (v.isNull())
-        return {};
-    switch (def.type) {
-    case FieldType::Decimal: {
-        const Decimal d = Decimal::fromRaw(v.toLongLong());
-        return def.displayFormat.isEmpty() ? d.toString() : formatDecimal(d, def.displayFormat);
+    if (!v.isNull() && !def.displayFormat.isEmpty()) {
+        if (def.type == FieldType::Decimal)
+            return formatDecimal(Decimal::fromRaw(v.toLongLong()), def.displayFormat);
+        if (def.type == FieldType::Integer)
+            return formatInt(v.toLongLong(), def.displayFormat);
     }
-    case FieldType::Integer:
-        return def.displayFormat.isEmpty() ? v.toString() : formatInt(v.toLongLong(), def.displayFormat);
-    case FieldType::Date:
-        return formatDate(v.toDate());
-    case FieldType::DateTime:
-        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    default:
-        return v.toString();
-    }
+    return plainText(v, def.type);
 }
 
 int RecordSet::rowCount(const QModelIndex& parent) const {

@@ -49,11 +49,13 @@ std::vector<MonthBases> monthBases(const QString& sql, const QVariantList& param
 } // namespace
 
 std::vector<SnapshotRow> employmentSnapshotRows(int anstellungId) {
-    // A snapshot row counts for the payroll row with its BASISID and MONATSCODE.
+    // A snapshot row counts for the payroll row with its BASISID and MONATSCODE. The employment's
+    // months lead (the outer join fixes that order): led by the snapshot's key order, the engine read
+    // every snapshot row of the year for each employment.
     return snapshotRows(
-        QStringLiteral("SELECT D.PRINTSORT, D.LOHNARTIKELID, D.MONATSCODE, D.BETRAG FROM BASISDETAIL D "
-                       "JOIN BASIS B ON B.BASIS_ID = D.BASISID AND B.MONATSCODE = D.MONATSCODE "
-                       "WHERE B.ANSTELLUNGID = ? ORDER BY D.BASISDETAIL_ID"),
+        QStringLiteral("SELECT D.PRINTSORT, D.LOHNARTIKELID, D.MONATSCODE, D.BETRAG FROM BASIS B "
+                       "LEFT JOIN BASISDETAIL D ON D.BASISID = B.BASIS_ID AND D.MONATSCODE = B.MONATSCODE "
+                       "WHERE B.ANSTELLUNGID = ? AND D.BASISDETAIL_ID IS NOT NULL ORDER BY D.BASISDETAIL_ID"),
         {anstellungId});
 }
 
@@ -98,8 +100,9 @@ std::vector<ArticleTotal> articleTotals(int anstellungId) {
 }
 
 std::vector<CertificateLine> certificateLines(int anstellungId) {
+    // Sorted after the read: walking the key's index in order would pass every snapshot row of the year.
     return readRows<CertificateLine>(QStringLiteral("SELECT LOHNARTIKELID, BETRAG, LOHNART FROM BASISDETAIL "
-                                                    "WHERE ANSTELLUNGID = ? ORDER BY BASISDETAIL_ID"),
+                                                    "WHERE ANSTELLUNGID = ? ORDER BY BASISDETAIL_ID + 0"),
                                      {anstellungId}, [](const QSqlQuery& q) {
                                          return CertificateLine{q.value(0).toInt(),
                                                                 Decimal::fromVariant(q.value(1)),

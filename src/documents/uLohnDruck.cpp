@@ -495,6 +495,8 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     std::vector<std::pair<int, int>> months; // employment, payroll month
     try {
         months = db->payrollMonthsOfCode(monthCode);
+        // The employments are read once for the whole batch; printing does not change them.
+        db->openEmploymentsWithEmployee();
     } catch (const std::exception& e) {
         out << QStringLiteral("Fehler: ") << cleanOutputText(QString::fromUtf8(e.what())) << Qt::endl;
         return 1;
@@ -503,16 +505,11 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     // Once for the whole batch: the templates do not change while it runs.
     copyPayslipTemplates();
     int failed = 0;
-    bool firstEmployment = true;
     for (const auto& [anstellungId, basisId] : months) {
         QString who = QStringLiteral("Anstellung %1").arg(anstellungId);
         PayslipResult r;
         try {
-            // The employments are read once for the whole batch; printing does not change them.
-            const bool found = std::exchange(firstEmployment, false)
-                                   ? PayrollComputation::openEmployment(db, anstellungId)
-                                   : PayrollComputation::moveToEmployment(db, anstellungId);
-            if (!found)
+            if (!PayrollComputation::moveToEmployment(db, anstellungId))
                 throw std::runtime_error("Anstellung nicht gefunden");
             who = text(db->FDAnstellungQuery, "MITNAME1").trimmed();
             PayrollComputation::openPayrollMonth(db, anstellungId, basisId);
