@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The engine's own speed for what BM_CreateAndComputeYear does through the program: 200 employments
+# with 8 templates each, 12 months each, every month as two commits (month row and state; lines copied,
+# five amounts and both bases written), sent by isql on a database made by the program's creation
+# path. Prints the wall and processor time per month; compare with bench_PayrollBench on the same disk.
+# Usage: bench/raw-engine-months.sh [BUILD_DIR]   (default build/)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=$(cd "${1:-$root/build}/bin" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/raw-engine-months.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export FIREBIRD_LOCK="$work/lock" FIREBIRD_TMP="$work/lock"
+mkdir -p "$work/root" "$work/lock"
+QT_QPA_PLATFORM=offscreen "$bin/lohnprogramm" --data-root "$work/root" --program-dir "$bin" --init-database \
+    >"$work/init.log" 2>&1 || { cat "$work/init.log" >&2; exit 1; }
+db="$work/root/MAROLIND.FDB"
+isql=$(command -v isql-fb || command -v isql)
+
+articles=(1 2 3 5 7 13 16 21)
+states=(JAN FEB MRZ APR MAI JUN JUL AUG SPT OKT NOV DEZ)
+{
+    echo "SET AUTODDL OFF;"
+    for i in $(seq 1 200); do
+        id=$((1000 + i))
+        echo "INSERT INTO MITARBEITER (MITARBEITER_ID, MITNAME1, MITANSCHRIFT, MITEINTRITT) VALUES ($id, 'M$i', 'Herr', '2000-01-01');"
+        for a in "${articles[@]}"; do
+            echo "INSERT INTO ABZUGVORLAGE (MITARBEITERID, LOHNARTIKELID, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT, PRINTSORT) SELECT $id, LOHNARTIKEL_ID, LOHNART, ART, CASE WHEN PROZENT > 0 THEN PROZENT ELSE 0 END, CASE WHEN PROZENT > 0 THEN 0 ELSE 120 END, AHVPFLICHT, UVGPFLICHT, SORT FROM LOHNARTIKEL WHERE LOHNARTIKEL_ID = $a;"
+        done
+        echo "INSERT INTO ANSTELLUNG (ANSTELLUNG_ID, MITARBEITERID, YAER, ABRECHNUNGSEINHEIT, LOHNEINHEIT, GRUNDLOHN, FERIENANSPRUCH) VALUES ($id, $id, '2026', 'Monatslohn', $((4000 + i * 7)).35, 0, 20);"
+    done
+    echo "COMMIT;"
+} >"$work/setup.sql"
+{
+    echo "SET AUTODDL OFF;"
+    for i in $(seq 1 200); do
+        id=$((1000 + i))
+        for c in $(seq 1 12); do
+            basis="(SELECT BASIS_ID FROM BASIS WHERE ANSTELLUNGID = $id AND MONATSCODE = $c)"
+            echo "INSERT INTO BASIS (ANSTELLUNGID, YAER, DATUM, MONAT, MONATSCODE, STATUS, MONATSABRECHNUNG, GRUNDLOHN, MONATSLOHN, AHVBASIS, UVGBASIS, FREIGRENZE) VALUES ($id, '2026', CURRENT_DATE, '${states[c - 1]}', $c, '1', 'Monatslohn', 0, 4000, 4000, 4000, 'Nein');"
+            echo "UPDATE ANSTELLUNG SET ${states[c - 1]} = 1 WHERE ANSTELLUNG_ID = $id;"
+            echo "COMMIT;"
+            echo "INSERT INTO ABZUG (ANSTELLUNGID, BASISID, MONATSCODE, DATUM, LOHNARTIKELID, PRINTSORT, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT) SELECT $id, $basis, $c, CURRENT_DATE, LOHNARTIKELID, PRINTSORT, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT FROM ABZUGVORLAGE WHERE MITARBEITERID = $id ORDER BY ABZUGVORLAGE_ID;"
+            for a in 1 2 3 16 21; do
+                echo "UPDATE ABZUG SET BETRAG = -${a}1.5 WHERE BASISID = $basis AND LOHNARTIKELID = $a;"
+            done
+            echo "UPDATE BASIS SET AHVBASIS = 4500, UVGBASIS = 4500 WHERE ANSTELLUNGID = $id AND MONATSCODE = $c;"
+            echo "COMMIT;"
+        done
+    done
+} >"$work/months.sql"
+"$isql" -q -user SYSDBA "$db" -i "$work/setup.sql"
+TIMEFORMAT='%R %U %S'
+times=$({ time "$isql" -q -user SYSDBA "$db" -i "$work/months.sql" >/dev/null; } 2>&1 | tail -1)
+read -r wall user sys <<<"$times"
+awk -v w="$wall" -v u="$user" -v s="$sys" \
+    'BEGIN { printf "raw engine: %.2f ms per month wall, %.2f ms processor (2400 months)\n", w * 1000 / 2400, (u + s) * 1000 / 2400 }'
