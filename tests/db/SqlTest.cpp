@@ -80,3 +80,31 @@ TEST(Statements, RecordSetSeesColumnsAddedToItsTable) {
     EXPECT_TRUE(d.hasField(QStringLiteral("KANTON")));
     EXPECT_EQ(d.fieldByName(QStringLiteral("ORTSCHAFT")).asString(), "Zürich");
 }
+
+// Opened for a parent created in the running change, a record set takes its columns from an earlier
+// read of the same statement and sends nothing; rows posted through it are stored. A statement not
+// read before is read as usual, rows and all.
+TEST(Statements, RecordSetOpenedWithoutRowsKnowsItsColumnsAndStoresWhatIsPosted) {
+    test::TestEnv env;
+    execWrite(QStringLiteral("INSERT INTO STUNDEN (BASISID, STUNDEN) VALUES (1, 3)"), {});
+    Dataset hours(QStringLiteral("probe"));
+    hours.setSql(QStringLiteral("SELECT * FROM STUNDEN WHERE BASISID = ? ORDER BY STUNDEN_ID"));
+    hours.setParams({1});
+    hours.openWithoutRows(); // not read before: read
+    EXPECT_EQ(hours.recordCount(), 1);
+
+    hours.setParams({2});
+    const long long trips = sqlRoundTrips();
+    hours.openWithoutRows();
+    EXPECT_EQ(sqlRoundTrips(), trips);
+    EXPECT_TRUE(hours.isActive());
+    EXPECT_EQ(hours.recordCount(), 0);
+    ASSERT_TRUE(hours.hasField(QStringLiteral("STUNDEN")));
+    hours.append();
+    hours.fieldByName(QStringLiteral("BASISID")).setInt(2);
+    hours.fieldByName(QStringLiteral("STUNDEN")).setDecimal(Decimal(8));
+    hours.post();
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT STUNDEN FROM STUNDEN WHERE BASISID = 2")).toInt(), 8);
+    hours.refresh();
+    EXPECT_EQ(hours.recordCount(), 1);
+}
