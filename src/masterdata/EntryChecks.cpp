@@ -6,13 +6,17 @@
 
 namespace lp {
 
+void refuseEntry(MasterDialog* form, const QString& message, QWidget* control) {
+    info(message);
+    form->focusControl(control);
+}
+
 bool checkCompulsory(MasterDialog* form, RecordSet* set, std::initializer_list<CompulsoryField> fields) {
     for (const CompulsoryField& f : fields) {
         const Field value = set->fieldByName(QString::fromLatin1(f.field));
         if (!value.isNull() && !value.asString().isEmpty())
             continue;
-        info(f.message);
-        form->focusControl(f.control);
+        refuseEntry(form, f.message, f.control);
         return false;
     }
     return true;
@@ -43,8 +47,7 @@ bool checkTypedIban(MasterDialog* form, const QString& iban, const QString& bank
                            "Sie die normale IBAN Nummer!"));
         return false;
     case QrIbanCheck::NotANumber:
-        info(QString::fromUtf8(kIbanNotANumber));
-        form->focusControl(control);
+        refuseEntry(form, QString::fromUtf8(kIbanNotANumber), control);
         return false;
     case QrIbanCheck::Ok:
         break;

@@ -7,6 +7,9 @@
 
 namespace lp {
 
+// Refuses a save: shows message and puts the focus on control.
+void refuseEntry(MasterDialog* form, const QString& message, QWidget* control);
+
 struct CompulsoryField {
     const char* field; // column of the current record
     QString message;   // shown when it is empty (null or no text)

@@ -158,10 +158,6 @@ void TMandantForm::HelpBitBtn1Click() {
 
 void TMandantForm::SaveBitBtnClick() {
     auto text = [this](const char* f) { return m_set->fieldByName(QString::fromLatin1(f)).asString(); };
-    auto fail = [this](const QString& msg, QWidget* focus) {
-        info(msg);
-        focusControl(focus);
-    };
     const QString at = QStringLiteral("@");
     if (!checkCompulsory(
             this, m_set,
@@ -175,7 +171,7 @@ void TMandantForm::SaveBitBtnClick() {
                           {"EMAIL1", QStringLiteral("E-Mail braucht einen Eintrag!"), EMail1DBEdit}}))
         return;
     if (!text("EMAIL1").contains(at))
-        return fail(QStringLiteral("Ungültige E-Mail Adresse!"), EMail1DBEdit);
+        return refuseEntry(this, QStringLiteral("Ungültige E-Mail Adresse!"), EMail1DBEdit);
     if (!checkCompulsory(
             this, m_set,
             {{"BANKNAME", QStringLiteral("BankName braucht einen Eintrag!"), BankNameDBEdit},
@@ -184,10 +180,10 @@ void TMandantForm::SaveBitBtnClick() {
         !checkTypedIban(this, text("IBAN"), QStringLiteral("Bankverbindung 1"), IBANDBEdit))
         return;
     if (text("LOHNBUCHHALTUNG").isEmpty())
-        return fail(QStringLiteral("Verantwortlicher der Lohnverwaltung braucht einen Eintrag!"),
-                    BuchHaltungDBEdit);
+        return refuseEntry(this, QStringLiteral("Verantwortlicher der Lohnverwaltung braucht einen Eintrag!"),
+                           BuchHaltungDBEdit);
     if (!text("EMAILBUCHHALTUNG").contains(at))
-        return fail(QStringLiteral("Ungültige E-Mail Adresse!"), EMailBuchHaltDBEdit);
+        return refuseEntry(this, QStringLiteral("Ungültige E-Mail Adresse!"), EMailBuchHaltDBEdit);
     if (!checkTextLengths(this, m_set))
         return;
 

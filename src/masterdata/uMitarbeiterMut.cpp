@@ -220,10 +220,6 @@ void TMitarbeiterMut::OrtDBEditExit() {
 
 void TMitarbeiterMut::SaveBitBtnClick() {
     auto text = [this](const char* f) { return m_set->fieldByName(QString::fromLatin1(f)).asString(); };
-    auto fail = [this](const QString& msg, QWidget* focus) {
-        info(msg);
-        focusControl(focus);
-    };
     if (!checkCompulsory(
             this, m_set,
             {{"MITAHVNR", QStringLiteral("AHV-Nr. braucht einen Eintrag!"), AHVDBEdit},
@@ -245,14 +241,16 @@ void TMitarbeiterMut::SaveBitBtnClick() {
               EingestelltDBEdit}}))
         return;
     if (m_set->fieldByName(QStringLiteral("MITEINTRITT")).isNull())
-        return fail(QStringLiteral("Eintritt braucht einen Eintrag!"), EintrittDBEdit);
+        return refuseEntry(this, QStringLiteral("Eintritt braucht einen Eintrag!"), EintrittDBEdit);
     if (m_set->fieldByName(QStringLiteral("MITEINTRITT")).asDate() > QDate::currentDate())
-        return fail(QStringLiteral("Eintrittsdatum darf nicht in der Zukunft liegen!"), EintrittDBEdit);
+        return refuseEntry(this, QStringLiteral("Eintrittsdatum darf nicht in der Zukunft liegen!"),
+                           EintrittDBEdit);
     if (text("MITRENTNER").isEmpty())
-        return fail(QStringLiteral("Rentner braucht einen Eintrag!"), RentDBComboBox);
+        return refuseEntry(this, QStringLiteral("Rentner braucht einen Eintrag!"), RentDBComboBox);
     if (text("MITRENTNER") == QLatin1String("Ja") &&
         (RentDBComboBox2->currentText().isEmpty() || RentDBComboBox2->currentText() == QLatin1String("0.00")))
-        return fail(QStringLiteral("Rentner Freigrenze braucht einen Eintrag > 0 !"), RentDBComboBox2);
+        return refuseEntry(this, QStringLiteral("Rentner Freigrenze braucht einen Eintrag > 0 !"),
+                           RentDBComboBox2);
     const QString iban = text("MITIBAN");
     if (!iban.isEmpty() && !checkTypedIban(this, iban, QStringLiteral("Bankverbindung"), IbanDBEdit))
         return;
