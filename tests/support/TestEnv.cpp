@@ -69,8 +69,16 @@ TestEnv::~TestEnv() {
     ctx().state = nullptr;
 }
 
-ChildEnv::ChildEnv(const QString& dataRoot, const QString& programDir)
-    : m_config(dataRoot), m_db(dataRoot, programDir) {
+namespace {
+int& offscreen(int& argc) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+} // namespace
+
+ChildEnv::ChildEnv(int& argc, char** argv)
+    : m_app(offscreen(argc), argv), m_config(QString::fromLocal8Bit(argv[1])),
+      m_db(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])) {
     ctx().config = &m_config;
     ctx().state = &m_state;
     setDialogs(&m_dialogs);

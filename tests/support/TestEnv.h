@@ -8,6 +8,7 @@
 #include "db/uDatenbank.h"
 #include "widgets/Dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -85,16 +86,18 @@ struct FixedNetwork : NetworkState {
     bool online() const override { return up; }
 };
 
-// The program context of a child process that a kill test starts on an existing data root.
+// The start of a child process that a kill test starts on an existing data root: an offscreen
+// application and the program context on DATAROOT PROGRAMDIR, its first two arguments.
 class ChildEnv {
 public:
-    ChildEnv(const QString& dataRoot, const QString& programDir);
+    ChildEnv(int& argc, char** argv);
     ~ChildEnv();
     TDBModule& db() { return m_db; }
     RecordingDialogs& dialogs() { return m_dialogs; }
     ProgramState& state() { return m_state; }
 
 private:
+    QApplication m_app;
     Config m_config;
     ProgramState m_state;
     RecordingDialogs m_dialogs;

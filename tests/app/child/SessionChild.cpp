@@ -8,7 +8,6 @@
 #include "db/Sql.h"
 #include "db/YearList.h"
 
-#include <QApplication>
 #include <cstdio>
 
 using namespace lp;
@@ -16,15 +15,11 @@ using namespace lp;
 int main(int argc, char** argv) {
     if (argc != 6)
         return 64;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString root = QString::fromLocal8Bit(argv[1]);
-    const QString prog = QString::fromLocal8Bit(argv[2]);
+    test::ChildEnv env(argc, argv);
     const QString year = QString::fromLocal8Bit(argv[3]);
     const int rows = QString::fromLocal8Bit(argv[4]).toInt();
     const QString tag = QString::fromLocal8Bit(argv[5]);
 
-    test::ChildEnv env(root, prog);
     TDBModule& db = env.db();
 
     TMasterForm form;

@@ -11,7 +11,6 @@
 #include "payroll/PayrollComputation.h"
 #include "payroll/uMonatAuswahlForm.h"
 
-#include <QApplication>
 #include <cstdio>
 
 using namespace lp;
@@ -48,10 +47,8 @@ int createMissingMonths(TDBModule& db, int employment) {
 int main(int argc, char** argv) {
     if (argc < 4)
         return 64;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    test::ChildEnv env(argc, argv);
     const QString year = QString::fromLocal8Bit(argv[3]);
-    test::ChildEnv env(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     env.state().openYear = year;
     QTextStream err(stderr);
     if (!openDatabaseHeadless(err))

@@ -10,7 +10,6 @@
 #include "db/uDBModule.h"
 #include "time/uZeitForm.h"
 
-#include <QApplication>
 #include <cstdio>
 
 using namespace lp;
@@ -18,14 +17,9 @@ using namespace lp;
 int main(int argc, char** argv) {
     if (argc != 5)
         return 64;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString root = QString::fromLocal8Bit(argv[1]);
-    const QString prog = QString::fromLocal8Bit(argv[2]);
+    test::ChildEnv env(argc, argv);
     const int employment = QString::fromLocal8Bit(argv[3]).toInt();
     const int year = QString::fromLocal8Bit(argv[4]).toInt();
-
-    test::ChildEnv env(root, prog);
     env.state().openYear = QString::number(year);
     TDBModule& db = env.db();
     QTextStream err(stderr);
