@@ -63,6 +63,22 @@ struct StatementCount {
     }
 };
 
+// One measured run over months: wall and processor time from its start, the single months' times and
+// the statements sent, reported per month.
+struct MonthRun {
+    const StatementCount count;
+    const double cpu0 = cpuMs();
+    const Clock::time_point t0 = Clock::now();
+    std::vector<double> monthMs;
+    void report(benchmark::State& state, double months) const {
+        state.counters["months"] = months;
+        state.counters["ms_per_month"] = msSince(t0) / months;
+        state.counters["median_ms_per_month"] = median(monthMs);
+        state.counters["cpu_ms_per_month"] = (cpuMs() - cpu0) / months;
+        count.report(state, "month", months);
+    }
+};
+
 // Creates every month of every employment as the month choice of the payroll window does.
 int createYear(YearDb& y, std::vector<double>* monthMs = nullptr) {
     TDBModule* db = &y.env->db();
@@ -84,17 +100,9 @@ int createYear(YearDb& y, std::vector<double>* monthMs = nullptr) {
 void BM_CreateAndComputeYear(benchmark::State& state) {
     YearDb y;
     for (auto _ : state) {
-        const StatementCount count;
-        const double cpu0 = cpuMs();
-        const auto t0 = Clock::now();
-        std::vector<double> monthMs;
-        const int months = createYear(y, &monthMs);
-        const double ms = msSince(t0);
-        state.counters["months"] = months;
-        state.counters["ms_per_month"] = ms / months;
-        state.counters["median_ms_per_month"] = median(monthMs);
-        state.counters["cpu_ms_per_month"] = (cpuMs() - cpu0) / months;
-        count.report(state, "month", months);
+        MonthRun run;
+        const int months = createYear(y, &run.monthMs);
+        run.report(state, months);
     }
 }
 BENCHMARK(BM_CreateAndComputeYear)->Iterations(1)->Unit(benchmark::kSecond);
@@ -107,10 +115,7 @@ void BM_RecomputeOpenMonths(benchmark::State& state) {
     TDBModule* db = &y.env->db();
     Dataset* basis = db->FDLohnBasisQuery;
     for (auto _ : state) {
-        const StatementCount count;
-        const double cpu0 = cpuMs();
-        const auto t0 = Clock::now();
-        std::vector<double> monthMs;
+        MonthRun run;
         for (int id : y.employments) {
             PayrollComputation::moveToEmployment(db, id);
             PayrollComputation::openEmploymentMonths(db, id);
@@ -122,15 +127,10 @@ void BM_RecomputeOpenMonths(benchmark::State& state) {
                     state.SkipWithError("month not computed");
                     return;
                 }
-                monthMs.push_back(msSince(m0));
+                run.monthMs.push_back(msSince(m0));
             }
         }
-        const double months = double(monthMs.size());
-        state.counters["months"] = months;
-        state.counters["ms_per_month"] = msSince(t0) / months;
-        state.counters["median_ms_per_month"] = median(monthMs);
-        state.counters["cpu_ms_per_month"] = (cpuMs() - cpu0) / months;
-        count.report(state, "month", months);
+        run.report(state, double(run.monthMs.size()));
     }
 }
 BENCHMARK(BM_RecomputeOpenMonths)->Iterations(1)->Unit(benchmark::kSecond);
