@@ -153,6 +153,10 @@ void Dataset::doOpen() {
     setRows(std::move(rows));
 }
 
+bool Dataset::shows(const QString& sql, const QVariantList& params) const {
+    return isActive() && state() == State::Browse && !filtered() && m_sql == sql && m_params == params;
+}
+
 void Dataset::openWithoutRows() {
     close();
     m_withoutRows = true;

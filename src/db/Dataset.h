@@ -27,6 +27,9 @@ public:
     QString connectionName() const { return m_conn; }
 
     void refresh() override;
+    // Whether the set holds exactly what this statement with these parameters gives: open on it,
+    // not being edited, unfiltered (rows posted through the set count as read).
+    bool shows(const QString& sql, const QVariantList& params) const;
     // Opens the set on its statement when the caller knows it yields no rows (the children of a
     // record created in the running transaction): the columns are those the statement gave before,
     // so nothing is read; a statement not yet seen is read as usual.

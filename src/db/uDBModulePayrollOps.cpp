@@ -21,11 +21,7 @@ Dataset* TDBModule::openSupplements(const QVariant& basisId, bool newMonth) {
 }
 
 Dataset* TDBModule::supplementsOf(const QVariant& basisId) {
-    Dataset* z = FDZuschlagQuery;
-    if (z->isActive() && z->state() == RecordSet::State::Browse && !z->filtered() &&
-        z->sql() == kSupplementsSql && z->params() == QVariantList{basisId})
-        return z;
-    return openSupplements(basisId);
+    return FDZuschlagQuery->shows(kSupplementsSql, {basisId}) ? FDZuschlagQuery : openSupplements(basisId);
 }
 
 void TDBModule::deletePayrollMonthRows(const QVariant& basisId) {
@@ -94,8 +90,7 @@ Dataset* TDBModule::openMonthLines(const QVariant& monthCode, const QVariant& ba
 }
 
 bool TDBModule::showsMonthLines(const QVariant& monthCode, const QVariant& basisId, bool byArticle) const {
-    return FDLohnAbzugQuery->isActive() && FDLohnAbzugQuery->sql() == monthLinesSql(byArticle) &&
-           FDLohnAbzugQuery->params() == QVariantList{monthCode, basisId};
+    return FDLohnAbzugQuery->shows(monthLinesSql(byArticle), {monthCode, basisId});
 }
 
 Dataset* TDBModule::openMonthHours(const QVariant& monthCode, const QVariant& basisId, bool newMonth) {

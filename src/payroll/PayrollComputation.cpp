@@ -320,8 +320,7 @@ void PayrollComputation::showLinesByArticle() {
     // The computation posted every change through the set itself, so a set already holding this
     // month's lines by article is what a fresh read would give; it is only moved to its first line.
     Dataset* lines = m_db->FDLohnAbzugQuery;
-    if (lines->isActive() && lines->state() == RecordSet::State::Browse && !lines->filtered() &&
-        m_db->showsMonthLines(monthCodeOf(m_db), basisIdOf(m_db), true) && inArticleOrder(*lines)) {
+    if (m_db->showsMonthLines(monthCodeOf(m_db), basisIdOf(m_db), true) && inArticleOrder(*lines)) {
         lines->first();
         return;
     }
