@@ -85,7 +85,7 @@ int createYear(YearDb& y, std::vector<double>* monthMs = nullptr) {
     int months = 0;
     for (int id : y.employments) {
         PayrollComputation::moveToEmployment(db, id);
-        PayrollComputation::openEmploymentMonths(db, id);
+        db->openEmploymentMonths(id);
         for (const MonthKey& m : monthKeys()) {
             const auto t0 = Clock::now();
             if (createPayrollMonth(m) == MonthCreation::Created)
@@ -118,7 +118,7 @@ void BM_RecomputeOpenMonths(benchmark::State& state) {
         MonthRun run;
         for (int id : y.employments) {
             PayrollComputation::moveToEmployment(db, id);
-            PayrollComputation::openEmploymentMonths(db, id);
+            db->openEmploymentMonths(id);
             for (basis->first(); !basis->eof(); basis->next()) {
                 if (basis->fieldByName(QStringLiteral("STATUS")).asString().trimmed() != QLatin1String("1"))
                     continue;
@@ -140,7 +140,7 @@ void BM_RecomputeMonth(benchmark::State& state) {
     TDBModule* db = &y.env->db();
     const int id = y.employments[kEmployments / 2];
     PayrollComputation::openEmployment(db, id);
-    PayrollComputation::openEmploymentMonths(db, id);
+    db->openEmploymentMonths(id);
     for (const MonthKey& m : monthKeys())
         createPayrollMonth(m);
     db->FDLohnBasisQuery->first();

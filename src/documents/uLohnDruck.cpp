@@ -512,7 +512,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
             if (!PayrollComputation::moveToEmployment(db, anstellungId))
                 throw std::runtime_error("Anstellung nicht gefunden");
             who = text(db->FDAnstellungQuery, "MITNAME1").trimmed();
-            PayrollComputation::openPayrollMonth(db, anstellungId, basisId);
+            db->openPayrollMonth(anstellungId, basisId);
             if (!db->FDLohnBasisQuery->locate(S("BASIS_ID"), basisId))
                 throw std::runtime_error("Lohnmonat nicht gefunden");
             // The same operation as choosing the month in the payroll window.

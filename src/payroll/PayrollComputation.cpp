@@ -418,14 +418,6 @@ void PayrollComputation::openHours(TDBModule* db) {
     db->openMonthHours(monthCodeOf(db), basisIdOf(db));
 }
 
-void PayrollComputation::openPayrollMonth(TDBModule* db, int anstellungId, int basisId) {
-    db->openPayrollMonth(anstellungId, basisId);
-}
-
-void PayrollComputation::openEmploymentMonths(TDBModule* db, int anstellungId) {
-    db->openEmploymentMonths(anstellungId);
-}
-
 bool PayrollComputation::openEmployment(TDBModule* db, int anstellungId) {
     return db->openEmploymentsWithEmployee()->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId);
 }

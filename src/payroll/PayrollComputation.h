@@ -111,10 +111,6 @@ public:
     static void openNewMonthSets(TDBModule* db);
     static void openLines(TDBModule* db, bool linesByArticle = true);
     static void openHours(TDBModule* db);
-    // Opens FDLohnBasisQuery on the months of one employment.
-    static void openEmploymentMonths(TDBModule* db, int anstellungId);
-    // Opens FDLohnBasisQuery on one month of the employment only (a batch that works month by month).
-    static void openPayrollMonth(TDBModule* db, int anstellungId, int basisId);
     // Opens FDAnstellungQuery (joined with the employee) and moves to the employment.
     static bool openEmployment(TDBModule* db, int anstellungId);
     // The same, reading the employments only when FDAnstellungQuery does not already hold them (a

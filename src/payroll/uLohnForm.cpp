@@ -126,7 +126,7 @@ void TLohnForm::UebernehmenBitBtnClick() {
     if (w)
         w->bindEmployment();
     const int id = a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt();
-    PayrollComputation::openEmploymentMonths(d, id);
+    d->openEmploymentMonths(id);
     Dataset* basis = d->FDLohnBasisQuery;
     if (!basis->isEmpty()) {
         basis->first();

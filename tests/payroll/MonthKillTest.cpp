@@ -79,7 +79,7 @@ QString storedAmounts(int basisId) {
 bool storedAsComputed(TDBModule* db, int employment, int basisId, QString* stored, QString* computed) {
     *stored = storedAmounts(basisId);
     PayrollComputation::openEmployment(db, employment);
-    PayrollComputation::openPayrollMonth(db, employment, basisId);
+    db->openPayrollMonth(employment, basisId);
     PayrollComputation::openMonthSets(db);
     if (!PayrollComputation(db).calc())
         return false;

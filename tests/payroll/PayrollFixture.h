@@ -91,7 +91,7 @@ struct PayrollDb {
     void select(int anstellungId, int basisId) {
         TDBModule* db = &env.db();
         PayrollComputation::openEmployment(db, anstellungId);
-        PayrollComputation::openEmploymentMonths(db, anstellungId);
+        db->openEmploymentMonths(anstellungId);
         db->FDLohnBasisQuery->locate(QStringLiteral("BASIS_ID"), basisId);
         PayrollComputation::openMonthSets(db);
     }

@@ -30,7 +30,7 @@ QList<int> employmentsOfYear(TDBModule& db, const QString& year) {
 int createMissingMonths(TDBModule& db, int employment) {
     if (!PayrollComputation::moveToEmployment(&db, employment))
         return 3;
-    PayrollComputation::openEmploymentMonths(&db, employment);
+    db.openEmploymentMonths(employment);
     for (const MonthKey& m : monthKeys()) {
         if (!db.FDAnstellungQuery->fieldByName(m.stateColumn).isNull())
             continue;
