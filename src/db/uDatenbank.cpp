@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTextStream>
 #include <cstdio>
 #include <fcntl.h>
@@ -282,11 +284,15 @@ void TDatenbank::DBModify() {
         reconnect();
     }
     // Databases made before the month queries had their indexes get them once.
+    // One catalogue read at every start; the indexes are created only where one is missing.
+    QSet<QString> present;
+    QSqlQuery q = execSql(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"));
+    while (q.next())
+        present.insert(q.value(0).toString());
     bool indexed = false;
     for (const QueryIndex& ix : queryIndexes()) {
         const QString name = QLatin1String(ix.name);
-        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {name})
-                .toInt() > 0)
+        if (present.contains(name))
             continue;
         execSql(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                     .arg(name, QLatin1String(ix.table), QLatin1String(ix.columns)));
