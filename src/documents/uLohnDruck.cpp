@@ -24,8 +24,6 @@ namespace lp {
 
 namespace {
 
-const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
-
 QString S(const char* s) {
     return QString::fromUtf8(s);
 }
@@ -232,7 +230,7 @@ void closePayrollMonth() {
     const MonthKey* key = monthByName(text(basis, "MONAT").trimmed());
     if (!key)
         return;
-    applyChange(kFehler, {basis, anst}, [&] {
+    applyChange(kChangeFailed, {basis, anst}, [&] {
         const Decimal payout = dec(basis, "AUSSUMME");
         basis->edit();
         basis->fieldByName(S("STATUS")).setValue(QStringLiteral("0"));
@@ -388,9 +386,9 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
             writeSnapshot();
         });
     } catch (const std::exception& e) {
-        res.error = kFehler;
+        res.error = kChangeFailed;
         if (rq.preview)
-            info(kFehler);
+            info(kChangeFailed);
         else
             res.error += QStringLiteral(" (") + QString::fromUtf8(e.what()) + QLatin1Char(')');
         return res;
@@ -520,7 +518,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
             if (!computation.selectMonth()) {
                 r.error = messages.takeMessage();
                 if (r.error.isEmpty())
-                    r.error = kFehler;
+                    r.error = kChangeFailed;
             } else {
                 PayslipRequest rq;
                 rq.preview = false;

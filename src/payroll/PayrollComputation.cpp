@@ -70,7 +70,6 @@ bool setIfChanged(RecordSet& set, const QString& field, const Decimal& v) {
     return true;
 }
 
-const QString kFehler = QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
 } // namespace
 
 const ArticleRule* articleRule(int id) {
@@ -269,7 +268,7 @@ bool PayrollComputation::calc() {
         return false;
     const auto fail = [&] {
         refreshQuietly({basis, lines, m_db->FDLohnStundenQuery});
-        info(kFehler);
+        info(kChangeFailed);
         return false;
     };
     // Computed on the values first; only what really changes is written, in one transaction.
@@ -279,7 +278,8 @@ bool PayrollComputation::calc() {
     } catch (const std::exception&) {
         return fail();
     }
-    if (p.changes() && !applyChange(kFehler, {basis, lines, m_db->FDLohnStundenQuery}, [&] { write(p); }))
+    if (p.changes() &&
+        !applyChange(kChangeFailed, {basis, lines, m_db->FDLohnStundenQuery}, [&] { write(p); }))
         return false;
     try {
         showLinesByArticle();
