@@ -572,8 +572,6 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
         });
         if (!deleted)
             return;
-        if (d->FDZuschlagQuery->isActive())
-            refreshQuietly({d->FDZuschlagQuery});
         d->FDLohnAbzugQuery->close();
         d->FDLohnStundenQuery->close();
         d->FDZuschlagQuery->close();
