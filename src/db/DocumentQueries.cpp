@@ -110,13 +110,4 @@ std::vector<CertificateLine> certificateLines(int anstellungId) {
                                      });
 }
 
-Dataset* ensureBoxAssignment() {
-    Dataset* z = DBModule()->FDZiffernQuery;
-    if (!z->isActive()) {
-        z->setSql(QStringLiteral("SELECT * FROM LAZIFFERN ORDER BY LAZIFFERN_ID"));
-        z->open();
-    }
-    return z;
-}
-
 } // namespace lp::documentsql

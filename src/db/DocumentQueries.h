@@ -7,9 +7,7 @@
 #include <QString>
 #include <vector>
 
-namespace lp {
-class Dataset;
-}
+namespace lp {}
 
 namespace lp::documentsql {
 
@@ -66,8 +64,5 @@ struct CertificateLine {
     QString name;
 };
 std::vector<CertificateLine> certificateLines(int anstellungId);
-
-// The certificate's box assignment (LAZIFFERN), opened in row order when it is not open.
-Dataset* ensureBoxAssignment();
 
 } // namespace lp::documentsql

@@ -74,6 +74,8 @@ public:
     Dataset* ensureWageArticles();
     Dataset* ensureSocialRates();
     Dataset* ensureSupplementTemplates();
+    // The certificate's box assignment (LAZIFFERN) in row order.
+    Dataset* ensureBoxAssignment();
     // Employments joined with their employee (read-only employee columns), by ANSTELLUNG_ID.
     Dataset* ensureEmploymentsWithEmployee();
     Dataset* openEmploymentsWithEmployee();

@@ -67,6 +67,10 @@ Dataset* TDBModule::ensureSupplementTemplates() {
                       QStringLiteral("SELECT * FROM ZUSCHLAGVORLAGE ORDER BY ZUSCHLAGVORLAGE_ID"));
 }
 
+Dataset* TDBModule::ensureBoxAssignment() {
+    return ensureOpen(FDZiffernQuery, QStringLiteral("SELECT * FROM LAZIFFERN ORDER BY LAZIFFERN_ID"));
+}
+
 Dataset* TDBModule::ensureEmploymentsWithEmployee() {
     return ensureOpen(FDAnstellungQuery, kEmploymentsWithEmployee);
 }

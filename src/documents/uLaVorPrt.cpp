@@ -130,7 +130,7 @@ bool boxFeedsGross(int article, const QString& ziffer) {
 
 std::array<QString, 22> certificateAssignment() {
     std::array<QString, 22> out;
-    Dataset* z = documentsql::ensureBoxAssignment();
+    Dataset* z = DBModule()->ensureBoxAssignment();
     const int col = z->fieldIndex(S("ZIFFER"));
     for (int r = 0; r < z->recordCount() && r < 21; ++r)
         out[size_t(r + 1)] = z->valueAt(r, col).toString().trimmed();
