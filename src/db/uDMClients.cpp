@@ -343,7 +343,7 @@ TDMClients::ResetResult TDMClients::PWRestoreBitBtnClick(const QString& windowCa
         {
             WaitCursor wait;
             emit statusText(QStringLiteral("Wird gesendet..."));
-            sent = Mailer::send(MailSettings::fromConfig(), m);
+            sent = sendMail(MailSettings::fromConfig(), m);
         }
         emit statusText(QString());
         if (sent) {

@@ -94,7 +94,7 @@ void ContactPanel::SendBitBtnClick() {
         MailSettings s = MailSettings::fromConfig();
         s.user = setting("SupportUser");
         s.password = setting("SupportPassword");
-        sent = Mailer::send(s, m);
+        sent = sendMail(s, m);
         lSending->hide();
     }
     if (!sent) {
