@@ -110,9 +110,11 @@ XmlValidation validateParsed(xmlDocPtr doc, const QString& schemaPath, ErrorSink
     return r;
 }
 
+} // namespace
+
 // Loads in; when out is given, writes the loaded document out again (UTF-8); then validates it.
-XmlValidation loadAndValidate(const QByteArray& in, QByteArray* out, const QString& schemaPath,
-                              bool* parsed) {
+XmlValidation reserializeAndValidate(const QByteArray& in, QByteArray* out, const QString& schemaPath,
+                                     bool* parsed) {
     ErrorSink sink;
     ErrorScope scope(&sink);
     xmlDocPtr doc = parse(in);
@@ -135,15 +137,9 @@ XmlValidation loadAndValidate(const QByteArray& in, QByteArray* out, const QStri
     xmlFreeDoc(doc);
     return r;
 }
-} // namespace
 
 XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath) {
-    return loadAndValidate(xml, nullptr, schemaPath, nullptr);
-}
-
-XmlValidation reserializeAndValidate(const QByteArray& in, QByteArray* out, const QString& schemaPath,
-                                     bool* parsed) {
-    return loadAndValidate(in, out, schemaPath, parsed);
+    return reserializeAndValidate(xml, nullptr, schemaPath, nullptr);
 }
 
 XmlValidation ValidateXMLFile(const QString& xmlPath, const QString& schemaPath) {

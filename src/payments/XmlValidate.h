@@ -20,7 +20,7 @@ XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath);
 XmlValidation ValidateXMLFile(const QString& xmlPath, const QString& schemaPath);
 
 // Both in one pass: loads the text (parsed false when it is not well-formed), writes the document
-// out again into *out and validates the loaded document against the schema.
+// out again into *out (when given) and validates the loaded document against the schema.
 XmlValidation reserializeAndValidate(const QByteArray& in, QByteArray* out, const QString& schemaPath,
                                      bool* parsed);
 
