@@ -2,18 +2,6 @@
 
 namespace lp {
 
-bool isControlOrFormatChar(QChar c) {
-    switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString safeFileNamePart(const QString& text) {
     QString name = text.trimmed();
     static const QString refused = QStringLiteral("/\\:*?\"<>|");

@@ -99,13 +99,6 @@ void copyPayslipTemplates() {
     TPrtModule::copyTemplate(S("Lohnabrechnung1.fr3"));
 }
 
-QString replaceUnsafe(QString text, QChar by) {
-    for (QChar& c : text)
-        if (isControlOrFormatChar(c))
-            c = by;
-    return text;
-}
-
 // A file name of the PDF folder: the plain name, else the one with the employee number, else the
 // one with employee number and employment, whichever is free or already this employment's.
 QString ownFileName(const QString& folder, const QString& name, const QString& owner, int mitarbeiterId,
@@ -208,10 +201,6 @@ QString activeLogoChoice() {
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(f.readLine()).trimmed();
-}
-
-QString cleanOutputText(const QString& text) {
-    return replaceUnsafe(text, QLatin1Char(' '));
 }
 
 QString payslipPdfName(const QString& mitName1, const QString& year, int monthCode) {
@@ -496,7 +485,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         // The employments are read once for the whole batch; printing does not change them.
         db->openEmploymentsWithEmployee();
     } catch (const std::exception& e) {
-        out << QStringLiteral("Fehler: ") << cleanOutputText(QString::fromUtf8(e.what())) << Qt::endl;
+        out << QStringLiteral("Fehler: ") << cleanLine(QString::fromUtf8(e.what())) << Qt::endl;
         return 1;
     }
     const QString month = monthByCode(monthCode)->name;
@@ -529,12 +518,12 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
             r.error = QString::fromUtf8(e.what());
         }
         messages.takeMessage();
-        QStringList fields{cleanOutputText(who), month};
+        QStringList fields{cleanLine(who), month};
         if (r.printed && r.pdfWritten) {
-            fields << formatDecimal(r.payout, S("#,##0.00")) << cleanOutputText(r.pdfPath);
+            fields << formatDecimal(r.payout, S("#,##0.00")) << cleanLine(r.pdfPath);
         } else {
             ++failed;
-            fields << QStringLiteral("FEHLER: ") + cleanOutputText(r.error);
+            fields << QStringLiteral("FEHLER: ") + cleanLine(r.error);
         }
         out << fields.join(QLatin1Char('\t')) << Qt::endl;
     }

@@ -43,10 +43,6 @@ void closePayrollMonth();
 // Image.txt in the data root, "1" when that file does not exist.
 QString activeLogoChoice();
 
-// A text for a console line: control and format characters (line breaks, escapes, bidi overrides)
-// become blanks.
-QString cleanOutputText(const QString& text);
-
 // MITNAME1 + "_Lohn_" + year + "-" + MM + ".pdf", reduced to a plain file name that stays inside
 // the PDF folder (no folder separators, no "..", no control or format characters). When that name
 // is taken by another employment's payslip, printing adds "_M" + the employee number before ".pdf".

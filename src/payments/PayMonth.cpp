@@ -1,6 +1,7 @@
 #include "payments/PayMonth.h"
 
 #include "core/MonthKeys.h"
+#include "core/Text.h"
 #include "db/Change.h"
 #include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
@@ -29,10 +30,8 @@ QString skipReason(TransferRefusal r) {
     }
 }
 
-QString oneLine(QString s) {
-    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return s.trimmed();
+QString oneLine(const QString& s) {
+    return cleanLine(s).trimmed();
 }
 } // namespace
 
