@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "core/PrivateFile.h"
 #include "core/Version.h"
 #include "db/Config.h"
 #include "db/Context.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     }
 
     // Data root and its PDF folder must exist and be writable before anything else.
-    if (!QDir().mkpath(opt.dataRoot) || !QFileInfo(opt.dataRoot).isWritable()) {
+    if (!makePrivateDir(opt.dataRoot) || !QFileInfo(opt.dataRoot).isWritable()) {
         const QString msg =
             QStringLiteral("Das Datenverzeichnis \"%1\" kann nicht angelegt oder beschrieben werden!")
                 .arg(opt.dataRoot);

@@ -118,15 +118,18 @@ QString SingleInstance::refusal() const {
 
 bool finishInterruptedSession(const QString& dataRoot, QString* message) {
     QString year, why;
-    if (WorkingFile(dataRoot).finishInterruptedSession(&year, &why))
+    bool damaged = false;
+    if (WorkingFile(dataRoot).finishInterruptedSession(&year, &why, &damaged))
         return true;
     if (message)
-        *message =
-            QStringLiteral("Die Sitzung des Jahres %1 wurde nicht ordentlich beendet, und die Arbeitsdatei "
-                           "kann nicht in den Ordner des Jahres gesichert werden: %2\n\nBitte Speicherplatz "
-                           "und Rechte des Datenverzeichnisses prüfen; die Sicherung wird beim nächsten "
-                           "\"Los geht's\" erneut versucht.")
-                .arg(year, why);
+        *message = damaged ? QStringLiteral("Die Sitzung des Jahres %1 wurde nicht ordentlich beendet. %2")
+                                 .arg(year, why)
+                           : QStringLiteral(
+                                 "Die Sitzung des Jahres %1 wurde nicht ordentlich beendet, und die "
+                                 "Arbeitsdatei kann nicht in den Ordner des Jahres gesichert werden: %2\n\n"
+                                 "Bitte Speicherplatz und Rechte des Datenverzeichnisses prüfen; die "
+                                 "Sicherung wird beim nächsten \"Los geht's\" erneut versucht.")
+                                 .arg(year, why);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "app/uBasicForm.h"
 
+#include "db/DatabaseFile.h"
+
 #include "app/Launchers.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
@@ -112,7 +114,8 @@ void TBasicForm::PathSaveBitBtnClick() {
                     if (!s->isActive())
                         s->open();
                     s->edit();
-                    s->fieldByName(QStringLiteral("DATEIPATH")).setValue(pDir->text());
+                    s->fieldByName(QStringLiteral("DATEIPATH"))
+                        .setValue(storedPdfFolder(pDir->text(), DBModule()->Stammverzeichnis));
                     s->post();
                 });
 }

@@ -499,12 +499,13 @@ void TMasterForm::VorStartBitBtnClick() {
         }
         m_preparedYear.clear();
     }
-    bool copied = false;
+    bool copied = false, damaged = false;
     QString why;
-    if (!files.copyIn(year, &copied, &why)) {
-        dialogs().error(QStringLiteral("Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei kopiert "
-                                       "werden: %2")
-                            .arg(year, why));
+    if (!files.copyIn(year, &copied, &why, &damaged)) {
+        dialogs().error(damaged ? why
+                                : QStringLiteral("Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei "
+                                                 "kopiert werden: %2")
+                                      .arg(year, why));
         return;
     }
     if (copied)
@@ -648,13 +649,15 @@ bool TMasterForm::saveWorkingFile() {
         m_preparedYear.clear();
         return false;
     }
-    bool copied = false;
+    bool copied = false, damaged = false;
     QString why;
-    if (!files.copyBack(year, &copied, &why)) {
+    if (!files.copyBack(year, &copied, &why, &damaged)) {
         dialogs().error(
-            QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: "
-                           "%2\n\nSie bleibt erhalten und wird beim nächsten Start gesichert.")
-                .arg(year, why));
+            damaged
+                ? why
+                : QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert "
+                                 "werden: %2\n\nSie bleibt erhalten und wird beim nächsten Start gesichert.")
+                      .arg(year, why));
         return false;
     }
     m_preparedYear.clear();

@@ -40,14 +40,19 @@ const QHash<QString, QString>& defaults() {
 }
 } // namespace
 
-namespace {
-// Values that are masked wherever a text is logged or shown.
-bool isSecret(const QString& key) {
-    return key == QLatin1String("DbPassword") || key == QLatin1String("ServiceAccessCode") ||
-           key == QLatin1String("SmtpPassword") || key == QLatin1String("FtpPassword");
+QStringList Config::secretKeys() {
+    return {QStringLiteral("DbPassword"),      QStringLiteral("ServiceAccessCode"),
+            QStringLiteral("SmtpPassword"),    QStringLiteral("FtpPassword"),
+            QStringLiteral("SupportPassword"), QStringLiteral("InitialPassword")};
 }
+
+bool Config::isSecretKey(const QString& key) {
+    return secretKeys().contains(key, Qt::CaseInsensitive);
+}
+
+namespace {
 QString remembered(const QString& key, const QString& v) {
-    if (isSecret(key))
+    if (Config::isSecretKey(key))
         logfile::addSecret(v);
     return v;
 }

@@ -4,6 +4,7 @@
 // Values are never logged or shown.
 
 #include <QString>
+#include <QStringList>
 
 namespace lp {
 
@@ -23,6 +24,10 @@ public:
     QString serviceAccessCode() const { return value(QStringLiteral("ServiceAccessCode")); }
 
     static QString defaultValue(const QString& key);
+
+    // Passwords and access codes: masked in every logged text, never written into a backup.
+    static bool isSecretKey(const QString& key);
+    static QStringList secretKeys();
 
 private:
     QString rawValue(const QString& key) const;

@@ -2,11 +2,24 @@
 
 #include "core/Log.h"
 #include "core/PrivateFile.h"
+#include "db/DatabaseFile.h"
+#include "db/YearList.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace lp {
+
+namespace {
+void setFlag(bool* flag, bool value) {
+    if (flag)
+        *flag = value;
+}
+void setText(QString* target, const QString& text) {
+    if (target)
+        *target = text;
+}
+} // namespace
 
 WorkingFile::WorkingFile(const QString& dataRoot)
     : m_root(dataRoot.endsWith(QLatin1Char('/')) ? dataRoot : dataRoot + QLatin1Char('/')) {}
@@ -21,71 +34,102 @@ QString WorkingFile::markerPath() const {
     return m_root + QStringLiteral("Sitzung.txt");
 }
 
+QString WorkingFile::damagedText(const QString& file, const QString& reason) {
+    return QStringLiteral("Die Datei \"%1\" ist keine lesbare Datenbank des Lohnprogramms (%2). Es wurde "
+                          "nichts kopiert, beide Dateien bleiben unverändert.\n\nBitte die Daten mit "
+                          "\"Restore\" aus einer Datensicherung wiederherstellen oder die beschädigte Datei "
+                          "aus dem Datenverzeichnis entfernen.")
+        .arg(file, reason);
+}
+
 QString WorkingFile::openSession() const {
     QFile f(markerPath());
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(f.readLine()).trimmed();
+    const QString year = QString::fromUtf8(f.read(64)).section(QLatin1Char('\n'), 0, 0).trimmed();
+    // The marker names the folder the working file is copied into: only a listed year may do that.
+    if (year.isEmpty() || !YearList::isYear(year) || !YearList::readYears(m_root).contains(year)) {
+        logfile::write(QStringLiteral("Sitzungsmarke %1 nennt kein Jahr aus \"Jahr.txt\": nicht beachtet")
+                           .arg(markerPath()));
+        return {};
+    }
+    return year;
 }
 
-bool WorkingFile::copyIn(const QString& year, bool* copied, QString* error) const {
-    if (copied)
-        *copied = false;
+bool WorkingFile::copyIn(const QString& year, bool* copied, QString* error, bool* damaged) const {
+    setFlag(copied, false);
+    setFlag(damaged, false);
+    if (!YearList::isYear(year)) {
+        setText(error, QStringLiteral("kein gültiges Jahr"));
+        return false;
+    }
     const QString saved = savedPath(year);
     if (!QFile::exists(saved))
         return true;
     QString why;
-    if (!copyPrivateFile(saved, workingPath(), &why)) {
-        logfile::write(QStringLiteral("Kopie %1 -> %2 fehlgeschlagen: %3").arg(saved, workingPath(), why));
-        if (error)
-            *error = why;
+    if (!isProgramDatabase(saved, &why)) {
+        logfile::write(QStringLiteral("%1 ist beschädigt, nicht kopiert: %2").arg(saved, why));
+        setFlag(damaged, true);
+        setText(error, damagedText(saved, why));
         return false;
     }
-    if (copied)
-        *copied = true;
+    if (!copyPrivateFile(saved, workingPath(), &why)) {
+        logfile::write(QStringLiteral("Kopie %1 -> %2 fehlgeschlagen: %3").arg(saved, workingPath(), why));
+        setText(error, why);
+        return false;
+    }
+    setFlag(copied, true);
     return true;
 }
 
 bool WorkingFile::beginSession(const QString& year, QString* error) const {
+    if (!YearList::isYear(year)) {
+        setText(error, QStringLiteral("kein gültiges Jahr"));
+        return false;
+    }
     QString why;
     if (!writePrivateFile(markerPath(), (year + QLatin1Char('\n')).toUtf8(), &why)) {
         logfile::write(QStringLiteral("Sitzungsmarke kann nicht geschrieben werden: ") + why);
-        if (error)
-            *error = why;
+        setText(error, why);
         return false;
     }
     return true;
 }
 
-bool WorkingFile::copyBack(const QString& year, bool* copied, QString* error) const {
-    if (copied)
-        *copied = false;
-    if (!year.isEmpty() && QDir(m_root + year).exists() && QFile::exists(workingPath())) {
+bool WorkingFile::copyBack(const QString& year, bool* copied, QString* error, bool* damaged) const {
+    setFlag(copied, false);
+    setFlag(damaged, false);
+    if (YearList::isYear(year) && QDir(m_root + year).exists() && QFile::exists(workingPath())) {
         QString why;
-        if (!copyPrivateFile(workingPath(), savedPath(year), &why)) {
-            logfile::write(QStringLiteral("Sicherung des Jahres %1 fehlgeschlagen: %2").arg(year, why));
-            if (error)
-                *error = why;
+        if (!isProgramDatabase(workingPath(), &why)) {
+            logfile::write(QStringLiteral("%1 ist beschädigt, nicht ins Jahr %2 kopiert: %3")
+                               .arg(workingPath(), year, why));
+            setFlag(damaged, true);
+            setText(error, damagedText(workingPath(), why));
             return false;
         }
-        if (copied)
-            *copied = true;
+        if (!copyPrivateFile(workingPath(), savedPath(year), &why)) {
+            logfile::write(QStringLiteral("Sicherung des Jahres %1 fehlgeschlagen: %2").arg(year, why));
+            setText(error, why);
+            return false;
+        }
+        setFlag(copied, true);
     }
     QFile::remove(markerPath());
     return true;
 }
 
-bool WorkingFile::finishInterruptedSession(QString* recoveredYear, QString* error) const {
+bool WorkingFile::finishInterruptedSession(QString* recoveredYear, QString* error, bool* damaged) const {
+    setFlag(damaged, false);
     const QString year = openSession();
-    if (recoveredYear)
-        *recoveredYear = year;
+    setText(recoveredYear, year);
     if (year.isEmpty()) {
-        QFile::remove(markerPath()); // an empty marker records nothing
+        QFile::remove(markerPath()); // an empty or foreign marker records nothing
         return true;
     }
     logfile::write(
         QStringLiteral("Nicht beendete Sitzung des Jahres %1: Arbeitsdatei wird gesichert").arg(year));
-    return copyBack(year, nullptr, error);
+    return copyBack(year, nullptr, error, damaged);
 }
 
 } // namespace lp

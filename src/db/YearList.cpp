@@ -1,6 +1,8 @@
 #include "db/YearList.h"
 
+#include "core/Log.h"
 #include "core/MonthKeys.h"
+#include "core/PrivateFile.h"
 #include "db/Sql.h"
 #include "db/uBuchjahrMut.h"
 #include "db/uDBModule.h"
@@ -30,18 +32,36 @@ bool YearList::isYear(const QString& text) {
     return re.match(text).hasMatch();
 }
 
+QStringList YearList::parseYears(const QByteArray& text, const QString& source) {
+    QStringList years;
+    int lineNo = 0;
+    for (const QString& raw : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        ++lineNo;
+        const QString year = raw.trimmed();
+        // A hand-edited file may hold blank lines, repeated years or other text; only a year names a
+        // folder of the data root.
+        if (year.isEmpty() || years.contains(year))
+            continue;
+        if (!isYear(year)) {
+            logfile::write(QStringLiteral("%1, Zeile %2: kein Jahr, nicht beachtet").arg(source).arg(lineNo));
+            continue;
+        }
+        years << year;
+    }
+    return years;
+}
+
+QStringList YearList::readYears(const QString& dataRoot) {
+    QFile f(QDir(dataRoot).filePath(QStringLiteral("Jahr.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return parseYears(f.readAll(), f.fileName());
+}
+
 void YearList::load() {
     GJahrDataSet->emptyDataSet();
     JahrMemo.clear();
-    QFile f(filePath());
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        const QString year = raw.trimmed();
-        // A hand-edited file may hold blank lines, repeated years or other text.
-        if (!isYear(year) || JahrMemo.contains(year))
-            continue;
+    for (const QString& year : readYears(LocalPath)) {
         JahrMemo << year;
         GJahrDataSet->append();
         GJahrDataSet->fieldByName(QStringLiteral("Jahr")).setValue(year);
@@ -101,8 +121,8 @@ bool YearList::acceptNewRow(const QString& year) {
         rebuildMemo();
         GJahrDataSet->last();
         const QString newYear = selectedYear();
-        QDir().mkpath(LocalPath + QStringLiteral("Data_") + newYear);
-        QDir().mkpath(LocalPath + newYear);
+        makePrivateDir(LocalPath + QStringLiteral("Data_") + newYear);
+        makePrivateDir(LocalPath + newYear);
         NewYear = 1;
         addedYear = newYear;
         return true;

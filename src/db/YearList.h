@@ -50,6 +50,11 @@ public:
     bool runPendingCarryOver(const QString& startedYear);
 
     static bool isYear(const QString& text); // four digits
+    // The years of a "Jahr.txt" text in order, each once; every other non-blank line is left out with
+    // a log line (source names the file in it).
+    static QStringList parseYears(const QByteArray& text, const QString& source);
+    // The years of the data root's "Jahr.txt" (empty when it is missing).
+    static QStringList readYears(const QString& dataRoot);
 
     static const QString kJahrText; // "Abrechnungsjahr"
 };

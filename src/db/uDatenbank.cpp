@@ -1,5 +1,7 @@
 #include "db/uDatenbank.h"
 
+#include "db/DatabaseFile.h"
+
 #include "core/Log.h"
 #include "core/PrivateFile.h"
 #include "db/Change.h"
@@ -184,10 +186,7 @@ void TDatenbank::FirebirdAbfragen() {
     }
 }
 
-QString TDatenbank::creationScript(const QString& database) const {
-    const QString pw = setting(QStringLiteral("DbPassword"));
-    QString quotedPw = pw;
-    quotedPw.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+QString TDatenbank::creationScript(const QString& database, bool withPassword) const {
     QString text;
     QTextStream out(&text);
     out << "SET SQL DIALECT 3;\n";
@@ -195,7 +194,11 @@ QString TDatenbank::creationScript(const QString& database) const {
     out << "SET CLIENTLIB " << sqlQuoted(m_db->Firebird) << ";\n";
     out << "CREATE DATABASE " << sqlQuoted(database) << "\n";
     out << "USER 'SYSDBA'\n";
-    out << "PASSWORD \"" << quotedPw << "\"\n";
+    if (withPassword) {
+        QString quotedPw = setting(QStringLiteral("DbPassword"));
+        quotedPw.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        out << "PASSWORD \"" << quotedPw << "\"\n";
+    }
     out << "PAGE_SIZE 8192\n";
     out << "SET TERM ^ ;\n";
     out.flush();
@@ -203,9 +206,10 @@ QString TDatenbank::creationScript(const QString& database) const {
 }
 
 void TDatenbank::DBLocalScriptAnlegen() {
-    // The script holds the administrator password: owner-only from the first byte.
+    // The saved script marks a created database; the password stays in the settings, never in a file
+    // that travels into backups.
     QString why;
-    if (!writePrivateFile(scriptPath(), creationScript(databasePath()).toUtf8(), &why))
+    if (!writePrivateFile(scriptPath(), creationScript(databasePath(), false).toUtf8(), &why))
         throw DbError(QStringLiteral("Die Datei \"Lohn.sql\" kann nicht geschrieben werden: %1")
                           .arg(why)
                           .toStdString());
@@ -300,6 +304,25 @@ void TDatenbank::DBModify() {
     }
     if (indexed)
         reconnect();
+    relativePdfFolder();
+}
+
+void TDatenbank::relativePdfFolder() {
+    // Earlier versions stored the PDF folder as an absolute path; inside the data root it becomes
+    // relative, so moving or restoring the data root takes the folder along.
+    Transaction t;
+    QSqlQuery q = execSql(QStringLiteral("SELECT APPSETTINGS_ID, DATEIPATH FROM APPSETTINGS"));
+    QList<QPair<QVariant, QString>> changes;
+    while (q.next()) {
+        const QString now = q.value(1).toString();
+        const QString stored = storedPdfFolder(now, m_db->Stammverzeichnis);
+        if (!now.trimmed().isEmpty() && stored != now.trimmed())
+            changes.append({q.value(0), stored});
+    }
+    for (const auto& c : changes)
+        execSql(QStringLiteral("UPDATE APPSETTINGS SET DATEIPATH = ? WHERE APPSETTINGS_ID = ?"),
+                {c.second, c.first});
+    t.commit();
 }
 
 const std::vector<TDatenbank::QueryIndex>& TDatenbank::queryIndexes() {
@@ -341,8 +364,9 @@ void TDatenbank::TabellenStart() {
         reopen(d.FDSettingsQuery, QStringLiteral("SELECT * FROM APPSETTINGS ORDER BY APPSETTINGS_ID"));
         if (d.FDSettingsQuery->isEmpty()) {
             d.FDSettingsQuery->append();
+            // Relative to the data root, so the folder moves with it.
             d.FDSettingsQuery->fieldByName(QStringLiteral("DATEIPATH"))
-                .setValue(d.Stammverzeichnis + QStringLiteral("PDF-Dateien"));
+                .setValue(QStringLiteral("PDF-Dateien"));
             d.FDSettingsQuery->post();
         }
 
@@ -543,8 +567,19 @@ void TDatenbank::bringUp() {
     }
     // A working file without the marker (copied in from a year folder, or renamed just before an
     // interruption) is marked only once it proved to be a complete database.
-    if (!QFile::exists(scriptPath()))
+    if (!QFile::exists(scriptPath()) || scriptHoldsPassword())
         DBLocalScriptAnlegen();
+}
+
+bool TDatenbank::scriptHoldsPassword() const {
+    // Scripts of earlier versions carried the administrator password.
+    QFile f(scriptPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : f.read(64 * 1024).split('\n'))
+        if (line.trimmed().toUpper().startsWith("PASSWORD"))
+            return true;
+    return false;
 }
 
 } // namespace lp

@@ -54,12 +54,15 @@ public:
     QString scriptPath() const;   // data root + "Lohn.sql"
     QString databasePath() const; // data root + "MAROLIND.FDB"
 
-    // The creation script for the given database file (path and password quoted).
-    QString creationScript(const QString& database) const;
+    // The creation script for the given database file (path and password quoted); the copy saved as
+    // "Lohn.sql" leaves the password out.
+    QString creationScript(const QString& database, bool withPassword = true) const;
     QString creationPath() const; // the database while it is being created
 
 private:
     void reconnect();
+    bool scriptHoldsPassword() const;
+    void relativePdfFolder();
     int catalogCount(const QString& sql);
     int seedPostcodes();
     void createDatabase();

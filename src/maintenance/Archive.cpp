@@ -1,16 +1,29 @@
 #include "maintenance/Archive.h"
 
+#include "core/Log.h"
+#include "core/PrivateFile.h"
+#include "db/Config.h"
+#include "db/DatabaseFile.h"
+#include "db/YearList.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
+#include <list>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <zip.h>
 #include <zlib.h>
@@ -22,7 +35,14 @@ namespace {
 constexpr const char* kLockName = ".Marolind.lock";
 constexpr const char* kStagingPrefix = ".Marolind_restore_";
 constexpr const char* kBackupTmpPrefix = ".Marolind_backup_";
+constexpr const char* kSetAsidePrefix = "Vor_Wiederherstellung_";
+constexpr const char* kConfName = "lohnprogramm.conf";
+constexpr const char* kCommentTag = "Lohnprogramm-Datensicherung";
 constexpr size_t kChunk = 256 * 1024;
+// Room left on the disk beyond what a restore declares: the engine and the log need some too.
+constexpr quint64 kFreeSpaceMargin = 64ull * 1024 * 1024;
+// A year list or session marker is a few lines; more is no backup of this program.
+constexpr zip_uint64_t kSmallFileLimit = 64 * 1024;
 
 QByteArray enc(const QString& s) {
     return QFile::encodeName(s);
@@ -47,6 +67,21 @@ QString zipErrorText(zip_t* za) {
     return QString::fromUtf8(zip_strerror(za));
 }
 
+QString systemError() {
+    return QString::fromLocal8Bit(strerror(errno));
+}
+
+// Exists as anything, a dangling link included.
+bool lexists(const QString& path) {
+    struct stat st;
+    return ::lstat(enc(path).constData(), &st) == 0;
+}
+
+bool isRealDir(const QString& path) {
+    struct stat st;
+    return ::lstat(enc(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 struct Entry {
     QString name; // relative, '/' separated; folders end in '/'
     QString path; // absolute source path (files)
@@ -55,8 +90,8 @@ struct Entry {
 };
 
 // Every folder and regular file below root, parents before children, in name order. Links and
-// special files are not followed.
-void collect(const QString& root, const QString& rel, std::vector<Entry>& out) {
+// special files are not followed; their names go to leftOut.
+void collect(const QString& root, const QString& rel, std::vector<Entry>& out, QStringList& leftOut) {
     QDir dir(rel.isEmpty() ? root : root + QLatin1Char('/') + rel);
     const QStringList names =
         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -70,9 +105,11 @@ void collect(const QString& root, const QString& rel, std::vector<Entry>& out) {
             continue;
         if (S_ISDIR(st.st_mode)) {
             out.push_back({relName + QLatin1Char('/'), abs, 0, true});
-            collect(root, relName, out);
+            collect(root, relName, out, leftOut);
         } else if (S_ISREG(st.st_mode)) {
             out.push_back({relName, abs, qint64(st.st_size), false});
+        } else {
+            leftOut << relName;
         }
     }
 }
@@ -81,8 +118,21 @@ bool removeTree(const QString& path) {
     return QDir(path).removeRecursively();
 }
 
-// Reads an entry to its end; size and CRC of what came out.
-bool readEntry(zip_t* za, zip_uint64_t index, int outFd, qint64* size, uLong* crc, QString* error) {
+// Removes the empty folders of a tree, bottom up; files and the folders holding them stay.
+void removeEmptyFolders(const QString& path) {
+    if (!isRealDir(path))
+        return;
+    for (const QString& n : QDir(path).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        removeEmptyFolders(path + QLatin1Char('/') + n);
+    ::rmdir(enc(path).constData());
+}
+
+using Sink = std::function<bool(const char*, size_t, QString*)>;
+
+// Reads an entry to its end; size and CRC of what came out. Stops as soon as the entry yields more
+// than limit bytes, before that data reaches the sink.
+bool readEntry(zip_t* za, zip_uint64_t index, zip_uint64_t limit, const Sink& sink, qint64* size, uLong* crc,
+               QString* error) {
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (!zf) {
         *error = zipErrorText(za);
@@ -100,40 +150,58 @@ bool readEntry(zip_t* za, zip_uint64_t index, int outFd, qint64* size, uLong* cr
         }
         if (n == 0)
             break;
+        if (zip_uint64_t(*size) + zip_uint64_t(n) > limit) {
+            *error = QStringLiteral("Eintrag %1 ist größer als im Archiv angegeben")
+                         .arg(QString::fromUtf8(zip_get_name(za, index, 0)));
+            zip_fclose(zf);
+            return false;
+        }
         *crc = crc32(*crc, reinterpret_cast<const Bytef*>(buf.data()), uInt(n));
         *size += n;
-        if (outFd >= 0) {
-            zip_int64_t done = 0;
-            while (done < n) {
-                const ssize_t w = ::write(outFd, buf.data() + done, size_t(n - done));
-                if (w < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    *error = QString::fromLocal8Bit(strerror(errno));
-                    zip_fclose(zf);
-                    return false;
-                }
-                done += w;
-            }
+        if (sink && !sink(buf.data(), size_t(n), error)) {
+            zip_fclose(zf);
+            return false;
         }
     }
     zip_fclose(zf);
     return true;
 }
 
-// Checks one entry: what it yields has the size and CRC its directory records.
-bool checkEntry(zip_t* za, zip_uint64_t index, int outFd, QString* error) {
+Sink fdSink(int fd) {
+    return [fd](const char* data, size_t n, QString* error) {
+        size_t done = 0;
+        while (done < n) {
+            const ssize_t w = ::write(fd, data + done, n - done);
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                *error = systemError();
+                return false;
+            }
+            done += size_t(w);
+        }
+        return true;
+    };
+}
+
+// Checks one entry: what it yields has the size and CRC its directory records, and never more than
+// that size is read.
+bool checkEntry(zip_t* za, zip_uint64_t index, const Sink& sink, QString* error) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(za, index, 0, &st) != 0) {
         *error = zipErrorText(za);
         return false;
     }
+    if (!(st.valid & ZIP_STAT_SIZE)) {
+        *error = QStringLiteral("Eintrag %1 hat keine Grössenangabe").arg(QString::fromUtf8(st.name));
+        return false;
+    }
     qint64 size = 0;
     uLong crc = 0;
-    if (!readEntry(za, index, outFd, &size, &crc, error))
+    if (!readEntry(za, index, st.size, sink, &size, &crc, error))
         return false;
-    if ((st.valid & ZIP_STAT_SIZE) && zip_uint64_t(size) != st.size) {
+    if (zip_uint64_t(size) != st.size) {
         *error = QStringLiteral("Eintrag %1 ist unvollständig").arg(QString::fromUtf8(st.name));
         return false;
     }
@@ -173,7 +241,7 @@ bool makeParents(const QString& staging, const QString& relFile) {
     QString cur = staging;
     for (const QString& part : relFile.left(slash).split(QLatin1Char('/'))) {
         cur += QLatin1Char('/') + part;
-        if (!QFileInfo::exists(cur) && ::mkdir(enc(cur).constData(), 0700) != 0)
+        if (!isRealDir(cur) && ::mkdir(enc(cur).constData(), 0700) != 0)
             return false;
     }
     return true;
@@ -199,65 +267,395 @@ bool renamePath(const QString& from, const QString& to) {
     return std::rename(enc(from).constData(), enc(to).constData()) == 0;
 }
 
-struct SwapPlan {
-    QString staging, old; // folder names inside the data root
-    QStringList current, incoming;
+// The settings file as it goes into an archive: every secret value emptied, the rest as it is.
+QByteArray withoutSecrets(const QByteArray& ini) {
+    QList<QByteArray> lines = ini.split('\n');
+    for (QByteArray& line : lines) {
+        const int eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        if (Config::isSecretKey(QString::fromUtf8(line.left(eq)).trimmed()))
+            line = line.left(eq + 1);
+    }
+    return lines.join('\n');
+}
+
+// A restored settings file keeps the secrets of the current one; a secret the archive left empty and
+// the current file does not have is dropped, so its default or the environment applies.
+void keepCurrentSecrets(const QString& restored, const QString& current) {
+    QSettings now(current, QSettings::IniFormat);
+    {
+        QSettings in(restored, QSettings::IniFormat);
+        for (const QString& key : Config::secretKeys()) {
+            if (QFile::exists(current) && now.contains(key))
+                in.setValue(key, now.value(key));
+            else if (in.contains(key) && in.value(key).toString().isEmpty())
+                in.remove(key);
+        }
+        in.sync();
+    }
+    QFile::setPermissions(restored, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Work folders of backups in target that no running backup holds (each holds its folder's lock).
+void removeDeadBackupWork(const QString& target) {
+    for (const QFileInfo& fi :
+         QDir(target).entryInfoList({QLatin1String(kBackupTmpPrefix) + QLatin1Char('*')},
+                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (fi.isSymLink())
+            continue;
+        const int fd = ::open(enc(fi.absoluteFilePath() + QStringLiteral("/.lock")).constData(),
+                              O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        bool dead;
+        if (fd < 0) {
+            // Killed before its lock existed, or a backup that has only just begun.
+            dead = fi.lastModified().secsTo(QDateTime::currentDateTime()) > 60;
+        } else {
+            dead = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            ::close(fd);
+        }
+        if (dead)
+            removeTree(fi.absoluteFilePath());
+    }
+}
+
+// ---------------------------------------------------------------- restore plan
+
+// What a restore moves in: entries "D rel" (folder) and "F rel" (file), parents before children.
+struct Plan {
+    QString staging, aside; // folder names inside the data root
+    QStringList entries;
 };
 
 QString journalPath(const QString& root) {
     return root + QStringLiteral("/.Marolind_restore_journal");
 }
 
-bool writeJournal(const QString& root, const SwapPlan& p) {
-    QSaveFile f(journalPath(root));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QStringList lines{p.staging, p.old, QString::number(p.current.size())};
-    lines << p.current << p.incoming;
-    f.write(lines.join(QLatin1Char('\n')).toUtf8());
-    return f.commit();
+bool writeJournal(const QString& root, const Plan& p) {
+    QStringList lines{p.staging, p.aside};
+    lines << p.entries;
+    return writePrivateFile(journalPath(root), lines.join(QLatin1Char('\n')).toUtf8());
 }
 
-bool readJournal(const QString& root, SwapPlan* p) {
+// A journal is a file of the data root like any other: it may only name what a restore writes.
+bool readJournal(const QString& root, Plan* p) {
     QFile f(journalPath(root));
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() < 3)
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() < 2)
         return false;
-    p->staging = lines[0];
-    p->old = lines[1];
-    const int n = lines[2].toInt();
-    p->current = lines.mid(3, n);
-    p->incoming = lines.mid(3 + n);
-    p->incoming.removeAll(QString());
+    p->staging = lines.takeFirst();
+    p->aside = lines.takeFirst();
+    if (!p->staging.startsWith(QLatin1String(kStagingPrefix)) || p->staging.contains(QLatin1Char('/')) ||
+        !p->aside.startsWith(QLatin1String(kSetAsidePrefix)) || p->aside.contains(QLatin1Char('/')) ||
+        !safeEntryName(p->staging) || !safeEntryName(p->aside))
+        return false;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (line.size() < 3 || (line[0] != QLatin1Char('D') && line[0] != QLatin1Char('F')) ||
+            line[1] != QLatin1Char(' ') || !safeEntryName(line.mid(2)) || line.endsWith(QLatin1Char('/')))
+            return false;
+        const QString top = line.mid(2).section(QLatin1Char('/'), 0, 0);
+        if (isTransientDataRootEntry(top))
+            return false;
+        p->entries << line;
+    }
     return true;
+}
+
+// Moves the restored files in. Runs again after a kill: what was moved already is skipped. Every
+// step is recorded so that a failure can be undone.
+class Mover {
+public:
+    Mover(QString root, const Plan& plan)
+        : m_root(std::move(root)), m_staging(m_root + QLatin1Char('/') + plan.staging),
+          m_aside(m_root + QLatin1Char('/') + plan.aside), m_plan(plan) {}
+
+    bool run(QString* error) {
+        for (const QString& line : m_plan.entries) {
+            const bool folder = line[0] == QLatin1Char('D');
+            const QString rel = line.mid(2);
+            const int slash = rel.lastIndexOf(QLatin1Char('/'));
+            if (slash > 0 && !ensureFolder(rel.left(slash), error))
+                return false;
+            if (folder) {
+                if (!ensureFolder(rel, error))
+                    return false;
+                continue;
+            }
+            const QString from = m_staging + QLatin1Char('/') + rel;
+            if (!lexists(from))
+                continue; // moved in before an interruption
+            const QString here = m_root + QLatin1Char('/') + rel;
+            if (lexists(here) && !setAside(rel, error))
+                return false;
+            if (!move(from, here, error))
+                return false;
+        }
+        return true;
+    }
+
+    // Puts everything back as it was before run().
+    void undo() {
+        for (auto it = m_moves.rbegin(); it != m_moves.rend(); ++it)
+            renamePath(it->second, it->first);
+        for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
+            ::rmdir(enc(*it).constData());
+        m_moves.clear();
+        m_made.clear();
+    }
+
+private:
+    bool move(const QString& from, const QString& to, QString* error) {
+        if (!renamePath(from, to)) {
+            *error = QStringLiteral("%1 kann nicht ersetzt werden: %2")
+                         .arg(QDir(m_root).relativeFilePath(to), systemError());
+            return false;
+        }
+        m_moves.emplace_back(from, to);
+        return true;
+    }
+
+    bool makeFolder(const QString& path, QString* error) {
+        if (::mkdir(enc(path).constData(), 0700) == 0) {
+            m_made.push_back(path);
+            return true;
+        }
+        if (errno == EEXIST && isRealDir(path))
+            return true;
+        *error = QStringLiteral("Ordner %1 kann nicht angelegt werden: %2")
+                     .arg(QDir(m_root).relativeFilePath(path), systemError());
+        return false;
+    }
+
+    // Every level of rel is a real folder of the data root; whatever else stands in the way (a file,
+    // a link) is set aside first, so nothing is ever written through a link.
+    bool ensureFolder(const QString& rel, QString* error) {
+        QString cur = m_root, curRel;
+        for (const QString& part : rel.split(QLatin1Char('/'))) {
+            cur += QLatin1Char('/') + part;
+            curRel += (curRel.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            if (isRealDir(cur))
+                continue;
+            if (lexists(cur) && !setAside(curRel, error))
+                return false;
+            if (!makeFolder(cur, error))
+                return false;
+        }
+        return true;
+    }
+
+    // Moves what stands at rel into the set-aside folder, at the same relative place.
+    bool setAside(const QString& rel, QString* error) {
+        if (!isRealDir(m_aside) && !makeFolder(m_aside, error))
+            return false;
+        QString cur = m_aside;
+        const QStringList parts = rel.split(QLatin1Char('/'));
+        for (int i = 0; i + 1 < parts.size(); ++i) {
+            cur += QLatin1Char('/') + parts[i];
+            if (!isRealDir(cur) && !makeFolder(cur, error))
+                return false;
+        }
+        QString target = cur + QLatin1Char('/') + parts.last();
+        for (int n = 2; lexists(target); ++n)
+            target = cur + QLatin1Char('/') + parts.last() + QStringLiteral(".%1").arg(n);
+        return move(m_root + QLatin1Char('/') + rel, target, error);
+    }
+
+    QString m_root, m_staging, m_aside;
+    const Plan& m_plan;
+    std::vector<std::pair<QString, QString>> m_moves;
+    QStringList m_made;
+};
+
+// What an archive holds, checked before anything is written.
+struct Scan {
+    struct Item {
+        zip_uint64_t index;
+        QString rel; // without a folder's trailing slash
+        bool folder;
+    };
+    std::vector<Item> items;
+    QStringList years;
+    QString originalRoot;
+    QDateTime made;
+    quint64 declared = 0;
+};
+
+QString commentValue(const QString& comment, const QString& key) {
+    for (const QString& line : comment.split(QLatin1Char('\n')))
+        if (line.startsWith(key + QLatin1Char('=')))
+            return line.mid(key.size() + 1);
+    return {};
+}
+
+bool readSmall(zip_t* za, zip_uint64_t index, QByteArray* out, QString* error) {
+    out->clear();
+    return checkEntry(
+        za, index,
+        [out](const char* d, size_t n, QString*) {
+            out->append(d, qsizetype(n));
+            return true;
+        },
+        error);
+}
+
+bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error) {
+    const zip_int64_t n = zip_get_num_entries(za, 0);
+    QSet<QString> seen;
+    zip_int64_t yearList = -1, marker = -1;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0) {
+            *error = zipErrorText(za);
+            return false;
+        }
+        const QString name = QString::fromUtf8(st.name);
+        if (!safeEntryName(name)) {
+            *error = QStringLiteral("Unzulässiger Eintrag im Archiv: %1").arg(name);
+            return false;
+        }
+        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
+            *error = QStringLiteral("Verschlüsselter Eintrag im Archiv: %1").arg(name);
+            return false;
+        }
+        if (!(st.valid & ZIP_STAT_SIZE)) {
+            *error = QStringLiteral("Eintrag %1 hat keine Grössenangabe").arg(name);
+            return false;
+        }
+        const bool folder = name.endsWith(QLatin1Char('/'));
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attr = 0;
+        if (zip_file_get_external_attributes(za, zip_uint64_t(i), 0, &opsys, &attr) == 0 &&
+            opsys == ZIP_OPSYS_UNIX) {
+            const mode_t type = mode_t(attr >> 16) & S_IFMT;
+            if (type != 0 && type != S_IFREG && type != S_IFDIR) {
+                *error = QStringLiteral("Verknüpfung oder Sonderdatei im Archiv: %1").arg(name);
+                return false;
+            }
+        }
+        const QString key = folder ? name.chopped(1) : name;
+        if (seen.contains(key)) {
+            *error = QStringLiteral("Doppelter Eintrag im Archiv: %1").arg(name);
+            return false;
+        }
+        seen.insert(key);
+        if (isTransientDataRootEntry(key.section(QLatin1Char('/'), 0, 0)))
+            continue;
+        if (key == QLatin1String("Jahr.txt"))
+            yearList = folder ? -2 : i;
+        if (key == QLatin1String("Sitzung.txt"))
+            marker = folder ? -2 : i;
+        s->declared += folder ? 0 : st.size;
+        s->items.push_back({zip_uint64_t(i), key, folder});
+    }
+    if (yearList == -1) {
+        *error = QStringLiteral("Das Archiv ist keine Datensicherung dieses Programms (\"Jahr.txt\" fehlt)");
+        return false;
+    }
+    // The year list and the session marker name folders of the data root: only years may stand there.
+    QByteArray text;
+    auto small = [&](zip_int64_t index, const char* file) {
+        zip_stat_t st;
+        if (index < 0 || zip_stat_index(za, zip_uint64_t(index), 0, &st) != 0 || st.size > kSmallFileLimit) {
+            *error = QStringLiteral("Das Archiv enthält kein gültiges \"%1\"").arg(QLatin1String(file));
+            return false;
+        }
+        return readSmall(za, zip_uint64_t(index), &text, error);
+    };
+    if (!small(yearList, "Jahr.txt"))
+        return false;
+    int lineNo = 0;
+    for (const QString& raw : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        ++lineNo;
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!YearList::isYear(line)) {
+            *error = QStringLiteral("Das Archiv enthält eine ungültige Jahresliste (\"Jahr.txt\", Zeile %1)")
+                         .arg(lineNo);
+            return false;
+        }
+        if (!s->years.contains(line))
+            s->years << line;
+    }
+    if (marker != -1) {
+        if (!small(marker, "Sitzung.txt"))
+            return false;
+        const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+        const QString year = lines.value(0).trimmed();
+        bool onlyYear = YearList::isYear(year) && s->years.contains(year);
+        for (int i = 1; i < lines.size(); ++i)
+            onlyYear = onlyYear && lines[i].trimmed().isEmpty();
+        if (!onlyYear) {
+            *error = QStringLiteral("Das Archiv enthält eine ungültige Sitzungsmarke (\"Sitzung.txt\")");
+            return false;
+        }
+    }
+    int len = 0;
+    const char* c = zip_get_archive_comment(za, &len, ZIP_FL_ENC_GUESS);
+    const QString comment = c && len > 0 ? QString::fromUtf8(c, len) : QString();
+    if (comment.startsWith(QLatin1String(kCommentTag))) {
+        s->originalRoot = commentValue(comment, QStringLiteral("Datenverzeichnis"));
+        s->made = QDateTime::fromString(commentValue(comment, QStringLiteral("Erstellt")), Qt::ISODate);
+    }
+    if (!s->made.isValid()) {
+        static const QRegularExpression named(
+            QStringLiteral("Marolind_Backup_(\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2})"));
+        const auto m = named.match(QFileInfo(archivePath).fileName());
+        if (m.hasMatch())
+            s->made = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy_MM_dd_HH_mm"));
+    }
+    if (!s->made.isValid())
+        s->made = QFileInfo(archivePath).lastModified();
+    return true;
+}
+
+struct ZipReader {
+    zip_t* za = nullptr;
+    QString error;
+    explicit ZipReader(const QString& path) {
+        int zerr = 0;
+        za = zip_open(enc(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
+        if (!za) {
+            zip_error_t e;
+            zip_error_init_with_code(&e, zerr);
+            error = QStringLiteral("Das Archiv kann nicht gelesen werden (%1)").arg(zipErrorText(&e));
+            zip_error_fini(&e);
+        }
+    }
+    ~ZipReader() {
+        if (za)
+            zip_discard(za);
+    }
+};
+
+quint64 freeBytes(const QString& path) {
+    struct statvfs fs;
+    if (::statvfs(enc(path).constData(), &fs) != 0)
+        return 0;
+    return quint64(fs.f_bavail) * quint64(fs.f_frsize);
+}
+
+QString megabytes(quint64 bytes) {
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
 }
 
 } // namespace
 
 void finishInterruptedRestore(const QString& dataRoot) {
     const QString root = clean(dataRoot);
-    SwapPlan p;
-    if (readJournal(root, &p) && isTransientDataRootEntry(p.staging) && isTransientDataRootEntry(p.old) &&
-        !p.staging.contains(QLatin1Char('/')) && !p.old.contains(QLatin1Char('/'))) {
+    Plan p;
+    if (readJournal(root, &p) && isRealDir(root + QLatin1Char('/') + p.staging)) {
         // The restored content was complete when the journal was written: finish moving it in.
-        const QString staging = root + QLatin1Char('/') + p.staging;
-        const QString old = root + QLatin1Char('/') + p.old;
-        QDir().mkpath(old);
-        for (const QString& name : p.current) {
-            const QString here = root + QLatin1Char('/') + name;
-            if (QFileInfo::exists(old + QLatin1Char('/') + name))
-                continue; // moved aside already; what is here now is restored content
-            if (QFileInfo::exists(here) || QFileInfo(here).isSymLink())
-                renamePath(here, old + QLatin1Char('/') + name);
-        }
-        for (const QString& name : p.incoming) {
-            const QString from = staging + QLatin1Char('/') + name;
-            if (QFileInfo::exists(from) || QFileInfo(from).isSymLink())
-                renamePath(from, root + QLatin1Char('/') + name);
-        }
+        Mover mover(root, p);
+        QString why;
+        if (!mover.run(&why))
+            logfile::write(QStringLiteral("Unterbrochene Wiederherstellung nicht abgeschlossen: ") + why);
         syncPath(root);
+        removeEmptyFolders(root + QLatin1Char('/') + p.aside);
     }
     QFile::remove(journalPath(root));
     // Left-overs of an interrupted restore or backup.
@@ -266,8 +664,6 @@ void finishInterruptedRestore(const QString& dataRoot) {
             name.startsWith(QLatin1String(kBackupTmpPrefix)))
             removeTree(root + QLatin1Char('/') + name);
 }
-
-namespace {} // namespace
 
 bool isTransientDataRootEntry(const QString& name) {
     return name == QLatin1String(kLockName) || name.startsWith(QLatin1String(kStagingPrefix)) ||
@@ -295,31 +691,21 @@ QString backupArchiveName(const QDateTime& start) {
 }
 
 void rememberBackupFolder(const QString& dataRoot, const QString& folder) {
-    QSaveFile f(QDir(dataRoot).filePath(QStringLiteral("Backup.rtf")));
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.write(folder.toUtf8() + '\n');
-    f.commit();
+    writePrivateFile(QDir(dataRoot).filePath(QStringLiteral("Backup.rtf")), folder.toUtf8() + '\n');
 }
 
 bool verifyArchive(const QString& path, QString* error) {
     QString why;
-    int zerr = 0;
-    zip_t* za = zip_open(enc(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
-    if (!za) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, zerr);
-        why = zipErrorText(&e);
-        zip_error_fini(&e);
+    ZipReader zr(path);
+    if (!zr.za) {
         if (error)
-            *error = why;
+            *error = zr.error;
         return false;
     }
-    const zip_int64_t n = zip_get_num_entries(za, 0);
+    const zip_int64_t n = zip_get_num_entries(zr.za, 0);
     bool ok = true;
     for (zip_int64_t i = 0; ok && i < n; ++i)
-        ok = checkEntry(za, zip_uint64_t(i), -1, &why);
-    zip_discard(za);
+        ok = checkEntry(zr.za, zip_uint64_t(i), Sink(), &why);
     if (!ok && error)
         *error = why;
     return ok;
@@ -334,22 +720,28 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         return out;
     }
     out.archivePath = target + QLatin1Char('/') + backupArchiveName(start);
-    // Work folders of backups that were killed long ago.
-    for (const QFileInfo& fi :
-         QDir(target).entryInfoList({QLatin1String(kBackupTmpPrefix) + QLatin1Char('*')},
-                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (fi.lastModified().secsTo(QDateTime::currentDateTime()) > 3600)
-            removeTree(fi.absoluteFilePath());
+    removeDeadBackupWork(target);
 
     std::vector<Entry> entries;
-    collect(root, QString(), entries);
+    collect(root, QString(), entries, out.leftOut);
 
-    // The archive is built inside an owner-only folder, so no other user sees it half-written.
+    // The archive is built inside an owner-only folder, so no other user sees it half-written; the
+    // folder's lock tells later runs that it is in use.
     const QString work = makeTempDir(target, kBackupTmpPrefix);
     if (work.isEmpty()) {
         out.error = QStringLiteral("Im Verzeichnis %1 kann nicht geschrieben werden").arg(target);
         return out;
     }
+    struct Lock {
+        int fd;
+        ~Lock() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } lock{::open(enc(work + QStringLiteral("/.lock")).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                  0600)};
+    if (lock.fd >= 0)
+        ::flock(lock.fd, LOCK_EX);
     const QString tmpArchive = work + QStringLiteral("/backup.zip");
     auto failWith = [&](const QString& why) {
         removeTree(work);
@@ -367,7 +759,8 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         zip_error_fini(&e);
         return failWith(why);
     }
-    for (const Entry& e : entries) {
+    std::list<QByteArray> buffers; // contents handed to the archive; alive until it is closed
+    for (Entry& e : entries) {
         const QByteArray name = e.name.toUtf8();
         zip_int64_t idx = -1;
         if (e.folder) {
@@ -377,7 +770,20 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
                                                  zip_uint32_t(S_IFDIR | 0700) << 16);
             ++out.folders;
         } else {
-            zip_source_t* src = zip_source_file(za, enc(e.path).constData(), 0, -1);
+            zip_source_t* src = nullptr;
+            if (e.name == QLatin1String(kConfName)) {
+                QFile conf(e.path);
+                if (!conf.open(QIODevice::ReadOnly)) {
+                    zip_discard(za);
+                    return failWith(QStringLiteral("%1: %2").arg(e.name, conf.errorString()));
+                }
+                buffers.push_back(withoutSecrets(conf.readAll()));
+                e.size = buffers.back().size();
+                src =
+                    zip_source_buffer(za, buffers.back().constData(), zip_uint64_t(buffers.back().size()), 0);
+            } else {
+                src = zip_source_file(za, enc(e.path).constData(), 0, -1);
+            }
             if (src) {
                 idx = zip_file_add(za, name.constData(), src, ZIP_FL_ENC_UTF_8);
                 if (idx < 0)
@@ -396,6 +802,11 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
             return failWith(QStringLiteral("%1: %2").arg(e.name, why));
         }
     }
+    // Where the data came from: a restore into another data root rewrites paths that pointed here.
+    const QByteArray comment = (QLatin1String(kCommentTag) + QStringLiteral("\nDatenverzeichnis=") + root +
+                                QStringLiteral("\nErstellt=") + start.toString(Qt::ISODate))
+                                   .toUtf8();
+    zip_set_archive_comment(za, comment.constData(), zip_uint16_t(qMin(comment.size(), qsizetype(65535))));
     if (zip_close(za) != 0) {
         const QString why = zipErrorText(za);
         zip_discard(za);
@@ -409,15 +820,14 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
     if (!verifyArchive(tmpArchive, &why))
         return failWith(QStringLiteral("Prüfung des Archivs: ") + why);
     {
-        zip_t* check = zip_open(enc(tmpArchive).constData(), ZIP_RDONLY, &zerr);
-        bool same = check && zip_get_num_entries(check, 0) == zip_int64_t(entries.size());
+        ZipReader check(tmpArchive);
+        bool same = check.za && zip_get_num_entries(check.za, 0) == zip_int64_t(entries.size());
         for (size_t i = 0; same && i < entries.size(); ++i) {
             zip_stat_t st;
-            same = zip_stat_index(check, i, 0, &st) == 0 && QString::fromUtf8(st.name) == entries[i].name &&
+            same = zip_stat_index(check.za, i, 0, &st) == 0 &&
+                   QString::fromUtf8(st.name) == entries[i].name &&
                    (entries[i].folder || qint64(st.size) == entries[i].size);
         }
-        if (check)
-            zip_discard(check);
         if (!same)
             return failWith(QStringLiteral("Das Archiv enthält nicht alle Dateien"));
     }
@@ -430,11 +840,26 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
             return failWith(QStringLiteral("Das Archiv kann nicht gespeichert werden"));
     }
     if (!renamePath(tmpArchive, out.archivePath))
-        return failWith(QStringLiteral("Das Archiv kann nicht umbenannt werden: ") +
-                        QString::fromLocal8Bit(strerror(errno)));
+        return failWith(QStringLiteral("Das Archiv kann nicht umbenannt werden: ") + systemError());
     removeTree(work);
     syncPath(target);
     out.ok = true;
+    return out;
+}
+
+BackupSummary inspectBackup(const QString& archivePath) {
+    BackupSummary out;
+    ZipReader zr(archivePath);
+    if (!zr.za) {
+        out.error = zr.error;
+        return out;
+    }
+    Scan scan;
+    if (!scanArchive(zr.za, archivePath, &scan, &out.error))
+        return out;
+    out.ok = true;
+    out.made = scan.made;
+    out.years = scan.years;
     return out;
 }
 
@@ -447,63 +872,22 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
         out.error = why;
         return out;
     };
-    int zerr = 0;
-    zip_t* za = zip_open(enc(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
-    if (!za) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, zerr);
-        const QString why = zipErrorText(&e);
-        zip_error_fini(&e);
-        return fail(QStringLiteral("Das Archiv kann nicht gelesen werden (%1)").arg(why));
-    }
-    struct Closer {
-        zip_t* za;
-        ~Closer() { zip_discard(za); }
-    } closer{za};
+    ZipReader zr(archivePath);
+    if (!zr.za)
+        return fail(zr.error);
+    zip_t* za = zr.za;
 
     // Every entry is checked before anything is written.
-    const zip_int64_t n = zip_get_num_entries(za, 0);
-    struct Item {
-        zip_uint64_t index;
-        QString name;
-        bool folder;
-    };
-    std::vector<Item> items;
-    QStringList seen;
-    bool hasYearList = false;
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0)
-            return fail(zipErrorText(za));
-        const QString name = QString::fromUtf8(st.name);
-        if (!safeEntryName(name))
-            return fail(QStringLiteral("Unzulässiger Eintrag im Archiv: %1").arg(name));
-        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
-            return fail(QStringLiteral("Verschlüsselter Eintrag im Archiv: %1").arg(name));
-        const bool folder = name.endsWith(QLatin1Char('/'));
-        zip_uint8_t opsys = 0;
-        zip_uint32_t attr = 0;
-        if (zip_file_get_external_attributes(za, zip_uint64_t(i), 0, &opsys, &attr) == 0 &&
-            opsys == ZIP_OPSYS_UNIX) {
-            const mode_t mode = mode_t(attr >> 16);
-            const mode_t type = mode & S_IFMT;
-            if (type != 0 && type != S_IFREG && type != S_IFDIR)
-                return fail(QStringLiteral("Verknüpfung oder Sonderdatei im Archiv: %1").arg(name));
-        }
-        QString key = folder ? name.chopped(1) : name;
-        if (seen.contains(key))
-            return fail(QStringLiteral("Doppelter Eintrag im Archiv: %1").arg(name));
-        seen << key;
-        const QString top = key.section(QLatin1Char('/'), 0, 0);
-        if (isTransientDataRootEntry(top))
-            continue;
-        if (key == QLatin1String("Jahr.txt") && !folder)
-            hasYearList = true;
-        items.push_back({zip_uint64_t(i), name, folder});
-    }
-    if (!hasYearList)
-        return fail(
-            QStringLiteral("Das Archiv ist keine Datensicherung dieses Programms (\"Jahr.txt\" fehlt)"));
+    Scan scan;
+    QString why;
+    if (!scanArchive(za, archivePath, &scan, &why))
+        return fail(why);
+    const quint64 needed = scan.declared + scan.declared / 10 + kFreeSpaceMargin;
+    const quint64 available = freeBytes(root);
+    if (needed > available)
+        return fail(QStringLiteral("Das Archiv braucht %1 MB, auf dem Datenträger des Datenverzeichnisses "
+                                   "sind nur %2 MB frei")
+                        .arg(megabytes(needed), megabytes(available)));
 
     // Everything comes out into a fresh folder inside the data root first.
     const QString staging = makeTempDir(root, kStagingPrefix);
@@ -513,87 +897,79 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
         removeTree(staging);
         return fail(why);
     };
-    for (const Item& it : items) {
-        QString rel = it.folder ? it.name.chopped(1) : it.name;
+    Plan plan;
+    plan.staging = QFileInfo(staging).fileName();
+    for (const Scan::Item& it : scan.items) {
         if (it.folder) {
-            if (!makeParents(staging, rel + QStringLiteral("/x")))
-                return failClean(QStringLiteral("Ordner %1 kann nicht angelegt werden").arg(rel));
+            if (!makeParents(staging, it.rel + QStringLiteral("/x")))
+                return failClean(QStringLiteral("Ordner %1 kann nicht angelegt werden").arg(it.rel));
+            plan.entries << QStringLiteral("D ") + it.rel;
             ++out.folders;
             continue;
         }
-        if (!makeParents(staging, rel))
-            return failClean(QStringLiteral("Ordner für %1 kann nicht angelegt werden").arg(rel));
-        const QString path = staging + QLatin1Char('/') + rel;
+        if (!makeParents(staging, it.rel))
+            return failClean(QStringLiteral("Ordner für %1 kann nicht angelegt werden").arg(it.rel));
+        const QString path = staging + QLatin1Char('/') + it.rel;
         const int fd =
             ::open(enc(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
-            return failClean(QStringLiteral("%1 kann nicht geschrieben werden: %2")
-                                 .arg(rel, QString::fromLocal8Bit(strerror(errno))));
-        QString why;
-        const bool ok = checkEntry(za, it.index, fd, &why);
+            return failClean(
+                QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(it.rel, systemError()));
+        const bool ok = checkEntry(za, it.index, fdSink(fd), &why);
         ::close(fd);
         if (!ok)
             return failClean(why);
+        plan.entries << QStringLiteral("F ") + it.rel;
         ++out.files;
+    }
+
+    // The restored settings keep this data root's secrets; paths into the archive's data root follow
+    // the data root it is restored into.
+    const QString conf = staging + QLatin1Char('/') + QLatin1String(kConfName);
+    if (QFileInfo(conf).isFile())
+        keepCurrentSecrets(conf, root + QLatin1Char('/') + QLatin1String(kConfName));
+    if (!scan.originalRoot.isEmpty() && clean(scan.originalRoot) != root) {
+        QStringList databases{QStringLiteral("MAROLIND.FDB")};
+        for (const QString& y : scan.years)
+            databases << y + QStringLiteral("/MAROLIND.FDB");
+        for (const QString& db : databases) {
+            const QString path = staging + QLatin1Char('/') + db;
+            if (QFileInfo(path).isFile() && !relocatePdfFolder(path, scan.originalRoot, &why))
+                logfile::write(QStringLiteral("PDF-Ordner in %1 nicht angepasst: %2").arg(db, why));
+        }
     }
     if (!syncPath(staging))
         return failClean(QStringLiteral("Die Daten können nicht gespeichert werden"));
 
-    // Swap: the current content moves aside, the restored content moves in. A journal written
-    // before the first move lets an interrupted swap be finished at the next start; a failed step
-    // puts everything back.
-    const QString old = makeTempDir(root, kStagingPrefix);
-    if (old.isEmpty())
+    // Moving in: what the archive holds replaces the data root's file of the same name, which goes
+    // into the set-aside folder. A journal written first lets an interrupted move be finished at the
+    // next start; a failed step puts everything back.
+    QString aside = QLatin1String(kSetAsidePrefix) +
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm"));
+    for (int n = 2; lexists(root + QLatin1Char('/') + aside); ++n)
+        aside = QLatin1String(kSetAsidePrefix) +
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm")) +
+                QStringLiteral("_%1").arg(n);
+    plan.aside = aside;
+    if (!writeJournal(root, plan))
         return failClean(QStringLiteral("Im Datenverzeichnis kann nicht geschrieben werden"));
-    SwapPlan plan;
-    plan.staging = QFileInfo(staging).fileName();
-    plan.old = QFileInfo(old).fileName();
-    for (const QString& name :
-         QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (!isTransientDataRootEntry(name))
-            plan.current << name;
-    }
-    plan.incoming =
-        QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (!writeJournal(root, plan)) {
-        removeTree(old);
-        return failClean(QStringLiteral("Im Datenverzeichnis kann nicht geschrieben werden"));
-    }
-    QStringList movedOut, movedIn;
-    auto rollBack = [&](const QString& why) {
-        for (const QString& name : movedIn)
-            renamePath(root + QLatin1Char('/') + name, staging + QLatin1Char('/') + name);
-        for (const QString& name : movedOut)
-            renamePath(old + QLatin1Char('/') + name, root + QLatin1Char('/') + name);
+    Mover mover(root, plan);
+    if (!mover.run(&why)) {
+        mover.undo();
         syncPath(root);
         QFile::remove(journalPath(root));
-        removeTree(old);
+        removeEmptyFolders(root + QLatin1Char('/') + aside);
         return failClean(why);
-    };
-    for (const QString& name : plan.current) {
-        if (!renamePath(root + QLatin1Char('/') + name, old + QLatin1Char('/') + name))
-            return rollBack(QStringLiteral("%1 kann nicht ersetzt werden").arg(name));
-        movedOut << name;
-    }
-    for (const QString& name : plan.incoming) {
-        if (!renamePath(staging + QLatin1Char('/') + name, root + QLatin1Char('/') + name))
-            return rollBack(QStringLiteral("%1 kann nicht eingesetzt werden").arg(name));
-        movedIn << name;
     }
     syncPath(root);
     QFile::remove(journalPath(root));
     syncPath(root);
-    removeTree(old);
     removeTree(staging);
+    removeEmptyFolders(root + QLatin1Char('/') + aside);
+    if (isRealDir(root + QLatin1Char('/') + aside))
+        out.setAside = root + QLatin1Char('/') + aside;
 
-    QFile years(root + QStringLiteral("/Jahr.txt"));
-    if (years.open(QIODevice::ReadOnly)) {
-        for (QString line : QString::fromUtf8(years.readAll()).split(QLatin1Char('\n'))) {
-            line = line.trimmed();
-            if (!line.isEmpty())
-                out.years << line;
-        }
-    }
+    out.years = YearList::readYears(root);
     out.ok = true;
     return out;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Backup archives of the data root: written under a temporary name, checked entry by entry and
-// only then renamed into place; restored into a fresh folder first and swapped in only when every
-// entry came out whole. Shared by the backup/restore windows and the command line.
+// only then renamed into place. A restore comes out into a fresh folder first, within the sizes the
+// archive declares, and then replaces only what the archive holds; every replaced file or folder is
+// kept in a "Vor_Wiederherstellung_…" folder of the data root. Shared by the windows and the command
+// line.
 
 #include <QDateTime>
 #include <QString>
@@ -16,7 +18,7 @@ QString backupFolderRefusal(const QString& folder, const QString& dataRoot);
 // "Marolind_Backup_yyyy_MM_dd_HH_mm.zip" for the local start time.
 QString backupArchiveName(const QDateTime& start);
 
-// Remembers the folder as the only line of "Backup.rtf" in the data root.
+// Remembers the folder as the only line of "Backup.rtf" in the data root (owner-only).
 void rememberBackupFolder(const QString& dataRoot, const QString& folder);
 
 struct BackupOutcome {
@@ -25,15 +27,26 @@ struct BackupOutcome {
     QString error; // reason, without paths of secrets
     int files = 0;
     int folders = 0;
+    QStringList leftOut; // links and special files of the data root, not archived
 };
 
 // Archives the complete data root (files and folders, paths relative to it) into folder. The
 // archive is owner-only, verified (every entry's size and CRC) before it replaces an archive of
-// the same name; on failure nothing is left in folder.
+// the same name; on failure nothing is left in folder. The copy of the settings file carries no
+// secret values. Work folders of earlier backups that were killed are removed first.
 BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const QDateTime& start);
 
 // Reads every entry of an archive and compares size and CRC with its directory; false with a reason.
 bool verifyArchive(const QString& path, QString* error = nullptr);
+
+// What a restore would bring back, read without extracting anything.
+struct BackupSummary {
+    bool ok = false;
+    QString error;
+    QDateTime made;    // when the backup was made
+    QStringList years; // the archive's year list
+};
+BackupSummary inspectBackup(const QString& archivePath);
 
 struct RestoreOutcome {
     bool ok = false;
@@ -41,15 +54,18 @@ struct RestoreOutcome {
     QStringList years; // lines of the restored "Jahr.txt"
     int files = 0;
     int folders = 0;
+    QString setAside; // folder that holds every replaced file and folder; empty when none was replaced
 };
 
-// Replaces the data root's content with the archive's. Refuses archives that are no backup of this
-// program, entries that are absolute, contain "..", are links or other special files; on any
-// failure the data root is left exactly as it was.
+// Brings the archive's files into the data root. Refuses archives that are no backup of this program
+// (no year list, a year list or session marker that holds anything but years), entries that are
+// absolute, contain "..", are links or other special files, and archives that declare more than the
+// data root's disk has free; stops an entry that yields more than it declares. On any failure the
+// data root is left as it was. Files the archive does not hold stay; the current secrets are kept.
 RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot);
 
-// Finishes a restore that was interrupted while swapping (the restored content was complete) and
-// removes left-over staging folders. Runs at start, under the single-instance lock.
+// Finishes a restore that was interrupted while moving the restored files in (they were complete)
+// and removes left-over staging folders. Runs at start, under the single-instance lock.
 void finishInterruptedRestore(const QString& dataRoot);
 
 // Files of the data root that never go into an archive and are never replaced (the instance lock,

@@ -1,5 +1,6 @@
 #include "maintenance/CommandLine.h"
 
+#include "core/Text.h"
 #include "db/Context.h"
 #include "maintenance/Archive.h"
 #include "maintenance/QuietDatabase.h"
@@ -17,17 +18,19 @@ int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& o
         return 1;
     }
     const QDateTime start = QDateTime::currentDateTime();
-    rememberBackupFolder(dataRoot, abs);
     BackupOutcome r;
     {
         QuietDatabase quiet;
         r = writeBackup(dataRoot, abs, start);
     }
     if (!r.ok) {
-        err << "Die Datensicherung ist fehlgeschlagen: " << r.error << '\n';
+        err << cleanLine(QStringLiteral("Die Datensicherung ist fehlgeschlagen: ") + r.error) << '\n';
         return 1;
     }
-    out << r.archivePath << '\n';
+    rememberBackupFolder(dataRoot, abs);
+    out << cleanLine(r.archivePath) << '\n';
+    for (const QString& name : r.leftOut)
+        out << cleanLine(QStringLiteral("Nicht gesichert (Verknüpfung oder Sonderdatei): ") + name) << '\n';
     return 0;
 }
 
@@ -38,12 +41,14 @@ int restoreCommand(const QString& dataRoot, const QString& archive, QTextStream&
         r = restoreBackup(QDir(archive).absolutePath(), dataRoot);
     }
     if (!r.ok) {
-        err << "Die Wiederherstellung ist fehlgeschlagen: " << r.error << '\n';
+        err << cleanLine(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ") + r.error) << '\n';
         return 1;
     }
     for (const QString& y : r.years)
-        out << "Jahr " << y << '\n';
+        out << cleanLine(QStringLiteral("Jahr ") + y) << '\n';
     out << "Dateien " << r.files << '\n' << "Ordner " << r.folders << '\n';
+    if (!r.setAside.isEmpty())
+        out << cleanLine(QStringLiteral("Ersetzte Dateien: ") + r.setAside) << '\n';
     return 0;
 }
 

@@ -82,9 +82,6 @@ void TBackupForm::SaveBitBtnClick() {
         return;
     }
     const QDateTime start = now();
-    rememberBackupFolder(root, pDir->text());
-    if (ctx().state)
-        ctx().state->backupFolder = pDir->text();
     BackupOutcome r;
     {
         WaitCursor wait;
@@ -95,8 +92,16 @@ void TBackupForm::SaveBitBtnClick() {
         dialogs().error(QStringLiteral("Die Datensicherung ist fehlgeschlagen: ") + r.error);
         return;
     }
+    // Only a folder that took a backup is remembered.
+    rememberBackupFolder(root, pDir->text());
+    if (ctx().state)
+        ctx().state->backupFolder = pDir->text();
     m_archive = r.archivePath;
-    info(QStringLiteral("Die Datensicherung ") + r.archivePath + QStringLiteral(" wurde erstellt."));
+    QString done = QStringLiteral("Die Datensicherung ") + r.archivePath + QStringLiteral(" wurde erstellt.");
+    if (!r.leftOut.isEmpty())
+        done += QStringLiteral("\n\nNicht gesichert (Verknüpfungen oder Sonderdateien): ") +
+                r.leftOut.join(QStringLiteral(", "));
+    info(done);
     accept();
 }
 

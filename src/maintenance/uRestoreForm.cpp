@@ -79,6 +79,22 @@ void TRestoreForm::RestoreBitBtnClick() {
         return;
     }
     const QString root = DBModule() ? DBModule()->Stammverzeichnis : QString();
+    // The user sees what the archive brings back before anything changes.
+    const BackupSummary summary = inspectBackup(archive);
+    if (!summary.ok) {
+        dialogs().error(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ") + summary.error);
+        return;
+    }
+    const QString years =
+        summary.years.isEmpty() ? QStringLiteral("keine") : summary.years.join(QStringLiteral(", "));
+    if (!dialogs().question(
+            QStringLiteral(
+                "Die Sicherungskopie vom %1 enthält die Abrechnungsjahre: %2.\n\nDateien, die auch "
+                "in der Sicherungskopie sind, werden ersetzt; die bisherigen werden in einen Ordner "
+                "\"Vor_Wiederherstellung_...\" im Datenverzeichnis verschoben. Alle anderen Dateien "
+                "bleiben unverändert.\n\nWiederherstellen?")
+                .arg(summary.made.toString(QStringLiteral("dd.MM.yyyy HH:mm")), years)))
+        return;
     RestoreOutcome r;
     {
         WaitCursor wait;
@@ -91,8 +107,11 @@ void TRestoreForm::RestoreBitBtnClick() {
         dialogs().error(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ") + r.error);
         return;
     }
-    info(QStringLiteral(
-        "Die Wiederherstelllung wurde erfolgreich durchgeführt. Das Programm wird nun beendet!"));
+    QString done = QStringLiteral(
+        "Die Wiederherstelllung wurde erfolgreich durchgeführt. Das Programm wird nun beendet!");
+    if (!r.setAside.isEmpty())
+        done += QStringLiteral("\n\nDie ersetzten Dateien liegen im Ordner \"%1\".").arg(r.setAside);
+    info(done);
     // The restored files are the truth now: no copy-back of the working file on the way out.
     endProgram(1);
 }

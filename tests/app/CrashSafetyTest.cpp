@@ -2,11 +2,15 @@
 // every following start ends with a complete database and nothing committed is lost.
 
 #include "TestEnv.h"
+#include "app/uMasterForm.h"
+#include "db/DatabaseFile.h"
 #include "db/Sql.h"
+#include "db/YearList.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <atomic>
@@ -62,6 +66,27 @@ int countRows(const QString& file, const QString& sql) {
     const int n = scalarSql(sql, {}, conn).toInt();
     closeConnection(conn);
     return n;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(data);
+}
+
+QByteArray randomBytes(int size) {
+    QByteArray b(size, Qt::Uninitialized);
+    std::mt19937 rng(size);
+    for (char& c : b)
+        c = char(rng());
+    return b;
 }
 
 unsigned seed() {
@@ -174,4 +199,110 @@ TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
         EXPECT_FALSE(QFile::exists(dir + "2025/MAROLIND.FDB"));
     }
     EXPECT_EQ(committed.size(), 6u) << "time budget exhausted";
+}
+
+TEST(CrashSafety, DamagedDatabaseNeverReplacesAGoodOne) {
+    // A good year copy and a session marker; the working file is broken in each way below.
+    struct Case {
+        const char* what;
+        QByteArray working;
+    };
+    const Case cases[] = {{"empty working file", QByteArray()}, {"random working file", randomBytes(200000)}};
+    for (const Case& c : cases) {
+        QTemporaryDir root, locks;
+        const QString dir = root.path() + '/';
+        const QProcessEnvironment env = privateLocks(locks.path());
+        ASSERT_EQ(runProgram(initArgs(dir), env).exitCode, 0);
+        writeFile(dir + "Jahr.txt", "2026\n");
+        ASSERT_TRUE(QDir().mkpath(dir + "2026"));
+        ASSERT_TRUE(QFile::copy(dir + "MAROLIND.FDB", dir + "2026/MAROLIND.FDB"));
+        const QByteArray good = readFile(dir + "2026/MAROLIND.FDB");
+        writeFile(dir + "MAROLIND.FDB", c.working);
+        writeFile(dir + "Sitzung.txt", "2026\n");
+
+        const ProgramRun next = runProgram(initArgs(dir), env);
+        EXPECT_EQ(readFile(dir + "2026/MAROLIND.FDB"), good) << c.what;
+        EXPECT_EQ(readFile(dir + "MAROLIND.FDB"), c.working) << c.what;
+        // Which file is damaged, and what to do.
+        EXPECT_TRUE(next.err.contains(dir + "MAROLIND.FDB")) << c.what << ": " << next.err.toStdString();
+        EXPECT_TRUE(next.err.contains("Restore")) << c.what << ": " << next.err.toStdString();
+        EXPECT_TRUE(QFile::exists(dir + "Sitzung.txt")) << c.what; // the session is still to be saved
+    }
+
+    // "Los geht's" never copies a broken year file over the working file.
+    for (const QByteArray& broken : {QByteArray(), randomBytes(100000)}) {
+        test::TestEnv env;
+        env.db().disconnect();
+        const QString dir = env.dataRoot();
+        writeFile(dir + "Jahr.txt", "2026\n");
+        writeFile(dir + "2026/MAROLIND.FDB", broken);
+        const QByteArray working = readFile(dir + "MAROLIND.FDB");
+        TMasterForm form;
+        form.VorStartBitBtnClick();
+        EXPECT_TRUE(form.preparedYear().isEmpty());
+        EXPECT_FALSE(env.db().connected());
+        EXPECT_TRUE(env.dialogs().last().contains(dir + "2026/MAROLIND.FDB"))
+            << env.dialogs().last().toStdString();
+        EXPECT_TRUE(env.dialogs().last().contains("Restore"));
+        EXPECT_EQ(readFile(dir + "MAROLIND.FDB"), working);
+        EXPECT_EQ(readFile(dir + "2026/MAROLIND.FDB"), broken);
+    }
+}
+
+TEST(CrashSafety, SessionMarkerNamesOnlyAListedYear) {
+    QTemporaryDir base, locks;
+    const QString dir = base.filePath("a/b/FBMarolind/");
+    const QProcessEnvironment env = privateLocks(locks.path());
+    ASSERT_EQ(runProgram(initArgs(dir), env).exitCode, 0);
+    writeFile(dir + "Jahr.txt", "2025\n../../victim\n2026\n");
+    for (const QByteArray& marker :
+         {QByteArray("../../victim\n"), QByteArray("2031\n"), QByteArray("/tmp\n")}) {
+        writeFile(dir + "Sitzung.txt", marker);
+        const ProgramRun next = runProgram(initArgs(dir), env);
+        EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir + "Sitzung.txt")) << marker.toStdString();
+        EXPECT_FALSE(QFile::exists(base.filePath("a/victim"))) << marker.toStdString();
+        EXPECT_FALSE(QFile::exists(dir + "2031")) << marker.toStdString();
+    }
+    EXPECT_TRUE(readFile(dir + "lohnprogramm.log").contains("nicht beachtet"));
+    EXPECT_EQ(YearList::readYears(dir), (QStringList{"2025", "2026"}));
+}
+
+TEST(CrashSafety, KilledYearSwitchesLeaveOnlyWholeDatabases) {
+    QTemporaryDir root, locks;
+    const QString dir = root.path() + '/';
+    const QProcessEnvironment env = privateLocks(locks.path());
+    writeFile(dir + "Jahr.txt", "2025\n2026\n");
+    QDir().mkpath(dir + "2025");
+    QDir().mkpath(dir + "2026");
+
+    std::mt19937 rng(seed());
+    std::uniform_int_distribution<int> delay(0, 3000);
+    QElapsedTimer budget;
+    budget.start();
+    int trials = 0;
+    for (; trials < 6 && budget.elapsed() < 150000; ++trials) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(LP_SESSION_CHILD), {dir, kProgramDir, "2025,2026", "3", "K"});
+        QByteArray out;
+        while (!out.contains("prepared\n") && child.waitForReadyRead(60000))
+            out += child.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("prepared\n")) << child.readAllStandardError().toStdString();
+        QThread::msleep(delay(rng));
+        child.kill();
+        child.waitForFinished();
+
+        const ProgramRun next = runProgram(initArgs(dir), env);
+        ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir + "Sitzung.txt"));
+        // Every database file there is, is whole.
+        for (const QString& f :
+             {dir + "MAROLIND.FDB", dir + "2025/MAROLIND.FDB", dir + "2026/MAROLIND.FDB"}) {
+            QString why;
+            if (QFile::exists(f))
+                EXPECT_TRUE(isProgramDatabase(f, &why)) << f.toStdString() << ": " << why.toStdString();
+        }
+    }
+    EXPECT_EQ(trials, 6) << "time budget exhausted";
 }

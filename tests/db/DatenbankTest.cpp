@@ -56,7 +56,8 @@ TEST(Datenbank, FreshDataRootGetsExactlyTheSeededRows) {
     EXPECT_EQ(q.value(8).toString(), "1");
 
     EXPECT_EQ(scalarSql("SELECT ZIFFER FROM LAZIFFERN WHERE LAZIFFERN_ID = 17").toString(), "Ziffer 13.1.2");
-    EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(), env.dataRoot() + "PDF-Dateien");
+    EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(),
+              "PDF-Dateien"); // moves with the root
     EXPECT_EQ(scalarSql("SELECT ORTSCHAFT FROM ORTTBL WHERE PLZ = '8001'").toString(), "Zürich");
     EXPECT_EQ(scalarSql("SELECT BEMERKUNGEN FROM ZUSCHLAGVORLAGE WHERE ZUSCHLAGVORLAGE_ID = 4").toString(),
               "Bei fünf Wochen");
@@ -66,16 +67,16 @@ TEST(Datenbank, CreationScriptHasTheListedLines) {
     test::TestEnv env;
     QFile f(env.dataRoot() + "Lohn.sql");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // The saved script holds no password: it goes into every backup.
     const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 8);
+    ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], "SET SQL DIALECT 3;");
     EXPECT_EQ(lines[1], "SET NAMES UTF8;");
     EXPECT_TRUE(lines[2].startsWith("SET CLIENTLIB '"));
     EXPECT_EQ(lines[3], "CREATE DATABASE '" + env.dataRoot() + "MAROLIND.FDB'");
     EXPECT_EQ(lines[4], "USER 'SYSDBA'");
-    EXPECT_TRUE(lines[5].startsWith("PASSWORD \""));
-    EXPECT_EQ(lines[6], "PAGE_SIZE 8192");
-    EXPECT_EQ(lines[7], "SET TERM ^ ;");
+    EXPECT_EQ(lines[5], "PAGE_SIZE 8192");
+    EXPECT_EQ(lines[6], "SET TERM ^ ;");
     EXPECT_EQ(f.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
 
     // Quotes in the path and the password are doubled, so the script says what it means.
@@ -201,7 +202,10 @@ TEST(Datenbank, DataRootWithQuotesAndBlanksWorksAndNoPasswordLeaks) {
         d.FirebirdAbfragen();
         ASSERT_NO_THROW(d.bringUp());
         EXPECT_EQ(count("LOHNARTIKEL"), 21);
-        EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(), root + "PDF-Dateien");
+        EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(), "PDF-Dateien");
+        QFile script(root + "Lohn.sql");
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(script.readAll().contains("9x"));
         module.disconnect();
 
         // A creation that fails at CREATE DATABASE: neither the error nor the log shows the password.
@@ -354,4 +358,37 @@ TEST(Datenbank, QueryIndexesComeWithNewDatabasesAndAreAddedOnceToOldOnes) {
     again.FirebirdAbfragen();
     EXPECT_NO_THROW(again.bringUp());
     EXPECT_EQ(queryIndexesInCatalogue(), expectedQueryIndexes());
+}
+
+TEST(Datenbank, UpgradeDropsThePasswordFromTheScriptAndMakesThePdfFolderRelative) {
+    test::TestEnv env;
+    struct Case {
+        QString stored, expected;
+    };
+    const Case cases[] = {
+        {env.dataRoot() + "PDF-Dateien", "PDF-Dateien"},
+        {env.dataRoot() + "Ausgabe/Lohn/", "Ausgabe/Lohn"},
+        {"/srv/pdf", "/srv/pdf"}, // outside the data root: the user's choice
+        {env.dataRoot() + "../anderswo", env.dataRoot() + "../anderswo"},
+        {"PDF-Dateien", "PDF-Dateien"},
+    };
+    for (const Case& c : cases) {
+        execSql("UPDATE APPSETTINGS SET DATEIPATH = ?", {c.stored});
+        env.db().disconnect();
+        // A script as earlier versions wrote it, with the password.
+        {
+            QFile f(env.dataRoot() + "Lohn.sql");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("CREATE DATABASE 'x'\nUSER 'SYSDBA'\nPASSWORD \"masterke\"\n");
+        }
+        TDatenbank d(&env.db());
+        d.bringUp();
+        EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(), c.expected)
+            << c.stored.toStdString();
+        QFile f(env.dataRoot() + "Lohn.sql");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray script = f.readAll();
+        EXPECT_FALSE(script.contains("PASSWORD"));
+        EXPECT_TRUE(script.contains("CREATE DATABASE"));
+    }
 }

@@ -4,6 +4,7 @@
 #include "documents/uPrtModule.h"
 #include "payroll/uCDSModule.h"
 
+#include <QDir>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,12 @@ struct PayslipDb : PayrollDb {
         setCDSModule(nullptr);
         setPrtModule(nullptr);
     }
-    QString pdfDir() { return scalarSql(QStringLiteral("SELECT DATEIPATH FROM APPSETTINGS")).toString(); }
+    // The PDF folder as the program resolves it (a relative value lies inside the data root).
+    QString pdfDir() {
+        return QDir::cleanPath(
+            QDir(env.dataRoot())
+                .absoluteFilePath(scalarSql(QStringLiteral("SELECT DATEIPATH FROM APPSETTINGS")).toString()));
+    }
     int snapshotRows(int basisId) {
         return scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASISDETAIL WHERE BASISID = ?"), {basisId})
             .toInt();

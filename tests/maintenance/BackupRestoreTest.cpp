@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "app/Program.h"
+#include "db/Sql.h"
 #include "maintenance/Archive.h"
 #include "maintenance/QuietDatabase.h"
 #include "maintenance/uBackupForm.h"
@@ -20,6 +21,7 @@
 #include <map>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <zip.h>
 
 using namespace lp;
@@ -28,7 +30,8 @@ namespace {
 
 using Tree = std::map<QString, QByteArray>; // relative path -> content hash ("<dir>" for folders)
 
-Tree snapshot(const QString& root) {
+// Every file and folder below root; the set-aside folders of restores only when asked for.
+Tree snapshot(const QString& root, bool withSetAside = true) {
     Tree t;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -36,6 +39,8 @@ Tree snapshot(const QString& root) {
         const QString path = it.next();
         const QString rel = QDir(root).relativeFilePath(path);
         if (rel == QLatin1String(".Marolind.lock"))
+            continue;
+        if (!withSetAside && rel.startsWith(QLatin1String("Vor_Wiederherstellung_")))
             continue;
         if (it.fileInfo().isDir()) {
             t[rel] = "<dir>";
@@ -151,10 +156,15 @@ protected:
         form.SaveBitBtnClick();
         return form.lastArchive();
     }
-    void restoreViaWindow(const QString& archive) {
+    // "Wiederherstellen" in the window, answering its question with yes unless told otherwise.
+    void restoreViaWindow(const QString& archive, bool answer = true) {
         TRestoreForm form;
         form.pDir2->setText(archive);
+        env.dialogs().answers = {answer};
         form.RestoreBitBtnClick();
+    }
+    QStringList setAsideFolders() {
+        return QDir(root()).entryList({QStringLiteral("Vor_Wiederherstellung_*")}, QDir::Dirs);
     }
 };
 
@@ -201,13 +211,16 @@ TEST_F(Backup, ArchiveIsNamedVerifiedOwnerOnlyAndReplacedWithinTheMinute) {
     ASSERT_EQ(::stat(QFile::encodeName(archive).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(readFile(root() + QStringLiteral("Backup.rtf")), target.path().toUtf8() + "\n");
-    EXPECT_EQ(entryNames(archive),
-              (QStringList{QStringLiteral("2025/"), QStringLiteral("2025/MAROLIND.FDB"),
-                           QStringLiteral("2026/"), QStringLiteral("2026/MAROLIND.FDB"),
-                           QStringLiteral("Backup.rtf"), QStringLiteral("Data_2025/"),
-                           QStringLiteral("Data_2025/Lohnabrechnung Muster.pdf"), QStringLiteral("Jahr.txt"),
-                           QStringLiteral("KommaStellen.rtf"), QStringLiteral("PDF-Dateien/"),
-                           QStringLiteral("PDF-Dateien/leer/"), QStringLiteral("lohnprogramm.conf")}));
+    ASSERT_EQ(::stat(QFile::encodeName(root() + QStringLiteral("Backup.rtf")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // "Backup.rtf" is written once the backup succeeded, so the first archive does not hold it yet.
+    EXPECT_EQ(
+        entryNames(archive),
+        (QStringList{QStringLiteral("2025/"), QStringLiteral("2025/MAROLIND.FDB"), QStringLiteral("2026/"),
+                     QStringLiteral("2026/MAROLIND.FDB"), QStringLiteral("Data_2025/"),
+                     QStringLiteral("Data_2025/Lohnabrechnung Muster.pdf"), QStringLiteral("Jahr.txt"),
+                     QStringLiteral("KommaStellen.rtf"), QStringLiteral("PDF-Dateien/"),
+                     QStringLiteral("PDF-Dateien/leer/"), QStringLiteral("lohnprogramm.conf")}));
     EXPECT_TRUE(verifyArchive(archive));
     // Only the archive is left in the folder: no work files.
     EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -239,32 +252,189 @@ TEST_F(Backup, VerificationCatchesCorruptionAndFailuresLeaveNoArchive) {
     writeFile(bad, bytes.left(bytes.size() / 2));
     EXPECT_FALSE(verifyArchive(bad));
 
-    // A folder that does not exist: the failure is told, nothing is written.
+    // A folder that does not exist: the failure is told, nothing is written, not even "Backup.rtf".
+    QFile::remove(root() + QStringLiteral("Backup.rtf"));
     env.dialogs().clear();
     EXPECT_TRUE(backupViaWindow(target.filePath(QStringLiteral("fehlt")), kAt).isEmpty());
     ASSERT_EQ(env.dialogs().messages.size(), 1u);
     EXPECT_TRUE(env.dialogs().last().startsWith(QStringLiteral("Die Datensicherung ist fehlgeschlagen: ")));
+    EXPECT_FALSE(QFile::exists(root() + QStringLiteral("Backup.rtf")));
 }
 
-TEST_F(Backup, RestoreReplacesTheDataRootAndEndsTheProgram) {
+TEST_F(Backup, RestoreAsksThenReplacesOnlyWhatTheArchiveHoldsAndKeepsTheReplaced) {
     const QString archive = backupViaWindow(target.path(), kAt);
     const Tree saved = snapshot(root());
-    // Work after the backup: changed, added and removed files.
+    // Work after the backup: changed, added and removed files, and the archive copied into the root.
     writeFile(root() + QStringLiteral("2025/MAROLIND.FDB"), "newer");
+    writeFile(root() + QStringLiteral("2025/Notiz.txt"), "not in the archive");
     writeFile(root() + QStringLiteral("2027/MAROLIND.FDB"), "added");
     QFile::remove(root() + QStringLiteral("KommaStellen.rtf"));
     QDir(root() + QStringLiteral("PDF-Dateien/leer")).removeRecursively();
+    QFile::copy(archive, root() + QStringLiteral("Sicherung.zip"));
+    // A link where the archive has a folder is set aside, never written through.
+    QTemporaryDir outside;
+    QDir(root() + QStringLiteral("Data_2025")).removeRecursively();
+    QFile::link(outside.path(), root() + QStringLiteral("Data_2025"));
+
+    // Saying no changes nothing; the question names the archive's date and years.
+    const Tree before = snapshot(root());
     env.dialogs().clear();
-    restoreViaWindow(archive);
-    EXPECT_EQ(env.dialogs().texts(),
-              QStringList{QStringLiteral(
-                  "Die Wiederherstelllung wurde erfolgreich durchgeführt. Das Programm wird nun beendet!")});
+    restoreViaWindow(root() + QStringLiteral("Sicherung.zip"), false);
+    ASSERT_EQ(env.dialogs().messages.size(), 1u);
+    EXPECT_EQ(env.dialogs().messages[0].kind, test::Message::Question);
+    EXPECT_TRUE(env.dialogs().last().contains(QStringLiteral("vom 12.12.2026 14:05")))
+        << env.dialogs().last().toStdString();
+    EXPECT_TRUE(env.dialogs().last().contains(QStringLiteral("2025, 2026")));
+    EXPECT_EQ(snapshot(root()), before);
+    EXPECT_EQ(g_endCode, -1);
+
+    env.dialogs().clear();
+    restoreViaWindow(root() + QStringLiteral("Sicherung.zip"));
     EXPECT_EQ(g_endCode, 1);
-    EXPECT_EQ(snapshot(root()), saved);
-    EXPECT_TRUE(QFile::exists(root() + QStringLiteral(".Marolind.lock")));
+    const QStringList aside = setAsideFolders();
+    ASSERT_EQ(aside.size(), 1);
+    const QString asidePath = root() + aside[0];
+    EXPECT_TRUE(aside[0].startsWith(QStringLiteral("Vor_Wiederherstellung_") +
+                                    QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd_"))));
+    EXPECT_EQ(env.dialogs().last(),
+              QStringLiteral("Die Wiederherstelllung wurde erfolgreich durchgeführt. Das Programm wird nun "
+                             "beendet!\n\nDie ersetzten Dateien liegen im Ordner \"") +
+                  QDir::cleanPath(asidePath) + QStringLiteral("\"."));
+
+    // Everything the archive holds is back; what it does not hold stays.
+    Tree now = snapshot(root(), false);
+    for (const auto& [rel, hash] : saved)
+        EXPECT_EQ(now[rel], hash) << rel.toStdString();
+    EXPECT_EQ(readFile(root() + QStringLiteral("2025/Notiz.txt")), "not in the archive");
+    EXPECT_EQ(readFile(root() + QStringLiteral("2027/MAROLIND.FDB")), "added");
+    EXPECT_TRUE(QFile::exists(root() + QStringLiteral("Sicherung.zip")));
+    EXPECT_FALSE(QFileInfo(root() + QStringLiteral("Data_2025")).isSymLink());
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    // The replaced files wait in the set-aside folder.
+    EXPECT_EQ(readFile(asidePath + QStringLiteral("/2025/MAROLIND.FDB")), "newer");
+    EXPECT_TRUE(QFileInfo(asidePath + QStringLiteral("/Data_2025")).isSymLink());
+    EXPECT_FALSE(QFile::exists(asidePath + QStringLiteral("/2027")));
     struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(asidePath).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(QFile::encodeName(root() + QStringLiteral("2025/MAROLIND.FDB")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(QFile::exists(root() + QStringLiteral(".Marolind.lock")));
+}
+
+TEST_F(Backup, ArchiveCarriesNoSecretAndRestoreKeepsTheCurrentOnes) {
+    env.createDatabase(); // writes "Lohn.sql"
+    env.db().disconnect();
+    const std::pair<const char*, const char*> secrets[] = {{"DbPassword", "db-geheim-1"},
+                                                           {"SmtpPassword", "smtp-geheim-1"},
+                                                           {"FtpPassword", "ftp-geheim-1"},
+                                                           {"SupportPassword", "support-geheim-1"},
+                                                           {"ServiceAccessCode", "code-geheim-1"}};
+    for (const auto& [key, value] : secrets)
+        env.config().setValue(QLatin1String(key), QLatin1String(value));
+    env.config().setValue(QStringLiteral("SmtpUser"), QStringLiteral("lohn@firma.ch"));
+    const QString archive = backupViaWindow(target.path(), kAt);
+    ASSERT_FALSE(archive.isEmpty()) << env.dialogs().last().toStdString();
+
+    // No entry of the archive holds a secret, "Lohn.sql" included; other settings are kept.
+    QByteArray all, conf;
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    ASSERT_TRUE(za);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, zip_uint64_t(i), 0, &st);
+        QByteArray data(qsizetype(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), 0);
+        if (f) {
+            zip_fread(f, data.data(), st.size);
+            zip_fclose(f);
+        }
+        all += data;
+        if (QByteArray(st.name) == "lohnprogramm.conf")
+            conf = data;
+    }
+    zip_discard(za);
+    EXPECT_TRUE(entryNames(archive).contains(QStringLiteral("Lohn.sql")));
+    for (const auto& [key, value] : secrets)
+        EXPECT_FALSE(all.contains(value)) << key;
+    EXPECT_FALSE(all.contains("masterke"));
+    EXPECT_TRUE(conf.contains("SmtpUser=lohn@firma.ch")) << conf.toStdString();
+    EXPECT_TRUE(conf.contains("SmtpPassword=\n")) << conf.toStdString();
+
+    // Restored over the data root: the current secrets stay, other settings come from the archive.
+    env.config().setValue(QStringLiteral("SmtpPassword"), QStringLiteral("smtp-geheim-2"));
+    env.config().setValue(QStringLiteral("SmtpUser"), QStringLiteral("anders@firma.ch"));
+    restoreViaWindow(archive);
+    ASSERT_EQ(g_endCode, 1) << env.dialogs().last().toStdString();
+    EXPECT_EQ(env.config().value(QStringLiteral("SmtpPassword")), QStringLiteral("smtp-geheim-2"));
+    EXPECT_EQ(env.config().value(QStringLiteral("FtpPassword")), QStringLiteral("ftp-geheim-1"));
+    EXPECT_EQ(env.config().value(QStringLiteral("SmtpUser")), QStringLiteral("lohn@firma.ch"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(env.config().filePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // Into a data root without settings: the emptied secrets are left out, so their defaults apply.
+    QTemporaryDir fresh;
+    ASSERT_TRUE(restoreBackup(archive, fresh.path()).ok);
+    Config restored(fresh.path());
+    EXPECT_EQ(restored.value(QStringLiteral("DbPassword")),
+              Config::defaultValue(QStringLiteral("DbPassword")));
+    EXPECT_EQ(restored.value(QStringLiteral("SmtpUser")), QStringLiteral("lohn@firma.ch"));
+}
+
+TEST_F(Backup, RestoreIntoAnotherRootTakesThePdfFolderAlong) {
+    env.createDatabase();
+    const QString conn = QStringLiteral("pdfcheck");
+    // A value an earlier version stored: absolute, inside the data root.
+    execSql(QStringLiteral("UPDATE APPSETTINGS SET DATEIPATH = ?"),
+            {root() + QStringLiteral("PDF-Dateien/Lohn")});
+    env.db().disconnect();
+    QFile::copy(root() + QStringLiteral("MAROLIND.FDB"), root() + QStringLiteral("2026/MAROLIND.FDB"));
+    const QString archive = backupViaWindow(target.path(), kAt);
+    ASSERT_FALSE(archive.isEmpty()) << env.dialogs().last().toStdString();
+
+    QTemporaryDir other;
+    ASSERT_TRUE(restoreBackup(archive, other.path()).ok);
+    for (const char* file : {"/MAROLIND.FDB", "/2026/MAROLIND.FDB"}) {
+        openConnection(conn, {QStringLiteral("DataBase=") + other.path() + QLatin1String(file),
+                              QStringLiteral("User_Name=SYSDBA"), QStringLiteral("Password=masterke")});
+        EXPECT_EQ(scalarSql(QStringLiteral("SELECT DATEIPATH FROM APPSETTINGS"), {}, conn).toString(),
+                  QStringLiteral("PDF-Dateien/Lohn"))
+            << file;
+        closeConnection(conn);
+    }
+    // A folder outside the data root is the user's choice and stays.
+    env.db().connect();
+    execSql(QStringLiteral("UPDATE APPSETTINGS SET DATEIPATH = '/srv/pdf'"));
+    env.db().disconnect();
+    const QString second = backupViaWindow(target.path(), kAt.addSecs(120));
+    QTemporaryDir third;
+    ASSERT_TRUE(restoreBackup(second, third.path()).ok);
+    openConnection(conn, {QStringLiteral("DataBase=") + third.path() + QStringLiteral("/MAROLIND.FDB"),
+                          QStringLiteral("User_Name=SYSDBA"), QStringLiteral("Password=masterke")});
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT DATEIPATH FROM APPSETTINGS"), {}, conn).toString(),
+              QStringLiteral("/srv/pdf"));
+    closeConnection(conn);
+}
+
+TEST_F(Backup, LinksAndSpecialFilesAreListedAsLeftOut) {
+    QFile::link(root() + QStringLiteral("Jahr.txt"), root() + QStringLiteral("Verweis.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root() + QStringLiteral("2025/rohr")).constData(), 0600), 0);
+    const QString archive = backupViaWindow(target.path(), kAt);
+    ASSERT_FALSE(archive.isEmpty());
+    EXPECT_TRUE(env.dialogs().last().endsWith(
+        QStringLiteral("Nicht gesichert (Verknüpfungen oder Sonderdateien): 2025/rohr, Verweis.txt")))
+        << env.dialogs().last().toStdString();
+    EXPECT_FALSE(entryNames(archive).contains(QStringLiteral("Verweis.txt")));
+    QTemporaryDir cliTarget;
+    const ProgramRun b = runProgram({QStringLiteral("--data-root"), root(), QStringLiteral("--program-dir"),
+                                     env.programDir(), QStringLiteral("--backup"), cliTarget.path()});
+    ASSERT_EQ(b.code, 0) << b.err.toStdString();
+    EXPECT_TRUE(
+        b.out.endsWith(QStringLiteral("Nicht gesichert (Verknüpfung oder Sonderdatei): 2025/rohr\n"
+                                      "Nicht gesichert (Verknüpfung oder Sonderdatei): Verweis.txt\n")))
+        << b.out.toStdString();
 }
 
 namespace {
@@ -277,6 +447,7 @@ struct BadEntry {
 
 // A zip with the listed entries (and "Jahr.txt" unless left out).
 void makeZip(const QString& path, const std::vector<BadEntry>& entries, bool withYearList = true) {
+    // Entries are compressed, so a long run of one byte takes little room in the archive.
     int err = 0;
     zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     auto add = [&](const char* name, const QByteArray& data, zip_uint32_t mode) {
@@ -290,6 +461,24 @@ void makeZip(const QString& path, const std::vector<BadEntry>& entries, bool wit
     for (const BadEntry& e : entries)
         add(e.name, e.data, e.mode);
     zip_close(za);
+}
+
+// Rewrites the uncompressed size every header of the archive declares for its entries (local
+// headers at offset 22, central directory at offset 24), as a forged archive would.
+void declareSizes(const QString& path, quint32 size, const QByteArray& onlyName = {}) {
+    QByteArray bytes = readFile(path);
+    auto patch = [&](const char* signature, int sizeAt, int nameLengthAt, int nameAt) {
+        for (int at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4)) {
+            const int len = quint8(bytes[at + nameLengthAt]) | quint8(bytes[at + nameLengthAt + 1]) << 8;
+            if (!onlyName.isEmpty() && bytes.mid(at + nameAt, len) != onlyName)
+                continue;
+            for (int i = 0; i < 4; ++i)
+                bytes[at + sizeAt + i] = char((size >> (8 * i)) & 0xFF);
+        }
+    };
+    patch("PK\x03\x04", 22, 26, 30);
+    patch("PK\x01\x02", 24, 28, 46);
+    writeFile(path, bytes);
 }
 
 } // namespace
@@ -307,6 +496,7 @@ TEST_F(Backup, HostileOrBrokenArchivesAreRefusedWithNothingChanged) {
     struct Case {
         const char* what;
         std::function<void(const QString&)> make;
+        const char* reason = nullptr; // part of the message, where the reason matters
     };
     const Case cases[] = {
         {"parent folder",
@@ -333,6 +523,44 @@ TEST_F(Backup, HostileOrBrokenArchivesAreRefusedWithNothingChanged) {
              makeZip(p, {{"Brief.txt", "Hallo", S_IFREG | 0644}}, false);
          }},
         {"not a zip", [](const QString& p) { writeFile(p, "PK\x03\x04 nothing else"); }},
+        {"path in the year list",
+         [](const QString& p) {
+             makeZip(p, {{"Jahr.txt", "2025\n../../victim\n", S_IFREG | 0600}}, false);
+         },
+         "ungültige Jahresliste (\"Jahr.txt\", Zeile 2)"},
+        {"path as session marker",
+         [](const QString& p) {
+             makeZip(p, {{"Sitzung.txt", "../../victim\n", S_IFREG | 0600}});
+         },
+         "ungültige Sitzungsmarke"},
+        {"session marker of an unlisted year",
+         [](const QString& p) {
+             makeZip(p, {{"Sitzung.txt", "2031\n", S_IFREG | 0600}});
+         },
+         "ungültige Sitzungsmarke"},
+        {"entry larger than declared",
+         [](const QString& p) {
+             makeZip(p, {{"2020/MAROLIND.FDB", QByteArray(50 * 1024 * 1024, 'x'), S_IFREG | 0600}});
+             declareSizes(p, 10, "2020/MAROLIND.FDB");
+         },
+         "größer als im Archiv angegeben"},
+        {"more than the disk holds",
+         [&](const QString& p) {
+             // Entries that each declare almost 4 GB, together more than the disk has free.
+             struct statvfs fs;
+             ::statvfs(QFile::encodeName(root()).constData(), &fs);
+             const quint64 freeBytes = quint64(fs.f_bavail) * fs.f_frsize;
+             std::vector<QByteArray> names;
+             for (quint64 i = 0; i <= freeBytes / 0xFFFFFF00ull + 1; ++i)
+                 names.push_back(QStringLiteral("2020/teil%1").arg(i).toUtf8());
+             std::vector<BadEntry> entries;
+             for (const QByteArray& n : names)
+                 entries.push_back({n.constData(), "x", S_IFREG | 0600});
+             makeZip(p, entries);
+             for (const QByteArray& n : names)
+                 declareSizes(p, 0xFFFFFF00u, n);
+         },
+         "MB frei"},
     };
     const Tree before = snapshot(root());
     const QString besideRoot = QFileInfo(QDir(root()).absolutePath()).path() + QStringLiteral("/x");
@@ -342,10 +570,14 @@ TEST_F(Backup, HostileOrBrokenArchivesAreRefusedWithNothingChanged) {
         c.make(path);
         env.dialogs().clear();
         restoreViaWindow(path);
-        ASSERT_EQ(env.dialogs().messages.size(), 1u) << c.what;
+        ASSERT_FALSE(env.dialogs().messages.empty()) << c.what;
+        EXPECT_EQ(env.dialogs().messages.back().kind, test::Message::Error) << c.what;
         EXPECT_TRUE(
             env.dialogs().last().startsWith(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ")))
             << c.what << ": " << env.dialogs().last().toStdString();
+        if (c.reason)
+            EXPECT_TRUE(env.dialogs().last().contains(QLatin1String(c.reason)))
+                << c.what << ": " << env.dialogs().last().toStdString();
         EXPECT_EQ(g_endCode, -1) << c.what;
         EXPECT_EQ(snapshot(root()), before) << c.what;
         EXPECT_FALSE(QFileInfo::exists(absolute)) << c.what;
@@ -388,8 +620,16 @@ TEST_F(Backup, CommandLineMatchesTheWindowsAndRespectsTheLock) {
     const ProgramRun r = runProgram({QStringLiteral("--data-root"), root(), QStringLiteral("--program-dir"),
                                      env.programDir(), QStringLiteral("--restore"), viaWindow});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("Jahr 2025\nJahr 2026\nDateien 7\nOrdner 5\n"));
-    EXPECT_EQ(snapshot(root()), snapshot(a.path()));
+    ASSERT_EQ(setAsideFolders().size(), 1);
+    EXPECT_EQ(r.out, QStringLiteral("Jahr 2025\nJahr 2026\nDateien 6\nOrdner 5\nErsetzte Dateien: ") +
+                         QDir::cleanPath(root() + setAsideFolders()[0]) + QStringLiteral("\n"));
+    // The settings keep each root's own secrets, and "Backup.rtf" is not in the first archive.
+    Tree restored = snapshot(root(), false), fresh = snapshot(a.path());
+    for (Tree* t : {&restored, &fresh}) {
+        t->erase(QStringLiteral("lohnprogramm.conf"));
+        t->erase(QStringLiteral("Backup.rtf"));
+    }
+    EXPECT_EQ(restored, fresh);
 
     // Refusals exit non-zero with the reason.
     const ProgramRun refused =
@@ -417,10 +657,16 @@ TEST_F(Backup, CommandLineMatchesTheWindowsAndRespectsTheLock) {
 
 TEST_F(Backup, KilledRestoreLeavesOldOrNewContentNeverAMix) {
     const QString archive = backupViaWindow(target.path(), kAt);
-    const Tree saved = snapshot(root());
-    writeFile(root() + QStringLiteral("2025/MAROLIND.FDB"), QByteArray(2000000, 'n'));
-    writeFile(root() + QStringLiteral("2028/MAROLIND.FDB"), "added");
+    auto change = [&] {
+        writeFile(root() + QStringLiteral("2025/MAROLIND.FDB"), QByteArray(2000000, 'n'));
+        writeFile(root() + QStringLiteral("2028/MAROLIND.FDB"), "added");
+    };
+    // Restored: the archive's files, and the year made after the backup still there.
+    Tree restored = snapshot(root());
+    change();
     const Tree changed = snapshot(root());
+    restored[QStringLiteral("2028")] = changed.at(QStringLiteral("2028"));
+    restored[QStringLiteral("2028/MAROLIND.FDB")] = changed.at(QStringLiteral("2028/MAROLIND.FDB"));
     const QStringList restoreArgs{QStringLiteral("--data-root"), root(), QStringLiteral("--restore"),
                                   archive};
     const int whole = qMax(50, wholeRunMs(restoreArgs));
@@ -428,22 +674,25 @@ TEST_F(Backup, KilledRestoreLeavesOldOrNewContentNeverAMix) {
     int sawOld = 0, sawNew = 0;
     for (int round = 0; round < 8; ++round) {
         // Back to the changed state, then a restore killed at a random moment.
-        ASSERT_TRUE(restoreBackup(archive, root()).ok);
-        writeFile(root() + QStringLiteral("2025/MAROLIND.FDB"), QByteArray(2000000, 'n'));
-        writeFile(root() + QStringLiteral("2028/MAROLIND.FDB"), "added");
-        QFile::remove(root() + QStringLiteral("Backup.rtf"));
-        writeFile(root() + QStringLiteral("Backup.rtf"), target.path().toUtf8() + "\n");
+        for (const QString& d : setAsideFolders())
+            QDir(root() + d).removeRecursively();
+        change();
         ASSERT_EQ(snapshot(root()), changed);
         runAndKill(restoreArgs, int(rng.bounded(whole / 10, whole + whole / 10)));
         // The next start finishes or forgets what was interrupted.
         finishInterruptedRestore(root());
-        const Tree now = snapshot(root());
-        if (now == saved)
+        const Tree now = snapshot(root(), false);
+        if (now == restored) {
             ++sawNew;
-        else if (now == changed)
+            // What was replaced is kept.
+            ASSERT_EQ(setAsideFolders().size(), 1);
+            EXPECT_EQ(readFile(root() + setAsideFolders()[0] + QStringLiteral("/2025/MAROLIND.FDB")),
+                      QByteArray(2000000, 'n'));
+        } else if (now == changed) {
             ++sawOld;
-        else
+        } else {
             ADD_FAILURE() << "mixed data root after a kill in round " << round;
+        }
     }
     std::cout << "killed restores: " << sawOld << " before the swap, " << sawNew << " after\n";
 }
@@ -475,4 +724,24 @@ TEST_F(Backup, KilledBackupNeverLeavesAHalfArchive) {
         }
     }
     std::cout << "archives present after kills: " << complete << "\n";
+    // The next backup removes what the killed ones left.
+    const ProgramRun next = runProgram(backupArgs);
+    ASSERT_EQ(next.code, 0) << next.err.toStdString();
+    EXPECT_TRUE(QDir(target.path())
+                    .entryList({QStringLiteral(".Marolind_backup_*")}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+}
+
+TEST(DataRoot, EveryLevelTheProgramCreatesIsOwnerOnly) {
+    QTemporaryDir base, backups;
+    const QString root = base.filePath(QStringLiteral("a/b/FBMarolind"));
+    const ProgramRun r =
+        runProgram({QStringLiteral("--data-root"), root, QStringLiteral("--backup"), backups.path()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    for (const QString& dir : {base.filePath(QStringLiteral("a")), base.filePath(QStringLiteral("a/b")), root,
+                               root + QStringLiteral("/PDF-Dateien")}) {
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(dir).constData(), &st), 0) << dir.toStdString();
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << dir.toStdString();
+    }
 }

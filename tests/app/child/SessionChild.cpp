@@ -1,7 +1,7 @@
 // Test helper: drives the real main window through "Los geht's" for a year, commits numbered
 // employee rows one by one (each reported on stdout once committed), then closes the window.
 // The crash tests kill it at random moments.
-// Usage: lp_session_child DATAROOT PROGRAMDIR YEAR ROWS TAG
+// Usage: lp_session_child DATAROOT PROGRAMDIR YEAR[,YEAR...] ROWS TAG
 
 #include "TestEnv.h"
 #include "app/uMasterForm.h"
@@ -23,20 +23,28 @@ int main(int argc, char** argv) {
     TDBModule& db = env.db();
 
     TMasterForm form;
-    form.Years->GJahrDataSet->locate(QStringLiteral("Jahr"), year);
-    form.VorStartBitBtnClick();
-    if (!db.connected() || form.preparedYear() != year) {
-        for (const QString& t : env.dialogs().texts())
-            std::fprintf(stderr, "%s\n", t.toUtf8().constData());
-        return 2;
-    }
-    std::printf("prepared\n");
-    std::fflush(stdout);
-    for (int i = 1; i <= rows; ++i) {
-        execSql(QStringLiteral("INSERT INTO MITARBEITER (MITNAME1) VALUES (?)"),
-                {tag + QLatin1Char('-') + QString::number(i)});
-        std::printf("committed %d\n", i);
+    // "2025,2026" switches between the years again and again: every switch copies the working file
+    // back into one year and the other year's file in.
+    const QStringList years = year.split(QLatin1Char(','));
+    const int rounds = years.size() > 1 ? 12 : 1;
+    int n = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QString y = years[round % years.size()];
+        form.Years->GJahrDataSet->locate(QStringLiteral("Jahr"), y);
+        form.VorStartBitBtnClick();
+        if (!db.connected() || form.preparedYear() != y) {
+            for (const QString& t : env.dialogs().texts())
+                std::fprintf(stderr, "%s\n", t.toUtf8().constData());
+            return 2;
+        }
+        std::printf("prepared\n");
         std::fflush(stdout);
+        for (int i = 1; i <= rows; ++i) {
+            execSql(QStringLiteral("INSERT INTO MITARBEITER (MITNAME1) VALUES (?)"),
+                    {tag + QLatin1Char('-') + QString::number(++n)});
+            std::printf("committed %d\n", n);
+            std::fflush(stdout);
+        }
     }
     form.close();
     std::printf("closed\n");
