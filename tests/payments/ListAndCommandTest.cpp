@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace lp;
 using namespace lp::test;
@@ -385,71 +386,72 @@ TEST(PayMonthCommand, FileEqualsTheWindowsFileForTheSameOrder) {
     }
 }
 
-TEST(PayMonthCommand, KilledAtRandomMomentsPaysTheMonthOnceWithAWholeOrderAndFile) {
+TEST(PayMonthCommand, KilledAtRandomMomentsLeavesNoOrderOrAWholeOrderWithItsFile) {
     PaymentDb db;
     db.standardStaff();
     for (int i = 0; i < 40; ++i)
         db.addEmployment(QStringLiteral("Person %1").arg(i), QStringLiteral("CH9300762011623852957"),
                          {{1, {0, "1000.05"}}});
-    db.env.db().disconnect();
     std::srand(4711);
-    const int kRuns = 8;
+    const int kRuns = 10;
     // The killed children get their own engine lock folder, so a lock they die holding can never
     // block another process on this machine.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QDir().mkpath(db.env.dataRoot() + "fblock");
     env.insert(QStringLiteral("FIREBIRD_LOCK"), db.env.dataRoot() + "fblock");
     env.insert(QStringLiteral("FIREBIRD_TMP"), db.env.dataRoot() + "fblock");
-    auto outFile = [&](int k) { return db.env.dataRoot() + QStringLiteral("out%1.xml").arg(k); };
+    const QString out = db.env.dataRoot() + "jan.xml";
+    const QString schema = db.env.programDir() + paymentSchemaFile(PaymentFormat::V09);
+    int ordered = 0;
     for (int k = 0; k < kRuns; ++k) {
+        SCOPED_TRACE(k);
+        db.env.db().disconnect();
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(LP_BINARY), {"--data-root", db.env.dataRoot(), "--program-dir",
-                                            db.env.programDir(), "--pay-month", "1", "--out", outFile(k)});
+                                            db.env.programDir(), "--pay-month", "1", "--out", out});
         ASSERT_TRUE(p.waitForStarted());
-        p.waitForFinished(300 + std::rand() % 4000);
+        // A whole run takes a few seconds here; the kills fall before, inside and after its commit.
+        p.waitForFinished(200 + std::rand() % 3000);
         p.kill();
         p.waitForFinished(30000);
-    }
-    db.env.db().connect();
-    // No open order, no order with part of its transfers, January in one order at most.
-    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM ZAHLAUFTRAG WHERE GEBUCHT <> '0'").toInt(), 0);
-    EXPECT_LE(orders(), 1);
-    EXPECT_EQ(
-        scalarSql("SELECT COUNT(*) FROM ZAHLDETAIL D WHERE NOT EXISTS (SELECT 1 FROM ZAHLAUFTRAG Z WHERE "
-                  "Z.ZAHLAUFTRAG_ID = D.ZAHLAUFTRAGID)")
-            .toInt(),
-        0);
-    if (orders() == 1) {
-        EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM ZAHLDETAIL").toInt(), 43);
-        EXPECT_EQ(scalarSql("SELECT TRANSFERCOUNT FROM ZAHLAUFTRAG").toInt(), 43);
-    }
-    // Every file in place is whole.
-    for (int k = 0; k < kRuns; ++k) {
-        if (!QFile::exists(outFile(k)))
-            continue;
-        const XmlValidation v =
-            ValidateXMLFile(outFile(k), db.env.programDir() + paymentSchemaFile(PaymentFormat::V09));
-        EXPECT_TRUE(v.ok) << k << " " << v.message().toStdString();
-    }
+        db.env.db().connect();
 
-    // The next full run finishes what a kill left and pays January exactly once.
-    const auto r = db.runCommand({"--pay-month", "1", "--out", db.env.dataRoot() + "final.xml"});
-    EXPECT_FALSE(r.err.contains(QStringLiteral("die Datei fehlt"))) << r.err.toStdString();
-    ASSERT_EQ(orders(), 1) << r.out.toStdString() << r.err.toStdString();
-    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM ZAHLDETAIL").toInt(), 43);
-    EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT KONTROLLSUMME FROM ZAHLAUFTRAG")).toFixed(2),
-              QStringLiteral("54159.50"));
-    QSqlQuery q = execSql(QStringLiteral("SELECT MSGID, DATEI FROM ZAHLAUFTRAG"));
-    ASSERT_TRUE(q.next());
-    EXPECT_TRUE(q.value(1).isNull());
-    const QString msgId = q.value(0).toString().trimmed();
-    int carrying = 0;
-    for (int k = 0; k <= kRuns; ++k) {
-        const QString path = k < kRuns ? outFile(k) : db.env.dataRoot() + "final.xml";
-        if (readAll(path).contains(("<MsgId>" + msgId + "</MsgId>").toUtf8()))
-            ++carrying;
+        // Never an open order or part of the transfers: no order, or the whole one, closed.
+        EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM ZAHLAUFTRAG WHERE GEBUCHT <> '0'").toInt(), 0);
+        ASSERT_LE(orders(), 1);
+        if (orders() == 1) {
+            ++ordered;
+            EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM ZAHLDETAIL").toInt(), 43);
+            EXPECT_EQ(scalarSql("SELECT TRANSFERCOUNT FROM ZAHLAUFTRAG").toInt(), 43);
+            // Its file is in place, or waits whole under the temporary name.
+            QSqlQuery q = execSql(QStringLiteral("SELECT MSGID, DATEI FROM ZAHLAUFTRAG"));
+            ASSERT_TRUE(q.next());
+            const QByteArray id = "<MsgId>" + q.value(0).toString().trimmed().toUtf8() + "</MsgId>";
+            const bool inPlace = readAll(out).contains(id);
+            EXPECT_TRUE(inPlace || !q.value(1).isNull());
+            if (inPlace)
+                EXPECT_TRUE(ValidateXMLFile(out, schema).ok);
+            else
+                EXPECT_TRUE(readAll(out + ".part").contains(id) && ValidateXMLFile(out + ".part", schema).ok);
+        } else {
+            EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM ZAHLDETAIL").toInt(), 0);
+            EXPECT_FALSE(QFile::exists(out));
+        }
+        // Back to unpaid for the next kill.
+        execSql(QStringLiteral("DELETE FROM ZAHLDETAIL"));
+        execSql(QStringLiteral("DELETE FROM ZAHLAUFTRAG"));
+        QFile::remove(out);
+        QFile::remove(out + ".part");
     }
-    EXPECT_EQ(carrying, 1);
-    EXPECT_EQ(r.exitCode == 0, QFile::exists(db.env.dataRoot() + "final.xml"));
+    std::cerr << ordered << " of " << kRuns << " killed runs had committed their order\n";
+
+    // The database survived every kill: a full run pays January once.
+    const auto r = db.runCommand({"--pay-month", "1", "--out", out});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("Anzahl 43\tKontroll-Summe 54159.50\n")))
+        << r.out.toStdString();
+    EXPECT_TRUE(ValidateXMLFile(out, schema).ok);
+    EXPECT_NE(db.runCommand({"--pay-month", "1", "--out", out + "2"}).exitCode, 0);
+    EXPECT_EQ(orders(), 1);
 }

@@ -221,6 +221,8 @@ TEST(OrderWindow, PaymentFileOfBothVersionsIsValidatedSavedAndClosesTheOrder) {
         f.FormatComboBoxChange();
         EXPECT_EQ(db.env.config().value("PaymentFormat"), QString::fromLatin1(version));
         f.NeuBitBtnClick();
+        // The second version pays the months of the first order once more, confirmed.
+        d.answers = {true, true};
         insert(f, db.env, QStringLiteral("Anna Muster"));
         insert(f, db.env, QStringLiteral("Jörg Müller & Söhne"));
         f.SaveBitBtnClick();
