@@ -20,6 +20,8 @@ CREATE TABLE ZAHLAUFTRAG (
   ZAHLUNGSART         VARCHAR(20),
   AUSFUEHRUNG         VARCHAR(20),
   SOFTWARE            VARCHAR(50),
-  VERSION             VARCHAR(20)
+  VERSION             VARCHAR(20),
+  MSGID               VARCHAR(60),
+  DATEI               VARCHAR(1000)
 );
 COMMIT;

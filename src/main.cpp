@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
         rq.format =
             opt.payFormat.isEmpty() ? configuredPaymentFormat() : paymentFormatFromText(opt.payFormat);
         rq.executionDate = QDate::fromString(opt.payExecutionDate, Qt::ISODate);
+        rq.again = opt.payAgain;
         const int rc = runYearJob(err, [&] { return payMonthBatch(rq, out, err); });
         out.flush();
         err.flush();

@@ -66,6 +66,8 @@ StartOptions parseOptions(const QStringList& args) {
             next(o.payExecutionDate);
             if (o.error.isEmpty() && !QDate::fromString(o.payExecutionDate, Qt::ISODate).isValid())
                 o.error = QStringLiteral("--execution-date braucht ein Datum JJJJ-MM-TT");
+        } else if (a == QLatin1String("--again")) {
+            o.payAgain = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
         } else if (!a.startsWith(QLatin1String("-platform")) && a.startsWith(QLatin1String("--"))) {
@@ -89,7 +91,7 @@ QString usageText() {
     return QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
                           "[--print-payslips MONTHCODE] [--print-year-documents]\n"
                           "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
-                          "[--execution-date YYYY-MM-DD]]\n"
+                          "[--execution-date YYYY-MM-DD] [--again]]\n"
                           "             [--backup FOLDER] [--restore ARCHIVE]\n");
 }
 

@@ -21,6 +21,7 @@ struct StartOptions {
     QString payOut;           // --out FILE
     QString payFormat;        // --format 09|03
     QString payExecutionDate; // --execution-date YYYY-MM-DD
+    bool payAgain = false;    // --again: pay months already in another order
     bool help = false;
     QString error;
 };

@@ -55,4 +55,27 @@ QrIbanCheck qrIbanCheck(const QString& iban) {
     return iid >= 30000 && iid <= 31999 ? QrIbanCheck::QrIban : QrIbanCheck::Ok;
 }
 
+bool isQrIban(const QString& iban) {
+    const QString c = ibanCompact(iban);
+    if (!c.startsWith(QLatin1String("CH")) && !c.startsWith(QLatin1String("LI")))
+        return false;
+    return qrIbanCheck(c) == QrIbanCheck::QrIban;
+}
+
+QString bicCompact(const QString& bic) {
+    return ibanCompact(bic);
+}
+
+bool bicValid(const QString& bic) {
+    const QString c = bicCompact(bic);
+    if (c.size() != 8 && c.size() != 11)
+        return false;
+    for (int i = 0; i < c.size(); ++i) {
+        const bool letter = isUpperAscii(c[i]);
+        if (i >= 4 && i < 6 ? !letter : !(letter || isDigitAscii(c[i])))
+            return false;
+    }
+    return true;
+}
+
 } // namespace lp

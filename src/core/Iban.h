@@ -14,6 +14,16 @@ bool ibanChecksumValid(const QString& iban);
 // 30000..31999 marks a QR-IBAN, which salary payments cannot use.
 enum class QrIbanCheck { Ok, QrIban, NotANumber };
 QrIbanCheck qrIbanCheck(const QString& iban);
+// A Swiss or Liechtenstein QR-IBAN (institution id 30000..31999): banks take it only with a QR
+// reference, never for a salary transfer. Other countries' IBANs are never QR-IBANs.
+bool isQrIban(const QString& iban);
+
+// The BIC without blanks, in upper case.
+QString bicCompact(const QString& bic);
+// Four bank characters, two country letters, two location characters, optionally three branch
+// characters (ISO 9362), after bicCompact.
+bool bicValid(const QString& bic);
+
 // Length of a Swiss IBAN as typed in groups of four ("CH93 0076 2011 6238 5295 7").
 inline constexpr int kIbanTypedLength = 26;
 extern const char* const kIbanNotANumber;

@@ -1,5 +1,6 @@
 #include "db/MonthRelease.h"
 
+#include "db/PaymentQueries.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 
@@ -11,6 +12,11 @@ bool payrollRowExists(const QVariant& anstellungId, const QString& year, const Q
                               "AND MONAT = ?"),
                {anstellungId, year, monthName})
                .toInt() > 0;
+}
+
+QDate closedPaymentOrderOfMonth(const QVariant& anstellungId, const QString& monthName) {
+    const paymentsql::OrderRef r = paymentsql::orderPayingMonth(0, anstellungId.toInt(), monthName, true);
+    return r.id != 0 ? r.date : QDate();
 }
 
 void openEmploymentOnAuxiliary(TDBModule* db, const QVariant& anstellungId) {

@@ -104,12 +104,62 @@ void setOrderState(int orderId, const QString& gebucht) {
             {gebucht, orderId});
 }
 
-int transfersOfMonth(int orderId, const QString& iban, const QString& month) {
-    return scalarSql(
-               QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ? AND CDTRIBAN = ? "
-                              "AND MONAT = ?"),
-               {orderId, iban, month})
+namespace {
+// A transfer of the employment: by its id, or by the employee's IBAN for transfers without one.
+const char* const kTransferOfEmployment =
+    "(D.ANSTELLUNGID = ? OR (D.ANSTELLUNGID IS NULL AND D.CDTRIBAN = (SELECT UPPER(REPLACE(M.MITIBAN, ' ', "
+    "'')) FROM ANSTELLUNG A JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID WHERE "
+    "A.ANSTELLUNG_ID = ?)))";
+} // namespace
+
+int transfersOfMonth(int orderId, int anstellungId, const QString& iban, const QString& month) {
+    return scalarSql(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL D WHERE D.ZAHLAUFTRAGID = ? AND "
+                                    "D.MONAT = ? AND (D.ANSTELLUNGID = ? OR (D.ANSTELLUNGID IS NULL AND "
+                                    "D.CDTRIBAN = ?))"),
+                     {orderId, month, anstellungId, iban})
         .toInt();
+}
+
+OrderRef orderPayingMonth(int exceptOrderId, int anstellungId, const QString& month, bool closedOnly) {
+    QSqlQuery q =
+        execSql(QStringLiteral(
+                    "SELECT FIRST 1 Z.ZAHLAUFTRAG_ID, Z.ZAHLAUFTRAGDATUM, TRIM(Z.GEBUCHT) FROM ZAHLDETAIL D "
+                    "JOIN ZAHLAUFTRAG Z ON Z.ZAHLAUFTRAG_ID = D.ZAHLAUFTRAGID WHERE D.MONAT = ? AND "
+                    "Z.ZAHLAUFTRAG_ID <> ? AND (CAST(? AS INTEGER) = 0 OR TRIM(Z.GEBUCHT) = '0') AND ") +
+                    QLatin1String(kTransferOfEmployment) + QStringLiteral(" ORDER BY Z.ZAHLAUFTRAG_ID DESC"),
+                {month, exceptOrderId, closedOnly ? 1 : 0, anstellungId, anstellungId});
+    OrderRef r;
+    if (q.next()) {
+        r.id = q.value(0).toInt();
+        r.date = q.value(1).toDate();
+        r.closed = q.value(2).toString() == QLatin1String("0");
+    }
+    return r;
+}
+
+void closeOrderWithFile(int orderId, const QString& msgId, const QString& file) {
+    execSql(
+        QStringLiteral("UPDATE ZAHLAUFTRAG SET GEBUCHT = '0', MSGID = ?, DATEI = ? WHERE ZAHLAUFTRAG_ID = ?"),
+        {msgId, file, orderId});
+}
+
+void setOrderFileDone(int orderId, const QString& msgId) {
+    if (msgId.isEmpty())
+        execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET DATEI = NULL WHERE ZAHLAUFTRAG_ID = ?"), {orderId});
+    else
+        execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET DATEI = NULL, MSGID = ? WHERE ZAHLAUFTRAG_ID = ?"),
+                {msgId, orderId});
+}
+
+std::vector<PendingFile> ordersWithPendingFile() {
+    QSqlQuery q =
+        execSql(QStringLiteral("SELECT ZAHLAUFTRAG_ID, ZAHLAUFTRAGDATUM, MSGID, DATEI FROM ZAHLAUFTRAG WHERE "
+                               "TRIM(GEBUCHT) = '0' AND DATEI IS NOT NULL ORDER BY ZAHLAUFTRAG_ID"));
+    std::vector<PendingFile> out;
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toDate(), q.value(2).toString().trimmed(),
+                       q.value(3).toString()});
+    return out;
 }
 
 } // namespace lp::paymentsql

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
+#include <vector>
 
 namespace lp::paymentsql {
 
@@ -38,7 +39,30 @@ OrderTotals orderTotals(int orderId);
 void deleteOrder(int orderId);
 // Sets the order state GEBUCHT ("1" open, "0" closed).
 void setOrderState(int orderId, const QString& gebucht);
-// Number of transfers of an order for this employment's employee and month (double-payment check).
-int transfersOfMonth(int orderId, const QString& iban, const QString& month);
+// Number of transfers of an order for this employment and month (double-payment check); transfers
+// made before they named their employment count by the employee's IBAN.
+int transfersOfMonth(int orderId, int anstellungId, const QString& iban, const QString& month);
+
+// The latest payment order other than exceptOrderId that pays this employment's month (open or
+// closed; only closed ones with closedOnly); id 0 when none does.
+struct OrderRef {
+    int id = 0;
+    QDate date; // ZAHLAUFTRAGDATUM
+    bool closed = false;
+};
+OrderRef orderPayingMonth(int exceptOrderId, int anstellungId, const QString& month, bool closedOnly = false);
+
+// Closes an order whose file is written under a temporary name: message id, target file, GEBUCHT "0".
+void closeOrderWithFile(int orderId, const QString& msgId, const QString& file);
+// Records the message id of a closed order's file; no file is due any more.
+void setOrderFileDone(int orderId, const QString& msgId = QString());
+// Closed orders whose file still has to be renamed into place.
+struct PendingFile {
+    int id = 0;
+    QDate date;
+    QString msgId;
+    QString file;
+};
+std::vector<PendingFile> ordersWithPendingFile();
 
 } // namespace lp::paymentsql

@@ -279,6 +279,17 @@ void TDatenbank::DBModify() {
         execSql(QStringLiteral("ALTER TABLE BASIS ADD STDZUSCHLAGSUMME DECIMAL(10,4)"));
         reconnect();
     }
+    // The message id of an order's file and the file whose renaming is still due; the employment of
+    // a transfer, so a month is found in an order after its IBAN changed.
+    if (catalogCount(fieldTest("ZAHLAUFTRAG", "MSGID")) == 0) {
+        execSql(QStringLiteral("ALTER TABLE ZAHLAUFTRAG ADD MSGID VARCHAR(60)"));
+        execSql(QStringLiteral("ALTER TABLE ZAHLAUFTRAG ADD DATEI VARCHAR(1000)"));
+        reconnect();
+    }
+    if (catalogCount(fieldTest("ZAHLDETAIL", "ANSTELLUNGID")) == 0) {
+        execSql(QStringLiteral("ALTER TABLE ZAHLDETAIL ADD ANSTELLUNGID INTEGER"));
+        reconnect();
+    }
     if (!m_db->tableNames().contains(QStringLiteral("LAZIFFERN"))) {
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("ZiffernTbl.sql"));
         reconnect();

@@ -81,6 +81,17 @@ void TDatenRestoreForm::StartBitBtn4Click() {
             employment->refresh();
         return;
     }
+    if (state.toInt() == 0) {
+        // A paid month that is opened again can be changed and paid a second time.
+        const QDate paid = closedPaymentOrderOfMonth(id, month->name);
+        if (paid.isValid() &&
+            !ask(
+                QStringLiteral("Diese Monatsabrechnung ist bereits im abgeschlossenen Zahlungsauftrag vom %1 "
+                               "bezahlt. Trotzdem freigeben?")
+                    .arg(paid.toString(QStringLiteral("dd.MM.yyyy"))),
+                false))
+            return;
+    }
     db->FDLohnBasisQuery->close();
     Dataset* aux = db->FDHilfsQuery;
     aux->close();

@@ -1,5 +1,7 @@
 #include "masterdata/uMandantForm.h"
 
+#include "core/Iban.h"
+
 #include "app/uHelpForm.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
@@ -179,6 +181,21 @@ void TMandantForm::SaveBitBtnClick() {
              {"SWIFTCODE", QStringLiteral("BIC (Swift) braucht einen Eintrag!"), SWIFTDBEdit}}) ||
         !checkTypedIban(this, text("IBAN"), QStringLiteral("Bankverbindung 1"), IBANDBEdit))
         return;
+    // The company's account is the debit account of every payment file.
+    if (!ibanChecksumValid(text("IBAN")))
+        return refuseEntry(this,
+                           QStringLiteral("IBAN von Bankverbindung 1 ist ungültig (Prüfziffer falsch), bitte "
+                                          "überprüfen!"),
+                           IBANDBEdit);
+    if (!bicValid(text("SWIFTCODE")))
+        return refuseEntry(this,
+                           QStringLiteral("BIC (Swift) ist ungültig: 8 oder 11 Zeichen (Bank, Land, Ort, "
+                                          "Filiale)!"),
+                           SWIFTDBEdit);
+    if (text("SWIFTCODE") != bicCompact(text("SWIFTCODE"))) {
+        m_set->edit();
+        m_set->fieldByName(QStringLiteral("SWIFTCODE")).setValue(bicCompact(text("SWIFTCODE")));
+    }
     if (text("LOHNBUCHHALTUNG").isEmpty())
         return refuseEntry(this, QStringLiteral("Verantwortlicher der Lohnverwaltung braucht einen Eintrag!"),
                            BuchHaltungDBEdit);

@@ -9,6 +9,14 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace lp {
 
@@ -23,6 +31,8 @@ QString skipReason(TransferRefusal r) {
         return QStringLiteral("IBAN ist nicht hinterlegt");
     case TransferRefusal::BadIban:
         return QStringLiteral("IBAN ist ungültig (Prüfziffer falsch)");
+    case TransferRefusal::QrIban:
+        return QStringLiteral("IBAN ist eine QR-IBAN, für Lohnzahlungen braucht es die normale IBAN");
     case TransferRefusal::NotPositive:
         return QStringLiteral("Auszahlungsbetrag ist nicht positiv");
     default:
@@ -33,7 +43,79 @@ QString skipReason(TransferRefusal r) {
 QString oneLine(const QString& s) {
     return cleanLine(s).trimmed();
 }
+
+QString dateText(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether the file is the order's: its message id, and with validate a schema-valid whole.
+bool fileOfOrder(const QString& path, const QString& msgId, bool validate) {
+    if (msgId.isEmpty())
+        return false;
+    const QByteArray bytes = readFile(path);
+    if (!bytes.contains(QByteArray("<MsgId>") + msgId.toUtf8() + QByteArray("</MsgId>")))
+        return false;
+    if (!validate)
+        return true;
+    const PaymentFormat format = bytes.contains(paymentNamespace(PaymentFormat::V03).toUtf8())
+                                     ? PaymentFormat::V03
+                                     : PaymentFormat::V09;
+    copyPaymentSchema(format);
+    return ValidateXMLDoc(bytes, DBModule()->Stammverzeichnis + paymentSchemaFile(format)).ok;
+}
+
+bool renameInto(const QString& from, const QString& to, QString* error) {
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const int fd = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+void markFileDone(int orderId) {
+    try {
+        changeOrThrow({}, [orderId] { paymentsql::setOrderFileDone(orderId); });
+    } catch (const std::exception&) {
+        // The next run finds the file in place and marks it then.
+    }
+}
+
+// Orders closed by a run that stopped before its file took its name: a whole temporary file of the
+// order takes it now; anything else is reported, never written anew here.
+void finishPendingFiles(QTextStream& out, QTextStream& err) {
+    for (const paymentsql::PendingFile& p : paymentsql::ordersWithPendingFile()) {
+        if (QFile::exists(p.file) && fileOfOrder(p.file, p.msgId, false)) {
+            markFileDone(p.id);
+            continue;
+        }
+        const QString tmp = paymentTempFile(p.file);
+        QString why;
+        if (QFile::exists(tmp) && fileOfOrder(tmp, p.msgId, true) && renameInto(tmp, p.file, &why)) {
+            markFileDone(p.id);
+            out << "Zahlungsauftrag vom " << dateText(p.date)
+                << " abgeschlossen, Zahlungs-Datei geschrieben: " << oneLine(p.file) << '\n';
+            continue;
+        }
+        err << "Zahlungsauftrag vom " << dateText(p.date)
+            << " ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben\n";
+    }
+}
 } // namespace
+
+QString paymentTempFile(const QString& outFile) {
+    return outFile + QStringLiteral(".part");
+}
 
 int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err) {
     TDBModule* db = DBModule();
@@ -42,100 +124,109 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
         err << "Unbekannter Monat " << rq.monthCode << '\n';
         return 2;
     }
+    if (executionDateInPast(rq.executionDate)) {
+        err << "Das Ausführungsdatum " << rq.executionDate.toString(Qt::ISODate)
+            << " liegt vor dem heutigen Tag, kein Zahlungsauftrag erstellt.\n";
+        return 2;
+    }
+    const QString warning = previousVersionWarning(rq.format);
+    if (!warning.isEmpty())
+        err << warning << '\n';
+    finishPendingFiles(out, err);
+
     const std::vector<DebitAccount> accounts = companyDebitAccounts();
     if (accounts.empty()) {
         err << "Keine Bankverbindung der Firma hinterlegt, kein Zahlungsauftrag erstellt.\n";
         return 1;
     }
-    QString failure;
-    auto step = [&failure](const QString& what, const std::function<void()>& f) {
-        try {
-            changeOrThrow({}, f);
-            return true;
-        } catch (const std::exception& e) {
-            failure = what + QStringLiteral(": ") + oneLine(QString::fromUtf8(e.what()));
-            return false;
-        }
-    };
-    const QDate exec = rq.executionDate.isValid() ? rq.executionDate : QDate::currentDate();
-    if (!step(QStringLiteral("Zahlungsauftrag anlegen"), [&] {
-            appendOrderHeader(db, QDate::currentDate(), exec, QTime::currentTime(), accounts.front());
-        })) {
-        err << failure << '\n';
+    const DebitAccount& account = accounts.front();
+    const QString problem = debitAccountProblem(account.iban, account.bic);
+    if (!problem.isEmpty()) {
+        err << oneLine(problem) << " Kein Zahlungsauftrag erstellt.\n";
         return 1;
     }
-    const int orderId = db->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
-    Dataset* details = db->FDZahlDetailQuery;
-    details->setIndexFieldNames(QString());
-    details->setSql(paymentsql::transfersById());
-    details->setParams({orderId});
-    details->open();
 
     Dataset* e = db->openEmploymentsWithEmployee();
-    int inserted = 0;
+    QSet<int> payable;
     for (e->first(); !e->eof(); e->next()) {
+        const int id = e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt();
         const TransferRefusal r = checkTransfer(e, *month);
-        const QString who = oneLine(e->fieldByName(QStringLiteral("MITNAME1")).asString());
-        if (r != TransferRefusal::None) {
-            out << "Übersprungen: " << who << " (Anstellung "
-                << e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt() << "): " << skipReason(r) << '\n';
+        QString reason = skipReason(r);
+        if (r == TransferRefusal::None && !rq.again) {
+            const paymentsql::OrderRef paid = monthInOtherOrder(0, e, *month);
+            if (paid.id != 0)
+                reason = QStringLiteral("bereits im Zahlungsauftrag vom ") + dateText(paid.date);
+        }
+        if (!reason.isEmpty()) {
+            out << "Übersprungen: " << oneLine(e->fieldByName(QStringLiteral("MITNAME1")).asString())
+                << " (Anstellung " << id << "): " << reason << '\n';
             continue;
         }
-        if (!step(QStringLiteral("Zahlung einfügen"), [&] { appendTransfer(db, e, *month); })) {
-            err << failure << '\n';
-            return 1;
-        }
-        ++inserted;
+        payable.insert(id);
     }
-    if (inserted == 0) {
-        err << "Keine abgeschlossene Monatsabrechnung mit IBAN im " << month->name
-            << ", keine Zahlungs-Datei erstellt. Zahlungsauftrag " << orderId << " bleibt offen.\n";
+    if (payable.isEmpty()) {
+        err << "Keine abgeschlossene, noch nicht bezahlte Monatsabrechnung mit IBAN im " << month->name
+            << ", keine Zahlungs-Datei erstellt.\n";
         return 1;
     }
-    if (!step(QStringLiteral("Zahlungsauftrag durchrechnen"),
-              [&] { recalculateOrder(db, accounts.front().listText); })) {
-        err << failure << '\n';
-        return 1;
-    }
+
+    // A leftover of a run that stopped before its commit belongs to no order.
+    const QString tmp = paymentTempFile(rq.outFile);
+    QFile::remove(tmp);
+    int orderId = 0;
     PaymentFile file;
+    QString failure;
     try {
-        file = writeTransferText(orderId, rq.format, QDateTime::currentDateTime());
-        validatePaymentFile(file, rq.format);
+        changeOrThrow({}, [&] {
+            appendOrderHeader(db, QDate::currentDate(),
+                              rq.executionDate.isValid() ? rq.executionDate : QDate::currentDate(),
+                              QTime::currentTime(), account);
+            orderId = db->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
+            Dataset* details = db->FDZahlDetailQuery;
+            details->setIndexFieldNames(QString());
+            details->setSql(paymentsql::transfersById());
+            details->setParams({orderId});
+            details->open();
+            for (e->first(); !e->eof(); e->next())
+                if (payable.contains(e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt()))
+                    appendTransfer(db, e, *month);
+            recalculateOrder(db, account.listText);
+            file = writeTransferText(orderId, rq.format, QDateTime::currentDateTime());
+            validatePaymentFile(file, rq.format);
+            if (!file.parsed || !file.check.ok) {
+                failure = QStringLiteral("XML Validierungsfehler! Fehlercode:") +
+                          QString::number(uint(file.check.code), 16).rightJustified(8, QLatin1Char('0')) +
+                          QStringLiteral(" Fehlergrund:") + oneLine(file.check.reason);
+                throw std::runtime_error("validation");
+            }
+            QString why;
+            if (!writePrivateFile(tmp, file.xml, &why)) {
+                failure = QStringLiteral("Die Zahlungs-Datei \"%1\" kann nicht geschrieben werden: %2")
+                              .arg(oneLine(rq.outFile), oneLine(why));
+                throw std::runtime_error("write");
+            }
+            paymentsql::closeOrderWithFile(orderId, file.msgId, rq.outFile);
+        });
     } catch (const std::exception& ex) {
-        err << oneLine(QString::fromUtf8(ex.what())) << '\n';
+        QFile::remove(tmp);
+        err << (failure.isEmpty() ? oneLine(QString::fromUtf8(ex.what())) : failure) << '\n'
+            << "Kein Zahlungsauftrag erstellt.\n";
         return 1;
     }
-    for (const QString& n : file.notes)
-        out << n << '\n';
-    if (!file.parsed || !file.check.ok) {
-        err << "XML Validierungsfehler! Fehlercode:"
-            << QString::number(uint(file.check.code), 16).rightJustified(8, QLatin1Char('0'))
-            << " Fehlergrund:" << oneLine(file.check.reason) << '\n'
-            << "Zahlungsauftrag " << orderId << " bleibt offen.\n";
-        return 1;
-    }
-    QString error;
-    if (!writePrivateFile(rq.outFile, file.xml, &error)) {
-        err << "Die Zahlungs-Datei \"" << rq.outFile << "\" kann nicht geschrieben werden: " << error << '\n';
-        return 1;
-    }
-    RecordSet* h = db->FDZahlAuftragQuery;
-    if (!step(QStringLiteral("Zahlungsauftrag abschliessen"), [h] {
-            h->edit();
-            h->fieldByName(QStringLiteral("GEBUCHT")).setString(QStringLiteral("0"));
-            h->post();
-        })) {
-        // A file of an order that is still open would be paid twice later.
-        QFile::remove(rq.outFile);
-        err << failure << '\n';
-        return 1;
-    }
-    for (details->first(); !details->eof(); details->next())
-        out << details->fieldByName(QStringLiteral("POSNR")).asInt() << '\t'
-            << oneLine(details->fieldByName(QStringLiteral("CDTRNAME")).asString()) << '\t'
-            << details->fieldByName(QStringLiteral("CDTRIBAN")).asString().trimmed() << '\t'
-            << details->fieldByName(QStringLiteral("BETRAG")).asDecimal().toFixed(2) << '\n';
     const PaymentOrderData o = loadPaymentOrder(orderId);
+    QString why;
+    if (!renameInto(tmp, rq.outFile, &why)) {
+        err << "Zahlungsauftrag vom " << dateText(QDate::currentDate())
+            << " ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben (" << oneLine(why)
+            << ")\n";
+        return 1;
+    }
+    markFileDone(orderId);
+    for (const QString& n : file.notes)
+        out << oneLine(n) << '\n';
+    for (const PaymentTransfer& t : o.transfers)
+        out << t.posNr << '\t' << oneLine(t.cdtrName) << '\t' << oneLine(t.cdtrIban) << '\t'
+            << t.amount.toFixed(2) << '\n';
     out << "Anzahl " << o.count << "\tKontroll-Summe " << o.controlSum.toFixed(2) << '\n';
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "payments/PaymentMessage.h"
 
+#include "core/Iban.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/PaymentQueries.h"
@@ -64,7 +65,7 @@ PaymentOrderData loadPaymentOrder(int orderId) {
     o.executionDate = hs("AUSFUHRTMPDATUM");
     o.debtorName = hs("ZAHLUNGSPFLICHTIGER");
     o.iban = hs("IBAN");
-    o.bic = hs("BIC");
+    o.bic = bicCompact(hs("BIC"));
     o.gebucht = hs("GEBUCHT");
     QSqlQuery d = paymentsql::readTransfers(orderId);
     const QSqlRecord rec = d.record();
@@ -314,10 +315,7 @@ QByteArray writePaymentMessage(const PaymentOrderData& o, PaymentFormat format, 
         xmlTextWriterWriteString(w, BAD_CAST amountText(t.amount).toUtf8().constData());
         x.end();
         x.end();
-        x.start("UltmtDbtr");
-        x.text("Nm", t.udName, nameLen);
-        address(t.udStreet, t.udStreetNr, t.udPostcode, t.udTown, t.udCountry);
-        x.end();
+        // No ultimate debtor: that is a party paying on the debtor's behalf, never the payee.
         x.start("Cdtr");
         x.text("Nm", v[0], nameLen, true);
         address(v[1], v[2], v[3], v[4], v[5]);

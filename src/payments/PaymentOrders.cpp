@@ -41,14 +41,14 @@ std::vector<DebitAccount> companyDebitAccounts() {
     a.payer = payer;
     a.holder = text(c, "NAME1");
     a.iban = ibanCompact(text(c, "IBAN"));
-    a.bic = text(c, "SWIFTCODE");
+    a.bic = bicCompact(text(c, "SWIFTCODE"));
     out.push_back(a);
     if (!text(c, "IBAN2").isEmpty()) {
         DebitAccount b = a;
         b.hausbank = 2;
         b.listText = bank + QStringLiteral(" (2. Konto)");
         b.iban = ibanCompact(text(c, "IBAN2"));
-        b.bic = text(c, "SWIFTCODE2");
+        b.bic = bicCompact(text(c, "SWIFTCODE2"));
         out.push_back(b);
     }
     return out;
@@ -108,6 +108,9 @@ QString refusalMessage(TransferRefusal r) {
     case TransferRefusal::BadIban:
         return QStringLiteral("Einfügen nicht möglich, die IBAN des Mitarbeiters ist ungültig (Prüfziffer "
                               "falsch)!");
+    case TransferRefusal::QrIban:
+        return QStringLiteral("Einfügen nicht möglich, die IBAN des Mitarbeiters ist eine QR-IBAN! Für "
+                              "Lohnzahlungen braucht es die normale IBAN des Kontos.");
     case TransferRefusal::NotPositive:
         return QStringLiteral("Einfügen nicht möglich, der Auszahlungsbetrag ist nicht positiv!");
     default:
@@ -126,6 +129,8 @@ TransferRefusal checkTransfer(RecordSet* e, const MonthKey& month) {
         return TransferRefusal::NotClosed;
     if (!ibanChecksumValid(iban))
         return TransferRefusal::BadIban;
+    if (isQrIban(iban))
+        return TransferRefusal::QrIban;
     const Decimal sum = e->fieldByName(month.sumColumn).asDecimal();
     if (sum.isZero() || sum.isNegative())
         return TransferRefusal::NotPositive;
@@ -133,7 +138,39 @@ TransferRefusal checkTransfer(RecordSet* e, const MonthKey& month) {
 }
 
 int transfersAlreadyInOrder(int orderId, RecordSet* e, const MonthKey& month) {
-    return paymentsql::transfersOfMonth(orderId, ibanCompact(employmentText(e, "MITIBAN")), month.name);
+    return paymentsql::transfersOfMonth(orderId, e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt(),
+                                        ibanCompact(employmentText(e, "MITIBAN")), month.name);
+}
+
+paymentsql::OrderRef monthInOtherOrder(int exceptOrderId, RecordSet* e, const MonthKey& month) {
+    return paymentsql::orderPayingMonth(exceptOrderId,
+                                        e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt(), month.name);
+}
+
+QString debitAccountProblem(const QString& iban, const QString& bic) {
+    const QString where = QStringLiteral(", bitte in \"Firma bearbeiten\" korrigieren!");
+    if (ibanCompact(iban).isEmpty())
+        return QStringLiteral("Die IBAN der Firma fehlt") + where;
+    if (!ibanChecksumValid(iban))
+        return QStringLiteral("Die IBAN der Firma (%1) ist ungültig (Prüfziffer falsch)")
+                   .arg(ibanCompact(iban)) +
+               where;
+    if (bicCompact(bic).isEmpty())
+        return QStringLiteral("Der BIC der Firma fehlt") + where;
+    if (!bicValid(bic))
+        return QStringLiteral("Der BIC der Firma (%1) ist ungültig: 8 oder 11 Zeichen (Bank, Land, Ort, "
+                              "Filiale)")
+                   .arg(bicCompact(bic)) +
+               where;
+    return QString();
+}
+
+QString previousVersionWarning(PaymentFormat format, const QDate& today) {
+    const QDate end(kV03EndYear, kV03EndMonth, kV03EndDay);
+    if (format != PaymentFormat::V03 || today <= end)
+        return QString();
+    return QStringLiteral("Warnung: pain.001.001.03 wird von den Banken seit dem %1 nicht mehr angenommen.")
+        .arg(end.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void appendTransfer(TDBModule* db, RecordSet* e, const MonthKey& month) {
@@ -144,6 +181,7 @@ void appendTransfer(TDBModule* db, RecordSet* e, const MonthKey& month) {
     setField(d, "MONAT", month.name);
     // New transfers go behind the numbered ones.
     setField(d, "DSINC", paymentsql::nextSequence(orderId));
+    setField(d, "ANSTELLUNGID", e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt());
     const QString name = employmentText(e, "MITNAME1"), street = employmentText(e, "MITSTRASSE"),
                   nr = employmentText(e, "MITSTRASSENR"), plz = employmentText(e, "MITPLZ"),
                   ort = employmentText(e, "MITORT");
@@ -208,6 +246,7 @@ PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime
     PaymentFile f;
     const PaymentOrderData order = loadPaymentOrder(orderId);
     QByteArray xml = writePaymentMessage(order, format, &f.notes, now);
+    f.msgId = paymentMessageId(order, format, now);
     xml.replace("\r\n", "\n");
     xml.replace('\n', "\r\n");
     f.text = QByteArray("\xEF\xBB\xBF") + xml;

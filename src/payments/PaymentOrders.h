@@ -5,6 +5,7 @@
 
 #include "core/Decimal.h"
 #include "core/MonthKeys.h"
+#include "db/PaymentQueries.h"
 #include "payments/PaymentMessage.h"
 #include "payments/XmlValidate.h"
 
@@ -39,15 +40,29 @@ void setOrderDate(RecordSet* order, const QDate& d, const QTime& now);
 void setExecutionDate(RecordSet* order, const QDate& d);
 
 // Why an employment's month cannot be paid; None when it can.
-enum class TransferRefusal { None, NoPayroll, NotClosed, NoIban, BadIban, NotPositive };
+enum class TransferRefusal { None, NoPayroll, NotClosed, NoIban, BadIban, QrIban, NotPositive };
 // The user message of a refusal (empty for None and NoPayroll, which inserts nothing silently).
 QString refusalMessage(TransferRefusal r);
 // employment: current row of the employment set joined with the employee.
 TransferRefusal checkTransfer(RecordSet* employment, const MonthKey& month);
 // Appends and posts one transfer of the current order with the month sum and the creditor data.
 void appendTransfer(TDBModule* db, RecordSet* employment, const MonthKey& month);
-// Number of transfers of the current order for this employee's IBAN and month.
+// Number of transfers of the current order for this employment and month.
 int transfersAlreadyInOrder(int orderId, RecordSet* employment, const MonthKey& month);
+// The latest other order (open or closed) that already pays this employment's month; id 0 if none.
+paymentsql::OrderRef monthInOtherOrder(int exceptOrderId, RecordSet* employment, const MonthKey& month);
+
+// Why a debit account cannot go into a payment file (empty when it can): IBAN missing or with a
+// wrong check digit, BIC missing or malformed (the BIC is taken in upper case without blanks).
+QString debitAccountProblem(const QString& iban, const QString& bic);
+// An execution date the bank no longer takes.
+inline bool executionDateInPast(const QDate& d) {
+    return d.isValid() && d < QDate::currentDate();
+}
+// Banks stopped taking the previous version on this day.
+inline constexpr int kV03EndYear = 2026, kV03EndMonth = 11, kV03EndDay = 20;
+// The warning for the previous version once banks no longer take it (empty before that day).
+QString previousVersionWarning(PaymentFormat format, const QDate& today = QDate::currentDate());
 
 // Position numbering, control sum and count of the current order; reopens its transfers in
 // position order and posts the header. Returns the control sum.
@@ -60,6 +75,7 @@ struct PaymentFile {
     QStringList notes; // values cut or cleaned to fit the schema
     XmlValidation check;
     bool parsed = false;
+    QString msgId; // the message id written into the file
 };
 // Writes "Transfer.txt" into the data root (UTF-8 with byte-order mark, CR LF).
 PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime& now);

@@ -434,6 +434,13 @@ void TZahlAuftragDetailForm::Add1BitBtnClick() {
     if (transfersAlreadyInOrder(orderId(), e, *m) > 0 &&
         !ask(QStringLiteral("Diese Abrechnung ist bereits im Auftrag, trotzdem einfügen?"), false))
         return;
+    const paymentsql::OrderRef paid = monthInOtherOrder(orderId(), e, *m);
+    if (paid.id != 0 &&
+        !ask(QStringLiteral("Diese Abrechnung ist bereits im Zahlungsauftrag vom %1, trotzdem "
+                            "einfügen?")
+                 .arg(paid.date.toString(QStringLiteral("dd.MM.yyyy"))),
+             false))
+        return;
     if (!applyChange(kFehlerZahl, {d->FDZahlDetailQuery}, [&] { appendTransfer(d, e, *m); }))
         return;
     ActivEditor = 1;
@@ -488,6 +495,20 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
         info(QStringLiteral("Keine Daten vorhanden!"));
         return;
     }
+    RecordSet* h = d->FDZahlAuftragQuery;
+    const QString problem = debitAccountProblem(h->fieldByName(QStringLiteral("IBAN")).asString(),
+                                                h->fieldByName(QStringLiteral("BIC")).asString());
+    if (!problem.isEmpty()) {
+        info(problem);
+        return;
+    }
+    const QDate execution = h->fieldByName(QStringLiteral("AUSFUHRDATUM")).asDate();
+    if (executionDateInPast(execution) &&
+        !ask(QStringLiteral("Das Valuta-Datum %1 liegt vor dem heutigen Tag, die Bank führt den Auftrag so "
+                            "nicht aus. Trotzdem fortfahren?")
+                 .arg(execution.toString(QStringLiteral("dd.MM.yyyy"))),
+             false))
+        return;
     const QString year = ctx().state ? ctx().state->openYear : QString();
     const QString folder = d->Stammverzeichnis + QStringLiteral("Data_") + year;
     const QString proposed =
@@ -519,7 +540,8 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
         dialogs().chooseSaveFile(this, QStringLiteral("Save XML file"), QDir(folder).filePath(proposed),
                                  QStringLiteral("XML files (*.xml);;All files (*)"));
     if (!path.isEmpty()) {
-        if (QFileInfo(path).suffix().isEmpty())
+        // The proposed name ends in the year, which is no suffix of a payment file.
+        if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
             path += QStringLiteral(".xml");
         QString error;
         if (!writePrivateFile(path, file.xml, &error))
@@ -527,10 +549,13 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
     }
     if (!ask(QStringLiteral("Möchten Sie diesen Zahl-Auftrag abschliessen?")))
         return;
-    RecordSet* h = d->FDZahlAuftragQuery;
-    const bool ok = applyChange(kChangeFailed, {h}, [h] {
+    const QString msgId = file.msgId;
+    const bool ok = applyChange(kChangeFailed, {h}, [h, &msgId] {
         h->edit();
         h->fieldByName(QStringLiteral("GEBUCHT")).setString(QStringLiteral("0"));
+        // The file the clerk saved is the order's; none is due from an earlier run any more.
+        h->fieldByName(QStringLiteral("MSGID")).setString(msgId);
+        h->fieldByName(QStringLiteral("DATEI")).clear();
         h->post();
     });
     if (!ok)

@@ -44,6 +44,8 @@ const QString kOeffnen =
 const QString kFehlerAbzug =
     QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!");
 const QString kKeineAbrechnung = QStringLiteral("Keine Monatsabrechnung aktiv!");
+// The kind of the hours line taken from time recording, so it is taken once.
+const QString kFromTimeRecording = QStringLiteral("Zeiterfassung");
 
 TDBModule* db() {
     return DBModule();
@@ -718,7 +720,20 @@ void TLohnDetailForm::edStundenChange() {
         edStunden->setText(QStringLiteral("0"));
 }
 
-bool TLohnDetailForm::changeHours(bool insert, const Decimal& hours) {
+bool TLohnDetailForm::replaceHours(const Decimal& hours) {
+    TDBModule* d = db();
+    Dataset* h = d->FDLohnStundenQuery;
+    return applyChange(kChangeFailed, {d->FDLohnBasisQuery, h}, [&] {
+        h->edit();
+        h->fieldByName(QStringLiteral("STUNDEN")).setDecimal(hours);
+        h->post();
+        PayrollComputation c(d);
+        c.hoursWage(false);
+        Sum = c.Sum;
+    });
+}
+
+bool TLohnDetailForm::changeHours(bool insert, const Decimal& hours, const QString& art) {
     TDBModule* d = db();
     Dataset* h = d->FDLohnStundenQuery;
     return applyChange(kChangeFailed, {d->FDLohnBasisQuery, h}, [&] {
@@ -727,6 +742,8 @@ bool TLohnDetailForm::changeHours(bool insert, const Decimal& hours) {
                 d->FDLohnBasisQuery->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).displayText();
             h->append();
             h->fieldByName(QStringLiteral("STUNDEN")).setDecimal(hours);
+            if (!art.isEmpty())
+                h->fieldByName(QStringLiteral("ART")).setString(art);
             h->fieldByName(QStringLiteral("BEMERKUNGEN"))
                 .setString(QStringLiteral("à ") + rate + QStringLiteral(" CHF"));
             h->post();
@@ -767,7 +784,7 @@ void TLohnDetailForm::StdInsertBitBtnClick() {
         edStunden->setFocus();
         return;
     }
-    changeHours(true, *hours);
+    changeHours(true, *hours, m_hoursArt);
     CalcBitBtnClick();
     edStunden->setText(QStringLiteral("0"));
 }
@@ -824,8 +841,30 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         info(QStringLiteral("Keine Stunden in der Zeiterfassung!"));
         return;
     }
-    edStunden->setText(Decimal::fromVariant(sum).toString());
+    const Decimal recorded = Decimal::fromVariant(sum);
+    Dataset* h = d->FDLohnStundenQuery;
+    // Pressed a second time: the line taken before is replaced on request, never added once more.
+    if (h->isActive() && h->locate(QStringLiteral("ART"), kFromTimeRecording)) {
+        if (monthClosed()) {
+            info(QStringLiteral("Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!"));
+            return;
+        }
+        const QString before = h->fieldByName(QStringLiteral("STUNDEN")).asDecimal().toFixed(2);
+        if (!ask(QStringLiteral("Die Stunden der Zeiterfassung (%1) sind in dieser Abrechnung bereits "
+                                "eingefügt. Durch die aktuellen Stunden der Zeiterfassung (%2) ersetzen?")
+                     .arg(before, recorded.toFixed(2)),
+                 false))
+            return;
+        if (!replaceHours(recorded))
+            return;
+        CalcBitBtnClick();
+        info(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"));
+        return;
+    }
+    edStunden->setText(recorded.toString());
+    m_hoursArt = kFromTimeRecording;
     StdInsertBitBtnClick();
+    m_hoursArt.clear();
     info(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"));
 }
 

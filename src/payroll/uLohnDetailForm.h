@@ -111,8 +111,12 @@ private:
     bool hasMonth() const;
     bool monthlyWage() const;
     bool hoursOpen() const;
-    // Inserts or deletes an hours line and reprices the month in one transaction.
-    bool changeHours(bool insert, const Decimal& hours);
+    // Inserts (of kind art, the default kind when empty) or deletes an hours line and reprices the
+    // month in one transaction.
+    bool changeHours(bool insert, const Decimal& hours, const QString& art = QString());
+    // Sets the hours of the current hours line and reprices the month in one transaction.
+    bool replaceHours(const Decimal& hours);
+    QString m_hoursArt; // kind of the line StdInsertBitBtnClick inserts (empty: typed hours)
     QWidget* buildMonthsTab();
     QWidget* buildHoursTab();
     QWidget* buildLinesTab();

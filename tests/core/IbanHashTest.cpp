@@ -24,6 +24,31 @@ TEST(Iban, ChecksumMod97) {
     }
 }
 
+TEST(Iban, QrIbanOnlyInSwissAndLiechtensteinIbans) {
+    const struct {
+        const char* iban;
+        bool qr;
+    } cases[] = {
+        {"CH33 3000 0011 6238 5295 7", true},
+        {"ch3331999011623852957", true},
+        {"LI21 3000 0000 0000 0000 0", true},
+        {"CH25 2999 9011 6238 5295 7", false},
+        {"CH28 3200 0011 6238 5295 7", false},
+        {"DE22 3002 0044 0532 0130 00", false}, // a German bank code, not an institution id
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lp::isQrIban(QString::fromLatin1(c.iban)), c.qr) << c.iban;
+}
+
+TEST(Bic, UpperCasedAndCheckedForItsShape) {
+    EXPECT_EQ(lp::bicCompact(" zkbk chzz 80a "), "ZKBKCHZZ80A");
+    for (const char* good : {"ZKBKCHZZ80A", "zkbkchzz", "UBSW CH ZH 80A", "1234CHZZ"})
+        EXPECT_TRUE(lp::bicValid(QString::fromLatin1(good))) << good;
+    for (const char* bad :
+         {"", "ZKBKCHZZ8", "ZKBKCHZZ80", "ZKBK1HZZ", "NOT A BIC", "ZKBKCHZZ80AB", "ZKBKCHZ_"})
+        EXPECT_FALSE(lp::bicValid(QString::fromLatin1(bad))) << bad;
+}
+
 TEST(Hash, Sha1OfUtf8TextInUpperCaseHex) {
     EXPECT_EQ(lp::sha1HexUpper(""), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
     EXPECT_EQ(lp::sha1HexUpper("abc"), "A9993E364706816ABA3E25717850C26C9CD0D89D");

@@ -90,11 +90,13 @@ TEST(Datenbank, CreationScriptHasTheListedLines) {
 TEST(Datenbank, OldLayoutIsUpgradedWithDataKept) {
     test::TestEnv env;
     execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Muster')");
-    for (const char* sql : {"ALTER TABLE LOHNARTIKEL DROP FAVORITEN", "ALTER TABLE BASIS DROP LOHNINFO",
-                            "ALTER TABLE ANSTELLUNG DROP GRUNDLOHN", "ALTER TABLE BASIS DROP GRUNDLOHN",
-                            "ALTER TABLE BASIS DROP STDZULAGEN", "ALTER TABLE BASIS DROP MONATSABRECHNUNG",
-                            "ALTER TABLE BASIS DROP STDZUSCHLAGSUMME", "DROP TABLE LOHNZUSCHLAG",
-                            "DROP TABLE ZUSCHLAGVORLAGE", "DROP TABLE LAZIFFERN", "DROP TABLE APPSETTINGS"})
+    for (const char* sql :
+         {"ALTER TABLE LOHNARTIKEL DROP FAVORITEN", "ALTER TABLE BASIS DROP LOHNINFO",
+          "ALTER TABLE ANSTELLUNG DROP GRUNDLOHN", "ALTER TABLE BASIS DROP GRUNDLOHN",
+          "ALTER TABLE BASIS DROP STDZULAGEN", "ALTER TABLE BASIS DROP MONATSABRECHNUNG",
+          "ALTER TABLE BASIS DROP STDZUSCHLAGSUMME", "DROP TABLE LOHNZUSCHLAG", "DROP TABLE ZUSCHLAGVORLAGE",
+          "DROP TABLE LAZIFFERN", "DROP TABLE APPSETTINGS", "ALTER TABLE ZAHLAUFTRAG DROP MSGID",
+          "ALTER TABLE ZAHLAUFTRAG DROP DATEI", "ALTER TABLE ZAHLDETAIL DROP ANSTELLUNGID"})
         execSql(QString::fromLatin1(sql));
     env.db().disconnect();
 
@@ -106,6 +108,9 @@ TEST(Datenbank, OldLayoutIsUpgradedWithDataKept) {
     EXPECT_EQ(columnCount("ANSTELLUNG", "GRUNDLOHN"), 1);
     for (const char* f : {"GRUNDLOHN", "STDZULAGEN", "MONATSABRECHNUNG", "STDZUSCHLAGSUMME"})
         EXPECT_EQ(columnCount("BASIS", f), 1) << f;
+    for (const auto& [table, field] : {std::pair{"ZAHLAUFTRAG", "MSGID"}, std::pair{"ZAHLAUFTRAG", "DATEI"},
+                                       std::pair{"ZAHLDETAIL", "ANSTELLUNGID"}})
+        EXPECT_EQ(columnCount(table, field), 1) << table << "." << field;
     const QStringList tables = env.db().tableNames();
     for (const char* t : {"LOHNZUSCHLAG", "ZUSCHLAGVORLAGE", "LAZIFFERN", "APPSETTINGS"})
         EXPECT_TRUE(tables.contains(QLatin1String(t))) << t;

@@ -80,6 +80,42 @@ TEST(MonthRelease, ReleasesClosedMonthsRepairsEmptyOnesAndRefusesMonthsWithoutPa
     EXPECT_DOUBLE_EQ(stateOf(emp, QStringLiteral("JANSUMME")).toDouble(), 4711.0);
     EXPECT_EQ(stateOf(other, QStringLiteral("MRZ")).toInt(), 1);
 
+    // A month paid in a closed payment order is released only when the clerk confirms.
+    execSql(QStringLiteral("UPDATE ANSTELLUNG SET JAN = 0 WHERE ANSTELLUNG_ID = ?"), {emp});
+    execSql(QStringLiteral("INSERT INTO ZAHLAUFTRAG (ZAHLAUFTRAGDATUM, GEBUCHT) VALUES ('2026-02-25', '1')"));
+    const int order = scalarSql(QStringLiteral("SELECT MAX(ZAHLAUFTRAG_ID) FROM ZAHLAUFTRAG")).toInt();
+    execSql(
+        QStringLiteral("INSERT INTO ZAHLDETAIL (ZAHLAUFTRAGID, MONAT, ANSTELLUNGID) VALUES (?, 'JANUAR', ?)"),
+        {order, emp});
+    db.FDAnstellungQuery->refresh();
+    ASSERT_TRUE(db.FDAnstellungQuery->locate(QStringLiteral("ANSTELLUNG_ID"), emp));
+    const QString question = QStringLiteral("Diese Monatsabrechnung ist bereits im abgeschlossenen "
+                                            "Zahlungsauftrag vom 25.02.2026 bezahlt. Trotzdem "
+                                            "freigeben?");
+    form.MonatComboBox->setCurrentText(QStringLiteral("JAN"));
+    const struct {
+        const char* gebucht;
+        bool answer;
+        bool asked;
+        int state;
+    } paid[] = {
+        {"1", false, false, 1}, // an open order: released without a question
+        {"0", false, true, 0},  // closed order, No: stays closed
+        {"0", true, true, 1},   // Yes: released
+    };
+    for (const auto& c : paid) {
+        execSql(QStringLiteral("UPDATE ANSTELLUNG SET JAN = 0 WHERE ANSTELLUNG_ID = ?"), {emp});
+        execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET GEBUCHT = ?"), {QString::fromLatin1(c.gebucht)});
+        db.FDAnstellungQuery->refresh();
+        ASSERT_TRUE(db.FDAnstellungQuery->locate(QStringLiteral("ANSTELLUNG_ID"), emp));
+        p.env.dialogs().clear();
+        p.env.dialogs().answers = {c.answer};
+        form.StartBitBtn4Click();
+        EXPECT_EQ(p.env.dialogs().texts(), c.asked ? QStringList{question} : QStringList{}) << c.gebucht;
+        EXPECT_EQ(stateOf(emp, QStringLiteral("JAN")).toInt(), c.state) << c.gebucht << c.answer;
+        p.env.dialogs().answers.clear();
+    }
+
     // The payroll overview reaches the window through its launcher.
     registerMaintenance();
     ASSERT_TRUE(bool(launchers().openMonthRelease));

@@ -66,6 +66,12 @@ TEST(Company, SaveChecksRunInOrderAndStoreNothing) {
          "Bankverbindung 1 fehlerhaft. Dies ist eine QRIBAN Nummer. Verwenden Sie die normale IBAN Nummer!",
          nullptr, true},
         {"IBANDBEdit", "CH93 AB00 0011 6238 5295 7", kIbanNotANumber, "IBANDBEdit"},
+        {"IBANDBEdit", "CH94 0076 2011 6238 5295 7",
+         "IBAN von Bankverbindung 1 ist ungültig (Prüfziffer falsch), bitte überprüfen!", "IBANDBEdit"},
+        {"SWIFTDBEdit", "ZKBKCHZZ8",
+         "BIC (Swift) ist ungültig: 8 oder 11 Zeichen (Bank, Land, Ort, Filiale)!", "SWIFTDBEdit"},
+        {"SWIFTDBEdit", "ZKBK1HZZ", "BIC (Swift) ist ungültig: 8 oder 11 Zeichen (Bank, Land, Ort, Filiale)!",
+         "SWIFTDBEdit"},
         {"BuchHaltungDBEdit", empty, "Verantwortlicher der Lohnverwaltung braucht einen Eintrag!",
          "BuchHaltungDBEdit"},
         {"EMailBuchHaltDBEdit", empty, "Ungültige E-Mail Adresse!", "EMailBuchHaltDBEdit"},
@@ -104,7 +110,8 @@ TEST(Company, IbanLengthAndQrRangeDecideWhetherItIsStored) {
         {"CH93 0076 2011 6238 5295 7", true}, // 26 characters with blanks
         {"CH9300762011623852957", false},     // the same, 21 without blanks
         {"CH93 3000 0011 6238 5295 7", false}, {"CH93 3199 9011 6238 5295 7", false},
-        {"CH93 2999 9011 6238 5295 7", true},  {"CH93 3200 0011 6238 5295 7", true},
+        {"CH25 2999 9011 6238 5295 7", true},  {"CH28 3200 0011 6238 5295 7", true},
+        {"CH93 2999 9011 6238 5295 7", false}, // wrong check digits
     };
     for (const IbanCase& c : cases) {
         SCOPED_TRACE(c.iban.toStdString());
@@ -124,6 +131,16 @@ TEST(Company, IbanLengthAndQrRangeDecideWhetherItIsStored) {
             EXPECT_NE(inDb, c.iban);
     }
     EXPECT_EQ(countRows("MANDANTTBL"), 1);
+}
+
+TEST(Company, BicIsStoredInUpperCaseWithoutBlanks) {
+    TestEnv env;
+    TMandantForm f;
+    fillCompany(f);
+    typeInto(&f, "SWIFTDBEdit", "zkbk chzz 80a");
+    f.SaveBitBtnClick();
+    EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
+    EXPECT_EQ(scalarSql("SELECT SWIFTCODE FROM MANDANTTBL").toString(), QStringLiteral("ZKBKCHZZ80A"));
 }
 
 TEST(Company, PayerNameComesFromName1OnlyWhenEmpty) {

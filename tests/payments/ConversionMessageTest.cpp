@@ -119,11 +119,10 @@ TEST(PaymentMessage, IdentifiersAndConvertedValues) {
     EXPECT_EQ(element(v03, QStringLiteral("BIC")), QStringLiteral("UBSWCHZH80A"));
     EXPECT_EQ(element(v03, QStringLiteral("CtrlSum")), QStringLiteral("10957.45"));
     EXPECT_TRUE(v03.contains("<InstdAmt Ccy=\"CHF\">5016.46</InstdAmt>"));
-    // Creditor values are converted; the ultimate debtor's are written as stored, escaped.
+    // Creditor values are converted; the payee is never named as ultimate debtor.
     EXPECT_EQ(element(v03, QStringLiteral("Nm"), 2), QStringLiteral("Muster + Co AG")); // Dbtr
     EXPECT_TRUE(v03.contains("<Nm>Jörg Müller + Söhne .Bau. .Zürich.</Nm>"));
-    EXPECT_TRUE(v03.contains("<Nm>Jörg Müller &amp; Söhne &lt;Bau&gt; &quot;Zürich&quot;</Nm>"))
-        << v03.constData();
+    EXPECT_FALSE(v03.contains("UltmtDbtr")) << v03.constData();
     EXPECT_TRUE(v03.contains("<TwnNm>UeSSLINGEN</TwnNm>"));
     EXPECT_TRUE(v03.contains("<Nm>TAVO-LOHN</Nm>") && v03.contains("<Othr>260.5000</Othr>"));
     EXPECT_TRUE(v03.contains("xmlns=\"http://www.six-interbank-clearing.com/de/pain.001.001.03.ch.02.xsd\""));
@@ -135,6 +134,7 @@ TEST(PaymentMessage, IdentifiersAndConvertedValues) {
     EXPECT_EQ(element(v09, QStringLiteral("Cd")), QStringLiteral("SALA"));
     EXPECT_TRUE(v09.contains("<ChanlTp>NAME</ChanlTp>") && v09.contains("<ChanlTp>VRSN</ChanlTp>"));
     EXPECT_TRUE(v09.contains("xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.09\""));
+    EXPECT_FALSE(v09.contains("UltmtDbtr"));
 }
 
 TEST(PaymentMessage, BatchBookingFollowsTheOrder) {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lp;
@@ -220,6 +221,8 @@ TEST(OrderWindow, PaymentFileOfBothVersionsIsValidatedSavedAndClosesTheOrder) {
         f.FormatComboBoxChange();
         EXPECT_EQ(db.env.config().value("PaymentFormat"), QString::fromLatin1(version));
         f.NeuBitBtnClick();
+        // The second version pays the months of the first order once more, confirmed.
+        d.answers = {true, true};
         insert(f, db.env, QStringLiteral("Anna Muster"));
         insert(f, db.env, QStringLiteral("Jörg Müller & Söhne"));
         f.SaveBitBtnClick();
@@ -255,26 +258,130 @@ TEST(OrderWindow, PaymentFileOfBothVersionsIsValidatedSavedAndClosesTheOrder) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLAUFTRAG WHERE GEBUCHT = '0'"), 2);
 }
 
-TEST(OrderWindow, ValidationFailureSavesNothingAndLeavesTheOrderOpen) {
+TEST(OrderWindow, BadBankDataOrFailedValidationSavesNothingAndLeavesTheOrderOpen) {
+    QTemporaryDir brokenSchemas;
+    {
+        // A schema of another namespace: every payment file fails its validation.
+        QFile f(brokenSchemas.filePath(paymentSchemaFile(PaymentFormat::V09)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:x\">"
+                "<xs:element name=\"X\"/></xs:schema>");
+    }
+    struct Case {
+        const char* iban;
+        const char* bic;
+        bool brokenSchema;
+        QString message; // start of the one message after the button
+    } cases[] = {
+        {"CH93 0076 2011 6238 5295 7", "NOT A BIC", false,
+         "Der BIC der Firma (NOTABIC) ist ungültig: 8 oder 11 Zeichen (Bank, Land, Ort, Filiale), bitte in "
+         "\"Firma bearbeiten\" korrigieren!"},
+        {"CH94 0076 2011 6238 5295 7", "ZKBKCHZZ80A", false,
+         "Die IBAN der Firma (CH9400762011623852957) ist ungültig (Prüfziffer falsch), bitte in \"Firma "
+         "bearbeiten\" korrigieren!"},
+        {"CH93 0076 2011 6238 5295 7", "", false, "Der BIC der Firma fehlt"},
+        {"CH93 0076 2011 6238 5295 7", "ZKBKCHZZ80A", true, "XML Validierungsfehler!\r\nFehlercode:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        PaymentDb db;
+        db.standardStaff();
+        execSql(QStringLiteral("UPDATE MANDANTTBL SET IBAN = ?, SWIFTCODE = ?"),
+                {QString::fromLatin1(c.iban), QString::fromLatin1(c.bic)});
+        if (c.brokenSchema)
+            db.env.db().FVerzeichnis = brokenSchemas.path() + '/';
+        auto& d = db.env.dialogs();
+        TZahlAuftragDetailForm f;
+        f.NeuBitBtnClick();
+        insert(f, db.env, QStringLiteral("Anna Muster"));
+        f.SaveBitBtnClick();
+        d.clear();
+        d.answers = {true, true};
+        d.saveFiles = {db.env.dataRoot() + "never.xml"};
+        f.XMLBitBtnClick();
+        ASSERT_FALSE(d.messages.empty());
+        EXPECT_TRUE(d.last().startsWith(c.message)) << d.last().toStdString();
+        EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "never.xml"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLAUFTRAG WHERE GEBUCHT = '1'"), 1);
+        EXPECT_TRUE(f.orderLoaded());
+    }
+}
+
+TEST(OrderWindow, PastExecutionDateIsQuestionedAndTheFileGetsItsSuffixAndMessageId) {
     PaymentDb db;
     db.standardStaff();
-    // A company BIC that no schema accepts.
-    execSql(QStringLiteral("UPDATE MANDANTTBL SET SWIFTCODE = 'NOT A BIC'"));
     auto& d = db.env.dialogs();
     TZahlAuftragDetailForm f;
+    f.ValutaCalendar1->setDate(QDate::currentDate().addDays(-1));
     f.NeuBitBtnClick();
     insert(f, db.env, QStringLiteral("Anna Muster"));
     f.SaveBitBtnClick();
+    const QString question =
+        QStringLiteral(
+            "Das Valuta-Datum %1 liegt vor dem heutigen Tag, die Bank führt den Auftrag so nicht aus. "
+            "Trotzdem fortfahren?")
+            .arg(QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
     d.clear();
-    d.answers = {true, true};
-    d.saveFiles = {db.env.dataRoot() + "never.xml"};
+    d.answers = {false};
     f.XMLBitBtnClick();
-    ASSERT_EQ(d.messages.size(), 2u);
-    EXPECT_TRUE(d.last().startsWith(QStringLiteral("XML Validierungsfehler!\r\nFehlercode:")));
-    EXPECT_TRUE(d.last().contains(QStringLiteral("\r\nFehlergrund:")));
-    EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "never.xml"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLAUFTRAG WHERE GEBUCHT = '1'"), 1);
-    EXPECT_TRUE(f.orderLoaded());
+    EXPECT_EQ(d.texts(), QStringList{question});
+    EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "Transfer.txt"));
+
+    // Yes goes on; the proposed name (ending in the year) gets ".xml".
+    const QString chosen =
+        db.env.dataRoot() + "pain.001_" + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    d.clear();
+    d.answers = {true, true, true};
+    d.saveFiles = {chosen};
+    f.XMLBitBtnClick();
+    EXPECT_EQ(d.texts(), (QStringList{question, kDateQuestion, kCloseQuestion}));
+    const QByteArray xml = readAll(chosen + ".xml");
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_FALSE(QFile::exists(chosen));
+    const QString msgId = scalarSql("SELECT MSGID FROM ZAHLAUFTRAG").toString().trimmed();
+    EXPECT_TRUE(msgId.startsWith(QStringLiteral("SMG-1-")));
+    EXPECT_TRUE(xml.contains(("<MsgId>" + msgId + "</MsgId>").toUtf8()));
+}
+
+TEST(OrderWindow, MonthInAnotherOrderIsInsertedOnlyWhenConfirmed) {
+    PaymentDb db;
+    db.standardStaff();
+    auto& d = db.env.dialogs();
+    int first = 0;
+    {
+        TZahlAuftragDetailForm f;
+        f.NeuBitBtnClick();
+        first = db.env.db().FDZahlAuftragQuery->fieldByName("ZAHLAUFTRAG_ID").asInt();
+        insert(f, db.env, QStringLiteral("Anna Muster"));
+        f.SaveBitBtnClick();
+    }
+    // The first order is dated on the first of March.
+    execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET ZAHLAUFTRAGDATUM = ?"), {QDate(2026, 3, 1)});
+    const QString question =
+        QStringLiteral("Diese Abrechnung ist bereits im Zahlungsauftrag vom 01.03.2026, trotzdem einfügen?");
+    for (const char* gebucht : {"1", "0"}) { // open, then closed
+        SCOPED_TRACE(gebucht);
+        execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET GEBUCHT = ? WHERE ZAHLAUFTRAG_ID = ?"),
+                {QString::fromLatin1(gebucht), first});
+        TZahlAuftragDetailForm f;
+        f.NeuBitBtnClick();
+        const int second = db.env.db().FDZahlAuftragQuery->fieldByName("ZAHLAUFTRAG_ID").asInt();
+        d.clear();
+        d.answers = {false};
+        insert(f, db.env, QStringLiteral("Anna Muster"));
+        EXPECT_EQ(d.texts(), QStringList{question});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?", {second}), 0);
+        // Another employee's January is not in any order: no question.
+        d.clear();
+        insert(f, db.env, QStringLiteral("Clara Zeller"));
+        EXPECT_TRUE(d.messages.empty()) << d.last().toStdString();
+        d.answers = {true};
+        insert(f, db.env, QStringLiteral("Anna Muster"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?", {second}), 2);
+        f.AbortBitBtnClick();
+        execSql(QStringLiteral("DELETE FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?"), {second});
+        execSql(QStringLiteral("DELETE FROM ZAHLAUFTRAG WHERE ZAHLAUFTRAG_ID = ?"), {second});
+    }
 }
 
 TEST(OrderList, ReopenLoadAndDeleteWithTransfers) {

@@ -73,11 +73,12 @@ struct PaymentDb {
         int exitCode = -1;
         QString out, err;
     };
+    QString programDir; // the program folder of the command; the build's when empty
     Run runCommand(const QStringList& args) {
         env.db().disconnect();
         QProcess p;
         QStringList all{QStringLiteral("--data-root"), env.dataRoot(), QStringLiteral("--program-dir"),
-                        env.programDir()};
+                        programDir.isEmpty() ? env.programDir() : programDir};
         all << args;
         p.start(QStringLiteral(LP_BINARY), all);
         p.waitForFinished(180000);

@@ -411,3 +411,54 @@ TEST_F(PayrollWindow, BaseRateChangeWithoutSupplementsRepricesTheHours) {
         Decimal::fromVariant(scalarSql(QStringLiteral("SELECT LOHN FROM STUNDEN WHERE BASISID = ?"), {b})),
         dec("320"));
 }
+
+TEST_F(PayrollWindow, HoursFromTimeRecordingAreTakenOnceAndReplacedOnlyWhenConfirmed) {
+    const int a =
+        p.addEmployment(p.addEmployee(QStringLiteral("Zeit")), QStringLiteral("Stundenlohn"), "0", "30");
+    takeOver(a);
+    createMonth(QStringLiteral("MAI"));
+    const int b = basisId();
+    const int year = p.env.state().openYear.toInt();
+    auto record = [&](int day, const char* hours) {
+        execSql(
+            QStringLiteral("INSERT INTO ANSTELLUNGDETAIL (ANSTELLUNGDETAILID, YAER, MONAT, DATUM, STUNDEN) "
+                           "VALUES (?, ?, 5, ?, ?)"),
+            {a, p.env.state().openYear, QDate(year, 5, day), dec(hours).toVariant()});
+    };
+    auto hours = [&] {
+        return Decimal::fromVariant(
+            scalarSql(QStringLiteral("SELECT SUM(STUNDEN) FROM STUNDEN WHERE BASISID = ?"), {b}));
+    };
+    auto lines = [&] {
+        return scalarSql(QStringLiteral("SELECT COUNT(*) FROM STUNDEN WHERE BASISID = ?"), {b}).toInt();
+    };
+    record(4, "8");
+    record(5, "34.1");
+    // A typed line stays beside the one from time recording.
+    w->edStunden->setText(QStringLiteral("2"));
+    w->StdInsertBitBtnClick();
+    w->StdZeitBitBtnClick();
+    EXPECT_EQ(hours(), dec("44.10"));
+
+    // Pressed again: asked, and No adds nothing.
+    const QString question =
+        QStringLiteral("Die Stunden der Zeiterfassung (%1) sind in dieser Abrechnung bereits "
+                       "eingefügt. Durch die aktuellen Stunden der Zeiterfassung (%2) ersetzen?");
+    dlg().clear();
+    dlg().answers = {false};
+    w->StdZeitBitBtnClick();
+    EXPECT_EQ(dlg().texts(), QStringList{question.arg(QStringLiteral("42.10"), QStringLiteral("42.10"))});
+    EXPECT_EQ(hours(), dec("44.10"));
+    EXPECT_EQ(lines(), 2);
+
+    // A day recorded since; Yes replaces the line and reprices the month.
+    record(6, "1.5");
+    dlg().clear();
+    dlg().answers = {true};
+    w->StdZeitBitBtnClick();
+    EXPECT_EQ(dlg().texts().first(), question.arg(QStringLiteral("42.10"), QStringLiteral("43.60")));
+    EXPECT_EQ(hours(), dec("45.60"));
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), dec("1368.00"));
+    EXPECT_EQ(w->pStunden->text(), QStringLiteral("45.60"));
+}
