@@ -10,7 +10,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -66,6 +69,8 @@ StartOptions parseOptions(const QStringList& args) {
             next(o.payExecutionDate);
             if (o.error.isEmpty() && !QDate::fromString(o.payExecutionDate, Qt::ISODate).isValid())
                 o.error = QStringLiteral("--execution-date braucht ein Datum JJJJ-MM-TT");
+        } else if (a == QLatin1String("--version")) {
+            o.version = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
         } else if (!a.startsWith(QLatin1String("-platform")) && a.startsWith(QLatin1String("--"))) {
@@ -79,7 +84,7 @@ StartOptions parseOptions(const QStringList& args) {
     if (o.dataRoot.isEmpty())
         o.dataRoot = QDir::homePath() + QStringLiteral("/FBMarolind");
     if (o.programDir.isEmpty())
-        o.programDir = QCoreApplication::applicationDirPath();
+        o.programDir = findProgramDir(QCoreApplication::applicationDirPath());
     o.dataRoot = QDir(o.dataRoot).absolutePath() + QLatin1Char('/');
     o.programDir = QDir(o.programDir).absolutePath() + QLatin1Char('/');
     return o;
@@ -91,6 +96,28 @@ QString usageText() {
                           "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
                           "[--execution-date YYYY-MM-DD]]\n"
                           "             [--backup FOLDER] [--restore ARCHIVE]\n");
+}
+
+QString findProgramDir(const QString& executableDir) {
+    // Every program folder holds the table scripts; this one is read at the first start.
+    const QString marker = QStringLiteral("MandantTbl.sql");
+    const QDir beside(executableDir);
+    if (beside.exists(marker))
+        return beside.absolutePath();
+    const QString shared = QDir::cleanPath(beside.absoluteFilePath(QStringLiteral("../share/lohnprogramm")));
+    if (QDir(shared).exists(marker))
+        return shared;
+    return beside.absolutePath();
+}
+
+bool installQtTranslations() {
+    static QTranslator translator;
+    if (!translator.isEmpty())
+        return true;
+    if (!translator.load(QLocale(QLocale::German, QLocale::Switzerland), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
 }
 
 SingleInstance::SingleInstance(const QString& dataRoot) {

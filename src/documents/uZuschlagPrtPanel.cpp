@@ -395,7 +395,7 @@ void TZuschlagPrtPanel::KeinBildBitBtnClick() {
 
 void TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick() {
     const QString path = dialogs().chooseOpenFile(this, QStringLiteral("Öffnen"), dataFolder(),
-                                                  QStringLiteral("Scalable Vector Graphics (*.svg)"));
+                                                  QStringLiteral("SVG-Grafikdatei (*.svg)"));
     if (path.isEmpty())
         return;
     const QByteArray data = readFile(path);
