@@ -395,7 +395,7 @@ void TZuschlagPrtPanel::KeinBildBitBtnClick() {
 
 void TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick() {
     const QString path = dialogs().chooseOpenFile(this, QStringLiteral("Öffnen"), dataFolder(),
-                                                  QStringLiteral("SVG-Grafikdatei (*.svg)"));
+                                                  QStringLiteral("Scalable Vector Graphics (*.svg)"));
     if (path.isEmpty())
         return;
     const QByteArray data = readFile(path);
