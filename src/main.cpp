@@ -39,18 +39,24 @@ int main(int argc, char** argv) {
         args.contains(QStringLiteral("--print-payslips")) ||
         args.contains(QStringLiteral("--print-year-documents")) ||
         args.contains(QStringLiteral("--pay-month")) || args.contains(QStringLiteral("--backup")) ||
-        args.contains(QStringLiteral("--restore")) || args.contains(QStringLiteral("--help"));
+        args.contains(QStringLiteral("--restore")) || args.contains(QStringLiteral("--help")) ||
+        args.contains(QStringLiteral("--version"));
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lohnprogramm"));
     // Calendars and date pickers speak Swiss German; number formats never depend on the locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
+    installQtTranslations();
     QTextStream out(stdout), err(stderr);
 
     const StartOptions opt = parseOptions(args);
     if (opt.help) {
         out << usageText();
+        return 0;
+    }
+    if (opt.version) {
+        out << "lohnprogramm " << kProgramVersion << '\n';
         return 0;
     }
     if (!opt.error.isEmpty()) {

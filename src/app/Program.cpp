@@ -10,7 +10,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -68,6 +71,8 @@ StartOptions parseOptions(const QStringList& args) {
                 o.error = QStringLiteral("--execution-date braucht ein Datum JJJJ-MM-TT");
         } else if (a == QLatin1String("--again")) {
             o.payAgain = true;
+        } else if (a == QLatin1String("--version")) {
+            o.version = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
         } else if (!a.startsWith(QLatin1String("-platform")) && a.startsWith(QLatin1String("--"))) {
@@ -81,7 +86,7 @@ StartOptions parseOptions(const QStringList& args) {
     if (o.dataRoot.isEmpty())
         o.dataRoot = QDir::homePath() + QStringLiteral("/FBMarolind");
     if (o.programDir.isEmpty())
-        o.programDir = QCoreApplication::applicationDirPath();
+        o.programDir = findProgramDir(QCoreApplication::applicationDirPath());
     o.dataRoot = QDir(o.dataRoot).absolutePath() + QLatin1Char('/');
     o.programDir = QDir(o.programDir).absolutePath() + QLatin1Char('/');
     return o;
@@ -93,6 +98,28 @@ QString usageText() {
                           "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
                           "[--execution-date YYYY-MM-DD] [--again]]\n"
                           "             [--backup FOLDER] [--restore ARCHIVE]\n");
+}
+
+QString findProgramDir(const QString& executableDir) {
+    // Every program folder holds the table scripts; this one is read at the first start.
+    const QString marker = QStringLiteral("MandantTbl.sql");
+    const QDir beside(executableDir);
+    if (beside.exists(marker))
+        return beside.absolutePath();
+    const QString shared = QDir::cleanPath(beside.absoluteFilePath(QStringLiteral("../share/lohnprogramm")));
+    if (QDir(shared).exists(marker))
+        return shared;
+    return beside.absolutePath();
+}
+
+bool installQtTranslations() {
+    static QTranslator translator;
+    if (!translator.isEmpty())
+        return true;
+    if (!translator.load(QLocale(QLocale::German, QLocale::Switzerland), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
 }
 
 SingleInstance::SingleInstance(const QString& dataRoot) {

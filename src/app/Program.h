@@ -11,7 +11,7 @@ namespace lp {
 
 struct StartOptions {
     QString dataRoot;   // --data-root DIR, else MAROLIND_DATA_ROOT, else $HOME/FBMarolind/
-    QString programDir; // --program-dir DIR, else the executable's folder
+    QString programDir; // --program-dir DIR, else found by findProgramDir
     bool initDatabase = false;
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
     bool printYearDocuments = false;
@@ -23,11 +23,20 @@ struct StartOptions {
     QString payExecutionDate; // --execution-date YYYY-MM-DD
     bool payAgain = false;    // --again: pay months already in another order
     bool help = false;
+    bool version = false; // --version
     QString error;
 };
 
 StartOptions parseOptions(const QStringList& args);
 QString usageText();
+
+// The program folder when none is given: beside the executable (a build tree), else
+// ../share/lohnprogramm relative to it (an installed program); the executable's folder when neither
+// holds the shipped files.
+QString findProgramDir(const QString& executableDir);
+
+// Installs Qt's own German texts (standard buttons, file dialogs); false when they are not installed.
+bool installQtTranslations();
 
 // Holds the lock that keeps a second instance out; released when the process ends.
 class SingleInstance {

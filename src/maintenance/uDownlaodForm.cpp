@@ -1,18 +1,20 @@
 #include "maintenance/uDownlaodForm.h"
 
 #include "app/uMasterForm.h"
+#include "core/Log.h"
+#include "core/PrivateFile.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
 #include "maintenance/QuietDatabase.h"
 #include "net/Ftp.h"
+#include "net/Signature.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
 #include "widgets/WindowLook.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QFile>
 #include <QHBoxLayout>
@@ -52,14 +54,14 @@ void openDownload(const QString& versionLine) {
     execModal(&form);
 }
 
-// SHA-256 of a file, read in pieces.
-QByteArray fileSha256(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result().toHex();
+// The detached signature "<name>.sig" published beside a file.
+bool fetchSignature(const FtpSettings& ftp, const QString& name, QByteArray* signature, QString* why) {
+    return Ftp::fetch(ftp, name + QStringLiteral(".sig"), signature, 4096, why) == FtpResult::Ok;
+}
+
+QString newerVersionNote(const ProgramState& st) {
+    return QStringLiteral("Neue Version ") + st.availableVersion + QStringLiteral(" ist vorhanden. ") +
+           QString::fromUtf8(kPackageUpdates);
 }
 
 } // namespace
@@ -76,7 +78,21 @@ FtpSettings updateServerSettings() {
     s.url = url;
     s.user = setting("FtpUser");
     s.password = setting("FtpPassword");
+    s.allowPlain = setting("UpdatePlainFtp") == QLatin1String("1");
+    s.caFile = setting("UpdateCaFile");
     return s;
+}
+
+QString updatePublicKeyFile() {
+    const QString configured = setting("UpdatePublicKey");
+    if (!configured.isEmpty())
+        return configured;
+    return (DBModule() ? DBModule()->FVerzeichnis : QString()) + QStringLiteral("Lohn_Update.pub");
+}
+
+bool installedAsPackage() {
+    // The package installs this file into its program folder; a build tree never has it.
+    return DBModule() && QFile::exists(DBModule()->FVerzeichnis + QStringLiteral("Paketinstallation.txt"));
 }
 
 QString installerName() {
@@ -86,15 +102,30 @@ QString installerName() {
 
 bool Updateverifizieren() {
     const FtpSettings ftp = updateServerSettings();
-    if (Ftp::probe(ftp) != FtpResult::Ok) {
+    QString why;
+    if (Ftp::probe(ftp, &why) != FtpResult::Ok) {
+        logfile::write(QStringLiteral("Update-Server nicht erreichbar: ") + why);
         info(QStringLiteral("Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!"));
         return false;
     }
     const QString root = dataRoot();
     const QString updateFile = root + QStringLiteral("Lohn_Update.txt");
     if (QFile::exists(updateFile)) {
-        QString why;
-        if (Ftp::download(ftp, QStringLiteral("Lohn_Update.txt"), updateFile, {}, &why) != FtpResult::Ok) {
+        const QString name = QStringLiteral("Lohn_Update.txt");
+        QByteArray text, signature;
+        if (Ftp::fetch(ftp, name, &text, 64 * 1024, &why) != FtpResult::Ok) {
+            dialogs().error(why);
+            return true;
+        }
+        // A version number without the maker's signature never reaches the data root: a forged one
+        // would offer downloads over and over.
+        if (!fetchSignature(ftp, name, &signature, &why) ||
+            !verifySignature(text, signature, updatePublicKeyFile(), &why)) {
+            logfile::write(QStringLiteral("Versionsdatei abgelehnt: ") + why);
+            dialogs().error(QString::fromUtf8(kUnsignedUpdate));
+            return false;
+        }
+        if (!writePrivateFile(updateFile, text, &why)) {
             dialogs().error(why);
             return true;
         }
@@ -117,12 +148,27 @@ void updateCheckAtStart() {
     // An empty published version means nothing is known to offer.
     if (st.availableVersion.isEmpty() || st.installedVersion == st.availableVersion)
         return;
+    if (installedAsPackage()) {
+        info(newerVersionNote(st));
+        return;
+    }
     if (dialogs().question(QStringLiteral("Neues Update ist vorhanden, installieren?")))
         openDownload(QStringLiteral("Aktuelle Version: ") + st.installedVersion +
                      QStringLiteral(" | Neue Update Version: ") + st.availableVersion);
 }
 
 void softwareUpdate() {
+    if (installedAsPackage()) {
+        // The check may still tell that a newer version exists; the package manager brings it.
+        bool newer = false;
+        if (TDatenbank::IsInternetConnected() && !updateServerSettings().url.isEmpty()) {
+            WaitCursor wait;
+            newer = Updateverifizieren() && !state().availableVersion.isEmpty() &&
+                    state().availableVersion != state().installedVersion;
+        }
+        info(newer ? newerVersionNote(state()) : QString::fromUtf8(kPackageUpdates));
+        return;
+    }
     if (!TDatenbank::IsInternetConnected())
         return;
     bool connected = false;
@@ -181,9 +227,13 @@ TDownlaodForm::TDownlaodForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TDownlaodForm::DownloadBitBtnClick() {
+    if (installedAsPackage()) {
+        info(QString::fromUtf8(kPackageUpdates));
+        return;
+    }
     const QString target = dataRoot() + installerName();
-    // The new installer arrives beside the old one and takes its place only once it is whole and,
-    // when the server publishes a hash, matches it.
+    // The new installer arrives beside the old one and takes its place only once it is whole and
+    // signed by the maker.
     const QString fresh = target + QStringLiteral(".neu");
     pProzent->setText(QStringLiteral("Download ist gestartet, bitte warten..."));
     ProgressBar1->setValue(0);
@@ -210,15 +260,14 @@ void TDownlaodForm::DownloadBitBtnClick() {
         return;
     }
     pProzent->setText(QStringLiteral("Download abgeschlossen!"));
-    QByteArray published;
-    const FtpResult h = Ftp::fetch(ftp, QStringLiteral("Lohn_Update.sha256"), &published, 4096, &why);
-    if (h != FtpResult::NotFound) {
-        const QByteArray expected = published.trimmed().split(' ').value(0).trimmed().toLower();
-        if (h != FtpResult::Ok || expected.isEmpty() || fileSha256(fresh) != expected) {
-            QFile::remove(fresh);
-            dialogs().error(QStringLiteral("Die heruntergeladene Datei ist beschädigt!"));
-            return;
-        }
+    QByteArray signature;
+    if (!fetchSignature(ftp, installerName(), &signature, &why) ||
+        !verifyFileSignature(fresh, signature, updatePublicKeyFile(), &why)) {
+        QFile::remove(fresh);
+        logfile::write(QStringLiteral("Installationsprogramm abgelehnt: ") + why);
+        pProzent->clear();
+        dialogs().error(QString::fromUtf8(kUnsignedUpdate));
+        return;
     }
     if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(fresh);

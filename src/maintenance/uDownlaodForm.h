@@ -1,6 +1,8 @@
 #pragma once
 // Software update: the version check against the update server and the download window that
-// fetches the installer, checks it against the published hash and starts it.
+// fetches the installer and starts it. Version file and installer are taken only with the maker's
+// signature; the transfer uses TLS unless the setting UpdatePlainFtp is 1. A program installed as a
+// package is updated by the system's package manager: no download.
 
 #include <QDialog>
 #include <functional>
@@ -14,13 +16,22 @@ namespace lp {
 
 struct FtpSettings;
 
-// Server, account and remote folder of the update server from the settings.
+// Server, account, remote folder and transport security of the update server from the settings.
 FtpSettings updateServerSettings();
 QString installerName(); // setting UpdateInstaller
+// The maker's public key: the setting UpdatePublicKey, else "Lohn_Update.pub" in the program folder.
+QString updatePublicKeyFile();
+// Whether the program folder is the one an installed package brought.
+bool installedAsPackage();
 
-// Version-file refresh. Returns whether the update server could be reached; shows
-// "Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!" when not, and a failed
-// version-file download with its reason.
+inline constexpr const char* kUnsignedUpdate =
+    "Das Update ist nicht vom Hersteller signiert und wird nicht installiert.";
+inline constexpr const char* kPackageUpdates =
+    "Das Lohnprogramm ist als Paket installiert; Updates kommen über die Paketverwaltung des Systems.";
+
+// Version-file refresh. Returns whether the update server could be reached and its version file (when
+// fetched) was signed; shows "Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!" when
+// not reached, a failed version-file download with its reason, and an unsigned one as unsigned.
 bool Updateverifizieren();
 // "Los geht's" step 1: offers a different published version.
 void updateCheckAtStart();

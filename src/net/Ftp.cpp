@@ -119,6 +119,15 @@ FtpResult run(const FtpSettings& s, const QString& remoteName, Sink& sink, QStri
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
+    const QByteArray caFile = QFile::encodeName(s.caFile);
+    if (!s.allowPlain) {
+        // AUTH TLS before USER: without TLS the server never sees the account.
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!s.caFile.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    }
     // Passive (no PORT), binary (no ASCII conversion).
     curl_easy_setopt(curl, CURLOPT_FTPPORT, nullptr);
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);

@@ -1,6 +1,8 @@
 #pragma once
 // FTP downloads through libcurl: passive mode, binary transfer, connect and read time-outs.
 // A download goes to a temporary file beside the target and replaces it only when complete.
+// TLS (explicit, certificate and host name verified) is required for login and every transfer
+// unless the caller allows plain FTP.
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +16,8 @@ struct FtpSettings {
     QString password;
     long connectTimeoutMs = 5000;
     long readTimeoutMs = 2000; // longest silence of the server before the transfer is given up
+    bool allowPlain = false;   // true: no TLS asked for (the password travels in clear)
+    QString caFile;            // certificates to trust in place of the system bundle; empty: the system's
 };
 
 enum class FtpResult { Ok, NoConnection, NotFound, Failed, Cancelled };

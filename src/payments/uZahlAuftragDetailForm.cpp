@@ -537,8 +537,8 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString path =
-        dialogs().chooseSaveFile(this, QStringLiteral("Save XML file"), QDir(folder).filePath(proposed),
-                                 QStringLiteral("XML files (*.xml);;All files (*)"));
+        dialogs().chooseSaveFile(this, QStringLiteral("XML-Datei speichern"), QDir(folder).filePath(proposed),
+                                 QStringLiteral("XML-Dateien (*.xml);;Alle Dateien (*)"));
     if (!path.isEmpty()) {
         // The proposed name ends in the year, which is no suffix of a payment file.
         if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))

@@ -5,15 +5,18 @@
 #include "maintenance/ContactPanel.h"
 #include "maintenance/QuietDatabase.h"
 #include "maintenance/uDownlaodForm.h"
+#include "net/Signature.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lp;
@@ -44,36 +47,92 @@ QByteArray installer(int size) {
     return b;
 }
 
+QByteArray runTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
+}
+
+// Key pairs made for the test run: the maker's and a stranger's. No private key is kept anywhere else.
+QTemporaryDir& keyDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+QString makerKey() {
+    return keyDir().filePath(QStringLiteral("maker.pem"));
+}
+QString strangerKey() {
+    return keyDir().filePath(QStringLiteral("stranger.pem"));
+}
+QString makerPublicKey() {
+    return keyDir().filePath(QStringLiteral("maker.pub"));
+}
+
+// The detached signature the maker's tool writes for data.
+QByteArray sign(const QByteArray& data, const QString& key) {
+    const QString file = keyDir().filePath(QStringLiteral("release.bin"));
+    writeFile(file, data);
+    QFile::remove(file + QStringLiteral(".sig"));
+    runTool(QStringLiteral(LP_SOURCE_DIR "/scripts/sign-release"), {file, key});
+    return readFile(file + QStringLiteral(".sig"));
+}
+
+const QString kInstaller = QStringLiteral("Tavo-Lohn_3.0.exe");
+const QString kVersionFile = QStringLiteral("Lohn_Update.txt");
+const QString kUnreachable =
+    QStringLiteral("Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!");
+
 class Update : public ::testing::Test {
 protected:
     test::TestEnv env{false};
     std::unique_ptr<test::FtpTestServer> server;
     QList<QUrl> opened;
     QString root() { return env.dataRoot(); }
-    QString target() { return root() + QStringLiteral("Tavo-Lohn_3.0.exe"); }
+    QString target() { return root() + kInstaller; }
 
-    void startServer(long rate = 0) {
-        server = std::make_unique<test::FtpTestServer>(rate);
+    static void SetUpTestSuite() {
+        if (QFile::exists(makerKey()))
+            return;
+        for (const QString& key : {makerKey(), strangerKey()})
+            runTool(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                                QStringLiteral("ed25519"), QStringLiteral("-out"), key});
+        runTool(QStringLiteral("openssl"),
+                {QStringLiteral("pkey"), QStringLiteral("-in"), makerKey(), QStringLiteral("-pubout"),
+                 QStringLiteral("-out"), makerPublicKey()});
+    }
+
+    // By default the server speaks TLS only and its throw-away certificate is trusted.
+    void startServer(long rate = 0, const test::FtpTls& tls = test::FtpTls{true}, bool trust = true) {
+        server = std::make_unique<test::FtpTestServer>(rate, tls);
         ASSERT_TRUE(server->running()) << server->error().toStdString();
         env.config().setValue(QStringLiteral("FtpUrl"), server->url());
         env.config().setValue(QStringLiteral("FtpUser"), QString::fromLatin1(test::FtpTestServer::kUser));
         env.config().setValue(QStringLiteral("FtpPassword"),
                               QString::fromLatin1(test::FtpTestServer::kPassword));
+        env.config().setValue(QStringLiteral("UpdateCaFile"),
+                              tls.on && trust ? server->certificate() : QString());
+        env.config().setValue(QStringLiteral("UpdatePlainFtp"), QStringLiteral("0"));
     }
-    void publish(const QByteArray& version, const QByteArray& setup, bool withHash = true) {
-        server->put(QStringLiteral("Lohn_Update.txt"), version + "\r\n");
-        server->put(QStringLiteral("Tavo-Lohn_3.0.exe"), setup);
-        if (withHash)
-            server->put(QStringLiteral("Lohn_Update.sha256"),
-                        QCryptographicHash::hash(setup, QCryptographicHash::Sha256).toHex() +
-                            "  Tavo-Lohn_3.0.exe\n");
+    // Publishes a file with its signature by key (none when key is empty).
+    void publishFile(const QString& name, const QByteArray& data, const QString& key) {
+        server->put(name, data);
+        server->remove(name + QStringLiteral(".sig"));
+        if (!key.isEmpty())
+            server->put(name + QStringLiteral(".sig"), sign(data, key));
+    }
+    void publish(const QByteArray& version, const QByteArray& setup) {
+        publishFile(kVersionFile, version + "\r\n", makerKey());
+        publishFile(kInstaller, setup, makerKey());
     }
     void SetUp() override {
         // As after the first start: version files and the shipped installer in the data root.
         writeFile(root() + QStringLiteral("Lohn_Version.txt"), "260.5000\n");
-        writeFile(root() + QStringLiteral("Lohn_Update.txt"), "260.5000\n");
+        writeFile(root() + kVersionFile, "260.5000\n");
         writeFile(target(), "old installer");
         env.state().installedVersion = QStringLiteral("260.5000");
+        env.config().setValue(QStringLiteral("UpdatePublicKey"), makerPublicKey());
         g_endCode = -1;
         setEndProgram(recordEnd);
         TDownlaodForm::opener() = [this](const QUrl& u) {
@@ -96,6 +155,15 @@ protected:
             return 0;
         });
         return line;
+    }
+    // Nothing replaced, nothing started, the program goes on, no temporary file left.
+    void expectInstallerUntouched(const char* what) {
+        EXPECT_EQ(readFile(target()), QByteArray("old installer")) << what;
+        EXPECT_TRUE(opened.isEmpty()) << what;
+        EXPECT_EQ(g_endCode, -1) << what;
+        const QStringList left =
+            QDir(root()).entryList({QStringLiteral("*Tavo-Lohn*")}, QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left, QStringList{kInstaller}) << what;
     }
 };
 
@@ -130,7 +198,7 @@ TEST_F(Update, DifferentVersionIsOfferedAtStartOnlyAndDownloadShowsProgress) {
     softwareUpdate();
     EXPECT_TRUE(env.dialogs().messages.empty());
     EXPECT_TRUE(env.dialogs().modalTitles.isEmpty());
-    EXPECT_EQ(readFile(root() + QStringLiteral("Lohn_Update.txt")), QByteArray("261.0000\r\n"));
+    EXPECT_EQ(readFile(root() + kVersionFile), QByteArray("261.0000\r\n"));
     EXPECT_EQ(env.state().availableVersion, QStringLiteral("261.0000"));
 
     QString received, total, status;
@@ -160,20 +228,20 @@ TEST_F(Update, MissingFilesAndUnreachableServer) {
     startServer();
     publish("261.0000", installer(1000));
     // No local "Lohn_Update.txt": nothing is downloaded, the available version stays empty, nothing offered.
-    QFile::remove(root() + QStringLiteral("Lohn_Update.txt"));
+    QFile::remove(root() + kVersionFile);
     updateCheckAtStart();
     EXPECT_TRUE(env.state().availableVersion.isEmpty());
     EXPECT_TRUE(env.dialogs().messages.empty());
-    EXPECT_FALSE(QFile::exists(root() + QStringLiteral("Lohn_Update.txt")));
+    EXPECT_FALSE(QFile::exists(root() + kVersionFile));
 
     // The server publishes no version file: its reason is shown, the local file stays.
-    writeFile(root() + QStringLiteral("Lohn_Update.txt"), "260.5000\n");
-    server->remove(QStringLiteral("Lohn_Update.txt"));
+    writeFile(root() + kVersionFile, "260.5000\n");
+    server->remove(kVersionFile);
     updateCheckAtStart();
     ASSERT_EQ(env.dialogs().messages.size(), 1u);
     EXPECT_EQ(env.dialogs().messages[0].kind, test::Message::Error);
     EXPECT_FALSE(env.dialogs().last().contains(QString::fromLatin1(test::FtpTestServer::kPassword)));
-    EXPECT_EQ(readFile(root() + QStringLiteral("Lohn_Update.txt")), QByteArray("260.5000\n"));
+    EXPECT_EQ(readFile(root() + kVersionFile), QByteArray("260.5000\n"));
     EXPECT_TRUE(env.dialogs().modalTitles.isEmpty());
 
     // No server: the start goes on after the notice.
@@ -181,9 +249,7 @@ TEST_F(Update, MissingFilesAndUnreachableServer) {
     server.reset();
     env.config().setValue(QStringLiteral("FtpUrl"), QStringLiteral("ftp://127.0.0.1:1/"));
     updateCheckAtStart();
-    EXPECT_EQ(
-        env.dialogs().texts(),
-        QStringList{QStringLiteral("Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!")});
+    EXPECT_EQ(env.dialogs().texts(), QStringList{kUnreachable});
     // Offline: no check, no message.
     env.dialogs().clear();
     test::FixedNetwork offline(false);
@@ -192,23 +258,66 @@ TEST_F(Update, MissingFilesAndUnreachableServer) {
     EXPECT_TRUE(env.dialogs().messages.empty());
 }
 
-TEST_F(Update, BrokenDownloadsNeverReplaceOrStartTheInstaller) {
+TEST_F(Update, InstallersWithoutTheMakersSignatureAreNeverInstalled) {
     test::FixedNetwork online(true);
-    // Wrong hash published.
     startServer();
-    publish("260.5000", installer(300000), false);
-    server->put(QStringLiteral("Lohn_Update.sha256"), QByteArray(64, 'a') + "\n");
-    std::unique_ptr<QString> line(expectDownloadWindow(true));
-    softwareUpdate();
-    EXPECT_EQ(env.dialogs().texts(),
-              QStringList{QStringLiteral("Die heruntergeladene Datei ist beschädigt!")});
-    EXPECT_EQ(readFile(target()), QByteArray("old installer"));
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(g_endCode, -1);
+    publishFile(kVersionFile, "260.5000\r\n", makerKey());
+    const QByteArray setup = installer(300000);
+    QByteArray tampered = setup;
+    tampered[150000] = char(tampered[150000] ^ 0x01);
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"unsigned", [&] { publishFile(kInstaller, setup, QString()); }},
+        {"signed with another key", [&] { publishFile(kInstaller, setup, strangerKey()); }},
+        {"changed after signing",
+         [&] {
+             publishFile(kInstaller, setup, makerKey());
+             server->put(kInstaller, tampered);
+         }},
+        {"signature of the version file",
+         [&] {
+             publishFile(kInstaller, setup, QString());
+             server->put(kInstaller + QStringLiteral(".sig"), sign("260.5000\r\n", makerKey()));
+         }},
+        {"unreadable key",
+         [&] {
+             publishFile(kInstaller, setup, makerKey());
+             env.config().setValue(QStringLiteral("UpdatePublicKey"), root() + QStringLiteral("fehlt.pub"));
+         }},
+    };
+    for (const Case& c : cases) {
+        env.dialogs().clear();
+        env.config().setValue(QStringLiteral("UpdatePublicKey"), makerPublicKey());
+        c.arrange();
+        TDownlaodForm form;
+        form.DownloadBitBtnClick();
+        EXPECT_EQ(env.dialogs().texts(), QStringList{QString::fromUtf8(kUnsignedUpdate)}) << c.name;
+        expectInstallerUntouched(c.name);
+    }
 
-    // The server goes away half-way through the installer.
-    startServer(500000);
-    publish("260.5000", installer(2000000), false);
+    // Without a key setting the maker's key shipped in the program folder decides: the test key's
+    // signature is not the maker's.
+    env.dialogs().clear();
+    env.config().setValue(QStringLiteral("UpdatePublicKey"), QString());
+    EXPECT_EQ(updatePublicKeyFile(), env.db().FVerzeichnis + QStringLiteral("Lohn_Update.pub"));
+    QString why;
+    EXPECT_FALSE(verifySignature(setup, sign(setup, makerKey()), updatePublicKeyFile(), &why));
+    EXPECT_EQ(why,
+              QStringLiteral("Die Signatur passt nicht zu Datei und Schlüssel")); // a readable Ed25519 key
+    publishFile(kInstaller, setup, makerKey());
+    TDownlaodForm form;
+    form.DownloadBitBtnClick();
+    EXPECT_EQ(env.dialogs().texts(), QStringList{QString::fromUtf8(kUnsignedUpdate)});
+    expectInstallerUntouched("shipped key");
+
+    // The server goes away half-way through the installer (plain, throttled; signature as before).
+    startServer(500000, test::FtpTls{});
+    env.config().setValue(QStringLiteral("UpdatePlainFtp"), QStringLiteral("1"));
+    env.config().setValue(QStringLiteral("UpdatePublicKey"), makerPublicKey());
+    publish("260.5000", installer(2000000));
     env.dialogs().clear();
     env.dialogs().modalScripts.push_back([this](QDialog* d) {
         auto* f = static_cast<TDownlaodForm*>(d);
@@ -222,12 +331,124 @@ TEST_F(Update, BrokenDownloadsNeverReplaceOrStartTheInstaller) {
     softwareUpdate();
     ASSERT_EQ(env.dialogs().messages.size(), 1u);
     EXPECT_EQ(env.dialogs().messages[0].kind, test::Message::Error);
-    EXPECT_EQ(readFile(target()), QByteArray("old installer"));
-    const QStringList left =
-        QDir(root()).entryList({QStringLiteral("*Tavo-Lohn*")}, QDir::Files | QDir::Hidden);
-    EXPECT_EQ(left, QStringList{QStringLiteral("Tavo-Lohn_3.0.exe")});
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(g_endCode, -1);
+    expectInstallerUntouched("server gone");
+}
+
+TEST_F(Update, ForgedVersionFileIsRefusedAndOffersNothing) {
+    test::FixedNetwork online(true);
+    startServer();
+    const QByteArray forged = "999.0000\r\n";
+    struct Case {
+        const char* name;
+        QString key; // signed with; empty: unsigned
+        bool changeAfterSigning;
+    };
+    const Case cases[] = {
+        {"unsigned", QString(), false},
+        {"signed with another key", strangerKey(), false},
+        {"changed after signing", makerKey(), true},
+    };
+    for (const Case& c : cases) {
+        publishFile(kInstaller, installer(1000), makerKey());
+        publishFile(kVersionFile, c.changeAfterSigning ? QByteArray("260.5000\r\n") : forged, c.key);
+        if (c.changeAfterSigning)
+            server->put(kVersionFile, forged);
+        for (auto check : {updateCheckAtStart, softwareUpdate}) {
+            env.dialogs().clear();
+            check();
+            EXPECT_EQ(env.dialogs().texts(), QStringList{QString::fromUtf8(kUnsignedUpdate)}) << c.name;
+            EXPECT_TRUE(env.dialogs().modalTitles.isEmpty()) << c.name;
+            EXPECT_EQ(readFile(root() + kVersionFile), QByteArray("260.5000\n")) << c.name;
+            EXPECT_NE(env.state().availableVersion, QStringLiteral("999.0000")) << c.name;
+        }
+        expectInstallerUntouched(c.name);
+    }
+}
+
+TEST_F(Update, TransferIsEncryptedAndVerifiedUnlessPlainIsAllowed) {
+    test::FixedNetwork online(true);
+    struct Case {
+        const char* name;
+        test::FtpTls tls;
+        bool trust;
+        const char* plainSetting;
+        bool works;
+    };
+    const Case cases[] = {
+        {"TLS, certificate trusted and made out to the host",
+         {true, QStringLiteral("127.0.0.1")},
+         true,
+         "0",
+         true},
+        {"TLS, certificate not trusted", {true, QStringLiteral("127.0.0.1")}, false, "0", false},
+        {"TLS, certificate of another host", {true, QStringLiteral("update.invalid")}, true, "0", false},
+        {"plain server, no setting", {}, false, "0", false},
+        {"plain server, UpdatePlainFtp=1", {}, false, "1", true},
+    };
+    const QByteArray setup = installer(200000);
+    for (const Case& c : cases) {
+        env.dialogs().clear();
+        opened.clear();
+        g_endCode = -1;
+        writeFile(target(), "old installer");
+        startServer(0, c.tls, c.trust);
+        env.config().setValue(QStringLiteral("UpdatePlainFtp"), QString::fromLatin1(c.plainSetting));
+        publish("260.5000", setup);
+        if (!c.works) {
+            EXPECT_FALSE(Updateverifizieren()) << c.name;
+            EXPECT_EQ(env.dialogs().texts(), QStringList{kUnreachable}) << c.name;
+            // Refused before the account was sent.
+            EXPECT_EQ(server->logins(), 0) << c.name;
+            TDownlaodForm form;
+            form.DownloadBitBtnClick();
+            EXPECT_EQ(env.dialogs().messages.size(), 2u) << c.name;
+            EXPECT_EQ(server->logins(), 0) << c.name;
+            expectInstallerUntouched(c.name);
+            continue;
+        }
+        EXPECT_TRUE(Updateverifizieren()) << c.name;
+        EXPECT_EQ(env.state().availableVersion, QStringLiteral("260.5000")) << c.name;
+        env.dialogs().answers = {true};
+        TDownlaodForm form;
+        form.DownloadBitBtnClick();
+        EXPECT_EQ(readFile(target()), setup) << c.name;
+        EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(target())}) << c.name;
+        EXPECT_EQ(g_endCode, 1) << c.name;
+        EXPECT_GT(server->logins(), 0) << c.name;
+    }
+}
+
+TEST_F(Update, InstalledAsPackageTheSystemBringsUpdates) {
+    test::FixedNetwork online(true);
+    QTemporaryDir programDir;
+    writeFile(programDir.filePath(QStringLiteral("Paketinstallation.txt")), "deb\n");
+    env.db().FVerzeichnis = programDir.path() + QLatin1Char('/');
+    ASSERT_TRUE(installedAsPackage());
+    startServer();
+    publish("261.0000", installer(1000));
+    const QString note = QString::fromUtf8(kPackageUpdates);
+    const QString newer = QStringLiteral("Neue Version 261.0000 ist vorhanden. ") + note;
+
+    updateCheckAtStart(); // tells, asks nothing
+    EXPECT_EQ(env.dialogs().texts(), QStringList{newer});
+    EXPECT_EQ(env.dialogs().messages[0].kind, test::Message::Information);
+    env.dialogs().clear();
+    softwareUpdate();
+    EXPECT_EQ(env.dialogs().texts(), QStringList{newer});
+
+    publish("260.5000", installer(1000));
+    for (bool up : {true, false}) {
+        test::FixedNetwork net(up);
+        env.dialogs().clear();
+        softwareUpdate(); // the current version is not downloaded again
+        EXPECT_EQ(env.dialogs().texts(), QStringList{note}) << up;
+    }
+    env.dialogs().clear();
+    TDownlaodForm form;
+    form.DownloadBitBtnClick();
+    EXPECT_EQ(env.dialogs().texts(), QStringList{note});
+    EXPECT_TRUE(env.dialogs().modalTitles.isEmpty());
+    expectInstallerUntouched("package");
 }
 
 TEST(Contact, ChecksInOrderThenSendsOrKeepsTheFields) {

@@ -17,6 +17,7 @@ FtpSettings settingsFor(const test::FtpTestServer& s) {
     f.url = s.url();
     f.user = QString::fromLatin1(test::FtpTestServer::kUser);
     f.password = QString::fromLatin1(test::FtpTestServer::kPassword);
+    f.allowPlain = true;
     return f;
 }
 
