@@ -92,8 +92,9 @@ void markFileDone(int orderId) {
 }
 
 // Orders closed by a run that stopped before its file took its name: a whole temporary file of the
-// order takes it now; anything else is reported, never written anew here.
-void finishPendingFiles(QTextStream& out, QTextStream& err) {
+// order takes it now; anything else is reported, never written anew here. Returns the files finished.
+QStringList finishPendingFiles(QTextStream& out, QTextStream& err) {
+    QStringList finished;
     for (const paymentsql::PendingFile& p : paymentsql::ordersWithPendingFile()) {
         if (QFile::exists(p.file) && fileOfOrder(p.file, p.msgId, false)) {
             markFileDone(p.id);
@@ -103,6 +104,7 @@ void finishPendingFiles(QTextStream& out, QTextStream& err) {
         QString why;
         if (QFile::exists(tmp) && fileOfOrder(tmp, p.msgId, true) && renameInto(tmp, p.file, &why)) {
             markFileDone(p.id);
+            finished << p.file;
             out << "Zahlungsauftrag vom " << dateText(p.date)
                 << " abgeschlossen, Zahlungs-Datei geschrieben: " << oneLine(p.file) << '\n';
             continue;
@@ -110,6 +112,7 @@ void finishPendingFiles(QTextStream& out, QTextStream& err) {
         err << "Zahlungsauftrag vom " << dateText(p.date)
             << " ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben\n";
     }
+    return finished;
 }
 } // namespace
 
@@ -132,7 +135,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
     const QString warning = previousVersionWarning(rq.format);
     if (!warning.isEmpty())
         err << warning << '\n';
-    finishPendingFiles(out, err);
+    const QStringList finished = finishPendingFiles(out, err);
 
     const std::vector<DebitAccount> accounts = companyDebitAccounts();
     if (accounts.empty()) {
@@ -170,6 +173,13 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
         return 1;
     }
 
+    // The file an earlier order just got must reach the bank, not be replaced by this one.
+    if (finished.contains(rq.outFile)) {
+        err << "Die Datei \"" << oneLine(rq.outFile)
+            << "\" enthält den eben abgeschlossenen Zahlungsauftrag, bitte eine andere Datei angeben. Kein "
+               "Zahlungsauftrag erstellt.\n";
+        return 1;
+    }
     // A leftover of a run that stopped before its commit belongs to no order.
     const QString tmp = paymentTempFile(rq.outFile);
     QFile::remove(tmp);

@@ -862,9 +862,14 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         return;
     }
     edStunden->setText(recorded.toString());
-    m_hoursArt = kFromTimeRecording;
-    StdInsertBitBtnClick();
-    m_hoursArt.clear();
+    {
+        struct Reset {
+            QString& art;
+            ~Reset() { art.clear(); }
+        } reset{m_hoursArt};
+        m_hoursArt = kFromTimeRecording;
+        StdInsertBitBtnClick();
+    }
     info(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"));
 }
 

@@ -328,6 +328,16 @@ TEST(PayMonthCommand, AnOrderClosedBeforeItsFileTookItsNameIsFinishedOrReported)
     EXPECT_EQ(orders(), 1); // January is paid: the run itself pays nothing
     EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "other.xml"));
 
+    // Finished into the very file a new order was to take: that order waits for another file.
+    ASSERT_TRUE(QFile::rename(out, out + ".part"));
+    execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET DATEI = ?"), {out});
+    r = db.runCommand({"--pay-month", "1", "--out", out, "--again"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("enthält den eben abgeschlossenen Zahlungsauftrag")))
+        << r.err.toStdString();
+    EXPECT_EQ(readAll(out), written);
+    EXPECT_EQ(orders(), 1);
+
     // Stopped after the rename, before the mark: the file is in place and only marked.
     execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET DATEI = ?"), {out});
     r = db.runCommand({"--pay-month", "1", "--out", db.env.dataRoot() + "other.xml"});

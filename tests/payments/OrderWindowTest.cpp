@@ -103,6 +103,7 @@ TEST(Positionen, ClosesGapsAndNumbersPositionsLikeTheSetBasedRenumbering) {
 TEST(OrderWindow, RefusalsAndMessages) {
     PaymentDb db;
     db.standardStaff();
+    db.addEmployment(QStringLiteral("Qr Iban"), QStringLiteral("CH3330000011623852957"), {{1, {0, "10.00"}}});
     auto& d = db.env.dialogs();
     TZahlAuftragDetailForm f;
     f.Add1BitBtnClick();
@@ -134,6 +135,10 @@ TEST(OrderWindow, RefusalsAndMessages) {
         {"Offen Monat", "JANUAR", "Einfügen nicht möglich, Monatsabrechnung ist nicht abgeschlossen!"},
         {"Anna Muster", "FEBRUAR", "Einfügen nicht möglich, Monatsabrechnung ist nicht abgeschlossen!"},
         {"Anna Muster", "MÄRZ", ""}, // no payroll: nothing, silently
+        {"Qr Iban", "JANUAR",
+         "Einfügen nicht möglich, die IBAN des Mitarbeiters ist eine QR-IBAN! Für Lohnzahlungen braucht es "
+         "die "
+         "normale IBAN des Kontos."},
     };
     for (const Case& c : cases) {
         d.clear();
