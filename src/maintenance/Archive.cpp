@@ -658,11 +658,18 @@ void finishInterruptedRestore(const QString& dataRoot) {
         removeEmptyFolders(root + QLatin1Char('/') + p.aside);
     }
     QFile::remove(journalPath(root));
-    // Left-overs of an interrupted restore or backup.
-    for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (name.startsWith(QLatin1String(kStagingPrefix)) ||
-            name.startsWith(QLatin1String(kBackupTmpPrefix)))
-            removeTree(root + QLatin1Char('/') + name);
+    // Left-overs of an interrupted restore or backup (folders, and a journal cut off while written).
+    for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot)) {
+        if (!name.startsWith(QLatin1String(kStagingPrefix)) &&
+            !name.startsWith(QLatin1String(kBackupTmpPrefix)))
+            continue;
+        const QString path = root + QLatin1Char('/') + name;
+        if (isRealDir(path))
+            removeTree(path);
+        else
+            QFile::remove(path);
+    }
 }
 
 bool isTransientDataRootEntry(const QString& name) {

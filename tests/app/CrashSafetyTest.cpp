@@ -300,8 +300,9 @@ TEST(CrashSafety, KilledYearSwitchesLeaveOnlyWholeDatabases) {
         for (const QString& f :
              {dir + "MAROLIND.FDB", dir + "2025/MAROLIND.FDB", dir + "2026/MAROLIND.FDB"}) {
             QString why;
-            if (QFile::exists(f))
+            if (QFile::exists(f)) {
                 EXPECT_TRUE(isProgramDatabase(f, &why)) << f.toStdString() << ": " << why.toStdString();
+            }
         }
     }
     EXPECT_EQ(trials, 6) << "time budget exhausted";

@@ -123,6 +123,7 @@ TEST(MaintenanceWalk, RestoreFromTheToolbarEndsTheProgram) {
     ASSERT_FALSE(archive.isEmpty());
     QFile::remove(env.dataRoot() + "Jahr.txt");
     env.dialogs().openFiles.push_back(archive);
+    env.dialogs().answers.push_back(true); // the restore asks before it replaces anything
     env.dialogs().modalScripts.push_back([](QDialog* d) {
         auto* r = qobject_cast<TRestoreForm*>(d);
         r->DirBitBtnClick();

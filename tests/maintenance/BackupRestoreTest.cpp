@@ -390,6 +390,7 @@ TEST_F(Backup, RestoreIntoAnotherRootTakesThePdfFolderAlong) {
     execSql(QStringLiteral("UPDATE APPSETTINGS SET DATEIPATH = ?"),
             {root() + QStringLiteral("PDF-Dateien/Lohn")});
     env.db().disconnect();
+    QFile::remove(root() + QStringLiteral("2026/MAROLIND.FDB"));
     QFile::copy(root() + QStringLiteral("MAROLIND.FDB"), root() + QStringLiteral("2026/MAROLIND.FDB"));
     const QString archive = backupViaWindow(target.path(), kAt);
     ASSERT_FALSE(archive.isEmpty()) << env.dialogs().last().toStdString();
@@ -575,9 +576,10 @@ TEST_F(Backup, HostileOrBrokenArchivesAreRefusedWithNothingChanged) {
         EXPECT_TRUE(
             env.dialogs().last().startsWith(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ")))
             << c.what << ": " << env.dialogs().last().toStdString();
-        if (c.reason)
-            EXPECT_TRUE(env.dialogs().last().contains(QLatin1String(c.reason)))
+        if (c.reason) {
+            EXPECT_TRUE(env.dialogs().last().contains(QString::fromUtf8(c.reason)))
                 << c.what << ": " << env.dialogs().last().toStdString();
+        }
         EXPECT_EQ(g_endCode, -1) << c.what;
         EXPECT_EQ(snapshot(root()), before) << c.what;
         EXPECT_FALSE(QFileInfo::exists(absolute)) << c.what;
@@ -623,12 +625,12 @@ TEST_F(Backup, CommandLineMatchesTheWindowsAndRespectsTheLock) {
     ASSERT_EQ(setAsideFolders().size(), 1);
     EXPECT_EQ(r.out, QStringLiteral("Jahr 2025\nJahr 2026\nDateien 6\nOrdner 5\nErsetzte Dateien: ") +
                          QDir::cleanPath(root() + setAsideFolders()[0]) + QStringLiteral("\n"));
-    // The settings keep each root's own secrets, and "Backup.rtf" is not in the first archive.
+    // The settings keep each root's own secrets; "Backup.rtf" and the log of the command runs are not
+    // in the first archive and stay as they are.
     Tree restored = snapshot(root(), false), fresh = snapshot(a.path());
-    for (Tree* t : {&restored, &fresh}) {
-        t->erase(QStringLiteral("lohnprogramm.conf"));
-        t->erase(QStringLiteral("Backup.rtf"));
-    }
+    for (Tree* t : {&restored, &fresh})
+        for (const char* keep : {"lohnprogramm.conf", "Backup.rtf", "lohnprogramm.log"})
+            t->erase(QLatin1String(keep));
     EXPECT_EQ(restored, fresh);
 
     // Refusals exit non-zero with the reason.
@@ -691,7 +693,12 @@ TEST_F(Backup, KilledRestoreLeavesOldOrNewContentNeverAMix) {
         } else if (now == changed) {
             ++sawOld;
         } else {
-            ADD_FAILURE() << "mixed data root after a kill in round " << round;
+            std::string differs;
+            for (const auto& [rel, hash] : now)
+                if (!restored.count(rel) || restored.at(rel) != hash)
+                    differs += " " + rel.toStdString();
+            ADD_FAILURE() << "mixed data root after a kill in round " << round
+                          << "; not as restored:" << differs;
         }
     }
     std::cout << "killed restores: " << sawOld << " before the swap, " << sawNew << " after\n";
