@@ -7,6 +7,7 @@
 #include "app/uBasicForm.h"
 #include "app/uHelpForm.h"
 #include "app/uInternForm.h"
+#include "app/uMasterForm.h"
 #include "db/YearList.h"
 #include "db/uBuchjahrMut.h"
 #include "db/uDMClients.h"
@@ -15,6 +16,7 @@
 #include "documents/uAuswertungForm.h"
 #include "documents/uLaVorPrt.h"
 #include "documents/uPrtModule.h"
+#include "documents/uZuschlagPrtPanel.h"
 #include "maintenance/uBackupForm.h"
 #include "maintenance/uDatenRestoreForm.h"
 #include "maintenance/uDownlaodForm.h"
@@ -44,11 +46,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <functional>
@@ -70,18 +70,10 @@ bool isTabStop(QWidget* w, QWidget* window) {
     return true;
 }
 
-// The area whose fields are read as one form: a group box, a page of a tab or the window.
-QWidget* areaOf(QWidget* w, QWidget* window) {
-    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<QGroupBox*>(p) || qobject_cast<QStackedWidget*>(p->parentWidget()))
-            return p;
-    return window;
-}
-
 struct Stop {
     QWidget* w;
-    QRect r; // in window coordinates
-    QWidget* area;
+    QRect r;       // in window coordinates
+    QWidget* area; // fields of one container are read as one form
 };
 
 QString nameOf(QWidget* w) {
@@ -92,8 +84,11 @@ QString nameOf(QWidget* w) {
 QStringList wrongSteps(QWidget* window) {
     std::vector<Stop> chain;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (isTabStop(w, window))
-            chain.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), areaOf(w, window)});
+        if (isTabStop(w, window)) {
+            // A tab bar stands for its whole tab widget, which spans the columns above it.
+            QWidget* shape = qobject_cast<QTabWidget*>(w->parentWidget()) ? w->parentWidget() : w;
+            chain.push_back({w, QRect(shape->mapTo(window, QPoint(0, 0)), shape->size()), w->parentWidget()});
+        }
     const int tol = 4;
     const auto overlapX = [&](const QRect& a, const QRect& b) {
         return a.left() < b.right() - tol && b.left() < a.right() - tol;
@@ -230,6 +225,8 @@ TEST(FocusChain, EveryWindowFollowsItsVisualOrder) {
         {"TRestoreForm", [] { return std::make_unique<TRestoreForm>(); }},
         {"TDatenRestoreForm", [] { return std::make_unique<TDatenRestoreForm>(); }},
         {"TDownlaodForm", [] { return std::make_unique<TDownlaodForm>(); }},
+        {"TZuschlagPrtPanel", [] { return std::make_unique<TZuschlagPrtPanel>(); }},
+        {"TMasterForm", [] { return std::make_unique<TMasterForm>(); }},
     };
     for (const auto& [name, make] : windows) {
         SCOPED_TRACE(name);
