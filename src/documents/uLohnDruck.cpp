@@ -326,6 +326,11 @@ void writeSnapshot() {
 
 } // namespace
 
+namespace {
+// Added to the message when a payslip's copy could not be written and so nothing was stored.
+const QString kNotStored = QStringLiteral("\nDie Lohnabrechnung wurde nicht gespeichert und bleibt offen.");
+} // namespace
+
 PayslipResult printPayslip(const PayslipRequest& rq) {
     PayslipResult res;
     const auto refuse = [&](const QString& msg) {
@@ -389,8 +394,12 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     }
     const QString target = QDir(folder).filePath(name);
     if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath() ||
-        !makePrivateDir(folder))
-        return refuse(S("Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder));
+        !makePrivateDir(folder)) {
+        res.error = S("Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
+        if (rq.preview)
+            info(res.error + kNotStored);
+        return res;
+    }
     // The logo goes into the template once, before the copy; the preview shows the same pages.
     prt->frxReport2Preview();
     prt->frxPDFExport1.FileName = name;
@@ -429,7 +438,7 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         if (!pdfError.isEmpty()) {
             res.error = pdfError;
             if (rq.preview)
-                info(pdfError + S("\nDie Lohnabrechnung wurde nicht gespeichert und bleibt offen."));
+                info(pdfError + kNotStored);
             return res;
         }
         res.error = kChangeFailed;

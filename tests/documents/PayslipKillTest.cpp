@@ -163,13 +163,14 @@ TEST(YearDocumentsKill, NextRunClearsWhatAKilledRunLeftAndPairsEveryPdfWithItsTw
         p.start(QStringLiteral(LP_BINARY),
                 {QStringLiteral("--data-root"), t.env.dataRoot(), QStringLiteral("--program-dir"),
                  t.env.programDir(), QStringLiteral("--print-year-documents")});
-        if (!p.waitForStarted(30000)) {
+        // A short run may be over before any wait begins; only a start that failed is an error.
+        if (!p.waitForStarted(30000) && p.error() == QProcess::FailedToStart) {
             ADD_FAILURE() << "not started: " << p.errorString().toStdString();
             return -1;
         }
-        if (killAfterMs >= 0 && !p.waitForFinished(killAfterMs))
+        if (killAfterMs >= 0 && p.state() != QProcess::NotRunning && !p.waitForFinished(killAfterMs))
             p.kill();
-        if (!p.waitForFinished(120000))
+        if (p.state() != QProcess::NotRunning && !p.waitForFinished(120000))
             ADD_FAILURE() << "not finished: " << p.errorString().toStdString();
         if (p.exitStatus() == QProcess::CrashExit)
             return -2;
