@@ -147,12 +147,15 @@ bool PrivateSaveFile::open() {
 bool PrivateSaveFile::commit() {
     if (m_tmp.isEmpty())
         return false;
-    bool ok = m_file.flush();
-    if (ok && ::fsync(m_file.handle()) != 0)
+    // A write that failed earlier (a full disk) leaves the file short even when the flush succeeds.
+    bool ok = m_file.error() == QFileDevice::NoError && m_file.flush();
+    if (!ok) {
+        m_error = m_file.errorString();
+    } else if (::fsync(m_file.handle()) != 0) {
+        // The file has no error of its own here: its text would be "Unknown error".
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
         ok = false;
-    if (!ok)
-        m_error = m_file.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno))
-                                                 : m_file.errorString();
+    }
     m_file.close();
     if (ok && ::rename(QFile::encodeName(m_tmp).constData(), QFile::encodeName(m_path).constData()) != 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));

@@ -435,18 +435,38 @@ void TDatenbank::TabellenStart() {
 int TDatenbank::seedPostcodes() {
     const QString path = m_db->FVerzeichnis + QStringLiteral("Postleitzahlen.rtf");
     QFile f(path);
+    if (!f.exists())
+        throw DatabaseUnusable(QStringLiteral("Die Postleitzahlen-Liste \"%1\" fehlt im Programmverzeichnis.")
+                                   .arg(path)
+                                   .toStdString());
     if (!f.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("Die Postleitzahlen-Liste \"%1\" fehlt im Programmverzeichnis.")
-                          .arg(path)
-                          .toStdString());
+        throw DatabaseUnusable(QStringLiteral("Die Postleitzahlen-Liste \"%1\" kann nicht gelesen werden: %2")
+                                   .arg(path, f.errorString())
+                                   .toStdString());
+    // Four digits, then the place: a letter first, no control characters, no undecodable bytes.
+    static const QRegularExpression entry(
+        QStringLiteral("^[0-9]{4} ?\\p{L}[^\\p{Cc}\\p{Cf}\\x{FFFD}]{0,99}$"));
     QVariantList plz, ort;
+    int lineNo = 0;
     for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString line = QString(raw).remove(QLatin1Char('\r'));
+        ++lineNo;
+        const QString line = raw.endsWith(QLatin1Char('\r')) ? raw.chopped(1) : raw;
         if (line.trimmed().isEmpty())
             continue;
+        if (!entry.match(line).hasMatch())
+            throw DatabaseUnusable(
+                QStringLiteral("Die Postleitzahlen-Liste \"%1\" ist ungültig: Zeile %2 ist nicht "
+                               "\"Postleitzahl Ort\".")
+                    .arg(path)
+                    .arg(lineNo)
+                    .toStdString());
         plz << line.left(4);
-        ort << line.mid(4, 100);
+        ort << line.mid(4, 100).trimmed();
     }
+    if (plz.isEmpty())
+        throw DatabaseUnusable(QStringLiteral("Die Postleitzahlen-Liste \"%1\" enthält keine Postleitzahlen.")
+                                   .arg(path)
+                                   .toStdString());
     // One prepared statement executed for all rows.
     changeOrThrow({m_db->FDOrtschaftenQuery}, [&] {
         QSqlQuery q(connection());

@@ -63,6 +63,8 @@ TEditUserForm::TEditUserForm(TDMClients& clients, QWidget* parent) : QDialog(par
     buttons->addWidget(SaveBitBtn);
     buttons->addWidget(AbortBitBtn);
     lay->addLayout(buttons);
+    setTabSequence({edUser, edOldPassword, CheckBitBtn, edPassword, edPasswordRepeat, HelpBitBtn, SaveBitBtn,
+                    AbortBitBtn});
 }
 
 void TEditUserForm::showEvent(QShowEvent* e) {

@@ -1,10 +1,19 @@
 #include "documents/Csv.h"
 
+#include <QRegularExpression>
+
 namespace lp {
 
 CsvText::CsvText() : m_bytes("\xEF\xBB\xBF") {}
 
-QString CsvText::field(const QString& text) {
+QString CsvText::field(const QString& raw) {
+    // A spreadsheet runs text starting with these as a formula; a plain number is no formula and
+    // stays a number.
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    QString text = raw;
+    if (!text.isEmpty() && formulaStart.contains(text[0]) && !number.match(text).hasMatch())
+        text.prepend(QLatin1Char('\''));
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
         !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;

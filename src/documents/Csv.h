@@ -17,7 +17,9 @@ public:
     QByteArray bytes() const { return m_bytes; }
 
     static QString amount(const Decimal& v) { return v.toFixed(2); }
-    // Quotes a field only when it holds the separator, a quote or a line break.
+    // Quotes a field only when it holds the separator, a quote or a line break. Text that a
+    // spreadsheet would run as a formula (starting with "=", "+", "-", "@", tab or CR) gets a leading
+    // "'"; plain numbers such as amounts stay numbers.
     static QString field(const QString& text);
 
 private:

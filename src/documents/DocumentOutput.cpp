@@ -1,5 +1,6 @@
 #include "documents/DocumentOutput.h"
 
+#include "core/Log.h"
 #include "core/PrivateFile.h"
 #include "db/Dataset.h"
 #include "db/DocumentQueries.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace lp {
 
@@ -102,6 +104,26 @@ QString csvTwinName(const QString& pdfName) {
     if (n.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         n.chop(4);
     return n + QStringLiteral(".csv");
+}
+
+int removeLeftoverCopies(const QString& folder) {
+    if (folder.isEmpty())
+        return 0;
+    // The PDF writer's temporary copies carry six random characters, the CSV writer's ".tmp".
+    static const QRegularExpression own(QStringLiteral("^.+\\.(pdf\\.[A-Za-z0-9]{6}|(pdf|csv)\\.tmp)$"));
+    int removed = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    // The program writes them owner-only; a file others may read is somebody else's copy.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    for (const QFileInfo& f : files)
+        if (own.match(f.fileName()).hasMatch() && !(f.permissions() & others) &&
+            QFile::remove(f.absoluteFilePath()))
+            ++removed;
+    if (removed)
+        logfile::write(
+            QStringLiteral("%1 übrig gebliebene Zwischendateien im PDF-Verzeichnis entfernt").arg(removed));
+    return removed;
 }
 
 report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::function<QByteArray()> csv) {

@@ -27,4 +27,8 @@ report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::functio
 // The PDF name with ".csv" in place of ".pdf".
 QString csvTwinName(const QString& pdfName);
 
+// Removes what killed runs left in the PDF folder: temporary copies of the program's own naming
+// ("….pdf.XXXXXX", "….csv.tmp"), nothing else. Returns how many were removed.
+int removeLeftoverCopies(const QString& folder);
+
 } // namespace lp

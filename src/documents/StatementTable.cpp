@@ -280,7 +280,8 @@ void fillCompanyStatement(const QString& year) {
 }
 
 QString employeeStatementPdfName(const QString& mitName1, const QString& year) {
-    return safeFileNamePart(mitName1) + S("_Monatstotal Lohnkonto_") + safeFileNamePart(year) + S(".pdf");
+    const QString tail = S("_Monatstotal Lohnkonto_") + safeFileNamePart(year) + S(".pdf");
+    return fitFileName(safeFileNamePart(mitName1) + tail, tail.size());
 }
 
 QString companyStatementPdfName(const QString& year) {

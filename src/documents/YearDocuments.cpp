@@ -4,17 +4,20 @@
 #include "core/Format.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
+#include "core/Text.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
+#include "documents/FileNames.h"
 #include "documents/StatementTable.h"
 #include "documents/uLaVorPrt.h"
 #include "payroll/uCDSModule.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <map>
@@ -41,38 +44,39 @@ struct Output {
     QTextStream& out;
     int failed = 0;
 
-    // The PDF from the filled sets, then its CSV twin; one line per file.
+    // The PDF from the filled sets, then its CSV twin: a twin only beside its PDF, so a failed PDF
+    // never leaves a spreadsheet of figures nobody can check against the document.
     void write(const QString& templ, const QString& pdfName, const QByteArray& csv) {
         QString error;
         const QString pdf = writeDocumentPdf(templ, pdfName, &error);
-        if (pdf.isEmpty())
+        if (pdf.isEmpty()) {
             fail(pdfName, error);
-        else
-            out << pdf << Qt::endl;
-        const QString folder = documentsql::pdfFolder();
-        const QString csvPath = QDir(folder).filePath(csvTwinName(pdfName));
-        if (folder.isEmpty())
-            fail(csvTwinName(pdfName), S("Es ist kein PDF-Verzeichnis eingestellt."));
-        else if (!writePrivateFile(csvPath, csv, &error))
+            return;
+        }
+        line(pdf);
+        const QString csvPath = QDir(QFileInfo(pdf).absolutePath()).filePath(csvTwinName(pdfName));
+        if (!writePrivateFile(csvPath, csv, &error))
             fail(csvTwinName(pdfName), error);
         else
-            out << csvPath << Qt::endl;
+            line(csvPath);
     }
 
     void fail(const QString& file, const QString& why) {
         ++failed;
-        out << S("FEHLER: ") << file << S(": ") << QString(why).replace(QLatin1Char('\n'), QLatin1Char(' '))
-            << Qt::endl;
+        line(S("FEHLER: ") + file + S(": ") + why);
     }
+
+    // Names and reasons come from the database and the system: cleaned before they reach the console.
+    void line(const QString& text) { out << cleanLine(text) << Qt::endl; }
 };
 
-// A name already used in this run gets the employment id, so no copy replaces another one.
-QString uniqueName(QSet<QString>& used, const QString& name, int anstellungId) {
-    QString n = name;
+// A name already used in this run gets the employment id, so no copy replaces another one. The last
+// tailLength characters (document kind, year, suffix) survive any shortening.
+QString uniqueName(QSet<QString>& used, const QString& name, int tailLength, int anstellungId) {
+    QString n = fitFileName(name, tailLength);
     if (used.contains(n.toLower())) {
-        QString base = n;
-        base.chop(4);
-        n = base + S("_%1.pdf").arg(anstellungId);
+        const QString id = S("_%1").arg(anstellungId);
+        n = fitFileName(name.left(name.size() - 4) + id + S(".pdf"), tailLength + id.size());
     }
     used.insert(n.toLower());
     return n;
@@ -138,7 +142,7 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
     if (findings.isEmpty())
         findings << S("Hinweis: keine Abweichungen");
     for (const QString& f : findings)
-        out << f << Qt::endl;
+        out << cleanLine(f) << Qt::endl;
 }
 
 } // namespace
@@ -158,16 +162,27 @@ int printYearDocuments(QTextStream& out) {
         o.fail(S("Anstellungen"), QString::fromUtf8(e.what()));
         return 1;
     }
+    // A year without employments has nothing to state: no empty company statement.
+    if (list.empty()) {
+        o.line(S("Keine Daten zum Auswerten vorhanden!"));
+        return 0;
+    }
+    removeLeftoverCopies(documentsql::pdfFolder());
     QSet<QString> used;
+    // What follows the person's name in each document's file name.
+    const int certificateTail = certificatePdfName(QString(), year).size();
+    const int statementTail = employeeStatementPdfName(QString(), year).size();
     for (Employment& e : list) {
         try {
             a->locate(S("ANSTELLUNG_ID"), e.id);
             fillCertificate();
             e.box8 = CDSModule()->cdsKopf->fieldByName(S("BruttoSumme")).asDecimal();
-            o.write(S("Lohnausweis.fr3"), uniqueName(used, certificatePdfName(e.name, year), e.id),
+            o.write(S("Lohnausweis.fr3"),
+                    uniqueName(used, certificatePdfName(e.name, year), certificateTail, e.id),
                     certificateCsv());
             fillEmployeeStatement(e.id, e.name, year);
-            o.write(S("LohnStatistik1.fr3"), uniqueName(used, employeeStatementPdfName(e.name, year), e.id),
+            o.write(S("LohnStatistik1.fr3"),
+                    uniqueName(used, employeeStatementPdfName(e.name, year), statementTail, e.id),
                     statementCsv());
         } catch (const std::exception& ex) {
             o.fail(e.name, QString::fromUtf8(ex.what()));

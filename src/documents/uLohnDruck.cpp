@@ -8,6 +8,7 @@
 #include "db/DocumentQueries.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
 #include "documents/uPrtModule.h"
 #include "payroll/PayrollComputation.h"
@@ -100,9 +101,10 @@ void copyPayslipTemplates() {
 }
 
 // A file name of the PDF folder: the plain name, else the one with the employee number, else the
-// one with employee number and employment, whichever is free or already this employment's.
-QString ownFileName(const QString& folder, const QString& name, const QString& owner, int mitarbeiterId,
-                    int anstellungId) {
+// one with employee number and employment, whichever is free or already this employment's. The last
+// tailLength characters of name (document kind, month, suffix) survive any shortening.
+QString ownFileName(const QString& folder, const QString& name, int tailLength, const QString& owner,
+                    int mitarbeiterId, int anstellungId) {
     const auto freeFor = [&](const QString& candidate) {
         const QString path = QDir(folder).filePath(candidate);
         if (!QFileInfo::exists(path))
@@ -114,10 +116,12 @@ QString ownFileName(const QString& folder, const QString& name, const QString& o
         return name;
     const QString stem = name.left(name.size() - 4);
     const QString number = QStringLiteral("_M%1").arg(mitarbeiterId, 5, 10, QLatin1Char('0'));
-    const QString withNumber = stem + number + QStringLiteral(".pdf");
+    const QString withNumber =
+        fitFileName(stem + number + QStringLiteral(".pdf"), tailLength + number.size());
     if (freeFor(withNumber))
         return withNumber;
-    return stem + number + QStringLiteral("_A%1.pdf").arg(anstellungId);
+    const QString both = number + QStringLiteral("_A%1").arg(anstellungId);
+    return fitFileName(stem + both + QStringLiteral(".pdf"), tailLength + both.size());
 }
 
 } // namespace
@@ -204,8 +208,10 @@ QString activeLogoChoice() {
 }
 
 QString payslipPdfName(const QString& mitName1, const QString& year, int monthCode) {
-    return safeFileNamePart(mitName1) + QStringLiteral("_Lohn_") + safeFileNamePart(year) + QLatin1Char('-') +
-           QStringLiteral("%1").arg(monthCode, 2, 10, QLatin1Char('0')) + QStringLiteral(".pdf");
+    const QString tail = QStringLiteral("_Lohn_") + safeFileNamePart(year) + QLatin1Char('-') +
+                         QStringLiteral("%1").arg(monthCode, 2, 10, QLatin1Char('0')) +
+                         QStringLiteral(".pdf");
+    return fitFileName(safeFileNamePart(mitName1) + tail, tail.size());
 }
 
 void closePayrollMonth() {
@@ -320,6 +326,11 @@ void writeSnapshot() {
 
 } // namespace
 
+namespace {
+// Added to the message when a payslip's copy could not be written and so nothing was stored.
+const QString kNotStored = QStringLiteral("\nDie Lohnabrechnung wurde nicht gespeichert und bleibt offen.");
+} // namespace
+
 PayslipResult printPayslip(const PayslipRequest& rq) {
     PayslipResult res;
     const auto refuse = [&](const QString& msg) {
@@ -361,10 +372,47 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         s->emptyDataSet();
     }
     const int monthCode = basis->fieldByName(S("MONATSCODE")).asInt();
+    fillHeader();
+
+    const QString folder = documentsql::pdfFolder();
+    const int anstellungId = anst->fieldByName(S("ANSTELLUNG_ID")).asInt();
+    const QString owner = QStringLiteral("Anstellung %1").arg(anstellungId);
+    const QString year = text(anst, "YAER");
+    const QString name = ownFileName(folder, payslipPdfName(text(anst, "MITNAME1"), year, monthCode),
+                                     payslipPdfName(QString(), year, monthCode).size(), owner,
+                                     anst->fieldByName(S("MITARBEITER_ID")).asInt(), anstellungId);
+    report::Report* rep = prt->frxReport2;
+    rep->ownerTag = owner;
+    rep->setDataSets({cds->cdsKopf, cds->cdsRumpf, cds->LohnAbzugDataSet1, cds->LohnAbzugDataSet2});
+    rep->exportFolder = folder;
+    rep->exportFileName = name;
+    // Any logo choice but "1" and "2" prints the logo template without picture, like "Kein Bild".
+    const QString templ = rq.withLogo ? S("Lohnabrechnung1.fr3") : S("Lohnabrechnung.fr3");
+    if (!TPrtModule::loadTemplate(*rep, templ)) {
+        res.error = S("Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
+        return res;
+    }
+    const QString target = QDir(folder).filePath(name);
+    if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath() ||
+        !makePrivateDir(folder)) {
+        res.error = S("Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
+        if (rq.preview)
+            info(res.error + kNotStored);
+        return res;
+    }
+    // The logo goes into the template once, before the copy; the preview shows the same pages.
+    prt->frxReport2Preview();
+    prt->frxPDFExport1.FileName = name;
+    prt->frxPDFExport1.DefaultPath = folder;
+    prt->frxPDFExport1.ShowDialog = false;
+    prt->frxPDFExport1.OpenAfterExport = false;
+    prt->frxPDFExport1.OverwritePrompt = false;
+
+    // The old snapshot and totals stay until the new ones and the PDF copy are complete: one
+    // transaction, committed only once the copy is written, so a payslip without its PDF stores
+    // nothing. The failure text depends on the mode and carries the reason, so the bracket rethrows.
+    QString pdfError;
     try {
-        fillHeader();
-        // The old snapshot and totals stay until the new ones are complete: one transaction. The
-        // failure text depends on the mode and carries the reason, so the bracket rethrows.
         changeOrThrow({basis, db->FDBasisDetailQuery}, [&] {
             deleteSnapshot();
             cds->Stundenberechnung();
@@ -373,8 +421,26 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
             PrintSort3();
             basis->post();
             writeSnapshot();
+            try {
+                rep->prepare();
+                res.pdfPath = prt->exportPdf(*rep, &pdfError);
+            } catch (const report::TemplateError& e) {
+                pdfError = e.message();
+            }
+            if (res.pdfPath.isEmpty()) {
+                if (pdfError.isEmpty())
+                    pdfError = S("Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target);
+                throw std::runtime_error(pdfError.toStdString());
+            }
         });
     } catch (const std::exception& e) {
+        res.pdfPath.clear();
+        if (!pdfError.isEmpty()) {
+            res.error = pdfError;
+            if (rq.preview)
+                info(pdfError + kNotStored);
+            return res;
+        }
         res.error = kChangeFailed;
         if (rq.preview)
             info(kChangeFailed);
@@ -383,61 +449,20 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         return res;
     }
     res.printed = true;
+    res.pdfWritten = true;
     res.payout = dec(cds->cdsKopf, "ZahlSumme");
 
-    const QString folder = documentsql::pdfFolder();
-    const int anstellungId = anst->fieldByName(S("ANSTELLUNG_ID")).asInt();
-    const QString owner = QStringLiteral("Anstellung %1").arg(anstellungId);
-    const QString name =
-        ownFileName(folder, payslipPdfName(text(anst, "MITNAME1"), text(anst, "YAER"), monthCode), owner,
-                    anst->fieldByName(S("MITARBEITER_ID")).asInt(), anstellungId);
-    report::Report* rep = prt->frxReport2;
-    rep->ownerTag = owner;
-    rep->setDataSets({cds->cdsKopf, cds->cdsRumpf, cds->LohnAbzugDataSet1, cds->LohnAbzugDataSet2});
-    rep->exportFolder = folder;
-    rep->exportFileName = name;
-    prt->frxPDFExport1.FileName = name;
-    prt->frxPDFExport1.DefaultPath = folder;
-    prt->frxPDFExport1.OverwritePrompt = true;
-    // Any logo choice but "1" and "2" prints the logo template without picture, like "Kein Bild".
-    const QString templ = rq.withLogo ? S("Lohnabrechnung1.fr3") : S("Lohnabrechnung.fr3");
-    if (!TPrtModule::loadTemplate(*rep, templ)) {
-        res.error = S("Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
-        return res;
-    }
     if (rq.preview) {
-        if (!rep->showPreview())
-            return res;
-    } else {
-        prt->frxReport2Preview();
+        // The preview's own export proposes the same name and asks before overwriting; the logo is
+        // already in the template.
+        prt->frxPDFExport1.OverwritePrompt = true;
+        const auto logoHook = std::exchange(rep->onPreview, {});
+        const bool shown = rep->showPreview();
+        rep->onPreview = logoHook;
+        prt->frxPDFExport1.OverwritePrompt = false;
+        if (shown)
+            prt->frxReport2ClosePreview();
     }
-
-    // The copy is written after the preview whatever the user did there.
-    prt->frxPDFExport1.ShowDialog = false;
-    prt->frxPDFExport1.OpenAfterExport = false;
-    prt->frxPDFExport1.OverwritePrompt = false;
-    QString error;
-    const QString target = QDir(folder).filePath(name);
-    if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath() ||
-        !makePrivateDir(folder)) {
-        error = S("Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
-    } else {
-        try {
-            rep->prepare();
-            res.pdfPath = prt->exportPdf(*rep, &error);
-        } catch (const report::TemplateError& e) {
-            error = e.message();
-        }
-    }
-    res.pdfWritten = !res.pdfPath.isEmpty();
-    if (!res.pdfWritten) {
-        res.error = error.isEmpty() ? S("Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target) : error;
-        if (rq.preview)
-            info(res.error + S("\nDie Lohnabrechnung bleibt offen."));
-        return res;
-    }
-    if (rq.preview)
-        prt->frxReport2ClosePreview();
     return res;
 }
 
@@ -491,6 +516,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     const QString month = monthByCode(monthCode)->name;
     // Once for the whole batch: the templates do not change while it runs.
     copyPayslipTemplates();
+    removeLeftoverCopies(documentsql::pdfFolder());
     int failed = 0;
     for (const auto& [anstellungId, basisId] : months) {
         QString who = QStringLiteral("Anstellung %1").arg(anstellungId);

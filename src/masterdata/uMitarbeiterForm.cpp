@@ -214,8 +214,8 @@ void TMitarbeiterForm::updateCounts() {
 
 void TMitarbeiterForm::NeuBitBtnClick() {
     TMitarbeiterMut dlg(this);
+    // The birth date starts empty: a pre-filled "today" would be saved unnoticed as a real date.
     m_emp->append();
-    m_emp->fieldByName(QStringLiteral("MITGEBURTSDATUM")).setValue(QDate::currentDate());
     execModal(&dlg);
     // A dialog that never ran its close protocol leaves nothing half-edited behind.
     if (isEditing(m_emp))

@@ -167,6 +167,37 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     addSaveAbortRow(
         root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
 
+    // Down the left column, then the right one: "Rentner/in" beside the salutation must not catch
+    // the letters meant for the name.
+    setTabSequence({AHVDBEdit,
+                    AnschriftDBComboBox,
+                    Name1DBEdit,
+                    Name2DBEdit,
+                    PostfachDBEdit,
+                    StrasseDBEdit,
+                    StrasseNrDBEdit,
+                    PLZDBEdit,
+                    OrtDBEdit,
+                    KurzbzDBEdit,
+                    Telefon1DBEdit,
+                    Mobil1DBEdit,
+                    EMail1DBEdit,
+                    RentDBComboBox,
+                    ArbZeitDBComboBox,
+                    EingestelltDBEdit,
+                    SteuerNrDBEdit,
+                    GBDatumDBEdit,
+                    GeburtDateTimePicker,
+                    GBOrtDBEdit,
+                    EintrittDBEdit,
+                    EintrittDateTimePicker,
+                    AustrittDBEdit,
+                    AustrittDateTimePicker,
+                    RentDBComboBox2,
+                    IbanDBEdit,
+                    InfoDBMemo,
+                    SaveBitBtn,
+                    AbortBitBtn});
     applyMaxLengths(this);
     connect(GeburtDateTimePicker, &QDateEdit::userDateChanged, this,
             guarded([this] { GeburtDateTimePickerChange(); }));

@@ -3,7 +3,6 @@
 #include "net/CurlGlobal.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QUuid>
 #include <cstring>
@@ -98,11 +97,8 @@ bool plausibleMailAddress(const QString& address) {
 
 QByteArray composeMail(const MailMessage& m) {
     QByteArray out;
-    const QLocale c(QLocale::C);
-    out +=
-        "Date: " +
-        c.toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() +
-        "\r\n";
+    // Mail dates carry the zone as a numeric offset (+0100); abbreviations like "CET" are not allowed.
+    out += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
     out += "From: <" + headerText(m.from) + ">\r\n";
     out += "To: <" + headerText(m.to) + ">\r\n";
     out += "Subject: " + headerText(m.subject) + "\r\n";

@@ -127,6 +127,9 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
     g->setColumnStretch(3, 1);
     root->addWidget(head);
     Q_UNUSED(h);
+    // The button row from left to right; down the dates and "Sammelbuchung" before the bank beside them.
+    setTabSequence({FormatComboBox, HinweisBitBtn, HelpBitBtn, MasterCalendar1, ValutaCalendar1,
+                    SammelDBComboBox, BankComboBox});
 
     // Employees and transfers
     auto* mid = new QHBoxLayout;

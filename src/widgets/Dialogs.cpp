@@ -29,8 +29,8 @@ public:
         QMessageBox::critical(active(), appTitle(), logfile::mask(text));
     }
     bool question(const QString& text, bool defaultYes, bool warningIcon) override {
-        QMessageBox box(warningIcon ? QMessageBox::Warning : QMessageBox::Question, appTitle(), text,
-                        QMessageBox::Yes | QMessageBox::No, active());
+        QMessageBox box(warningIcon ? QMessageBox::Warning : QMessageBox::Question, appTitle(),
+                        logfile::mask(text), QMessageBox::Yes | QMessageBox::No, active());
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
         box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);

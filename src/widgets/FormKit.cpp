@@ -282,6 +282,15 @@ void alignGridColumn(QAbstractItemView* grid, int column, Qt::Alignment alignmen
     grid->setItemDelegateForColumn(column, new AlignDelegate(alignment | Qt::AlignVCenter, grid));
 }
 
+void setTabSequence(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 QLabel* makeLabel(const QString& text, QWidget* parent, bool compulsory) {
     auto* l = new QLabel(text, parent);
     if (compulsory) {

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractItemView;
 class QBoxLayout;
@@ -104,6 +105,8 @@ bool checkTextLengths(MasterDialog* form, RecordSet* set);
 // Form-building helpers.
 void alignGridColumn(QAbstractItemView* grid, int column, Qt::Alignment alignment);
 QLabel* makeLabel(const QString& text, QWidget* parent, bool compulsory = false);
+// The Tab key visits the widgets in this order (down one column of fields before the next).
+void setTabSequence(std::initializer_list<QWidget*> widgets);
 
 // A bound control of type W with its label, at (row, col) and (row, col + 1) of the grid.
 template <typename W>

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace lp;
@@ -91,4 +95,44 @@ TEST(PrivateFile, WrittenOwnerOnlyAndOldFileKeptOnFailure) {
     ASSERT_TRUE(makePrivateDir(dir.path() + "/a/b"));
     EXPECT_TRUE(ownerOnly(dir.path() + "/a"));
     EXPECT_TRUE(ownerOnly(dir.path() + "/a/b"));
+}
+
+// Writes past the size limit fail as on a full disk (EFBIG instead of ENOSPC).
+struct FileSizeLimit {
+    rlimit old{};
+    void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit lim = old;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, oldHandler);
+    }
+};
+
+TEST(PrivateFile, FullDiskLeavesTheOldFileAndGivesTheSystemsReason) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Lohnausweis.pdf";
+    ASSERT_TRUE(writePrivateFile(path, "alt"));
+    const QByteArray big(256 * 1024, 'x');
+    const QString reason = QString::fromLocal8Bit(strerror(EFBIG));
+    {
+        FileSizeLimit limit(16 * 1024);
+        QString why;
+        EXPECT_FALSE(writePrivateFile(path, big, &why));
+        EXPECT_EQ(why, reason);
+
+        // Written piecewise, as the PDF writer does: a failed write is not forgotten at commit.
+        PrivateSaveFile f(path);
+        ASSERT_TRUE(f.open());
+        for (int i = 0; i < 64; ++i)
+            f.device()->write(big.constData(), 4096);
+        EXPECT_FALSE(f.commit());
+        EXPECT_EQ(f.errorString(), reason);
+    }
+    EXPECT_EQ(readAll(path), "alt");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Lohnausweis.pdf"});
 }

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlResult>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ibase.h>
 
@@ -136,6 +138,52 @@ TEST(Datenbank, FailedCreationLeavesNoMarkerAndNoDatabase) {
     }
     EXPECT_FALSE(QFile::exists(env.dataRoot() + "Lohn.sql"));
     EXPECT_FALSE(QFile::exists(env.dataRoot() + "MAROLIND.FDB"));
+}
+
+TEST(Datenbank, BrokenOrMissingPostcodeListIsNamedAndNothingIsCreated) {
+    QByteArray noise(4096, '\0');
+    QRandomGenerator gen(19);
+    for (char& c : noise)
+        c = char(gen.bounded(256));
+    const struct {
+        const char* what;
+        QByteArray list; // null: no list at all
+        const char* reason;
+    } cases[] = {
+        {"missing", QByteArray(), "fehlt im Programmverzeichnis"},
+        {"random bytes", noise, "Zeile 1 ist nicht"},
+        {"postcode without place", "8001Zürich\r\n3000\r\n", "Zeile 2 ist nicht"},
+        {"place before postcode", "8001Zürich\n\nBern 3000\n", "Zeile 3 ist nicht"},
+        {"control character", "8001Zür\x1b[2Jich\n", "Zeile 1 ist nicht"},
+        {"empty", "\n\n", "enthält keine Postleitzahlen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestEnv env(false);
+        QTemporaryDir prog;
+        for (const QString& f : QDir(env.programDir()).entryList(QDir::Files))
+            if (f != "Postleitzahlen.rtf")
+                QFile::copy(env.programDir() + f, prog.path() + "/" + f);
+        const QString list = prog.path() + "/Postleitzahlen.rtf";
+        if (!c.list.isNull()) {
+            QFile f(list);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.list);
+        }
+        env.db().FVerzeichnis = prog.path() + '/';
+        TDatenbank d(&env.db());
+        d.FirebirdAbfragen();
+        try {
+            d.bringUp();
+            ADD_FAILURE() << "the list must be refused";
+        } catch (const std::exception& e) {
+            const QString shown = databaseFailureMessage(env.dataRoot() + "MAROLIND.FDB", e);
+            EXPECT_TRUE(shown.contains("\"" + list + "\"")) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
+            EXPECT_FALSE(shown.contains("Firebird")) << shown.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(env.dataRoot() + "MAROLIND.FDB"));
+    }
 }
 
 TEST(Datenbank, DamagedWorkingFileIsReportedKeptAndNeverMarked) {

@@ -1,15 +1,17 @@
 // Killing the batch print at random moments: every month keeps either its old snapshot and totals or
-// its new ones, never a mix.
+// its new ones, never a mix. Killing the year documents: the next run leaves no temporary copy behind.
 
-#include "PayslipFixture.h"
+#include "YearEndFixture.h"
 #include "documents/uLohnDruck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace lp;
 using namespace lp::test;
@@ -139,5 +141,68 @@ TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
     EXPECT_GE(trials, 5);
     EXPECT_GT(cutMidway, 0) << "no kill landed inside the run (" << trials << " trials, full run " << fullMs
                             << " ms)";
+    t.env.db().connect();
+}
+
+TEST(YearDocumentsKill, NextRunClearsWhatAKilledRunLeftAndPairsEveryPdfWithItsTwin) {
+    YearDb t;
+    for (int i = 0; i < 6; ++i)
+        t.printMonth(t.addEmployment(t.addEmployee(QStringLiteral("Person %1").arg(i)),
+                                     QStringLiteral("Monatslohn"), "5000"),
+                     1, "5000");
+    const QString dir = t.pdfDir();
+    const auto run = [&](int killAfterMs) {
+        static int n = 0;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString locks = t.env.dataRoot() + QStringLiteral("fblock-y%1").arg(++n);
+        QDir().mkpath(locks);
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+        env.insert(QStringLiteral("FIREBIRD_TMP"), locks);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(LP_BINARY),
+                {QStringLiteral("--data-root"), t.env.dataRoot(), QStringLiteral("--program-dir"),
+                 t.env.programDir(), QStringLiteral("--print-year-documents")});
+        // A short run may be over before any wait begins; only a start that failed is an error.
+        if (!p.waitForStarted(30000) && p.error() == QProcess::FailedToStart) {
+            ADD_FAILURE() << "not started: " << p.errorString().toStdString();
+            return -1;
+        }
+        if (killAfterMs >= 0 && p.state() != QProcess::NotRunning && !p.waitForFinished(killAfterMs))
+            p.kill();
+        if (p.state() != QProcess::NotRunning && !p.waitForFinished(120000))
+            ADD_FAILURE() << "not finished: " << p.errorString().toStdString();
+        if (p.exitStatus() == QProcess::CrashExit)
+            return -2;
+        if (p.exitCode() != 0)
+            ADD_FAILURE() << p.readAllStandardOutput().toStdString()
+                          << p.readAllStandardError().toStdString();
+        return p.exitCode();
+    };
+    const auto leftovers = [&] {
+        return QDir(dir).entryList({QStringLiteral("*.pdf.*"), QStringLiteral("*.csv.*")}, QDir::Files);
+    };
+    t.env.db().disconnect();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(run(-1), 0);
+    const int fullMs = int(clock.elapsed());
+    int leftBehind = 0;
+    QElapsedTimer budget;
+    budget.start();
+    for (int trial = 0; trial < 8 && budget.elapsed() < 45000; ++trial) {
+        ASSERT_NE(run(int(QRandomGenerator::global()->bounded(quint32(fullMs)))), -1);
+        leftBehind += int(leftovers().size());
+        // The next whole run clears the leftovers and leaves every document with its twin.
+        ASSERT_EQ(run(-1), 0) << "trial " << trial;
+        EXPECT_EQ(leftovers(), QStringList()) << "trial " << trial;
+        QStringList pdfs = QDir(dir).entryList(
+            {QStringLiteral("*_Lohnausweis_*.pdf"), QStringLiteral("*Lohnkont*.pdf")}, QDir::Files);
+        EXPECT_EQ(pdfs.size(), 13);
+        for (const QString& pdf : pdfs)
+            EXPECT_TRUE(QFileInfo::exists(QDir(dir).filePath(pdf.chopped(4) + QStringLiteral(".csv"))))
+                << pdf.toStdString();
+    }
+    std::cout << "[ info ] temporary files left by killed runs: " << leftBehind << std::endl;
     t.env.db().connect();
 }

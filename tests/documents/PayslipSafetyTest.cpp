@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -363,4 +365,51 @@ TEST(PayslipPrint, PrintButtonFailureIsReportedAndTheTabKeepsWorking) {
     EXPECT_TRUE(t.env.dialogs().saw(QStringLiteral("Diese Lohnabrechnung wird abgeschlossen, fortfahren?")))
         << t.env.dialogs().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(t.snapshotRows(b), 1);
+}
+
+TEST(PayslipTransaction, PayslipWhosePdfCannotBeWrittenStoresNothing) {
+    PayslipDb t;
+    const int a =
+        t.addEmployment(t.addEmployee(QStringLiteral("Hofer")), QStringLiteral("Monatslohn"), "5000");
+    const int b = t.addMonth(a, 4, "5000");
+    t.addLine(b, 1, "5.3", "-265");
+    t.select(a, b);
+    PayslipRequest batch;
+    batch.preview = false;
+    const PayslipResult first = printPayslip(batch);
+    ASSERT_TRUE(first.pdfWritten) << first.error.toStdString();
+    const QStringList before = payslipState(b);
+
+    // A higher wage, and a folder where the PDF belongs: the copy cannot take its name.
+    execSql(QStringLiteral("UPDATE BASIS SET MONATSLOHN = 6000 WHERE BASIS_ID = ?"), {b});
+    ASSERT_TRUE(QFile::remove(first.pdfPath));
+    ASSERT_TRUE(QDir().mkpath(first.pdfPath + QStringLiteral("/inhalt")));
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "window" : "batch");
+        t.select(a, b);
+        t.env.dialogs().clear();
+        t.env.dialogs().modalTitles.clear();
+        PayslipRequest rq;
+        rq.preview = preview;
+        const PayslipResult r = printPayslip(rq);
+        EXPECT_FALSE(r.printed);
+        EXPECT_FALSE(r.pdfWritten);
+        EXPECT_TRUE(r.error.contains(QString::fromLocal8Bit(strerror(EISDIR)))) << r.error.toStdString();
+        EXPECT_EQ(payslipState(b), before);
+        EXPECT_FALSE(Transaction::active());
+        EXPECT_EQ(t.env.db().FDLohnBasisQuery->fieldByName(QStringLiteral("AUSSUMME")).asDecimal(),
+                  t.basis(b, QStringLiteral("AUSSUMME")));
+        EXPECT_TRUE(
+            QDir(QFileInfo(first.pdfPath).absolutePath()).entryList({QStringLiteral("*.pdf.*")}).isEmpty());
+        if (preview) {
+            EXPECT_TRUE(t.env.dialogs().modalTitles.isEmpty())
+                << "no preview of a payslip that was not stored";
+            EXPECT_TRUE(t.env.dialogs().last().contains(QStringLiteral("nicht gespeichert")))
+                << t.env.dialogs().last().toStdString();
+        }
+    }
+    ASSERT_TRUE(QDir(first.pdfPath).removeRecursively());
+    t.select(a, b);
+    ASSERT_TRUE(printPayslip(batch).pdfWritten);
+    EXPECT_NE(payslipState(b), before);
 }

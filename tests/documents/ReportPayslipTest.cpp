@@ -150,7 +150,7 @@ TEST(ReportPayslip, GuardsPensionerCorrectionMonthAndUnsafeName) {
     EXPECT_FALSE(QFileInfo(r.pdfPath).fileName().contains(QLatin1Char('/')));
 }
 
-TEST(ReportPayslip, UnwritablePdfFolderKeepsTheMonthOpen) {
+TEST(ReportPayslip, UnwritablePdfFolderStoresNothingAndKeepsTheMonthOpen) {
     PayslipDb t;
     const int a =
         t.addEmployment(t.addEmployee(QStringLiteral("Keller")), QStringLiteral("Monatslohn"), "5000");
@@ -166,11 +166,13 @@ TEST(ReportPayslip, UnwritablePdfFolderKeepsTheMonthOpen) {
     t.env.dialogs().answers = {true};
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
     const PayslipResult r = printPayslip({});
-    EXPECT_TRUE(r.printed);
+    EXPECT_FALSE(r.printed);
     EXPECT_FALSE(r.pdfWritten);
-    EXPECT_TRUE(t.env.dialogs().last().contains(QStringLiteral("Die Lohnabrechnung bleibt offen.")))
+    EXPECT_TRUE(t.env.dialogs().last().contains(
+        QStringLiteral("Die Lohnabrechnung wurde nicht gespeichert und bleibt offen.")))
         << t.env.dialogs().last().toStdString();
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT STATUS FROM BASIS WHERE BASIS_ID = ?"), {b}).toString(), "1");
+    EXPECT_EQ(t.snapshotRows(b), 0);
 }
 
 TEST(ReportPayslip, LogoVariantsAndBatch) {

@@ -5,8 +5,10 @@
 #include "ReportPdfTools.h"
 #include "YearEndFixture.h"
 #include "app/Launchers.h"
+#include "core/Text.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
+#include "documents/FileNames.h"
 #include "documents/Lists.h"
 #include "documents/Register.h"
 #include "documents/StatementTable.h"
@@ -18,8 +20,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 using namespace lp;
 using namespace lp::test;
@@ -189,7 +195,7 @@ TEST(YearDocuments, FilesFindingsAndMissingTemplate) {
     findings = runYear().split('\n', Qt::SkipEmptyParts).filter("Hinweis:");
     EXPECT_EQ(findings, QStringList{"Hinweis: keine Abweichungen"});
 
-    // A missing template stops its documents only; the others and every CSV are still written.
+    // A missing template stops its documents and their twins only; the others are still written.
     QTemporaryDir prog;
     for (const QString& f : QDir(t.env.programDir()).entryList(QDir::Files))
         if (f != "Lohnausweis.fr3")
@@ -203,7 +209,8 @@ TEST(YearDocuments, FilesFindingsAndMissingTemplate) {
     EXPECT_EQ(rc2, "1");
     EXPECT_EQ(out.filter("FEHLER:").size(), 2);
     EXPECT_TRUE(out.filter("FEHLER:").first().contains("Lohnausweis.fr3")) << out.join('\n').toStdString();
-    EXPECT_EQ(out.filter(".csv").size(), 5);
+    EXPECT_EQ(out.filter(".csv").size(), 3);
+    EXPECT_EQ(out.filter("Lohnausweis_" + y + ".csv").size(), 0);
     EXPECT_EQ(out.filter("Monatstotal Lohnkonto_" + y + ".pdf").size(), 2);
 }
 
@@ -256,4 +263,118 @@ TEST(YearDocuments, CommandMatchesTheStatisticsWindow) {
     EXPECT_TRUE(out.contains("Hinweis: Huber Beat: FEBRUAR ist noch offen\n"));
     EXPECT_EQ(QDir(dir).entryList({"*.pdf"}).filter("Lohnausweis").size(), 2);
     t.env.db().connect();
+}
+
+TEST(YearDocuments, YearWithoutEmploymentsWritesNothing) {
+    YearDb t;
+    QString rc;
+    QTextStream rcs(&rc);
+    const QString out = runYear(&rcs);
+    rcs.flush();
+    EXPECT_EQ(rc, "0");
+    EXPECT_EQ(out, "Keine Daten zum Auswerten vorhanden!\n");
+    EXPECT_TRUE(QDir(t.pdfDir()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(YearDocuments, HostileNamesReachNeitherConsoleNorSpreadsheetRaw) {
+    YearDb t;
+    const QString evil = QString::fromUtf16(u"Meier\x1b[2J\a\rAnna\u202Egnp.exe");
+    const int a = t.addEmployment(t.addEmployee(evil), "Monatslohn", "5000");
+    t.printMonth(a, 1, "5000", {{1, "-265"}});
+    // The statements label their rows with the wage articles' names.
+    execSql("UPDATE LOHNARTIKEL SET LOHNART = '=HYPERLINK(\"http://x.example\";\"Lohn\")' WHERE "
+            "LOHNARTIKEL_ID = 1");
+    if (t.env.db().FDLohnArtikelQuery->isActive())
+        t.env.db().FDLohnArtikelQuery->refresh();
+    const QString out = runYear();
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts))
+        for (const QChar c : line)
+            EXPECT_FALSE(isControlOrFormatChar(c)) << line.toStdString();
+    EXPECT_TRUE(out.contains(QString::fromUtf16(u"Hinweis: Meier [2J  Anna gnp.exe: JANUAR ist noch offen")))
+        << out.toStdString();
+
+    const QString csv =
+        QDir(t.pdfDir()).filePath("Jahrestotal_Lohnkonten_" + t.env.state().openYear + ".csv");
+    const QList<QStringList> rows = parseCsv(readAll(csv).toUtf8());
+    bool seen = false;
+    for (const QStringList& r : rows)
+        if (r.value(0).contains("HYPERLINK")) {
+            seen = true;
+            EXPECT_EQ(r[0], "'=HYPERLINK(\"http://x.example\";\"Lohn\")");
+            EXPECT_TRUE(QRegularExpression("^-?[0-9]+\\.[0-9]{2}$").match(r.value(1)).hasMatch())
+                << "amounts stay numbers: " << r.join(';').toStdString();
+        }
+    EXPECT_TRUE(seen) << readAll(csv).toStdString();
+}
+
+TEST(YearDocuments, FailedPdfGetsNoTwinAndTheSystemsReason) {
+    TwoEmployments t;
+    const QString dir = t.pdfDir();
+    const QString y = t.env.state().openYear;
+    // Something that is no file stands where the company statement goes: its PDF cannot be renamed into
+    // place.
+    ASSERT_TRUE(QDir().mkpath(QDir(dir).filePath("Jahrestotal_Lohnkonten_" + y + ".pdf/inhalt")));
+    QString rc;
+    QTextStream rcs(&rc);
+    const QStringList out = runYear(&rcs).split('\n', Qt::SkipEmptyParts);
+    rcs.flush();
+    EXPECT_EQ(rc, "1");
+    const QStringList failed = out.filter("FEHLER:");
+    ASSERT_EQ(failed.size(), 1) << out.join('\n').toStdString();
+    EXPECT_TRUE(failed[0].contains("Jahrestotal_Lohnkonten_" + y + ".pdf")) << failed[0].toStdString();
+    EXPECT_TRUE(failed[0].contains(QString::fromLocal8Bit(strerror(EISDIR)))) << failed[0].toStdString();
+    EXPECT_FALSE(failed[0].contains("Unknown error"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(dir).filePath("Jahrestotal_Lohnkonten_" + y + ".csv")));
+    EXPECT_EQ(out.filter(".csv").size(), 4);
+    // No temporary copy of the failed PDF stays behind.
+    EXPECT_EQ(QDir(dir).entryList({"*.pdf.*"}, QDir::Files), QStringList());
+}
+
+TEST(YearDocuments, LeftoversOfKilledRunsGoAtTheNextRunOthersStay) {
+    TwoEmployments t;
+    const QString dir = t.pdfDir();
+    QDir().mkpath(dir);
+    const auto make = [&](const QString& name, QFile::Permissions mode) {
+        QFile f(QDir(dir).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 halb");
+        f.close();
+        f.setPermissions(mode);
+    };
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
+    make("Meier Anna_Lohnausweis_2026.pdf.Ab12Cd", own);
+    make("Jahrestotal_Lohnkonten_2026.csv.tmp", own);
+    make("Huber Beat_Lohn_2026-01.pdf.x9Y8z7", own);
+    // Not of the program's making: another name, or a file others may read.
+    make("Brief.pdf.backup", own | QFile::ReadGroup | QFile::ReadOther);
+    make("Notizen.txt", own);
+    make("Meier.pdf.Ab12C", own);
+    runYear();
+    QStringList left = QDir(dir).entryList(QDir::Files);
+    left = left.filter(QRegularExpression("^(Brief|Notizen|Meier\\.pdf|.*\\.(pdf|csv)\\.)"));
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"Brief.pdf.backup", "Meier.pdf.Ab12C", "Notizen.txt"}));
+}
+
+TEST(YearDocuments, LongNamesAreShortenedKeepingKindAndYear) {
+    YearDb t;
+    QString name;
+    for (int i = 0; i < 100; ++i)
+        name += QString::fromUtf16(u"\U0001F600");
+    const int a = t.addEmployment(t.addEmployee(name), "Monatslohn", "5000");
+    t.printMonth(a, 1, "5000");
+    QString rc;
+    QTextStream rcs(&rc);
+    const QStringList out = runYear(&rcs).split('\n', Qt::SkipEmptyParts);
+    rcs.flush();
+    EXPECT_EQ(rc, "0") << out.join('\n').toStdString();
+    const QString y = t.env.state().openYear;
+    QStringList files = QDir(t.pdfDir()).entryList(QDir::Files);
+    for (const QString& f : files)
+        EXPECT_LE(f.toUtf8().size(), kMaxFileNameBytes) << f.toStdString();
+    EXPECT_EQ(files.filter(QRegularExpression("^\\x{1F600}+_Lohnausweis_" + y + "\\.(pdf|csv)$")).size(), 2);
+    EXPECT_EQ(
+        files.filter(QRegularExpression("^\\x{1F600}+_Monatstotal Lohnkonto_" + y + "\\.(pdf|csv)$")).size(),
+        2);
+    EXPECT_EQ(files.filter(QRegularExpression("^\\x{1F600}+_Lohn_" + y + "-01\\.pdf$")).size(), 1);
 }

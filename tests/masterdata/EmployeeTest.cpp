@@ -32,6 +32,7 @@ void fillEmployee(TMitarbeiterMut& d, const QString& anschrift = "Frau",
 int addEmployee(TestEnv& env, TMitarbeiterForm& list, const QString& anschrift, const QString& name) {
     env.dialogs().modalScripts.push_back([&](QDialog* dlg) {
         auto* d = static_cast<TMitarbeiterMut*>(dlg);
+        EXPECT_EQ(d->GBDatumDBEdit->text(), QString()) << "a new employee's birth date starts empty";
         fillEmployee(*d, anschrift, name);
         d->SaveBitBtnClick();
         EXPECT_TRUE(d->isClosed()) << env.dialogs().last().toStdString();
@@ -168,7 +169,8 @@ TEST(Employee, ListShowsNumbersCountsAndColouredKinds) {
     EXPECT_EQ(env.dialogs().last(), "Keine Mitarbeiter vorhanden!");
 
     const int frau = addEmployee(env, list, "Frau", "Anna");
-    EXPECT_EQ(scalarSql("SELECT MITGEBURTSDATUM FROM MITARBEITER").toDate(), QDate::currentDate());
+    // No birth date was entered: none is stored (a made-up "today" would pass every later check).
+    EXPECT_TRUE(scalarSql("SELECT MITGEBURTSDATUM FROM MITARBEITER").isNull());
     EXPECT_EQ(list.pDBCount->text(), "    Erfasst 1 Mitarbeiter");
     EXPECT_EQ(list.ArbeiterGrid->cellText(0, "MITARBEITER_ID"), QString("M%1").arg(frau, 5, 10, QChar('0')));
 

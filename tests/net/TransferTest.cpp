@@ -3,9 +3,12 @@
 #include "net/Ftp.h"
 #include "net/Smtp.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace lp;
@@ -187,4 +190,21 @@ TEST(Smtp, MailHeadersCannotBeInjectedAndBadAddressesAreRefused) {
         EXPECT_EQ(why, QStringLiteral("Ungültige E-Mail-Adresse"));
     }
     EXPECT_EQ(server.mails().size(), 1u);
+}
+
+TEST(Smtp, DateHeaderCarriesANumericZone) {
+    MailMessage m;
+    m.from = QStringLiteral("service@lohn.example");
+    m.to = QStringLiteral("anna@firma.example");
+    m.subject = QStringLiteral("Test");
+    const QByteArray mail = composeMail(m);
+    const QRegularExpressionMatch date =
+        QRegularExpression(QStringLiteral("^Date: (?:[A-Z][a-z]{2}, )?\\d{1,2} [A-Z][a-z]{2} \\d{4} "
+                                          "\\d{2}:\\d{2}:\\d{2} [+-]\\d{4}\\r$"),
+                           QRegularExpression::MultilineOption)
+            .match(QString::fromLatin1(mail));
+    ASSERT_TRUE(date.hasMatch()) << mail.constData();
+    const QDateTime parsed = QDateTime::fromString(date.captured(0).mid(6).trimmed(), Qt::RFC2822Date);
+    ASSERT_TRUE(parsed.isValid());
+    EXPECT_LE(std::abs(parsed.secsTo(QDateTime::currentDateTime())), 120);
 }
