@@ -88,10 +88,17 @@ const ArticleSeed kArticles[21] = {
 };
 
 const char* const kZiffern[21] = {
-    "Ziffer 9.0",    "Ziffer 9.0",    "Ziffer 9.0",   "Ziffer 10.1", "Ziffer 2.1",    "Ziffer 2.2",
-    "Ziffer 2.3",    "Ziffer 2.3",    "Ziffer 3.0",   "Ziffer 3.0",  "Ziffer 3.0",    "Ziffer 3.0",
-    "Ziffer 1.0",    "Ziffer 9.0",    "Ziffer 9.0",   "Ziffer 12.0", "Ziffer 13.1.2", "Ziffer 13.2.2",
-    "Ziffer 13.1.1", "Ziffer 13.1.2", "Ziffer 13.2.3"};
+    "Ziffer 9.0", "Ziffer 9.0",  "Ziffer 9.0", "Ziffer 10.1",   "Ziffer 2.1",    "Ziffer 2.2", "Ziffer 2.3",
+    "Ziffer 2.3", "Ziffer 3.0",  "Ziffer 3.0", "Ziffer 3.0",    "Ziffer 3.0",    "Ziffer 1.0", "Ziffer 9.0",
+    "Ziffer 9.0", "Ziffer 12.0", "None",       "Ziffer 13.2.2", "Ziffer 13.1.1", "None",       "None"};
+
+// Deductions after the net wage that older databases put into box 13 (row, former standard).
+struct FormerBox {
+    int row;
+    const char* ziffer;
+};
+const FormerBox kFormerDeductionBoxes[3] = {
+    {17, "Ziffer 13.1.2"}, {20, "Ziffer 13.1.2"}, {21, "Ziffer 13.2.3"}};
 
 struct SupplementSeed {
     const char* text;
@@ -283,6 +290,16 @@ void TDatenbank::DBModify() {
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("SettingsTbl.sql"));
         reconnect();
     }
+    // Deductions after the net wage leave box 13. The standard (TMPZIFFER) marks the step as done; the
+    // choice follows only while it still is the former standard, so a clerk's own choice stays.
+    changeOrThrow({}, [] {
+        for (const FormerBox& f : kFormerDeductionBoxes)
+            execSql(
+                QStringLiteral("UPDATE LAZIFFERN SET ZIFFER = CASE WHEN TRIM(ZIFFER) = ? THEN 'None' ELSE "
+                               "ZIFFER END, TMPZIFFER = 'None' WHERE TRIM(TMPZIFFER) = ? AND LAZIFFERN_ID = "
+                               "(SELECT LAZIFFERN_ID FROM LAZIFFERN ORDER BY LAZIFFERN_ID ROWS ? TO ?)"),
+                {QString::fromLatin1(f.ziffer), QString::fromLatin1(f.ziffer), f.row, f.row});
+    });
     // Databases made before the month queries had their indexes get them once.
     // One catalogue read at every start; the indexes are created only where one is missing.
     QSet<QString> present;
