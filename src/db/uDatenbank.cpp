@@ -290,6 +290,27 @@ void TDatenbank::DBModify() {
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("SettingsTbl.sql"));
         reconnect();
     }
+    // The ALV and NBUV deductions are taken from capped bases. Months computed before keep the bases
+    // their deductions were taken from, so the year's running ceiling counts them as used.
+    if (catalogCount(fieldTest("BASIS", "ALVBASIS")) == 0) {
+        execSql(QStringLiteral("ALTER TABLE BASIS ADD ALVBASIS DECIMAL(18,4), ADD NBUVBASIS DECIMAL(18,4)"));
+        reconnect();
+        changeOrThrow({}, [] {
+            execSql(QStringLiteral(
+                "UPDATE BASIS SET ALVBASIS = AHVBASIS, NBUVBASIS = UVGBASIS WHERE ALVBASIS IS NULL"));
+        });
+    }
+    // The year's maximum insured earnings for ALV and UVG, with the values of 2026.
+    if (catalogCount(fieldTest("APPSETTINGS", "ALVHOECHSTLOHN")) == 0) {
+        execSql(QStringLiteral("ALTER TABLE APPSETTINGS ADD ALVHOECHSTLOHN DECIMAL(18,2) DEFAULT 148200, ADD "
+                               "UVGHOECHSTLOHN DECIMAL(18,2) DEFAULT 148200"));
+        reconnect();
+        changeOrThrow({}, [] {
+            execSql(QStringLiteral("UPDATE APPSETTINGS SET ALVHOECHSTLOHN = ?, UVGHOECHSTLOHN = ? WHERE "
+                                   "ALVHOECHSTLOHN IS NULL"),
+                    {kDefaultCeilingChf, kDefaultCeilingChf});
+        });
+    }
     // Deductions after the net wage leave box 13. The standard (TMPZIFFER) marks the step as done; the
     // choice follows only while it still is the former standard, so a clerk's own choice stays.
     changeOrThrow({}, [] {
@@ -360,6 +381,8 @@ void TDatenbank::TabellenStart() {
             d.FDSettingsQuery->append();
             d.FDSettingsQuery->fieldByName(QStringLiteral("DATEIPATH"))
                 .setValue(d.Stammverzeichnis + QStringLiteral("PDF-Dateien"));
+            for (const char* f : {"ALVHOECHSTLOHN", "UVGHOECHSTLOHN"})
+                d.FDSettingsQuery->fieldByName(QString::fromLatin1(f)).setValue(kDefaultCeilingChf);
             d.FDSettingsQuery->post();
         }
 
