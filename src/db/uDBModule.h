@@ -2,6 +2,7 @@
 // The database module: the one connection to the working year database, its transaction,
 // one named query per table with its open and insert rules, the two folders and the keep-alive.
 
+#include "core/Decimal.h"
 #include "db/Dataset.h"
 
 #include <QObject>
@@ -11,6 +12,20 @@
 #include <vector>
 
 namespace lp {
+
+// Maximum insured earnings per year for ALV and UVG (2026), the default of a year's settings.
+inline constexpr int kDefaultCeilingChf = 148200;
+
+// What the ALV and NBUV ceilings of one payroll month depend on: the year's ceilings, whether the
+// employee is a pensioner, and the employment's months before it (count and summed bases; a month
+// computed before the capped bases existed counts with its liable base).
+struct EarlierMonths {
+    Decimal alvCeiling;
+    Decimal uvgCeiling;
+    bool pensioner = false;
+    int months = 0;
+    Decimal ahv, uvg, alv, nbuv;
+};
 
 class TDBModule : public QObject {
     Q_OBJECT
@@ -73,6 +88,8 @@ public:
     Dataset* ensureEmployees();
     Dataset* ensureWageArticles();
     Dataset* ensureSocialRates();
+    // The year's settings row (PDF folder, ALV and UVG ceilings).
+    Dataset* ensureSettings();
     Dataset* ensureSupplementTemplates();
     // The certificate's box assignment (LAZIFFERN) in row order.
     Dataset* ensureBoxAssignment();
@@ -120,6 +137,8 @@ public:
     Dataset* openMonthHours(const QVariant& monthCode, const QVariant& basisId, bool newMonth = false);
     // Whether FDAnstellungQuery holds the employments with their employee.
     bool showsEmploymentsWithEmployee() const;
+    // The months of an employment before a month code, with the ceilings and the pensioner mark.
+    EarlierMonths earlierMonths(const QVariant& employmentId, const QVariant& monthCode);
     // The employee's pensioner allowance (MITFREIGRENZE) of an employment.
     QVariant employeeAllowance(const QVariant& employmentId);
     // The print snapshot of one payroll month: deleted, and opened on FDBasisDetailQuery.

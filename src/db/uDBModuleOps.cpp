@@ -62,6 +62,10 @@ Dataset* TDBModule::ensureSocialRates() {
     return ensureOpen(FDSozialQuery, QStringLiteral("SELECT * FROM SOZIAL ORDER BY SOZIAL_ID"));
 }
 
+Dataset* TDBModule::ensureSettings() {
+    return ensureOpen(FDSettingsQuery, QStringLiteral("SELECT * FROM APPSETTINGS ORDER BY APPSETTINGS_ID"));
+}
+
 Dataset* TDBModule::ensureSupplementTemplates() {
     return ensureOpen(FDZuschlagVorlageQuery,
                       QStringLiteral("SELECT * FROM ZUSCHLAGVORLAGE ORDER BY ZUSCHLAGVORLAGE_ID"));

@@ -101,6 +101,37 @@ Dataset* TDBModule::openMonthHours(const QVariant& monthCode, const QVariant& ba
     return FDLohnStundenQuery;
 }
 
+EarlierMonths TDBModule::earlierMonths(const QVariant& employmentId, const QVariant& monthCode) {
+    EarlierMonths e;
+    QSqlQuery q = execSql(
+        QStringLiteral(
+            "SELECT S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, M.MITRENTNER, B.N, B.AHV, B.UVG, B.ALV, B.NBUV "
+            "FROM ANSTELLUNG A JOIN MITARBEITER M ON A.MITARBEITERID = M.MITARBEITER_ID "
+            "CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, "
+            "SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV FROM BASIS "
+            "WHERE ANSTELLUNGID = ? AND MONATSCODE < ?) B "
+            "LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN FROM APPSETTINGS ORDER BY "
+            "APPSETTINGS_ID) "
+            "S ON 1 = 1 WHERE A.ANSTELLUNG_ID = ?"),
+        {employmentId, monthCode, employmentId});
+    // Without a stored ceiling the year runs on the 2026 maximum.
+    const Decimal standard = Decimal::fromUnits(kDefaultCeilingChf);
+    e.alvCeiling = e.uvgCeiling = standard;
+    if (!q.next())
+        return e;
+    if (!q.value(0).isNull())
+        e.alvCeiling = Decimal::fromVariant(q.value(0));
+    if (!q.value(1).isNull())
+        e.uvgCeiling = Decimal::fromVariant(q.value(1));
+    e.pensioner = q.value(2).toString().trimmed() == QLatin1String("Ja");
+    e.months = q.value(3).toInt();
+    e.ahv = Decimal::fromVariant(q.value(4));
+    e.uvg = Decimal::fromVariant(q.value(5));
+    e.alv = Decimal::fromVariant(q.value(6));
+    e.nbuv = Decimal::fromVariant(q.value(7));
+    return e;
+}
+
 QVariant TDBModule::employeeAllowance(const QVariant& employmentId) {
     return scalarSql(QStringLiteral("SELECT M.MITFREIGRENZE FROM ANSTELLUNG A JOIN MITARBEITER M "
                                     "ON A.MITARBEITERID = M.MITARBEITER_ID WHERE A.ANSTELLUNG_ID = ?"),

@@ -90,10 +90,17 @@ const ArticleSeed kArticles[21] = {
 };
 
 const char* const kZiffern[21] = {
-    "Ziffer 9.0",    "Ziffer 9.0",    "Ziffer 9.0",   "Ziffer 10.1", "Ziffer 2.1",    "Ziffer 2.2",
-    "Ziffer 2.3",    "Ziffer 2.3",    "Ziffer 3.0",   "Ziffer 3.0",  "Ziffer 3.0",    "Ziffer 3.0",
-    "Ziffer 1.0",    "Ziffer 9.0",    "Ziffer 9.0",   "Ziffer 12.0", "Ziffer 13.1.2", "Ziffer 13.2.2",
-    "Ziffer 13.1.1", "Ziffer 13.1.2", "Ziffer 13.2.3"};
+    "Ziffer 9.0", "Ziffer 9.0",  "Ziffer 9.0", "Ziffer 10.1",   "Ziffer 2.1",    "Ziffer 2.2", "Ziffer 2.3",
+    "Ziffer 2.3", "Ziffer 3.0",  "Ziffer 3.0", "Ziffer 3.0",    "Ziffer 3.0",    "Ziffer 1.0", "Ziffer 9.0",
+    "Ziffer 9.0", "Ziffer 12.0", "None",       "Ziffer 13.2.2", "Ziffer 13.1.1", "None",       "None"};
+
+// Deductions after the net wage that older databases put into box 13 (row, former standard).
+struct FormerBox {
+    int row;
+    const char* ziffer;
+};
+const FormerBox kFormerDeductionBoxes[3] = {
+    {17, "Ziffer 13.1.2"}, {20, "Ziffer 13.1.2"}, {21, "Ziffer 13.2.3"}};
 
 struct SupplementSeed {
     const char* text;
@@ -298,6 +305,37 @@ void TDatenbank::DBModify() {
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("SettingsTbl.sql"));
         reconnect();
     }
+    // The ALV and NBUV deductions are taken from capped bases. Months computed before keep the bases
+    // their deductions were taken from, so the year's running ceiling counts them as used.
+    if (catalogCount(fieldTest("BASIS", "ALVBASIS")) == 0) {
+        execSql(QStringLiteral("ALTER TABLE BASIS ADD ALVBASIS DECIMAL(18,4), ADD NBUVBASIS DECIMAL(18,4)"));
+        reconnect();
+        changeOrThrow({}, [] {
+            execSql(QStringLiteral(
+                "UPDATE BASIS SET ALVBASIS = AHVBASIS, NBUVBASIS = UVGBASIS WHERE ALVBASIS IS NULL"));
+        });
+    }
+    // The year's maximum insured earnings for ALV and UVG, with the values of 2026.
+    if (catalogCount(fieldTest("APPSETTINGS", "ALVHOECHSTLOHN")) == 0) {
+        execSql(QStringLiteral("ALTER TABLE APPSETTINGS ADD ALVHOECHSTLOHN DECIMAL(18,2) DEFAULT 148200, ADD "
+                               "UVGHOECHSTLOHN DECIMAL(18,2) DEFAULT 148200"));
+        reconnect();
+        changeOrThrow({}, [] {
+            execSql(QStringLiteral("UPDATE APPSETTINGS SET ALVHOECHSTLOHN = ?, UVGHOECHSTLOHN = ? WHERE "
+                                   "ALVHOECHSTLOHN IS NULL"),
+                    {kDefaultCeilingChf, kDefaultCeilingChf});
+        });
+    }
+    // Deductions after the net wage leave box 13. The standard (TMPZIFFER) marks the step as done; the
+    // choice follows only while it still is the former standard, so a clerk's own choice stays.
+    changeOrThrow({}, [] {
+        for (const FormerBox& f : kFormerDeductionBoxes)
+            execSql(
+                QStringLiteral("UPDATE LAZIFFERN SET ZIFFER = CASE WHEN TRIM(ZIFFER) = ? THEN 'None' ELSE "
+                               "ZIFFER END, TMPZIFFER = 'None' WHERE TRIM(TMPZIFFER) = ? AND LAZIFFERN_ID = "
+                               "(SELECT LAZIFFERN_ID FROM LAZIFFERN ORDER BY LAZIFFERN_ID ROWS ? TO ?)"),
+                {QString::fromLatin1(f.ziffer), QString::fromLatin1(f.ziffer), f.row, f.row});
+    });
     // Databases made before the month queries had their indexes get them once.
     // One catalogue read at every start; the indexes are created only where one is missing.
     QSet<QString> present;
@@ -378,6 +416,8 @@ void TDatenbank::TabellenStart() {
             // Relative to the data root, so the folder moves with it.
             d.FDSettingsQuery->fieldByName(QStringLiteral("DATEIPATH"))
                 .setValue(QStringLiteral("PDF-Dateien"));
+            for (const char* f : {"ALVHOECHSTLOHN", "UVGHOECHSTLOHN"})
+                d.FDSettingsQuery->fieldByName(QString::fromLatin1(f)).setValue(kDefaultCeilingChf);
             d.FDSettingsQuery->post();
         }
 

@@ -86,6 +86,7 @@ struct Employment {
     int id;
     QString name;
     Decimal box8;
+    Decimal box13;
 };
 
 void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
@@ -139,6 +140,12 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
                         .arg(e.name, money(e.box8), money(diff), money(sum),
                              causes.isEmpty() ? QString() : S("; Lohnarten: ") + causes.join(S(", ")));
     }
+    // Box 13 lists reimbursed expenses; below zero means a deduction sits in one of its boxes.
+    for (const Employment& e : list)
+        if (e.box13.isNegative())
+            findings << S("Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
+                          "zugeordnet")
+                            .arg(e.name, money(e.box13));
     if (findings.isEmpty())
         findings << S("Hinweis: keine Abweichungen");
     for (const QString& f : findings)
@@ -156,8 +163,10 @@ int printYearDocuments(QTextStream& out) {
     try {
         db->openEmploymentsWithEmployee();
         for (a->first(); !a->eof(); a->next())
-            list.push_back(
-                {a->fieldByName(S("ANSTELLUNG_ID")).asInt(), a->fieldByName(S("MITNAME1")).asString(), {}});
+            list.push_back({a->fieldByName(S("ANSTELLUNG_ID")).asInt(),
+                            a->fieldByName(S("MITNAME1")).asString(),
+                            {},
+                            {}});
     } catch (const std::exception& e) {
         o.fail(S("Anstellungen"), QString::fromUtf8(e.what()));
         return 1;
@@ -177,6 +186,7 @@ int printYearDocuments(QTextStream& out) {
             a->locate(S("ANSTELLUNG_ID"), e.id);
             fillCertificate();
             e.box8 = CDSModule()->cdsKopf->fieldByName(S("BruttoSumme")).asDecimal();
+            e.box13 = certificateBox13Total();
             o.write(S("Lohnausweis.fr3"),
                     uniqueName(used, certificatePdfName(e.name, year), certificateTail, e.id),
                     certificateCsv());

@@ -78,7 +78,7 @@ const std::vector<Box>& boxesOf(int n) {
         {{"Ziffer 1.0", Lohn, 1, NoText}},
         {{"Ziffer 9.0", AbzugNormal, -1, NoText}, {"Ziffer 15.0", KTGBem, -1, KTGText}},
         {{"Ziffer 9.0", AbzugNormal, -1, NoText}, {"Ziffer 10.1", BVG, -1, NoText}},
-        {{"Ziffer 12.0", QuellenSt, 1, NoText}},
+        {{"Ziffer 12.0", QuellenSt, -1, NoText}}, // withheld amounts are stored negative, printed positive
         {{"Ziffer 13.1.2", Beitrag, 1, Beitrag1}},
         {{"Ziffer 13.2.2", Autospesen, 1, NoText}},
         {{"Ziffer 13.1.1", Reisespesen, 1, NoText}},
@@ -87,6 +87,16 @@ const std::vector<Box>& boxesOf(int n) {
     };
     static const std::vector<Box> none;
     return n >= 1 && n <= 21 ? table[n] : none;
+}
+
+// Deductions after the net wage: box 13 lists what the employer reimbursed, so these stay off the
+// certificate unless the clerk chooses otherwise.
+bool standardIsNone(int n) {
+    return n == 17 || n == 20 || n == 21;
+}
+
+bool isBox13(const QString& ziffer) {
+    return ziffer.trimmed().startsWith(QLatin1String("Ziffer 13."));
 }
 
 const Box* boxFor(int n, const QString& ziffer) {
@@ -119,7 +129,18 @@ QStringList certificateChoices(int n) {
 }
 
 QString certificateStandard(int n) {
-    return boxesOf(n).empty() ? QString() : QString::fromLatin1(boxesOf(n).front().ziffer);
+    if (boxesOf(n).empty())
+        return QString();
+    return standardIsNone(n) ? S("None") : QString::fromLatin1(boxesOf(n).front().ziffer);
+}
+
+Decimal certificateBox13Total() {
+    MemDataset* k = CDSModule()->cdsKopf;
+    k->first();
+    Decimal sum;
+    for (const char* f : {"Verpflegung", "Beitrag", "Auto", "Uebrige"})
+        sum += k->fieldByName(S(f)).asDecimal();
+    return sum;
 }
 
 bool boxFeedsGross(int article, const QString& ziffer) {
@@ -368,11 +389,19 @@ void TLaVorPrt::ComboBoxChange(int n) {
         return;
     const QString chosen = ComboBoxes[size_t(n)]->currentText();
     z->setRecNo(n - 1);
-    applyChange(kChangeFailed, {z}, [&] {
-        z->edit();
-        z->fieldByName(S("ZIFFER")).setValue(chosen);
-        z->post();
-    });
+    if (!applyChange(kChangeFailed, {z}, [&] {
+            z->edit();
+            z->fieldByName(S("ZIFFER")).setValue(chosen);
+            z->post();
+        }))
+        return;
+    Dataset* art = DBModule()->ensureWageArticles();
+    if (isBox13(chosen) && art->locate(S("LOHNARTIKEL_ID"), n) &&
+        art->fieldByName(S("ART")).asString().trimmed() == QLatin1String("Abzug"))
+        dialogs().warning(S("\"%1\" ist ein Abzug. In Ziffer 13 gehören nur Spesen, die der Arbeitgeber "
+                            "vergütet hat; der Abzug erscheint dort als negative Spesenvergütung. "
+                            "Für Abzüge nach dem Nettolohn ist \"None\" die richtige Wahl.")
+                              .arg(art->fieldByName(S("LOHNART")).asString().trimmed()));
 }
 
 void TLaVorPrt::StandartBitBtnClick() {

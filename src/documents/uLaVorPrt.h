@@ -31,6 +31,8 @@ std::array<QString, 22> certificateAssignment();
 QString certificatePdfName(const QString& mitName1, const QString& year);
 // The certificate now in cdsKopf as CSV: "Ziffer;Betrag;Text" and one row per box.
 QByteArray certificateCsv();
+// Sum of the box 13 amounts of the certificate now in cdsKopf (expenses the employer reimbursed).
+Decimal certificateBox13Total();
 
 class TLaVorPrt : public MasterDialog {
     Q_OBJECT

@@ -45,7 +45,8 @@ void wageArticleFixUp() {
 }
 
 TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
-    : MasterDialog(parent), m_art(DBModule()->FDLohnArtikelQuery), m_sozial(DBModule()->FDSozialQuery) {
+    : MasterDialog(parent), m_art(DBModule()->FDLohnArtikelQuery), m_sozial(DBModule()->FDSozialQuery),
+      m_settings(DBModule()->ensureSettings()) {
     setObjectName(QStringLiteral("TLohnAbzugForm"));
     resize(1000, 640);
     ensureArticleQueryOpen();
@@ -121,6 +122,22 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     rates->addWidget(rateGroup(QStringLiteral("Aktuelle Abzüge Männer"), NBUVMannDBEdit, KTGMannDBEdit,
                                QStringLiteral("NBUVMannDBEdit"), QStringLiteral("KTGMannDBEdit"), "NBUV_MANN",
                                "KTG_MANN"));
+    auto* ceilings = new QGroupBox(QStringLiteral("Höchstlohn pro Jahr"), this);
+    {
+        auto* g = new QGridLayout(ceilings);
+        g->addWidget(new QLabel(QStringLiteral("ALV und UVG, je Jahr festgelegt"), ceilings), 0, 0, 1, 2);
+        ALVHoechstDBEdit = new DBEdit(ceilings);
+        ALVHoechstDBEdit->setObjectName(QStringLiteral("ALVHoechstDBEdit"));
+        ALVHoechstDBEdit->setDataField(m_settings, QStringLiteral("ALVHOECHSTLOHN"));
+        UVGHoechstDBEdit = new DBEdit(ceilings);
+        UVGHoechstDBEdit->setObjectName(QStringLiteral("UVGHoechstDBEdit"));
+        UVGHoechstDBEdit->setDataField(m_settings, QStringLiteral("UVGHOECHSTLOHN"));
+        g->addWidget(makeLabel(QStringLiteral(" ALV CHF"), ceilings), 1, 0);
+        g->addWidget(ALVHoechstDBEdit, 1, 1);
+        g->addWidget(makeLabel(QStringLiteral(" UVG CHF"), ceilings), 2, 0);
+        g->addWidget(UVGHoechstDBEdit, 2, 1);
+    }
+    rates->addWidget(ceilings);
     auto* rateButtons = new QVBoxLayout;
     SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
     AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
@@ -129,7 +146,8 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     rateButtons->addStretch();
     rates->addLayout(rateButtons);
     root->addLayout(rates);
-    for (DBEdit* e : {NBUVFrauDBEdit, KTGFrauDBEdit, NBUVMannDBEdit, KTGMannDBEdit}) {
+    for (DBEdit* e :
+         {NBUVFrauDBEdit, KTGFrauDBEdit, NBUVMannDBEdit, KTGMannDBEdit, ALVHoechstDBEdit, UVGHoechstDBEdit}) {
         onKeyPress(e, [](QChar& k) { amountKeyPress(k); });
         onExit(e, [e] { zeroWhenEmpty(e); });
     }
@@ -150,8 +168,12 @@ void TLohnAbzugForm::FormActivate() {
         QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.").arg(m_art->recordCount()));
 }
 
+bool TLohnAbzugForm::ratesEdited() const {
+    return isEditing(m_sozial) || isEditing(m_settings);
+}
+
 void TLohnAbzugForm::EditBitBtnClick() {
-    if (isEditing(m_sozial)) {
+    if (ratesEdited()) {
         info(kUnsavedRates);
         return;
     }
@@ -232,13 +254,30 @@ void TLohnAbzugForm::SaveBitBtnClick() {
                           {"NBUV_FRAU", QStringLiteral("NBUV braucht einen Eintrag!"), NBUVFrauDBEdit},
                           {"KTG_FRAU", QStringLiteral("KTG braucht einen Eintrag!"), KTGFrauDBEdit}}))
         return;
-    postChange(m_sozial,
-               QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    if (isEditing(m_settings)) {
+        for (const auto& [field, edit] :
+             {std::pair{"ALVHOECHSTLOHN", ALVHoechstDBEdit}, std::pair{"UVGHOECHSTLOHN", UVGHoechstDBEdit}}) {
+            if (!(m_settings->fieldByName(QString::fromLatin1(field)).asDecimal() > Decimal())) {
+                info(QStringLiteral("Der Höchstlohn muss grösser als 0 sein!"));
+                focusControl(edit);
+                return;
+            }
+        }
+    }
+    // Rates and ceilings in one transaction.
+    applyChange(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"),
+                {m_sozial, m_settings}, [&] {
+                    for (Dataset* set : {m_sozial, m_settings})
+                        if (isEditing(set))
+                            set->post();
+                });
 }
 
 void TLohnAbzugForm::AbortBitBtnClick() {
-    m_sozial->cancel();
-    m_sozial->refresh();
+    for (Dataset* set : {m_sozial, m_settings}) {
+        set->cancel();
+        set->refresh();
+    }
 }
 
 void TLohnAbzugForm::AbzugArtikelGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
@@ -252,7 +291,7 @@ void TLohnAbzugForm::AbzugArtikelGridDrawColumnCell(CellStyle& style, int row, c
 }
 
 bool TLohnAbzugForm::FormCloseQuery() {
-    if (isEditing(m_sozial)) {
+    if (ratesEdited()) {
         info(kUnsavedRates);
         return false;
     }

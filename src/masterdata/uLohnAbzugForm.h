@@ -45,6 +45,8 @@ public:
     DBEdit* KTGFrauDBEdit;
     DBEdit* NBUVMannDBEdit;
     DBEdit* KTGMannDBEdit;
+    DBEdit* ALVHoechstDBEdit; // the year's ceilings, saved and cancelled with the rates
+    DBEdit* UVGHoechstDBEdit;
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
     QPushButton* HelpBitBtn;
@@ -52,6 +54,8 @@ public:
 private:
     Dataset* m_art;
     Dataset* m_sozial;
+    Dataset* m_settings;
+    bool ratesEdited() const;
 };
 
 } // namespace lp

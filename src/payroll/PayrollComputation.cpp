@@ -6,6 +6,7 @@
 #include "payroll/uCDSModule.h"
 #include "widgets/Dialogs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lp {
@@ -17,8 +18,8 @@ using R = SignRule;
 // Index 0 is article 1.
 const std::array<ArticleRule, 21> kRules = {{
     {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 1 AHV/IV/EO
-    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 2 ALV
-    {B::UvgBasis, B::UvgBasis, R::NegateIfPositive, R::None},         // 3 NBUV
+    {B::AlvBasis, B::AlvBasis, R::NegateIfPositive, R::None},         // 2 ALV
+    {B::NbuvBasis, B::NbuvBasis, R::NegateIfPositive, R::None},       // 3 NBUV
     {B::AhvBasis, B::AhvBasis, R::NegateIfAbzug, R::NegateIfZulage},  // 4 BVG
     {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 5 Verpflegung, Unterkunft
     {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 6 Privatanteil Fahrzeug
@@ -39,17 +40,24 @@ const std::array<ArticleRule, 21> kRules = {{
     {B::Monatslohn, B::AhvBasis, R::NegateIfPositive, R::None},       // 21 Sonstige Abzüge
 }};
 
-Decimal pick(BaseField f, const Decimal& ahv, const Decimal& uvg, const Decimal& ml) {
+Decimal pick(BaseField f, const LineBases& b) {
     switch (f) {
     case BaseField::AhvBasis:
-        return ahv;
+        return b.ahv;
     case BaseField::UvgBasis:
-        return uvg;
+        return b.uvg;
+    case BaseField::AlvBasis:
+        return b.alv;
+    case BaseField::NbuvBasis:
+        return b.nbuv;
     case BaseField::Monatslohn:
-        return ml;
+        return b.monatslohn;
     }
-    return ahv;
+    return b.ahv;
 }
+
+const QString kAlvBasis = QStringLiteral("ALVBASIS");
+const QString kNbuvBasis = QStringLiteral("NBUVBASIS");
 
 // Stored value of a field of the current record, null kept apart from 0.
 std::optional<Decimal> currentDecimal(RecordSet& set, const QString& field) {
@@ -100,13 +108,23 @@ Decimal applySignRule(SignRule rule, Decimal amount, const QString& art) {
     return amount;
 }
 
+Decimal cappedBase(const Decimal& liableSoFar, const Decimal& ceiling, int months,
+                   const Decimal& usedBefore) {
+    const Decimal room = (ceiling * Decimal(months) / Decimal(12)).round(2);
+    return std::min(liableSoFar, room) - usedBefore;
+}
+
 Decimal computeLineAmount(const PayrollLine& line, const Decimal& ahv, const Decimal& uvg,
                           const Decimal& ml) {
+    return computeLineAmount(line, LineBases{ahv, uvg, ahv, uvg, ml});
+}
+
+Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases) {
     const ArticleRule* r = articleRule(line.article);
     if (!r)
         return line.betrag;
-    const Decimal test = pick(r->test, ahv, uvg, ml);
-    const Decimal base = pick(r->base, ahv, uvg, ml);
+    const Decimal test = pick(r->test, bases);
+    const Decimal base = pick(r->base, bases);
     Decimal b = line.betrag;
     if (test >= Decimal()) {
         if (line.prozent > Decimal())
@@ -148,9 +166,17 @@ PayrollMonthResult computeMonth(const PayrollMonthInput& in) {
         if (!(out.uvgBasis > Decimal()))
             out.uvgBasis = Decimal();
     }
+    out.alvBasis = out.ahvBasis;
+    out.nbuvBasis = out.uvgBasis;
+    if (const auto& e = in.earlier) {
+        out.alvBasis = e->pensioner ? Decimal()
+                                    : cappedBase(e->ahv + out.ahvBasis, e->alvCeiling, e->months + 1, e->alv);
+        out.nbuvBasis = cappedBase(e->uvg + out.uvgBasis, e->uvgCeiling, e->months + 1, e->nbuv);
+    }
+    const LineBases bases{out.ahvBasis, out.uvgBasis, out.alvBasis, out.nbuvBasis, in.monatslohn};
     out.betrag.reserve(lines.size());
     for (const PayrollLine& l : lines)
-        out.betrag.push_back(computeLineAmount(l, out.ahvBasis, out.uvgBasis, in.monatslohn));
+        out.betrag.push_back(computeLineAmount(l, bases));
     return out;
 }
 
@@ -195,6 +221,8 @@ PayrollComputation::Plan PayrollComputation::plan() {
         basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
     if (in.freigrenze)
         in.mitFreigrenze = mitFreigrenze();
+    in.earlier = m_db->earlierMonths(basis->fieldByName(QStringLiteral("ANSTELLUNGID")).value(),
+                                     basis->fieldByName(QStringLiteral("MONATSCODE")).value());
     for (int row = 0; row < n; ++row) {
         PayrollLine l;
         l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
@@ -212,8 +240,10 @@ PayrollComputation::Plan PayrollComputation::plan() {
         AHVBasis = p.result.ahvBeforeClamp;
         UVGBasis = p.result.uvgBeforeClamp;
     }
-    for (const auto& [field, value] : {std::pair{QStringLiteral("AHVBASIS"), p.result.ahvBasis},
-                                       std::pair{QStringLiteral("UVGBASIS"), p.result.uvgBasis}}) {
+    for (const auto& [field, value] :
+         {std::pair{QStringLiteral("AHVBASIS"), p.result.ahvBasis},
+          std::pair{QStringLiteral("UVGBASIS"), p.result.uvgBasis}, std::pair{kAlvBasis, p.result.alvBasis},
+          std::pair{kNbuvBasis, p.result.nbuvBasis}}) {
         const std::optional<Decimal> stored = currentDecimal(*basis, field);
         p.basisChanged = p.basisChanged || !stored || *stored != value;
     }
@@ -234,6 +264,8 @@ void PayrollComputation::write(const Plan& p) {
     if (p.basisChanged) {
         setIfChanged(*basis, QStringLiteral("AHVBASIS"), p.result.ahvBasis);
         setIfChanged(*basis, QStringLiteral("UVGBASIS"), p.result.uvgBasis);
+        setIfChanged(*basis, kAlvBasis, p.result.alvBasis);
+        setIfChanged(*basis, kNbuvBasis, p.result.nbuvBasis);
         basis->post();
     }
     if (p.changedLines.empty())
@@ -341,6 +373,11 @@ void PayrollComputation::lohnAbrechnung() {
     const Decimal ahv = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
     const Decimal uvg = basis->fieldByName(QStringLiteral("UVGBASIS")).asDecimal();
     const Decimal ml = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
+    const auto capped = [&](const QString& field, const Decimal& uncapped) {
+        const Field f = basis->fieldByName(field);
+        return f.isNull() ? uncapped : f.asDecimal();
+    };
+    const LineBases bases{ahv, uvg, capped(kAlvBasis, ahv), capped(kNbuvBasis, uvg), ml};
     changeOrThrow({lines}, [&] {
         for (lines->first(); !lines->eof(); lines->next()) {
             PayrollLine l;
@@ -350,7 +387,7 @@ void PayrollComputation::lohnAbrechnung() {
             l.art = lines->fieldByName(QStringLiteral("ART")).asString().trimmed();
             l.prozent = lines->fieldByName(QStringLiteral("PROZENT")).asDecimal();
             l.betrag = lines->fieldByName(QStringLiteral("BETRAG")).asDecimal();
-            if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, ahv, uvg, ml)))
+            if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, bases)))
                 lines->post();
         }
     });

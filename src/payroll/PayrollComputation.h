@@ -3,6 +3,7 @@
 // No window involved; the payroll window, the month creation and the benchmarks drive it.
 
 #include "core/Decimal.h"
+#include "db/uDBModule.h"
 
 #include <QString>
 #include <optional>
@@ -14,7 +15,7 @@ class TDBModule;
 class RecordSet;
 
 // Which BASIS field a wage article's percentage is taken of, and whose sign picks its branch.
-enum class BaseField { AhvBasis, UvgBasis, Monatslohn };
+enum class BaseField { AhvBasis, UvgBasis, AlvBasis, NbuvBasis, Monatslohn };
 enum class SignRule { None, NegateIfPositive, NegateIfAbzug, NegateIfZulage };
 
 struct ArticleRule {
@@ -37,6 +38,11 @@ inline Decimal round05(const Decimal& x) {
 }
 Decimal applySignRule(SignRule rule, Decimal amount, const QString& art);
 
+// The part of a liable wage that stays under a yearly ceiling, cumulated within the year: the year's
+// liable wage up to and including this month, at most ceiling / 12 per month of the employment so
+// far, less what the earlier months already used. Negative when a correction lowers the year's wage.
+Decimal cappedBase(const Decimal& liableSoFar, const Decimal& ceiling, int months, const Decimal& usedBefore);
+
 // One line of a month as the computation sees it.
 struct PayrollLine {
     int article = 0;
@@ -49,6 +55,9 @@ struct PayrollLine {
 
 struct PayrollMonthInput {
     Decimal monatslohn;
+    // The employment's earlier months and the ceilings; without them ALV and NBUV take the liable
+    // bases as they are.
+    std::optional<EarlierMonths> earlier;
     Decimal storedAhvBasis; // as left by the previous computation, the creation or the hours wage
     bool freigrenze = false;
     Decimal mitFreigrenze;
@@ -58,8 +67,10 @@ struct PayrollMonthInput {
 struct PayrollMonthResult {
     Decimal ahvBasis;
     Decimal uvgBasis;
-    Decimal sum1; // AHV-liable lines
-    Decimal sum2; // UVG-liable lines
+    Decimal alvBasis;  // ALV base under the ceiling, 0 for a pensioner
+    Decimal nbuvBasis; // NBUV base under the ceiling
+    Decimal sum1;      // AHV-liable lines
+    Decimal sum2;      // UVG-liable lines
     // Bases after the pensioner exemption, before they are clamped at 0 (exemption only).
     Decimal ahvBeforeClamp;
     Decimal uvgBeforeClamp;
@@ -69,7 +80,13 @@ struct PayrollMonthResult {
 // The full computation on values only: amounts made positive, AHV-liable allowances evaluated,
 // bases summed, pensioner exemption applied and clamped, every line signed.
 PayrollMonthResult computeMonth(const PayrollMonthInput& in);
+// The bases a month's lines are taken of.
+struct LineBases {
+    Decimal ahv, uvg, alv, nbuv, monatslohn;
+};
 // The line computation alone for given bases (amounts taken as they are).
+Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases);
+// The same with ALV and NBUV taken of the uncapped bases.
 Decimal computeLineAmount(const PayrollLine& line, const Decimal& ahvBasis, const Decimal& uvgBasis,
                           const Decimal& monatslohn);
 

@@ -57,7 +57,7 @@ TEST(Datenbank, FreshDataRootGetsExactlyTheSeededRows) {
     EXPECT_EQ(q.value(7).toInt(), 3);
     EXPECT_EQ(q.value(8).toString(), "1");
 
-    EXPECT_EQ(scalarSql("SELECT ZIFFER FROM LAZIFFERN WHERE LAZIFFERN_ID = 17").toString(), "Ziffer 13.1.2");
+    EXPECT_EQ(scalarSql("SELECT ZIFFER FROM LAZIFFERN WHERE LAZIFFERN_ID = 17").toString(), "None");
     EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(),
               "PDF-Dateien"); // moves with the root
     EXPECT_EQ(scalarSql("SELECT ORTSCHAFT FROM ORTTBL WHERE PLZ = '8001'").toString(), "Zürich");

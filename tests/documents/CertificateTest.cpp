@@ -3,8 +3,10 @@
 
 #include "ReportPdfTools.h"
 #include "YearEndFixture.h"
+#include "db/uDatenbank.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
+#include "documents/YearDocuments.h"
 #include "documents/uLaVorPrt.h"
 #include "payroll/uCDSModule.h"
 
@@ -64,10 +66,10 @@ TEST(Certificate, BoxesFromThePrintedPayslips) {
     EXPECT_EQ(box("Sozialabzug"), "610.00"); // 265 + 265 + 50 + 30
     EXPECT_EQ(box("BVGAbzug"), "400.00");
     EXPECT_EQ(box("NettoSumme"), "10'450.02");
-    EXPECT_EQ(box("Quellensteuer"), "-100.00");
+    EXPECT_EQ(box("Quellensteuer"), "100.00");
     EXPECT_EQ(box("Verpflegung"), "80.00");
-    EXPECT_EQ(box("Uebrige"), "-20.00");
-    EXPECT_EQ(box("UebrigeText"), "Sonstige Abzüge");
+    EXPECT_EQ(box("Uebrige"), ""); // a deduction after the net wage is no expense reimbursement
+    EXPECT_EQ(box("UebrigeText"), "");
     EXPECT_EQ(box("TGZulage"), "");
     EXPECT_EQ(box("KTGBem"), "");
     EXPECT_EQ(box("MitarbeiterMemo"), "Frau\r\nMeier Anna\r\nHauptgasse 3\r\n3000 Bern");
@@ -90,7 +92,7 @@ TEST(Certificate, AssignmentMovesAmountsBetweenBoxes) {
          "Ziffer 15.0",
          {{"Sozialabzug", "560.00"}, {"KTGBem", "50.00"}, {"KTGBemText", "Kranken-Taggeld-Abzug"}}},
         {15, "Ziffer 10.1", {{"Sozialabzug", "580.00"}, {"BVGAbzug", "430.00"}, {"NettoSumme", "10'450.02"}}},
-        {21, "None", {{"Uebrige", ""}, {"UebrigeText", ""}}},
+        {21, "Ziffer 13.2.3", {{"Uebrige", "-20.00"}, {"UebrigeText", "Sonstige Abzüge"}}},
         {8, "Ziffer 9.0", {{"Familien", ""}, {"BruttoSumme", "11'000.02"}}}, // not a choice of row 8
     };
     CertificateYear t;
@@ -160,8 +162,8 @@ TEST(Certificate, CsvAndPdf) {
         rows << r.join(';');
     EXPECT_EQ(rows.mid(3), (QStringList{"1;11000.02;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
                                         "8;11460.02;", "9;560.00;", "10.1;400.00;", "11;10500.02;",
-                                        "12;-100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;",
-                                        "13.2.3;-20.00;Sonstige Abzüge", "15;50.00;Kranken-Taggeld-Abzug"}));
+                                        "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
+                                        "15;50.00;Kranken-Taggeld-Abzug"}));
 
     QString error;
     const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Meier Anna", "2026"), &error);
@@ -169,7 +171,7 @@ TEST(Certificate, CsvAndPdf) {
     EXPECT_TRUE(pdf.endsWith("/Meier Anna_Lohnausweis_2026.pdf"));
     EXPECT_EQ(fileMode(pdf), 0600);
     const QString text = pdfText(pdf);
-    for (const char* re : {"Bruttolohn total / Rente\\s+11'460.02", "Quellensteuerabzug\\s+-100.00",
+    for (const char* re : {"Bruttolohn total / Rente\\s+11'460.02", "Quellensteuerabzug\\s+100.00",
                            "756.1234.5678.97", "Kranken-Taggeld-Abzug\\s+50.00",
                            "Nettolohn / Rente.*10'500.02", "Hauptgasse 3", "Bahnhofstrasse 12"})
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(re)))) << re << "\n"
@@ -200,7 +202,8 @@ TEST(Certificate, WindowStoresChoicesAndResetsToStandard) {
     w.findChild<QComboBox*>("ComboBox12")->setCurrentText("None");
     w.ComboBoxChange(12);
     EXPECT_EQ(certificateAssignment()[13], "None");
-    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM LAZIFFERN WHERE ZIFFER = 'None'").toInt(), 2);
+    // The two chosen and the three deductions after the net wage, whose standard is "None".
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM LAZIFFERN WHERE ZIFFER = 'None'").toInt(), 5);
 
     t.env.dialogs().answers = {false};
     w.StandartBitBtnClick();
@@ -243,4 +246,149 @@ TEST(Certificate, RemarkEditorAndPreview) {
               "Meier Anna_Lohnausweis_" + t.env.state().openYear + ".pdf");
     EXPECT_EQ(fileMode(csvPath), 0600);
     EXPECT_TRUE(readAll(csvPath).contains("1;5000.00;\r\n"));
+}
+
+namespace {
+
+// The certificate of a month with withholding tax and the three deductions after the net wage.
+struct WithheldYear : YearDb {
+    int a = 0;
+    WithheldYear() {
+        a = addEmployment(addEmployee("Keller Jan"), "Monatslohn", "5000");
+        printMonth(a, 1, "5000", {{1, "-265"}, {16, "-300"}, {17, "-15.50"}, {20, "-5"}, {21, "-5"}});
+        pick(a);
+    }
+};
+
+QStringList csvLines(const QByteArray& csv) {
+    QStringList rows;
+    for (const QStringList& r : parseCsv(csv))
+        rows << r.join(';');
+    return rows;
+}
+
+std::string yearFindings() {
+    execSql("UPDATE BASIS SET STATUS = '0'"); // closed months: only the certificate findings remain
+    QString text;
+    QTextStream out(&text);
+    printYearDocuments(out);
+    out.flush();
+    return text.split('\n', Qt::SkipEmptyParts).filter("Hinweis:").join('\n').toStdString();
+}
+
+} // namespace
+
+TEST(Certificate, WithholdingTaxPositiveAndDeductionsOffBox13) {
+    WithheldYear t;
+    fillCertificate();
+    const QStringList expected{"1;5000.00;", "2.1;;",     "2.2;;",    "2.3;;",       "3;;",
+                               "8;5000.00;", "9;265.00;", "10.1;;",   "11;4735.00;", "12;300.00;",
+                               "13.1.1;;",   "13.1.2;;",  "13.2.2;;", "13.2.3;;",    "15;;"};
+    EXPECT_EQ(csvLines(certificateCsv()).mid(3), expected);
+
+    QString error;
+    const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Keller Jan", "2026"), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QRegularExpression("Quellensteuerabzug\\s+300.00"))) << text.toStdString();
+    for (const char* absent : {"-300.00", "-20.50", "-5.00", "Berufsbeitrag", "Sonstige Abzüge"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent << "\n" << text.toStdString();
+
+    // The window's preview saves the same CSV.
+    const QString csvPath = t.env.dataRoot() + "window.csv";
+    t.env.dialogs().saveFiles = {csvPath};
+    t.env.dialogs().modalScripts.push_back([](QDialog* d) {
+        d->findChild<QAction*>("CsvSaveAction")->trigger();
+        return 0;
+    });
+    TLaVorPrt w;
+    w.LohnausweisBitBtnClick();
+    EXPECT_EQ(csvLines(readAll(csvPath).toUtf8()).mid(3), expected);
+    EXPECT_EQ(yearFindings(), "Hinweis: keine Abweichungen");
+
+    // A clerk who puts the deductions back into box 13 gets a negative box 13, and the year check says so.
+    t.setZiffer(17, "Ziffer 13.1.2");
+    t.setZiffer(20, "Ziffer 13.1.2");
+    t.setZiffer(21, "Ziffer 13.2.3");
+    t.pick(t.a);
+    fillCertificate();
+    EXPECT_EQ(box("Beitrag"), "-20.50");
+    EXPECT_EQ(box("Uebrige"), "-5.00");
+    EXPECT_EQ(yearFindings(),
+              "Hinweis: Keller Jan: Lohnausweis Ziffer 13 ergibt -25.50 – ein Abzug ist einer "
+              "Spesen-Ziffer zugeordnet");
+    // Reimbursed expenses that outweigh the deduction leave box 13 positive: no finding.
+    t.printMonth(t.a, 2, "5000", {{1, "-265"}, {19, "120"}});
+    t.setZiffer(20, "None");
+    t.setZiffer(21, "None");
+    t.pick(t.a);
+    EXPECT_EQ(yearFindings(), "Hinweis: keine Abweichungen");
+}
+
+TEST(Certificate, WindowWarnsWhenADeductionGoesIntoBox13) {
+    YearDb t;
+    t.pick(t.addEmployment(t.addEmployee("Meier Anna"), "Monatslohn", "5000"));
+    TLaVorPrt w;
+    w.FormActivate();
+    for (int n : {17, 20, 21})
+        EXPECT_EQ(w.findChild<QComboBox*>(QString("ComboBox%1").arg(n))->currentText(), "None") << n;
+
+    struct Case {
+        int row;
+        const char* ziffer;
+        bool warns;
+    };
+    for (const Case& c :
+         {Case{17, "Ziffer 13.1.2", true}, Case{21, "Ziffer 13.2.3", true}, Case{19, "Ziffer 13.1.1", false},
+          Case{16, "Ziffer 12.0", false}, Case{17, "None", false}}) {
+        t.env.dialogs().clear();
+        w.findChild<QComboBox*>(QString("ComboBox%1").arg(c.row))->setCurrentText(c.ziffer);
+        w.ComboBoxChange(c.row);
+        EXPECT_EQ(certificateAssignment()[size_t(c.row)], c.ziffer) << c.row;
+        EXPECT_EQ(!t.env.dialogs().messages.empty(), c.warns) << c.row << " " << c.ziffer;
+        if (c.warns) {
+            EXPECT_EQ(t.env.dialogs().messages.front().kind, Message::Warning);
+        }
+    }
+}
+
+TEST(Certificate, UpgradeTakesDeductionsOffBox13UnlessTheClerkChose) {
+    YearDb t;
+    // A database with the former standard: rows 17 and 21 as seeded then, row 20 with a clerk's own value.
+    const auto setRow = [&](int row, const char* ziffer, const char* standard) {
+        t.setZiffer(row, ziffer);
+        execSql(QString("UPDATE LAZIFFERN SET TMPZIFFER = ? WHERE LAZIFFERN_ID = (SELECT LAZIFFERN_ID FROM "
+                        "LAZIFFERN ORDER BY LAZIFFERN_ID ROWS %1 TO %1)")
+                    .arg(row),
+                {QString::fromLatin1(standard)});
+    };
+    setRow(17, "Ziffer 13.1.2", "Ziffer 13.1.2");
+    setRow(20, "Ziffer 13.2.3", "Ziffer 13.1.2");
+    setRow(21, "Ziffer 13.2.3", "Ziffer 13.2.3");
+    t.setZiffer(13, "None");
+    const auto restart = [&] {
+        t.env.db().disconnect();
+        TDatenbank d(&t.env.db());
+        d.FirebirdAbfragen();
+        d.bringUp();
+    };
+    const auto row = [](const char* column, int n) {
+        return scalarSql(
+                   QString("SELECT %1 FROM LAZIFFERN ORDER BY LAZIFFERN_ID ROWS %2 TO %2").arg(column).arg(n))
+            .toString();
+    };
+    restart();
+    EXPECT_EQ(row("ZIFFER", 17), "None");
+    EXPECT_EQ(row("ZIFFER", 20), "Ziffer 13.2.3");
+    EXPECT_EQ(row("ZIFFER", 21), "None");
+    for (int n : {17, 20, 21})
+        EXPECT_EQ(row("TMPZIFFER", n), "None") << n;
+    EXPECT_EQ(row("ZIFFER", 13), "None");
+    EXPECT_EQ(row("ZIFFER", 16), "Ziffer 12.0");
+
+    // A choice made after the upgrade survives the next start.
+    t.setZiffer(17, "Ziffer 13.1.2");
+    restart();
+    EXPECT_EQ(row("ZIFFER", 17), "Ziffer 13.1.2");
+    EXPECT_EQ(row("TMPZIFFER", 17), "None");
 }

@@ -1,5 +1,6 @@
 #include "PayrollFixture.h"
 
+#include "db/uDatenbank.h"
 #include "payroll/uCDSModule.h"
 
 #include <gtest/gtest.h>
@@ -203,4 +204,105 @@ TEST_F(ComputationDb, DatabaseErrorRollsEverythingBack) {
     EXPECT_EQ(p.line(b, 1), Decimal());
     EXPECT_EQ(db().FDLohnBasisQuery->fieldByName(QStringLiteral("AHVBASIS")).asDecimal(), dec("5000"));
     EXPECT_EQ(db().FDLohnBasisQuery->state(), RecordSet::State::Browse);
+}
+
+// ALV and NBUV up to the year's ceiling (148,200: 12,350 per month of employment), cumulated within
+// the year; pensioners pay no ALV. Every month carries ALV 1.1 % and NBUV 1 %.
+TEST_F(ComputationDb, CeilingsCumulateWithinTheYear) {
+    struct Month {
+        int code;
+        const char* wage;
+        const char* alvBase;
+        const char* alv;
+        const char* nbuvBase;
+    };
+    struct Case {
+        const char* name;
+        bool pensioner;
+        std::vector<Month> months;
+    };
+    std::vector<Month> bonus; // 10,000 a month and a bonus of 40,000 in December
+    for (int m = 1; m <= 11; ++m)
+        bonus.push_back({m, "10000", "10000", "-110.00", "10000"});
+    bonus.push_back({12, "50000", "38200", "-420.20", "38200"}); // 148,200 - 110,000 already used
+    const std::vector<Case> cases = {
+        {"below", false, {{1, "5000", "5000", "-55.00", "5000"}, {2, "5000", "5000", "-55.00", "5000"}}},
+        {"at", false, {{1, "12350", "12350", "-135.85", "12350"}, {2, "12350", "12350", "-135.85", "12350"}}},
+        {"above",
+         false,
+         {{1, "15000", "12350", "-135.85", "12350"},
+          {2, "15000", "12350", "-135.85", "12350"},
+          {3, "15000", "12350", "-135.85", "12350"}}},
+        {"December bonus", false, bonus},
+        {"falling wage uses the room left", // 20,000 / 25,000 of 24,700 / 30,000 of 37,050
+         false,
+         {{1, "20000", "12350", "-135.85", "12350"},
+          {2, "5000", "12350", "-135.85", "12350"},
+          {3, "5000", "5300", "-58.30", "5300"}}},
+        {"correction lowers the year's wage", // the year's 3,000 less the 5,000 used: a refund
+         false,
+         {{1, "5000", "5000", "-55.00", "5000"}, {2, "-2000", "-2000", "22.00", "-2000"}}},
+        {"pensioner (allowance 1,400)",
+         true,
+         {{1, "15000", "0", "0", "12350"}, {2, "3000", "0", "0", "2850"}}}, // 15,200 less 12,350 used
+        {"employment starting in April",
+         false,
+         {{4, "15000", "12350", "-135.85", "12350"}, {5, "5000", "7650", "-84.15", "7650"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int m = p.addEmployee(QString::fromUtf8(c.name), QStringLiteral("Herr"), QDate(1950, 1, 1),
+                                    c.pensioner ? QStringLiteral("Ja") : QStringLiteral("Nein"),
+                                    c.pensioner ? "1400" : "0");
+        const int a = p.addEmployment(m, QStringLiteral("Monatslohn"), "5000");
+        for (const Month& mo : c.months) {
+            const int b = p.addMonth(a, mo.code, mo.wage, QStringLiteral("Monatslohn"),
+                                     c.pensioner ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+            p.addLine(b, 2, "1.1", "0");
+            p.addLine(b, 3, "1", "0");
+            p.select(a, b);
+            ASSERT_TRUE(PayrollComputation(&db()).calc());
+            EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec(mo.alvBase)) << "month " << mo.code;
+            EXPECT_EQ(p.line(b, 2), dec(mo.alv)) << "month " << mo.code;
+            EXPECT_EQ(p.basis(b, QStringLiteral("NBUVBASIS")), dec(mo.nbuvBase)) << "month " << mo.code;
+            EXPECT_EQ(p.line(b, 3), -percentageAmount(dec(mo.nbuvBase), dec("1"))) << "month " << mo.code;
+            // The liable wages keep their meaning: no ceiling on AHV.
+            EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")),
+                      c.pensioner ? std::max(dec(mo.wage) - dec("1400"), Decimal()) : dec(mo.wage));
+        }
+    }
+}
+
+TEST_F(ComputationDb, CeilingOfTheYearSettingsAndUpgradeOfAnOlderDatabase) {
+    // A lower ceiling of the year database takes effect: 120,000 a year are 10,000 a month.
+    execSql(QStringLiteral("UPDATE APPSETTINGS SET ALVHOECHSTLOHN = 120000"));
+    const int a =
+        p.addEmployment(p.addEmployee(QStringLiteral("Hoch")), QStringLiteral("Monatslohn"), "15000");
+    int b = p.addMonth(a, 1, "15000");
+    p.addLine(b, 2, "1.1", "0");
+    p.select(a, b);
+    ASSERT_TRUE(PayrollComputation(&db()).calc());
+    EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec("10000"));
+    EXPECT_EQ(p.basis(b, QStringLiteral("NBUVBASIS")), dec("12350"));
+
+    // A database from before the ceilings: its months keep the bases their deductions were taken from.
+    execSql(QStringLiteral("ALTER TABLE BASIS DROP ALVBASIS, DROP NBUVBASIS"));
+    execSql(QStringLiteral("ALTER TABLE APPSETTINGS DROP ALVHOECHSTLOHN, DROP UVGHOECHSTLOHN"));
+    db().disconnect();
+    TDatenbank d(&db());
+    d.FirebirdAbfragen();
+    d.bringUp();
+    EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec("15000"));
+    EXPECT_EQ(p.basis(b, QStringLiteral("NBUVBASIS")), dec("15000"));
+    EXPECT_EQ(Decimal::fromVariant(scalarSql(QStringLiteral("SELECT ALVHOECHSTLOHN FROM APPSETTINGS"))),
+              dec("148200"));
+    EXPECT_EQ(Decimal::fromVariant(scalarSql(QStringLiteral("SELECT UVGHOECHSTLOHN FROM APPSETTINGS"))),
+              dec("148200"));
+    // February counts January's 15,000 as used: 30,000 of 24,700 leaves 9,700.
+    b = p.addMonth(a, 2, "15000");
+    p.addLine(b, 2, "1.1", "0");
+    p.select(a, b);
+    ASSERT_TRUE(PayrollComputation(&db()).calc());
+    EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec("9700"));
+    EXPECT_EQ(p.line(b, 2), dec("-106.70"));
 }
