@@ -165,16 +165,12 @@ void PrintSort2() {
         set->fieldByName(S("Einheitspreis")).setDecimal(-dec(DBModule()->FDAnstellungQuery, "MITFREIGRENZE"));
         set->post();
     }
-    const Decimal ahv = dec(basis, "AHVBASIS"), uvg = dec(basis, "UVGBASIS");
-    // ALV and NBUV are taken of their capped bases; a month computed before those existed has none.
-    const auto capped = [&](const char* field, const Decimal& uncapped) {
-        return basis->fieldByName(S(field)).isNull() ? uncapped : dec(basis, field);
-    };
-    const Decimal alv = capped("ALVBASIS", ahv), nbuv = capped("NBUVBASIS", uvg);
+    // ALV and NBUV are taken of their capped bases.
+    const LineBases bases = storedBases(basis);
     forEachLine(QStringLiteral("2"), [&](Dataset* l) {
         const QString remark = text(l, "BEMERKUNGEN");
         const int article = l->fieldByName(S("LOHNARTIKELID")).asInt();
-        const Decimal base = (article == 2 ? alv : article == 3 ? nbuv : ahv).roundTo05();
+        const Decimal base = (article == 2 ? bases.alv : article == 3 ? bases.nbuv : bases.ahv).roundTo05();
         appendLine(set, text(l, "LOHNART"), &remark, dec(l, "PROZENT"), base, dec(l, "BETRAG"));
         sum1 += dec(l, "BETRAG");
     });

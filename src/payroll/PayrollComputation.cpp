@@ -367,17 +367,21 @@ bool PayrollComputation::selectMonth() {
     return calc();
 }
 
-void PayrollComputation::lohnAbrechnung() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
+LineBases storedBases(RecordSet* basis) {
     const Decimal ahv = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
     const Decimal uvg = basis->fieldByName(QStringLiteral("UVGBASIS")).asDecimal();
-    const Decimal ml = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
     const auto capped = [&](const QString& field, const Decimal& uncapped) {
         const Field f = basis->fieldByName(field);
         return f.isNull() ? uncapped : f.asDecimal();
     };
-    const LineBases bases{ahv, uvg, capped(kAlvBasis, ahv), capped(kNbuvBasis, uvg), ml};
+    return {ahv, uvg, capped(kAlvBasis, ahv), capped(kNbuvBasis, uvg),
+            basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal()};
+}
+
+void PayrollComputation::lohnAbrechnung() {
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    Dataset* lines = m_db->FDLohnAbzugQuery;
+    const LineBases bases = storedBases(basis);
     changeOrThrow({lines}, [&] {
         for (lines->first(); !lines->eof(); lines->next()) {
             PayrollLine l;

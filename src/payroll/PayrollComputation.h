@@ -84,6 +84,9 @@ PayrollMonthResult computeMonth(const PayrollMonthInput& in);
 struct LineBases {
     Decimal ahv, uvg, alv, nbuv, monatslohn;
 };
+// The bases stored on a month's BASIS row; a month computed before the capped bases existed has none
+// and takes the uncapped ones.
+LineBases storedBases(RecordSet* basis);
 // The line computation alone for given bases (amounts taken as they are).
 Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases);
 // The same with ALV and NBUV taken of the uncapped bases.

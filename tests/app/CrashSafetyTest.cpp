@@ -89,6 +89,23 @@ QByteArray randomBytes(int size) {
     return b;
 }
 
+// A data root listing the years 2025 and 2026, each with its (empty) year folder.
+void twoYearRoot(const QString& dir) {
+    writeFile(dir + "Jahr.txt", "2025\n2026\n");
+    QDir().mkpath(dir + "2025");
+    QDir().mkpath(dir + "2026");
+}
+
+// Starts the session child and returns what it printed up to "prepared" (empty output ends early).
+QByteArray startPreparedChild(QProcess& child, const QProcessEnvironment& env, const QStringList& args) {
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(LP_SESSION_CHILD), args);
+    QByteArray out;
+    while (!out.contains("prepared\n") && child.waitForReadyRead(60000))
+        out += child.readAllStandardOutput();
+    return out;
+}
+
 unsigned seed() {
     const unsigned s = std::random_device{}();
     std::printf("random seed %u\n", s);
@@ -150,13 +167,7 @@ TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
     QTemporaryDir root, locks;
     const QString dir = root.path() + '/';
     const QProcessEnvironment env = privateLocks(locks.path());
-    {
-        QFile f(dir + "Jahr.txt");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("2025\n2026\n");
-    }
-    QDir().mkpath(dir + "2025");
-    QDir().mkpath(dir + "2026");
+    twoYearRoot(dir);
 
     std::mt19937 rng(seed());
     std::uniform_int_distribution<int> delay(0, 800);
@@ -166,11 +177,7 @@ TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
     for (int trial = 0; trial < 6 && budget.elapsed() < 120000; ++trial) {
         const QString tag = QStringLiteral("T%1").arg(trial);
         QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(LP_SESSION_CHILD), {dir, kProgramDir, "2026", "40", tag});
-        QByteArray out;
-        while (!out.contains("prepared\n") && child.waitForReadyRead(60000))
-            out += child.readAllStandardOutput();
+        QByteArray out = startPreparedChild(child, env, {dir, kProgramDir, "2026", "40", tag});
         ASSERT_TRUE(out.contains("prepared\n")) << child.readAllStandardError().toStdString();
         QThread::msleep(delay(rng));
         child.kill();
@@ -272,9 +279,7 @@ TEST(CrashSafety, KilledYearSwitchesLeaveOnlyWholeDatabases) {
     QTemporaryDir root, locks;
     const QString dir = root.path() + '/';
     const QProcessEnvironment env = privateLocks(locks.path());
-    writeFile(dir + "Jahr.txt", "2025\n2026\n");
-    QDir().mkpath(dir + "2025");
-    QDir().mkpath(dir + "2026");
+    twoYearRoot(dir);
 
     std::mt19937 rng(seed());
     std::uniform_int_distribution<int> delay(0, 3000);
@@ -283,11 +288,7 @@ TEST(CrashSafety, KilledYearSwitchesLeaveOnlyWholeDatabases) {
     int trials = 0;
     for (; trials < 6 && budget.elapsed() < 150000; ++trials) {
         QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(LP_SESSION_CHILD), {dir, kProgramDir, "2025,2026", "3", "K"});
-        QByteArray out;
-        while (!out.contains("prepared\n") && child.waitForReadyRead(60000))
-            out += child.readAllStandardOutput();
+        const QByteArray out = startPreparedChild(child, env, {dir, kProgramDir, "2025,2026", "3", "K"});
         ASSERT_TRUE(out.contains("prepared\n")) << child.readAllStandardError().toStdString();
         QThread::msleep(delay(rng));
         child.kill();

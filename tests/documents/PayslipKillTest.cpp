@@ -47,6 +47,21 @@ void setWage(const char* wage) {
     execSql(QStringLiteral("UPDATE BASIS SET MONATSLOHN = ? WHERE MONATSCODE = 10"), {dec(wage).toVariant()});
 }
 
+// Starts the program on the fixture's data root with the command's arguments. A killed run can leave
+// the engine's shared lock tables locked; each run gets its own.
+void startCommand(QProcess& p, PayslipDb& t, const QStringList& command) {
+    static int run = 0;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString locks = t.env.dataRoot() + QStringLiteral("fblock-%1").arg(++run);
+    QDir().mkpath(locks);
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+    env.insert(QStringLiteral("FIREBIRD_TMP"), locks);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(LP_BINARY), QStringList{QStringLiteral("--data-root"), t.env.dataRoot(),
+                                                   QStringLiteral("--program-dir"), t.env.programDir()} +
+                                           command);
+}
+
 } // namespace
 
 TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
@@ -74,17 +89,7 @@ TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
 
     const auto runBatch = [&](int killAfterMs) {
         QProcess p;
-        // A killed run can leave the engine's shared lock tables locked; each run gets its own.
-        static int run = 0;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString locks = t.env.dataRoot() + QStringLiteral("fblock-%1").arg(++run);
-        QDir().mkpath(locks);
-        env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
-        env.insert(QStringLiteral("FIREBIRD_TMP"), locks);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(LP_BINARY),
-                {QStringLiteral("--data-root"), t.env.dataRoot(), QStringLiteral("--program-dir"),
-                 t.env.programDir(), QStringLiteral("--print-payslips"), QStringLiteral("10")});
+        startCommand(p, t, {QStringLiteral("--print-payslips"), QStringLiteral("10")});
         if (!p.waitForStarted(10000))
             return -1;
         if (killAfterMs >= 0 && !p.waitForFinished(killAfterMs))
@@ -152,17 +157,8 @@ TEST(YearDocumentsKill, NextRunClearsWhatAKilledRunLeftAndPairsEveryPdfWithItsTw
                      1, "5000");
     const QString dir = t.pdfDir();
     const auto run = [&](int killAfterMs) {
-        static int n = 0;
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString locks = t.env.dataRoot() + QStringLiteral("fblock-y%1").arg(++n);
-        QDir().mkpath(locks);
-        env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
-        env.insert(QStringLiteral("FIREBIRD_TMP"), locks);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(LP_BINARY),
-                {QStringLiteral("--data-root"), t.env.dataRoot(), QStringLiteral("--program-dir"),
-                 t.env.programDir(), QStringLiteral("--print-year-documents")});
+        startCommand(p, t, {QStringLiteral("--print-year-documents")});
         // A short run may be over before any wait begins; only a start that failed is an error.
         if (!p.waitForStarted(30000) && p.error() == QProcess::FailedToStart) {
             ADD_FAILURE() << "not started: " << p.errorString().toStdString();
