@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <QDir>
 #include <QTextStream>

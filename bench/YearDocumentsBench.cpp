@@ -8,7 +8,7 @@
 #include "documents/StatementTable.h"
 #include "documents/YearDocuments.h"
 #include "documents/uLohnDruck.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <QTextStream>
 #include <memory>

@@ -18,7 +18,7 @@
 #include "payments/PayMonth.h"
 #include "payments/Register.h"
 #include "payroll/Register.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 #include "time/Register.h"
 #include "widgets/Dialogs.h"
 

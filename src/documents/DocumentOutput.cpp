@@ -7,7 +7,7 @@
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/uPrtModule.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 #include "widgets/Dialogs.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "db/uDBModule.h"
 #include "documents/DocumentOutput.h"
 #include "documents/StatementTable.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 #include "widgets/Dialogs.h"
 
 namespace lp {

@@ -3,7 +3,7 @@
 #include "app/Launchers.h"
 #include "documents/Lists.h"
 #include "documents/uAuswertungForm.h"
-#include "documents/uZuschlagPrtPanel.h"
+#include "documents/uDruckPanel.h"
 #include "widgets/Dialogs.h"
 
 namespace lp {

@@ -8,7 +8,7 @@
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/FileNames.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <QDate>
 #include <QHash>

@@ -13,8 +13,8 @@
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
 #include "documents/StatementTable.h"
-#include "documents/uLaVorPrt.h"
-#include "payroll/uCDSModule.h"
+#include "documents/uLohnausweisPrt.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "db/uDBModule.h"
 #include "documents/DocumentOutput.h"
 #include "documents/StatementTable.h"
-#include "documents/uLaVorPrt.h"
+#include "documents/uLohnausweisPrt.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 

@@ -12,7 +12,7 @@
 #include "documents/FileNames.h"
 #include "documents/uPrtModule.h"
 #include "payroll/PayrollComputation.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 #include "widgets/Dialogs.h"
 
 #include <QDate>

@@ -4,8 +4,8 @@
 #include "app/uMasterForm.h"
 #include "maintenance/ContactPanel.h"
 #include "maintenance/uBackupForm.h"
-#include "maintenance/uDatenRestoreForm.h"
-#include "maintenance/uDownlaodForm.h"
+#include "maintenance/uDownloadForm.h"
+#include "maintenance/uMonatFreigabeForm.h"
 #include "maintenance/uRestoreForm.h"
 #include "widgets/Dialogs.h"
 

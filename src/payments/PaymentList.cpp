@@ -6,7 +6,7 @@
 #include "db/uDBModule.h"
 #include "documents/uPrtModule.h"
 #include "payments/PaymentMessage.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 #include "widgets/Dialogs.h"
 
 #include <QDate>

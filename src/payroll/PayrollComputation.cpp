@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "db/Change.h"
 #include "db/uDBModule.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 #include "widgets/Dialogs.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/uDBModule.h"
-#include "masterdata/uLohnFormMut.h"
+#include "masterdata/uAnstellungMut.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/uLohnDetailForm.h"

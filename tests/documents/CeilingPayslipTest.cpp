@@ -4,7 +4,7 @@
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
 #include "documents/uLohnDruck.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
 

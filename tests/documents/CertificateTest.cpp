@@ -7,8 +7,8 @@
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/YearDocuments.h"
-#include "documents/uLaVorPrt.h"
-#include "payroll/uCDSModule.h"
+#include "documents/uLohnausweisPrt.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // A payroll database with the record-set and report modules and a company, ready for payslips.
 #include "../payroll/PayrollFixture.h"
 #include "documents/uPrtModule.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <QDir>
 #include <utility>

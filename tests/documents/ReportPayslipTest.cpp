@@ -4,7 +4,7 @@
 #include "ReportPdfTools.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <QDir>
 #include <QFile>

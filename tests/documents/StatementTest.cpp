@@ -6,7 +6,7 @@
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/StatementTable.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <QFileInfo>
 

@@ -13,9 +13,9 @@
 #include "documents/Register.h"
 #include "documents/StatementTable.h"
 #include "documents/uAuswertungForm.h"
-#include "documents/uLaVorPrt.h"
+#include "documents/uLohnausweisPrt.h"
 #include "masterdata/uMitarbeiterForm.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 #include "payroll/uLohnForm.h"
 
 #include <QAction>

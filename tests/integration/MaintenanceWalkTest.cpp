@@ -8,7 +8,7 @@
 #include "maintenance/QuietDatabase.h"
 #include "maintenance/Register.h"
 #include "maintenance/uBackupForm.h"
-#include "maintenance/uDatenRestoreForm.h"
+#include "maintenance/uMonatFreigabeForm.h"
 #include "maintenance/uRestoreForm.h"
 #include "masterdata/Register.h"
 #include "payroll/Register.h"

@@ -5,7 +5,7 @@
 #include "app/uMasterForm.h"
 #include "core/MonthKeys.h"
 #include "documents/Register.h"
-#include "documents/uZuschlagPrtPanel.h"
+#include "documents/uDruckPanel.h"
 #include "masterdata/Register.h"
 #include "payroll/Register.h"
 #include "payroll/uLohnDetailForm.h"

@@ -2,7 +2,7 @@
 #include "app/Launchers.h"
 #include "db/Sql.h"
 #include "maintenance/Register.h"
-#include "maintenance/uDatenRestoreForm.h"
+#include "maintenance/uMonatFreigabeForm.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "db/uDatenbank.h"
 #include "maintenance/ContactPanel.h"
 #include "maintenance/QuietDatabase.h"
-#include "maintenance/uDownlaodForm.h"
+#include "maintenance/uDownloadForm.h"
 #include "net/Signature.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "app/Launchers.h"
 #include "core/Format.h"
 #include "core/Iban.h"
-#include "masterdata/uLohnFormMut.h"
+#include "masterdata/uAnstellungMut.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "masterdata/uMitarbeiterMut.h"
 

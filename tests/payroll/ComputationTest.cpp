@@ -1,7 +1,7 @@
 #include "PayrollFixture.h"
 
 #include "db/uDatenbank.h"
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 
 #include <gtest/gtest.h>
 

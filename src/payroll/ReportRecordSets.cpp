@@ -1,4 +1,4 @@
-#include "payroll/uCDSModule.h"
+#include "payroll/ReportRecordSets.h"
 
 #include "core/Format.h"
 #include "db/uDBModule.h"

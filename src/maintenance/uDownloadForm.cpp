@@ -1,4 +1,4 @@
-#include "maintenance/uDownlaodForm.h"
+#include "maintenance/uDownloadForm.h"
 
 #include "app/uMasterForm.h"
 #include "core/Log.h"

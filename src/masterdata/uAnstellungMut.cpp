@@ -1,4 +1,4 @@
-#include "masterdata/uLohnFormMut.h"
+#include "masterdata/uAnstellungMut.h"
 
 #include "app/Launchers.h"
 #include "db/Change.h"

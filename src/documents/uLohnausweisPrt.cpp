@@ -1,4 +1,4 @@
-#include "documents/uLaVorPrt.h"
+#include "documents/uLohnausweisPrt.h"
 
 #include "core/Format.h"
 #include "db/Change.h"
@@ -10,8 +10,8 @@
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
 #include "documents/StatementTable.h"
+#include "payroll/ReportRecordSets.h"
 #include "payroll/uAbrInfoForm.h"
-#include "payroll/uCDSModule.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "documents/uZuschlagPrtPanel.h"
+#include "documents/uDruckPanel.h"
 
 #include "db/Change.h"
 #include "db/Context.h"

@@ -1,4 +1,4 @@
-#include "maintenance/uDatenRestoreForm.h"
+#include "maintenance/uMonatFreigabeForm.h"
 
 #include "app/uMasterForm.h"
 #include "core/MonthKeys.h"
