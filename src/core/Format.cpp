@@ -11,6 +11,7 @@ struct Pattern {
     QString suffix;
     int minIntDigits = 0;
     int places = 0;
+    int optionalPlaces = 0; // "#" after the required decimals: shown only when not zero
     bool grouped = false;
 };
 
@@ -41,7 +42,9 @@ std::optional<Pattern> parsePattern(const QString& f) {
     if (i < n && f[i] == QLatin1Char('.')) {
         for (++i; i < n && f[i] == QLatin1Char('0'); ++i)
             ++p.places;
-        if (p.places == 0 || p.places > 4)
+        for (; i < n && f[i] == QLatin1Char('#'); ++i)
+            ++p.optionalPlaces;
+        if (p.places == 0 || p.places + p.optionalPlaces > 4)
             return std::nullopt;
     }
     for (; i < n; ++i) {
@@ -60,7 +63,7 @@ QString assemble(const Pattern& p, bool negative, QString intDigits, const QStri
             intDigits.insert(pos, QLatin1Char('\''));
     QString out = negative ? QStringLiteral("-") : QString();
     out += p.prefix + intDigits;
-    if (p.places > 0)
+    if (!fracDigits.isEmpty() || p.places > 0)
         out += QLatin1Char('.') + fracDigits;
     return out + p.suffix;
 }
@@ -71,7 +74,9 @@ QString formatDecimal(const Decimal& v, const QString& format) {
     const auto p = parsePattern(format);
     if (!p)
         return v.toString();
-    QString text = v.toFixed(p->places);
+    QString text = v.toFixed(p->places + p->optionalPlaces);
+    for (int drop = 0; drop < p->optionalPlaces && text.endsWith(QLatin1Char('0')); ++drop)
+        text.chop(1);
     const bool negative = text.startsWith(QLatin1Char('-'));
     if (negative)
         text.remove(0, 1);

@@ -260,12 +260,10 @@ void fillEmployeeStatement(int anstellungId, const QString& mitName1, const QStr
     Filler f;
     // The months of the employment and their printed rows.
     addSnapshotRows(f, documentsql::employmentSnapshotRows(anstellungId));
-    for (const documentsql::MonthBases& m : documentsql::employmentMonthBases(anstellungId)) {
-        // In January a correction base of zero or less shows as zero.
-        const bool january = m.month == 1;
-        f.setBase(m.month, january && m.ahv <= Decimal() ? Decimal() : m.ahv,
-                  january && m.uvg <= Decimal() ? Decimal() : m.uvg, false);
-    }
+    // The bases as stored, a correction month's negative ones too (in January as in any month), so
+    // the employee's statement shows what the payslip and the company statement show.
+    for (const documentsql::MonthBases& m : documentsql::employmentMonthBases(anstellungId))
+        f.setBase(m.month, m.ahv, m.uvg, false);
     f.write();
 }
 

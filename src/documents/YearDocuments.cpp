@@ -14,6 +14,7 @@
 #include "documents/FileNames.h"
 #include "documents/StatementTable.h"
 #include "documents/uLohnausweisPrt.h"
+#include "payroll/HolidayHours.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>
@@ -146,6 +147,9 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
             findings << S("Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
                           "zugeordnet")
                             .arg(e.name, money(e.box13));
+    // Hourly months whose rate already pays the holidays that time recording counted as hours.
+    for (const HolidayHoursFinding& h : holidayHoursFindings())
+        findings << S("Hinweis: %1: %2: %3").arg(who(h.anstellungId), monthName(h.month), h.text);
     if (findings.isEmpty())
         findings << S("Hinweis: keine Abweichungen");
     for (const QString& f : findings)

@@ -132,25 +132,23 @@ void PrintSort1() {
     TCDSModule* cds = CDSModule();
     Dataset* basis = DBModule()->FDLohnBasisQuery;
     MemDataset* rumpf = cds->cdsRumpf;
-    Decimal sum;
     const Decimal monatslohn = dec(basis, "MONATSLOHN");
     rumpf->append();
     rumpf->fieldByName(S("TextLeistung")).setValue(text(basis, "MONATSABRECHNUNG"));
     rumpf->fieldByName(S("PosSumme")).setDecimal(monatslohn.roundTo05());
     rumpf->post();
     Decimal brutto = monatslohn.roundTo05();
-    // A negative AHV base marks a correction month: its allowances print reversed, without remark.
-    const bool correction = dec(basis, "AHVBASIS").isNegative();
+    // Every line prints with the amount the computation stored, a correction month's too, so the
+    // payslip, the statements and the certificate add up the same numbers; the gross is the sum
+    // of the printed lines.
     forEachLine(QStringLiteral("1"), [&](Dataset* l) {
         const QString remark = text(l, "BEMERKUNGEN");
-        const Decimal amount = correction ? -dec(l, "BETRAG") : dec(l, "BETRAG");
-        appendLine(rumpf, text(l, "LOHNART"), correction ? nullptr : &remark, dec(l, "PROZENT"), monatslohn,
-                   amount);
-        sum += amount;
+        const Decimal amount = dec(l, "BETRAG");
+        appendLine(rumpf, text(l, "LOHNART"), &remark, dec(l, "PROZENT"), monatslohn, amount);
         brutto += amount;
     });
     storeTotals("BRUTTOLOHN", brutto, "BRUTTOSUMME", brutto);
-    setHeader("BruttoSumme", (monatslohn + sum).roundTo05());
+    setHeader("BruttoSumme", brutto);
 }
 
 void PrintSort2() {
@@ -309,7 +307,8 @@ void writeSnapshot() {
     snap->append();
     snap->fieldByName(S("LOHNARTIKELID")).setValue(0);
     snap->fieldByName(S("LOHNART")).setValue(text(db->FDAnstellungQuery, "ABRECHNUNGSEINHEIT"));
-    snap->fieldByName(S("BETRAG")).setDecimal(dec(basis, "MONATSLOHN"));
+    // The base pay as the payslip printed it, so the statements and the certificate add up to it.
+    snap->fieldByName(S("BETRAG")).setDecimal(dec(basis, "MONATSLOHN").roundTo05());
     snap->fieldByName(S("ART")).setValue(S("Zulage"));
     snap->fieldByName(S("PRINTSORT")).setValue(S("1"));
     snap->post();

@@ -403,8 +403,7 @@ void PayrollComputation::hoursWage(bool rewriteRemarks) {
     Sum = Decimal();
     changeOrThrow({basis, hours}, [&] {
         const Decimal rate = basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal();
-        const QString remark =
-            QStringLiteral("à ") + formatDecimal(rate, QStringLiteral("0.00")) + QStringLiteral(" CHF");
+        const QString remark = QStringLiteral("à ") + hourlyRateText(rate) + QStringLiteral(" CHF");
         if (hours->isActive()) {
             ControlsOff quiet(hours);
             for (hours->first(); !hours->eof(); hours->next()) {

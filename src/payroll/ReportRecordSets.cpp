@@ -44,6 +44,10 @@ void addMonthColumns(MemDataset* s, bool withArticle) {
 }
 } // namespace
 
+QString hourlyRateText(const Decimal& rate) {
+    return formatDecimal(rate, QStringLiteral("#,##0.00##"));
+}
+
 TCDSModule* CDSModule() {
     if (!g_cds)
         g_cds = new TCDSModule(QCoreApplication::instance());
@@ -131,16 +135,17 @@ TCDSModule::TCDSModule(QObject* parent) : QObject(parent) {
                        {"Betrag", F, 0, "#,##0.00"}});
 
     LohnAbzugDataSet1 = make(QStringLiteral("LohnAbzugDataSet1"), QStringLiteral("frxDBDataset3"));
+    // Every amount column of the payslip in one format, with the thousands separator.
     addCols(LohnAbzugDataSet1, {{"TextLeistung", T, 200, ""},
                                 {"TextLeistung2", T, 200, ""},
                                 {"PosRabatt", F, 0, "0.000%"},
-                                {"Einheitspreis", F, 0, "0.00"},
-                                {"PosSumme", F, 0, "0.00"}});
+                                {"Einheitspreis", F, 0, "#,##0.00"},
+                                {"PosSumme", F, 0, "#,##0.00"}});
     LohnAbzugDataSet2 = make(QStringLiteral("LohnAbzugDataSet2"), QStringLiteral("frxDBDataset4"));
     addCols(LohnAbzugDataSet2, {{"TextLeistung", T, 200, ""},
                                 {"PosRabatt", F, 0, "0.000%"},
-                                {"Einheitspreis", F, 0, "0.00"},
-                                {"PosSumme", F, 0, "0.00"}});
+                                {"Einheitspreis", F, 0, "#,##0.00"},
+                                {"PosSumme", F, 0, "#,##0.00"}});
 
     AuszugDetailDataSet1 = make(QStringLiteral("AuszugDetailDataSet1"), QStringLiteral("frxDBDataset6"));
     AuszugDetailDataSet2 = make(QStringLiteral("AuszugDetailDataSet2"), QStringLiteral("frxDBDataset7"));
@@ -233,7 +238,9 @@ void TCDSModule::Stundenberechnung() {
     const QString abrechnung = basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).asString().trimmed();
     const QString zulagen = basis->fieldByName(QStringLiteral("STDZULAGEN")).asString().trimmed();
     const bool hourly = abrechnung == QLatin1String("Stundenlohn");
-    const QString rateText = basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).displayText();
+    // The rate with the decimals it has, so hours times rate gives the wage printed beside it.
+    const QString rateText =
+        hourlyRateText(basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal());
     const QString hoursLine = StundenText + QStringLiteral(" Stunden à ") + rateText + QStringLiteral(" CHF");
     if (hourly && zulagen == QLatin1String("Falsch")) {
         cdsRumpf->edit(); // on the empty body of a payslip this adds its first line
@@ -246,17 +253,19 @@ void TCDSModule::Stundenberechnung() {
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung"))
             .setString(QStringLiteral("Grundlage/Stundenansatz"));
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung3"))
-            .setString(basis->fieldByName(QStringLiteral("GRUNDLOHN")).displayText() +
+            .setString(hourlyRateText(basis->fieldByName(QStringLiteral("GRUNDLOHN")).asDecimal()) +
                        QStringLiteral(" CHF"));
         cdsRumpf->post();
         for (z->first(); !z->eof(); z->next()) {
             cdsRumpf->append();
             cdsRumpf->fieldByName(QStringLiteral("TextLeistung"))
                 .setString(z->fieldByName(QStringLiteral("LOHNZULAGE")).asString());
-            cdsRumpf->fieldByName(QStringLiteral("TextLeistung2"))
-                .setString(z->fieldByName(QStringLiteral("PROZENT")).displayText());
+            // The percentage goes into the rate column, the amount per hour into the base column.
+            const Field pct = z->fieldByName(QStringLiteral("PROZENT"));
+            if (!pct.isNull())
+                cdsRumpf->fieldByName(QStringLiteral("PosRabatt")).setDecimal(pct.asDecimal());
             cdsRumpf->fieldByName(QStringLiteral("TextLeistung3"))
-                .setString(z->fieldByName(QStringLiteral("LOHNZULAGSUMME")).displayText() +
+                .setString(hourlyRateText(z->fieldByName(QStringLiteral("LOHNZULAGSUMME")).asDecimal()) +
                            QStringLiteral(" CHF"));
             cdsRumpf->post();
         }

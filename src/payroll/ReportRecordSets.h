@@ -56,6 +56,10 @@ private:
     MemDataset* make(const QString& name, const QString& reportName);
 };
 
+// An hourly rate as the payslip and the hours lines show it: de-CH thousands separator, the decimals
+// it has (at least two, at most four), so hours times rate multiplies out.
+QString hourlyRateText(const Decimal& rate);
+
 // The module of the running program; created on first use.
 TCDSModule* CDSModule();
 void setCDSModule(TCDSModule* module);

@@ -10,6 +10,7 @@
 #include "masterdata/uAnstellungMut.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uMitarbeiterForm.h"
+#include "payroll/HolidayHours.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/ReportRecordSets.h"
 #include "payroll/uAbrInfoForm.h"
@@ -127,6 +128,11 @@ std::optional<Decimal> parseHours(const QString& text) {
     return Decimal::parse(t);
 }
 
+// A message followed by the holiday-hours hint, when there is one.
+QString withHolidayHint(const QString& message, const QString& hint) {
+    return hint.isEmpty() ? message : message + QLatin1Char('\n') + hint;
+}
+
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 } // namespace
@@ -228,6 +234,7 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
         };
 
     connect(CDSModule(), &TCDSModule::hoursComputed, pStunden, &QLabel::setText);
+    connect(CDSModule(), &TCDSModule::hoursComputed, this, guarded([this] { showHolidayHoursHint(); }));
     launchers().recomputePayroll = [] {
         if (TLohnDetailForm* f = LohnDetailForm())
             f->CalcBitBtnClick();
@@ -348,6 +355,12 @@ QWidget* TLohnDetailForm::buildHoursTab() {
         makeButton(QStringLiteral("ZuschlagBitBtn"), QStringLiteral("Lohn-Zuschläge bearbeiten"), tab);
     total->addWidget(ZuschlagBitBtn);
     l->addLayout(total);
+    pFerienHinweis = new QLabel(tab);
+    pFerienHinweis->setObjectName(QStringLiteral("pFerienHinweis"));
+    pFerienHinweis->setWordWrap(true);
+    pFerienHinweis->setStyleSheet(QStringLiteral("color: #a05000"));
+    pFerienHinweis->setVisible(false);
+    l->addWidget(pFerienHinweis);
     DBGrid2 = grid(QStringLiteral("DBGrid2"), tab, d->FDZuschlagQuery, supplementColumns());
     DBGrid2->setEnabled(false);
     l->addWidget(DBGrid2, 1);
@@ -858,7 +871,8 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         if (!replaceHours(recorded))
             return;
         CalcBitBtnClick();
-        info(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"));
+        info(withHolidayHint(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"),
+                             showHolidayHoursHint()));
         return;
     }
     edStunden->setText(recorded.toString());
@@ -870,7 +884,22 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         m_hoursArt = kFromTimeRecording;
         StdInsertBitBtnClick();
     }
-    info(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"));
+    info(withHolidayHint(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"),
+                         showHolidayHoursHint()));
+}
+
+QString TLohnDetailForm::showHolidayHoursHint() {
+    Dataset* b = db()->FDLohnBasisQuery;
+    QString text;
+    // Only an hourly month with supplements on its rate can pay holidays twice; others ask nothing.
+    if (hasMonth() &&
+        b->fieldByName(QStringLiteral("MONATSABRECHNUNG")).asString().trimmed() ==
+            QLatin1String("Stundenlohn") &&
+        b->fieldByName(QStringLiteral("STDZULAGEN")).asString().trimmed() == QLatin1String("Wahr"))
+        text = holidayHoursHint(b->fieldByName(QStringLiteral("BASIS_ID")).asInt());
+    pFerienHinweis->setText(text);
+    pFerienHinweis->setVisible(!text.isEmpty());
+    return text;
 }
 
 // ---------------------------------------------------------------- pensioner, employment, supplements

@@ -93,6 +93,8 @@ public:
     QPushButton* StdZeitBitBtn;
     DBGrid* StundenGrid;
     QLabel* pStunden;
+    // Holiday hours from time recording that the rate's supplements already pay (empty if none).
+    QLabel* pFerienHinweis;
     QPushButton* ZuschlagBitBtn;
     DBGrid* DBGrid2;
     // Tab 3
@@ -104,6 +106,9 @@ public:
     QPushButton* CalcBitBtn;
     // Tab 4: the print panel; its buttons are placed by the payslip printing
     QFrame* pZuschlagPrt;
+
+    // Shows the holiday-hours hint of the current month; returns its text.
+    QString showHolidayHoursHint();
 
 private:
     void takeWorkingValues(const PayrollComputation& c);

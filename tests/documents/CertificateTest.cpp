@@ -59,13 +59,13 @@ TEST(Certificate, BoxesFromThePrintedPayslips) {
     EXPECT_EQ(box("CodeA"), "X");
     EXPECT_EQ(box("CodeB"), "");
     EXPECT_EQ(box("AHVNr"), "756.1234.5678.97");
-    EXPECT_EQ(box("LohnSumme"), "11'000.02"); // unrounded base pay plus the 13th month
+    EXPECT_EQ(box("LohnSumme"), "11'000.00"); // printed (rounded) base pay plus the 13th month
     EXPECT_EQ(box("Familien"), "460.00");
     EXPECT_EQ(box("FamilienText"), " Familienzulagen"); // only row 8: text starts with a blank
-    EXPECT_EQ(box("BruttoSumme"), "11'460.02");
+    EXPECT_EQ(box("BruttoSumme"), "11'460.00");
     EXPECT_EQ(box("Sozialabzug"), "610.00"); // 265 + 265 + 50 + 30
     EXPECT_EQ(box("BVGAbzug"), "400.00");
-    EXPECT_EQ(box("NettoSumme"), "10'450.02");
+    EXPECT_EQ(box("NettoSumme"), "10'450.00");
     EXPECT_EQ(box("Quellensteuer"), "100.00");
     EXPECT_EQ(box("Verpflegung"), "80.00");
     EXPECT_EQ(box("Uebrige"), ""); // a deduction after the net wage is no expense reimbursement
@@ -87,13 +87,13 @@ TEST(Certificate, AssignmentMovesAmountsBetweenBoxes) {
         std::vector<std::pair<const char*, const char*>> expect;
     };
     const std::vector<Case> cases = {
-        {13, "None", {{"LohnSumme", "10'000.02"}, {"BruttoSumme", "10'460.02"}, {"NettoSumme", "9'450.02"}}},
+        {13, "None", {{"LohnSumme", "10'000.00"}, {"BruttoSumme", "10'460.00"}, {"NettoSumme", "9'450.00"}}},
         {14,
          "Ziffer 15.0",
          {{"Sozialabzug", "560.00"}, {"KTGBem", "50.00"}, {"KTGBemText", "Kranken-Taggeld-Abzug"}}},
-        {15, "Ziffer 10.1", {{"Sozialabzug", "580.00"}, {"BVGAbzug", "430.00"}, {"NettoSumme", "10'450.02"}}},
+        {15, "Ziffer 10.1", {{"Sozialabzug", "580.00"}, {"BVGAbzug", "430.00"}, {"NettoSumme", "10'450.00"}}},
         {21, "Ziffer 13.2.3", {{"Uebrige", "-20.00"}, {"UebrigeText", "Sonstige Abzüge"}}},
-        {8, "Ziffer 9.0", {{"Familien", ""}, {"BruttoSumme", "11'000.02"}}}, // not a choice of row 8
+        {8, "Ziffer 9.0", {{"Familien", ""}, {"BruttoSumme", "11'000.00"}}}, // not a choice of row 8
     };
     CertificateYear t;
     for (const Case& c : cases) {
@@ -160,8 +160,8 @@ TEST(Certificate, CsvAndPdf) {
     QStringList rows;
     for (const QStringList& r : parseCsv(certificateCsv()))
         rows << r.join(';');
-    EXPECT_EQ(rows.mid(3), (QStringList{"1;11000.02;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
-                                        "8;11460.02;", "9;560.00;", "10.1;400.00;", "11;10500.02;",
+    EXPECT_EQ(rows.mid(3), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
+                                        "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
                                         "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
                                         "15;50.00;Kranken-Taggeld-Abzug"}));
 
@@ -171,9 +171,9 @@ TEST(Certificate, CsvAndPdf) {
     EXPECT_TRUE(pdf.endsWith("/Meier Anna_Lohnausweis_2026.pdf"));
     EXPECT_EQ(fileMode(pdf), 0600);
     const QString text = pdfText(pdf);
-    for (const char* re : {"Bruttolohn total / Rente\\s+11'460.02", "Quellensteuerabzug\\s+100.00",
+    for (const char* re : {"Bruttolohn total / Rente\\s+11'460.00", "Quellensteuerabzug\\s+100.00",
                            "756.1234.5678.97", "Kranken-Taggeld-Abzug\\s+50.00",
-                           "Nettolohn / Rente.*10'500.02", "Hauptgasse 3", "Bahnhofstrasse 12"})
+                           "Nettolohn / Rente.*10'500.00", "Hauptgasse 3", "Bahnhofstrasse 12"})
         EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(re)))) << re << "\n"
                                                                               << text.toStdString();
     if (qEnvironmentVariableIsSet("LP_KEEP_PDF"))

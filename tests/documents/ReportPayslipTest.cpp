@@ -52,9 +52,9 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     EXPECT_EQ(column(cds->cdsRumpf, "PosSumme").first(), QStringLiteral("4'321.25"));
     EXPECT_EQ(column(cds->cdsRumpf, "PosRabatt").at(1), QString()) << "fixed amount: no rate";
     EXPECT_EQ(column(cds->cdsRumpf, "Einheitspreis").at(1), QString());
-    EXPECT_EQ(column(cds->LohnAbzugDataSet1, "Einheitspreis"), (QStringList{"5432.10", "5000.05"}));
+    EXPECT_EQ(column(cds->LohnAbzugDataSet1, "Einheitspreis"), (QStringList{"5'432.10", "5'000.05"}));
     EXPECT_EQ(column(cds->LohnAbzugDataSet1, "PosRabatt"), (QStringList{"5.300%", "1.200%"}));
-    EXPECT_EQ(kopf("BruttoSumme"), QStringLiteral("4'521.25")); // (4321.23 + 200) to 0.05
+    EXPECT_EQ(kopf("BruttoSumme"), QStringLiteral("4'521.25")); // 4321.23 to 0.05, plus 200
     EXPECT_EQ(kopf("Sozialabzug"), QStringLiteral("-347.90"));
     EXPECT_EQ(kopf("NettoSumme"), QStringLiteral("4'173.35"));
     EXPECT_EQ(kopf("ZahlSumme"), QStringLiteral("4'073.35"));
@@ -65,7 +65,7 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     EXPECT_EQ(
         Decimal::fromVariant(scalarSql(
             QStringLiteral("SELECT BETRAG FROM BASISDETAIL WHERE BASISID = ? AND LOHNARTIKELID = 0"), {b})),
-        dec("4321.23"));
+        dec("4321.25")); // the base pay as printed
 
     const QString expected =
         QDir(t.pdfDir()).filePath(QStringLiteral("Meier Anna_Lohn_%1-03.pdf").arg(t.env.state().openYear));
@@ -75,7 +75,7 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     const QString text = pdfText(expected);
     EXPECT_TRUE(text.contains(QStringLiteral("Lohnabrechnung MÄRZ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Monatslohn\\s+4'321.25"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("5.300%\\s+5432.10\\s+-287.90"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("5.300%\\s+5'432.10\\s+-287.90"))));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Auszahlung\\s+4'073.35"))));
     EXPECT_TRUE(text.contains(QStringLiteral("M%1").arg(m, 5, 10, QLatin1Char('0'))));
 
@@ -142,9 +142,10 @@ TEST(ReportPayslip, GuardsPensionerCorrectionMonthAndUnsafeName) {
     TCDSModule* cds = CDSModule();
     EXPECT_EQ(column(cds->LohnAbzugDataSet1, "TextLeistung").first(),
               QStringLiteral("AHV/ALV/UVG Rentner-Freibetrag"));
-    EXPECT_EQ(column(cds->LohnAbzugDataSet1, "Einheitspreis").first(), QStringLiteral("-1400.00"));
+    EXPECT_EQ(column(cds->LohnAbzugDataSet1, "Einheitspreis").first(), QStringLiteral("-1'400.00"));
     EXPECT_EQ(kopf("Sozialabzug"), QStringLiteral("26.50"));
-    EXPECT_EQ(column(cds->cdsRumpf, "PosSumme").at(1), QStringLiteral("-200.00")) << "correction month";
+    EXPECT_EQ(column(cds->cdsRumpf, "PosSumme").at(1), QStringLiteral("200.00"))
+        << "a correction month prints its lines as stored";
     // The name cannot leave the PDF folder.
     EXPECT_EQ(QFileInfo(r.pdfPath).absolutePath(), QFileInfo(t.pdfDir()).absoluteFilePath());
     EXPECT_FALSE(QFileInfo(r.pdfPath).fileName().contains(QLatin1Char('/')));

@@ -69,29 +69,29 @@ TEST(Statement, EmployeeStatementFromPrintedPayslips) {
     t.printMonth(a, 2, "5000", {{1, "-265.00"}});
     // March was created but never printed: only its bases count.
     t.addMonth(a, 3, "4800");
-    // A correction January: a negative base shows as zero in January only.
+    // A correction January: its negative bases show as stored, as in any other month.
     execSql("UPDATE BASIS SET AHVBASIS = -300, UVGBASIS = -1 WHERE BASIS_ID = ?", {jan});
     execSql("UPDATE BASIS SET AHVBASIS = -20 WHERE MONATSCODE = 2");
 
     fillEmployeeStatement(a, "Meier Anna", "2026");
     EXPECT_EQ(CDSModule()->cdsKopf->fieldByName("Titel").asString(), "Monatstotal Lohnkonto Meier Anna 2026");
-    EXPECT_EQ(cell("Lohn", "Jan"), "5'000.02"); // the snapshot's unrounded base
+    EXPECT_EQ(cell("Lohn", "Jan"), "5'000.00"); // the base pay as the payslip printed it
     EXPECT_EQ(cell("13. Monatslohn", "Jan"), "500.00");
-    EXPECT_EQ(cell("Bruttolohn", "Jan"), "5'500.02");
+    EXPECT_EQ(cell("Bruttolohn", "Jan"), "5'500.00");
     EXPECT_EQ(cell("Bruttolohn", "Mrz"), "0.00");
     EXPECT_EQ(cell("AHV/IV/EO-Abzug", "Total"), "-530.00");
-    EXPECT_EQ(cell("Nettolohn", "Jan"), "5'235.02");
+    EXPECT_EQ(cell("Nettolohn", "Jan"), "5'235.00");
     EXPECT_EQ(cell("Nettolohn", "Feb"), "4'735.00");
-    EXPECT_EQ(cell("Auszahlung", "Jan"), "5'135.02");
+    EXPECT_EQ(cell("Auszahlung", "Jan"), "5'135.00");
     EXPECT_EQ(cell("Auszahlung", "Feb"), cell("Nettolohn", "Feb")); // no block 3 rows in February
-    EXPECT_EQ(cell("Auszahlung", "Total"), "9'870.02");
-    EXPECT_EQ(cell("AHV-Basis", "Jan"), "0.00");
-    EXPECT_EQ(cell("UVG-Basis", "Jan"), "0.00");
+    EXPECT_EQ(cell("Auszahlung", "Total"), "9'870.00");
+    EXPECT_EQ(cell("AHV-Basis", "Jan"), "-300.00");
+    EXPECT_EQ(cell("UVG-Basis", "Jan"), "-1.00");
     EXPECT_EQ(cell("AHV-Basis", "Feb"), "-20.00");
     EXPECT_EQ(cell("AHV-Basis", "Mrz"), "4'800.00");
-    EXPECT_EQ(cell("AHV-Basis", "Total"), "4'780.00");
+    EXPECT_EQ(cell("AHV-Basis", "Total"), "4'480.00");
 
-    // The company statement sums the same bases plainly.
+    // The company statement shows the same bases.
     fillCompanyStatement("2026");
     EXPECT_EQ(cell("AHV-Basis", "Jan"), "-300.00");
     EXPECT_EQ(cell("UVG-Basis", "Jan"), "-1.00");

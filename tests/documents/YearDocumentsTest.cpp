@@ -177,8 +177,8 @@ TEST(YearDocuments, FilesFindingsAndMissingTemplate) {
                            "Lohnausweis und in den Lohnkonten",
                            "Hinweis: Huber Beat: FEBRUAR ist noch offen"}));
     const QList<QStringList> company = parseCsv(readAll(QDir(dir).filePath(files[4] + ".csv")).toUtf8());
-    EXPECT_EQ(company[1], (QStringList{"Lohn", "9000.00", "5000.02", "0.00", "0.00", "0.00", "0.00", "0.00",
-                                       "0.00", "0.00", "0.00", "0.00", "0.00", "14000.02"}));
+    EXPECT_EQ(company[1], (QStringList{"Lohn", "9000.00", "5000.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+                                       "0.00", "0.00", "0.00", "0.00", "0.00", "14000.00"}));
 
     // The 13th month's pay off the certificate: box 8 no longer matches the printed gross totals.
     t.setZiffer(13, "None");
@@ -186,7 +186,7 @@ TEST(YearDocuments, FilesFindingsAndMissingTemplate) {
     QStringList findings = runYear().split('\n', Qt::SkipEmptyParts).filter("Hinweis:");
     ASSERT_EQ(findings.size(), 1);
     EXPECT_TRUE(
-        findings[0].startsWith("Hinweis: Meier Anna: Lohnausweis Ziffer 8 10'000.02 weicht um -399.98 von "
+        findings[0].startsWith("Hinweis: Meier Anna: Lohnausweis Ziffer 8 10'000.00 weicht um -400.00 von "
                                "der Summe der gedruckten Bruttolöhne 10'400.00 ab; Lohnarten: 13. "
                                "Monatslohn 400.00 (None)"))
         << findings[0].toStdString();
