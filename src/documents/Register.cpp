@@ -3,6 +3,7 @@
 #include "app/Launchers.h"
 #include "documents/Lists.h"
 #include "documents/uAuswertungForm.h"
+#include "documents/uJahresmeldungenForm.h"
 #include "documents/uZuschlagPrtPanel.h"
 #include "widgets/Dialogs.h"
 
@@ -12,6 +13,10 @@ void registerDocuments() {
     launchers().createPrintPanel = [](QWidget* parent) -> QWidget* { return new TZuschlagPrtPanel(parent); };
     launchers().openStatistics = [] {
         TAuswertungForm form;
+        execModal(&form);
+    };
+    launchers().openDeclarations = [] {
+        TJahresmeldungenForm form;
         execModal(&form);
     };
     launchers().printEmployeeList = [] { printEmployeeList(); };
