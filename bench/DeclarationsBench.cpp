@@ -6,6 +6,8 @@
 #include "documents/Declarations.h"
 #include "documents/uLohnDruck.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTextStream>
 #include <memory>
 
@@ -74,6 +76,11 @@ static void BM_Declarations200x12(benchmark::State& state) {
     state.counters["s_per_run"] = msSince(start) / 1000.0 / double(state.iterations());
     state.counters["cpu_s_per_run"] = (cpuMs() - cpu) / 1000.0 / double(state.iterations());
     state.counters["files"] = 6;
+    if (qEnvironmentVariableIsSet("LP_KEEP_PDF")) // for looking at a list of many pages
+        for (const char* f : {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_", "Quellensteuer_"}) {
+            const QString name = QString::fromLatin1(f) + db->env.state().openYear + QStringLiteral(".pdf");
+            QFile::copy(QDir(db->pdfDir()).filePath(name), qEnvironmentVariable("LP_KEEP_PDF") + '/' + name);
+        }
 }
 BENCHMARK(BM_Declarations200x12)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -135,6 +135,13 @@ TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
          {QString("Muster Treuhand AG"), "AHV-Lohnbescheinigung " + y, QString("Hoch Hans"),
           QString("45'000.00"), QString("37'050.00"), QString("66'200.00"), QString("Seite 1 von 1")})
         EXPECT_TRUE(pdf.contains(s)) << s.toStdString() << "\n" << pdf.toStdString();
+    if (qEnvironmentVariableIsSet("LP_KEEP_PDF")) { // for looking at the documents and the window
+        const QString keep = qEnvironmentVariable("LP_KEEP_PDF") + "/";
+        for (int i = 0; i < files.size(); i += 2)
+            QFile::copy(files[i], keep + QFileInfo(files[i]).fileName());
+        TJahresmeldungenForm w;
+        w.grab().save(keep + "declarations-window.png");
+    }
 }
 
 TEST(Declarations, ChecksNameWhatTheAuthoritiesWouldReject) {
