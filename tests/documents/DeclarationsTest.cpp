@@ -236,6 +236,10 @@ TEST(Declarations, CommandWritesWhatTheWindowSaves) {
     t.env.dialogs().modalScripts.push_back([](QDialog* d) {
         auto* button = d->findChild<QPushButton*>("CsvSaveActionButton");
         EXPECT_NE(button, nullptr);
+        if (qEnvironmentVariableIsSet("LP_KEEP_PDF")) {
+            d->resize(900, 700);
+            d->grab().save(qEnvironmentVariable("LP_KEEP_PDF") + "/preview.png");
+        }
         if (button)
             button->click();
         return 0;
