@@ -7,6 +7,7 @@
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
+#include "documents/Declarations.h"
 #include "documents/Register.h"
 #include "documents/YearDocuments.h"
 #include "documents/uLohnDruck.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         args.contains(QStringLiteral("--init-database")) ||
         args.contains(QStringLiteral("--print-payslips")) ||
         args.contains(QStringLiteral("--print-year-documents")) ||
+        args.contains(QStringLiteral("--print-declarations")) ||
         args.contains(QStringLiteral("--pay-month")) || args.contains(QStringLiteral("--backup")) ||
         args.contains(QStringLiteral("--restore")) || args.contains(QStringLiteral("--help")) ||
         args.contains(QStringLiteral("--version"));
@@ -118,10 +120,11 @@ int main(int argc, char** argv) {
         return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
         return initDatabaseHeadless(out, err);
-    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments) {
+    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments || opt.printDeclarations) {
         const int rc = runYearJob(err, [&] {
-            return opt.printYearDocuments ? printYearDocuments(out)
-                                          : printPayslipsBatch(opt.printPayslipsMonth, out);
+            return opt.printDeclarations    ? printDeclarations(out)
+                   : opt.printYearDocuments ? printYearDocuments(out)
+                                            : printPayslipsBatch(opt.printPayslipsMonth, out);
         });
         out.flush();
         err.flush();

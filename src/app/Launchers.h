@@ -16,6 +16,7 @@ struct Launchers {
     std::function<void()> openPayrollOverview; // "Lohnverwaltung"
     std::function<void()> openTimeRecording;   // "Zeiterfassung"
     std::function<void()> openStatistics;      // "Auswertungen"
+    std::function<void()> openDeclarations;    // "Jahresmeldungen" (from the statistics window)
     std::function<void()> openPaymentOrders;   // "Bank-Aufträge"
     std::function<void(const QString& folder)> openBackup;
     std::function<void()> openRestore;

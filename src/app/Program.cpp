@@ -48,6 +48,8 @@ StartOptions parseOptions(const QStringList& args) {
                 o.error = QStringLiteral("--print-payslips braucht einen Monat 1 bis 12");
         } else if (a == QLatin1String("--print-year-documents")) {
             o.printYearDocuments = true;
+        } else if (a == QLatin1String("--print-declarations")) {
+            o.printDeclarations = true;
         } else if (a == QLatin1String("--backup")) {
             next(o.backupFolder);
         } else if (a == QLatin1String("--restore")) {
@@ -95,6 +97,7 @@ StartOptions parseOptions(const QStringList& args) {
 QString usageText() {
     return QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
                           "[--print-payslips MONTHCODE] [--print-year-documents]\n"
+                          "             [--print-declarations]\n"
                           "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
                           "[--execution-date YYYY-MM-DD] [--again]]\n"
                           "             [--backup FOLDER] [--restore ARCHIVE]\n");

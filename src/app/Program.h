@@ -15,13 +15,14 @@ struct StartOptions {
     bool initDatabase = false;
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
     bool printYearDocuments = false;
-    QString backupFolder;     // --backup FOLDER
-    QString restoreArchive;   // --restore ARCHIVE
-    int payMonth = 0;         // --pay-month MONTHCODE
-    QString payOut;           // --out FILE
-    QString payFormat;        // --format 09|03
-    QString payExecutionDate; // --execution-date YYYY-MM-DD
-    bool payAgain = false;    // --again: pay months already in another order
+    bool printDeclarations = false; // --print-declarations
+    QString backupFolder;           // --backup FOLDER
+    QString restoreArchive;         // --restore ARCHIVE
+    int payMonth = 0;               // --pay-month MONTHCODE
+    QString payOut;                 // --out FILE
+    QString payFormat;              // --format 09|03
+    QString payExecutionDate;       // --execution-date YYYY-MM-DD
+    bool payAgain = false;          // --again: pay months already in another order
     bool help = false;
     bool version = false; // --version
     QString error;

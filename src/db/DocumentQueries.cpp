@@ -9,6 +9,11 @@
 
 namespace lp::documentsql {
 
+namespace {
+// The wage article of the withholding tax.
+constexpr int kWithholdingTaxArticle = 16;
+} // namespace
+
 QString pdfFolder() {
     TDBModule* db = DBModule();
     Dataset* s = db->FDSettingsQuery;
@@ -108,6 +113,45 @@ std::vector<CertificateLine> certificateLines(int anstellungId) {
                                                                 Decimal::fromVariant(q.value(1)),
                                                                 q.value(2).toString()};
                                      });
+}
+
+std::vector<DeclarationMonth> declarationMonths() {
+    // The snapshot of a month counts for the payroll row with its BASISID and MONATSCODE, as in the
+    // certificate; both subqueries go through the BASISID index.
+    return readRows<DeclarationMonth>(
+        QStringLiteral(
+            "SELECT COALESCE(M.MITARBEITER_ID, 0), B.ANSTELLUNGID, B.MONATSCODE, "
+            "(SELECT COUNT(*) FROM BASISDETAIL D WHERE D.BASISID = B.BASIS_ID AND D.MONATSCODE = "
+            "B.MONATSCODE), "
+            "M.MITNAME1, M.MITAHVNR, M.MITRENTNER, M.MITGEBURTSDATUM, M.MITEINTRITT, M.MITAUSTRITT, "
+            "B.AHVBASIS, B.UVGBASIS, B.ALVBASIS, B.NBUVBASIS, B.BRUTTOLOHN, "
+            "(SELECT SUM(D.BETRAG) FROM BASISDETAIL D WHERE D.BASISID = B.BASIS_ID AND "
+            "D.MONATSCODE = B.MONATSCODE AND D.LOHNARTIKELID = ?) "
+            "FROM BASIS B JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID "
+            "LEFT JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID "
+            "ORDER BY B.ANSTELLUNGID, B.MONATSCODE"),
+        {kWithholdingTaxArticle}, [](const QSqlQuery& q) {
+            DeclarationMonth m;
+            m.mitarbeiterId = q.value(0).toInt();
+            m.anstellungId = q.value(1).toInt();
+            m.month = q.value(2).toInt();
+            m.printed = q.value(3).toInt() > 0;
+            m.name = q.value(4).toString();
+            m.ahvNr = q.value(5).toString();
+            m.rentner = q.value(6).toString().trimmed();
+            m.geburtsdatum = q.value(7).toDate();
+            m.eintritt = q.value(8).toDate();
+            m.austritt = q.value(9).toDate();
+            m.ahv = Decimal::fromVariant(q.value(10));
+            m.uvg = Decimal::fromVariant(q.value(11));
+            m.alvNull = q.value(12).isNull();
+            m.alv = Decimal::fromVariant(q.value(12));
+            m.nbuvNull = q.value(13).isNull();
+            m.nbuv = Decimal::fromVariant(q.value(13));
+            m.brutto = Decimal::fromVariant(q.value(14));
+            m.quellen = Decimal::fromVariant(q.value(15));
+            return m;
+        });
 }
 
 } // namespace lp::documentsql

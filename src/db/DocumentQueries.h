@@ -4,6 +4,7 @@
 
 #include "core/Decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -64,5 +65,22 @@ struct CertificateLine {
     QString name;
 };
 std::vector<CertificateLine> certificateLines(int anstellungId);
+
+// One payroll month of the year with its employee, for the year's declarations.
+struct DeclarationMonth {
+    int mitarbeiterId; // 0 when the employee no longer exists
+    int anstellungId;
+    int month;
+    bool printed; // a payslip snapshot exists
+    QString name, ahvNr, rentner;
+    QDate geburtsdatum, eintritt, austritt; // null when not set
+    Decimal ahv, uvg;
+    bool alvNull, nbuvNull; // no capped base stored (a month computed before the ceilings)
+    Decimal alv, nbuv;
+    Decimal brutto;  // BRUTTOLOHN stored at printing
+    Decimal quellen; // printed withholding-tax lines (article 16) summed, as stored (negative)
+};
+// Every payroll month, by employment and month.
+std::vector<DeclarationMonth> declarationMonths();
 
 } // namespace lp::documentsql

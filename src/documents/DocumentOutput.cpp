@@ -13,16 +13,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 namespace lp {
 
 namespace {
 
+// Every set of the report data module that has a report name, the ones documents add to it included.
 void bindSets(report::Report& rep) {
     std::vector<RecordSet*> sets;
-    for (MemDataset* s : CDSModule()->reportSets())
-        sets.push_back(s);
+    for (MemDataset* s : CDSModule()->findChildren<MemDataset*>(Qt::FindDirectChildrenOnly))
+        if (!s->reportName.isEmpty())
+            sets.push_back(s);
     rep.setDataSets(sets);
 }
 
@@ -99,6 +103,28 @@ QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QS
     return prt->exportPdf(*rep, error);
 }
 
+bool printDocument(const QString& templateFile, QString* error) {
+    report::Report* rep = PrtModule()->frxReport1;
+    if (!loadQuietly(*rep, templateFile, error))
+        return false;
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    if (def.isNull()) {
+        if (error)
+            *error = QStringLiteral("Es ist kein Standarddrucker eingerichtet!");
+        return false;
+    }
+    try {
+        rep->prepare();
+    } catch (const report::TemplateError& e) {
+        if (error)
+            *error = e.message();
+        return false;
+    }
+    QPrinter out(def, QPrinter::HighResolution);
+    out.setDocName(rep->templ().name);
+    return rep->print(&out, error);
+}
+
 QString csvTwinName(const QString& pdfName) {
     QString n = pdfName;
     if (n.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -139,6 +165,8 @@ report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::functio
         QString error;
         if (!writePrivateFile(path, csv(), &error))
             info(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error));
+        else
+            info(QStringLiteral("Die Datei \"%1\" wurde gespeichert.").arg(path));
     };
     return a;
 }

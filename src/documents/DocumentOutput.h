@@ -20,8 +20,12 @@ bool previewDocument(const QString& templateFile, const QString& pdfName,
 // older copy). Returns the written path, or empty with error set (the template's problem names it).
 QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QString* error);
 
+// Prints the filled sets with the template on the default printer, without preview. false with error
+// set when there is no default printer, the template is faulty or printing failed.
+bool printDocument(const QString& templateFile, QString* error);
+
 // The preview action "Als CSV speichern": asks for a file (proposing the PDF name ending in ".csv" in
-// the PDF folder) and writes the document's CSV there, owner-only.
+// the PDF folder) and writes the document's CSV there, owner-only; says which file it wrote.
 report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::function<QByteArray()> csv);
 
 // The PDF name with ".csv" in place of ".pdf".

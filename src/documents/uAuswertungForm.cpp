@@ -1,5 +1,6 @@
 #include "documents/uAuswertungForm.h"
 
+#include "app/Launchers.h"
 #include "core/MonthKeys.h"
 #include "db/Dataset.h"
 #include "db/uDBModule.h"
@@ -98,7 +99,8 @@ TAuswertungForm::TAuswertungForm(QWidget* parent) : MasterDialog(parent) {
     MitarbeiterBitBtn = makeButton(S("MitarbeiterBitBtn"), S("Mitarbeiter-Total "), this);
     FirmenBitBtn = makeButton(S("FirmenBitBtn"), S("Firmen-Total       "), this);
     LohnausweisBitBtn = makeButton(S("LohnausweisBitBtn"), S("Lohnausweis      "), this);
-    for (QPushButton* b : {MitarbeiterBitBtn, FirmenBitBtn, LohnausweisBitBtn})
+    JahresmeldungenBitBtn = makeButton(S("JahresmeldungenBitBtn"), S("Jahresmeldungen"), this);
+    for (QPushButton* b : {MitarbeiterBitBtn, FirmenBitBtn, LohnausweisBitBtn, JahresmeldungenBitBtn})
         buttons->addWidget(b);
     buttons->addStretch();
     auto* legend = new QLabel(S("✔ abgeschlossen\n● offen"), this);
@@ -109,6 +111,8 @@ TAuswertungForm::TAuswertungForm(QWidget* parent) : MasterDialog(parent) {
     connect(MitarbeiterBitBtn, &QPushButton::clicked, this, guarded([this] { MitarbeiterBitBtnClick(); }));
     connect(FirmenBitBtn, &QPushButton::clicked, this, guarded([this] { FirmenBitBtnClick(); }));
     connect(LohnausweisBitBtn, &QPushButton::clicked, this, guarded([this] { LohnausweisBitBtnClick(); }));
+    connect(JahresmeldungenBitBtn, &QPushButton::clicked, this,
+            guarded([this] { JahresmeldungenBitBtnClick(); }));
 }
 
 bool TAuswertungForm::haveEmployments() {
@@ -137,6 +141,11 @@ void TAuswertungForm::FirmenBitBtnClick() {
 void TAuswertungForm::LohnausweisBitBtnClick() {
     TLaVorPrt form(this);
     execModal(&form);
+}
+
+void TAuswertungForm::JahresmeldungenBitBtnClick() {
+    if (haveEmployments() && launchers().openDeclarations)
+        launchers().openDeclarations();
 }
 
 } // namespace lp

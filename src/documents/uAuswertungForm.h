@@ -18,6 +18,8 @@ public:
     void MitarbeiterBitBtnClick();
     void FirmenBitBtnClick();
     void LohnausweisBitBtnClick();
+    // Opens "Jahresmeldungen" for the year.
+    void JahresmeldungenBitBtnClick();
     // Builds the empty statement table in the seven statement sets.
     void GrundTabellenErstellen();
 
@@ -25,6 +27,7 @@ public:
     QPushButton* MitarbeiterBitBtn;
     QPushButton* FirmenBitBtn;
     QPushButton* LohnausweisBitBtn;
+    QPushButton* JahresmeldungenBitBtn;
 
 private:
     bool haveEmployments();

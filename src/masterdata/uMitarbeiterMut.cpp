@@ -1,5 +1,6 @@
 #include "masterdata/uMitarbeiterMut.h"
 
+#include "core/AhvNumber.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
@@ -287,6 +288,14 @@ void TMitarbeiterMut::SaveBitBtnClick() {
         return;
     if (!checkTextLengths(this, m_set))
         return;
+    // A wrong number is only noticed by the compensation office; the clerk may not have the right one
+    // at hand yet, so it is said but the employee is stored.
+    const QString ahv = text("MITAHVNR");
+    if (checkAhvNumber(ahv) == AhvNumberCheck::BadFormat)
+        dialogs().warning(
+            QStringLiteral("AHV-Nr. \"%1\" ist nicht in der Form 756.xxxx.xxxx.xx!").arg(ahv.trimmed()));
+    else if (checkAhvNumber(ahv) == AhvNumberCheck::BadCheckDigit)
+        dialogs().warning(QStringLiteral("AHV-Nr. \"%1\" hat eine falsche Prüfziffer!").arg(ahv.trimmed()));
 
     if (postChange(m_set, QStringLiteral(
                               "Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!")) &&

@@ -239,7 +239,11 @@ TEST(YearDocuments, CommandMatchesTheStatisticsWindow) {
     TLaVorPrt la;
     saveCsvFromPreview(t.env.dialogs(), win + "certificate.csv");
     la.LohnausweisBitBtnClick();
-    ASSERT_TRUE(t.env.dialogs().messages.empty()) << t.env.dialogs().last().toStdString();
+    // Each save says which file it wrote, and nothing else is said.
+    QStringList saved;
+    for (const char* f : {"employee.csv", "company.csv", "certificate.csv"})
+        saved << "Die Datei \"" + win + f + "\" wurde gespeichert.";
+    ASSERT_EQ(t.env.dialogs().texts(), saved);
 
     const QString dir = t.pdfDir();
     t.env.db().disconnect();

@@ -377,3 +377,28 @@ TEST(Employment, DialogChecksAndWageFieldRebinding) {
     EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT GRUNDLOHN FROM ANSTELLUNG")), *Decimal::parse("28.5"));
     launchers().rebindWageField = nullptr;
 }
+
+TEST(Employee, WrongAhvNumberIsSaidButStored) {
+    TestEnv env;
+    TMitarbeiterForm list;
+    const struct {
+        const char* number;
+        const char* warning;
+    } cases[] = {
+        {"756.1234.5678.98", "AHV-Nr. \"756.1234.5678.98\" hat eine falsche Prüfziffer!"},
+        {"7561234567897", "AHV-Nr. \"7561234567897\" ist nicht in der Form 756.xxxx.xxxx.xx!"},
+    };
+    int stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        TMitarbeiterMut d;
+        DBModule()->FDMitarbeiterQuery->append();
+        fillEmployee(d);
+        typeInto(&d, "AHVDBEdit", c.number);
+        env.dialogs().clear();
+        d.SaveBitBtnClick();
+        EXPECT_EQ(env.dialogs().texts(), QStringList{QString::fromUtf8(c.warning)});
+        EXPECT_EQ(countRows("MITARBEITER"), ++stored);
+        EXPECT_TRUE(d.isClosed());
+    }
+}

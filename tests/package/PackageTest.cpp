@@ -177,9 +177,10 @@ TEST(Package, BuildsUnpacksAndRunsFromItsOwnLayout) {
     EXPECT_EQ(man.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(man.readAllStandardError()), QString());
     const QString page = QString::fromUtf8(man.readAllStandardOutput());
-    for (const char* option : {"--version", "--init-database", "--print-payslips", "--pay-month", "--format",
-                               "--execution-date", "--print-year-documents", "--backup", "--restore",
-                               "--program-dir", "PaymentFormat", "UpdatePlainFtp", "RÜCKGABEWERT"})
+    for (const char* option :
+         {"--version", "--init-database", "--print-payslips", "--pay-month", "--format", "--execution-date",
+          "--print-year-documents", "--print-declarations", "--backup", "--restore", "--program-dir",
+          "PaymentFormat", "UpdatePlainFtp", "RÜCKGABEWERT"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(option))) << option;
 
     // Only when lintian is installed: it takes a while and judges the package as a whole.

@@ -4,9 +4,11 @@
 #include "widgets/Dialogs.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace lp::report {
@@ -44,14 +46,29 @@ ReportPreviewDialog::ReportPreviewDialog(Report* report, QWidget* parent)
         print->setObjectName(QStringLiteral("PrintAction"));
         QAction* pdf = bar->addAction(QStringLiteral("PDF exportieren"), this, [this] { exportPdf(); });
         pdf->setObjectName(QStringLiteral("PdfExportAction"));
-        for (const Report::PreviewAction& extra : m_report->previewActions) {
-            QAction* a = bar->addAction(extra.text, this, [this, run = extra.run] {
-                if (run)
-                    run(this);
-            });
-            a->setObjectName(extra.objectName);
-        }
     }
+    // A document's own exports are buttons under the pages: in the toolbar they would land in its
+    // overflow menu, where nobody finds them.
+    if (m_report->previewActions.empty())
+        return;
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("PreviewButtons"));
+    row->addStretch();
+    for (const Report::PreviewAction& extra : m_report->previewActions) {
+        auto* a = new QAction(extra.text, this);
+        a->setObjectName(extra.objectName);
+        connect(a, &QAction::triggered, this, [this, run = extra.run] {
+            if (run)
+                run(this);
+        });
+        addAction(a);
+        auto* button = new QPushButton(extra.text, this);
+        button->setObjectName(extra.objectName + QStringLiteral("Button"));
+        connect(button, &QPushButton::clicked, a, &QAction::trigger);
+        row->addWidget(button);
+    }
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->addLayout(row);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;

@@ -1,0 +1,344 @@
+#include "documents/Declarations.h"
+
+#include "core/AhvNumber.h"
+#include "core/Decimal.h"
+#include "core/Format.h"
+#include "core/MonthKeys.h"
+#include "core/PrivateFile.h"
+#include "core/RecordSet.h"
+#include "core/Text.h"
+#include "db/DocumentQueries.h"
+#include "db/uDBModule.h"
+#include "documents/Csv.h"
+#include "documents/DocumentOutput.h"
+#include "documents/FileNames.h"
+#include "documents/StatementTable.h"
+#include "payroll/ReportRecordSets.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace lp {
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString money(const Decimal& d) {
+    return formatDecimal(d, S("#,##0.00"));
+}
+
+QString date(const QDate& d) {
+    return d.isValid() ? d.toString(S("dd.MM.yyyy")) : QString();
+}
+
+constexpr int kColumns = 8;
+
+// One employee over the year (all of their employments).
+struct Person {
+    int key = 0;
+    QString name, ahvNr;
+    QDate geburtsdatum, eintritt, austritt;
+    bool rentner = false;
+    int firstMonth = 13, lastMonth = 0; // printed months
+    Decimal ahv, alv, uvg, nbuv;
+};
+
+QString nameOf(const documentsql::DeclarationMonth& m) {
+    return m.mitarbeiterId ? m.name : S("Anstellung %1").arg(m.anstellungId);
+}
+
+MemDataset* reportSet(const QString& objectName, const QString& reportName) {
+    TCDSModule* cds = CDSModule();
+    if (auto* s = cds->findChild<MemDataset*>(objectName, Qt::FindDirectChildrenOnly))
+        return s;
+    // Child of the report data module: every document binds that module's named sets.
+    auto* s = new MemDataset(cds);
+    s->setObjectName(objectName);
+    s->reportName = reportName;
+    for (int c = 1; c <= kColumns; ++c)
+        s->addField(S("Spalte%1").arg(c), FieldType::String, 200);
+    s->open();
+    return s;
+}
+
+// The CSV texts of a row as printed: amounts with thousands separators.
+QVector<QVariant> printedRow(const DeclarationList& list, const QStringList& fields) {
+    QVector<QVariant> row(kColumns);
+    for (int c = 0; c < kColumns && c < fields.size(); ++c)
+        row[c] = list.amountColumns.contains(c) && !fields[c].isEmpty()
+                     ? money(Decimal::parse(fields[c]).value_or(Decimal()))
+                     : fields[c];
+    return row;
+}
+
+} // namespace
+
+QByteArray DeclarationList::csv() const {
+    CsvText t;
+    t.row(header);
+    for (const QStringList& r : rows)
+        t.row(r);
+    t.row(total);
+    return t.bytes();
+}
+
+MemDataset* declarationRowSet() {
+    return reportSet(S("DeklarationDataSet"), S("frxDBDataset13"));
+}
+
+MemDataset* declarationTotalSet() {
+    return reportSet(S("DeklarationTotalDataSet"), S("frxDBDataset14"));
+}
+
+void fillDeclarationSets(const DeclarationList& list) {
+    fillDocumentHeader(list.title);
+    std::vector<QVector<QVariant>> rows;
+    rows.reserve(size_t(list.rows.size()));
+    for (const QStringList& r : list.rows)
+        rows.push_back(printedRow(list, r));
+    MemDataset* body = declarationRowSet();
+    body->loadRows(std::move(rows));
+    body->first();
+    MemDataset* total = declarationTotalSet();
+    total->loadRows({printedRow(list, list.total)});
+    total->first();
+}
+
+Declarations makeDeclarations() {
+    Declarations d;
+    d.year = selectedYear().trimmed();
+    if (DBModule()->rowCount(S("ANSTELLUNG")) == 0) {
+        d.noData = true;
+        return d;
+    }
+    const int year = d.year.toInt();
+    const std::vector<documentsql::DeclarationMonth> months = documentsql::declarationMonths();
+
+    // People with a printed month, by the employee (an employment without one stands for itself).
+    std::map<int, Person> people;
+    struct TaxMonth {
+        int key;
+        int month;
+        Decimal brutto, tax;
+    };
+    std::vector<TaxMonth> taxMonths;
+    QStringList unprinted;
+    Decimal printedAhv;
+    for (const documentsql::DeclarationMonth& m : months) {
+        if (!m.printed) {
+            const MonthKey* k = monthByCode(m.month);
+            unprinted << S("Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt in den Jahresmeldungen")
+                             .arg(nameOf(m), k ? k->name : QString::number(m.month));
+            continue;
+        }
+        const int key = m.mitarbeiterId ? m.mitarbeiterId : -m.anstellungId;
+        Person& p = people[key];
+        if (p.firstMonth == 13) {
+            p.key = key;
+            p.name = nameOf(m);
+            p.ahvNr = m.ahvNr;
+            p.geburtsdatum = m.geburtsdatum;
+            p.eintritt = m.eintritt;
+            p.austritt = m.austritt;
+            p.rentner = m.rentner == QLatin1String("Ja");
+        }
+        p.firstMonth = std::min(p.firstMonth, m.month);
+        p.lastMonth = std::max(p.lastMonth, m.month);
+        // A month computed before the capped bases were stored took ALV and NBUV of the liable wages.
+        p.ahv += m.ahv;
+        p.alv += m.alvNull ? m.ahv : m.alv;
+        p.uvg += m.uvg;
+        p.nbuv += m.nbuvNull ? m.uvg : m.nbuv;
+        printedAhv += m.ahv;
+        if (!m.quellen.isZero())
+            taxMonths.push_back({key, m.month, m.brutto, -m.quellen});
+    }
+
+    std::vector<const Person*> order;
+    for (const auto& [key, p] : people)
+        order.push_back(&p);
+    QCollator collator(QLocale(QLocale::German, QLocale::Switzerland));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto before = [&](const Person* a, const Person* b) {
+        const int c = collator.compare(a->name, b->name);
+        return c != 0 ? c < 0 : a->key < b->key;
+    };
+    std::sort(order.begin(), order.end(), before);
+    QHash<int, int> rank;
+    for (int i = 0; i < int(order.size()); ++i)
+        rank.insert(order[size_t(i)]->key, i);
+
+    const QString y = safeFileNamePart(d.year);
+    DeclarationList ahv;
+    ahv.title = S("AHV-Lohnbescheinigung ") + d.year;
+    ahv.templateFile = S("AHV_Lohnbescheinigung.fr3");
+    ahv.pdfName = S("AHV_Lohnbescheinigung_") + y + S(".pdf");
+    ahv.header = QStringList{S("AHV-Nr"), S("Name"),     S("Geburtsdatum"), S("Von"),
+                             S("Bis"),    S("AHV-Lohn"), S("ALV-Lohn"),     S("Rentner")};
+    ahv.amountColumns = {5, 6};
+    DeclarationList uvg;
+    uvg.title = S("UVG-Lohnsummen ") + d.year;
+    uvg.templateFile = S("UVG_Lohnsummen.fr3");
+    uvg.pdfName = S("UVG_Lohnsummen_") + y + S(".pdf");
+    uvg.header =
+        QStringList{S("AHV-Nr"), S("Name"), S("UVG-Lohn"), S("bis Höchstlohn"), S("über Höchstlohn")};
+    uvg.amountColumns = {2, 3, 4};
+    Decimal ahvSum, alvSum, uvgSum, nbuvSum;
+    for (const Person* p : order) {
+        // The period runs over whole printed months, narrowed by an entry or exit inside them.
+        QDate von(year, p->firstMonth, 1);
+        if (p->eintritt.isValid() && p->eintritt.year() == von.year() && p->eintritt.month() == von.month() &&
+            p->eintritt > von)
+            von = p->eintritt;
+        QDate bis = QDate(year, p->lastMonth, 1);
+        bis = bis.isValid() ? QDate(year, p->lastMonth, bis.daysInMonth()) : bis;
+        if (p->austritt.isValid() && p->austritt.year() == bis.year() && p->austritt.month() == bis.month() &&
+            p->austritt < bis)
+            bis = p->austritt;
+        ahv.rows << QStringList{p->ahvNr.trimmed(),
+                                p->name,
+                                date(p->geburtsdatum),
+                                date(von),
+                                date(bis),
+                                CsvText::amount(p->ahv),
+                                CsvText::amount(p->alv),
+                                p->rentner ? S("Ja") : S("Nein")};
+        uvg.rows << QStringList{p->ahvNr.trimmed(), p->name, CsvText::amount(p->uvg),
+                                CsvText::amount(p->nbuv), CsvText::amount(p->uvg - p->nbuv)};
+        ahvSum += p->ahv;
+        alvSum += p->alv;
+        uvgSum += p->uvg;
+        nbuvSum += p->nbuv;
+    }
+    ahv.total = QStringList{S("Total"), {}, {}, {}, {}, CsvText::amount(ahvSum), CsvText::amount(alvSum), {}};
+    uvg.total = QStringList{
+        S("Total"), {}, CsvText::amount(uvgSum), CsvText::amount(nbuvSum), CsvText::amount(uvgSum - nbuvSum)};
+
+    DeclarationList tax;
+    tax.title = S("Quellensteuer ") + d.year;
+    tax.templateFile = S("Quellensteuer.fr3");
+    tax.pdfName = S("Quellensteuer_") + y + S(".pdf");
+    tax.header = QStringList{S("AHV-Nr"), S("Name"), S("Monat"), S("Bruttolohn"), S("Quellensteuer")};
+    tax.amountColumns = {3, 4};
+    std::stable_sort(taxMonths.begin(), taxMonths.end(), [&](const TaxMonth& a, const TaxMonth& b) {
+        const int ra = rank.value(a.key), rb = rank.value(b.key);
+        return ra != rb ? ra < rb : a.month < b.month;
+    });
+    Decimal bruttoSum, taxSum;
+    for (const TaxMonth& t : taxMonths) {
+        const Person& p = people.at(t.key);
+        tax.rows << QStringList{p.ahvNr.trimmed(), p.name,
+                                S("%1.%2").arg(t.month, 2, 10, QLatin1Char('0')).arg(d.year),
+                                CsvText::amount(t.brutto), CsvText::amount(t.tax)};
+        bruttoSum += t.brutto;
+        taxSum += t.tax;
+    }
+    tax.total = QStringList{S("Total"), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum)};
+    d.lists = {ahv, uvg, tax};
+
+    // Checks, in the order a clerk fixes them: the numbers, then what is missing, then the totals.
+    QMap<QString, QStringList> byNumber; // digits -> the number as first written, then the names
+    for (const Person* p : order) {
+        switch (checkAhvNumber(p->ahvNr)) {
+        case AhvNumberCheck::Missing:
+            d.findings << S("Hinweis: %1: keine AHV-Nummer erfasst").arg(p->name);
+            break;
+        case AhvNumberCheck::BadFormat:
+            d.findings << S("Hinweis: %1: AHV-Nummer \"%2\" ist nicht in der Form 756.xxxx.xxxx.xx")
+                              .arg(p->name, p->ahvNr.trimmed());
+            break;
+        case AhvNumberCheck::BadCheckDigit:
+            d.findings << S("Hinweis: %1: AHV-Nummer %2 hat eine falsche Prüfziffer")
+                              .arg(p->name, p->ahvNr.trimmed());
+            break;
+        case AhvNumberCheck::Valid:
+            break;
+        }
+        const QString digits = ahvDigits(p->ahvNr);
+        if (digits.isEmpty())
+            continue;
+        QStringList& same = byNumber[digits];
+        if (same.isEmpty())
+            same << p->ahvNr.trimmed();
+        same << p->name;
+    }
+    for (const QStringList& same : std::as_const(byNumber))
+        if (same.size() > 2)
+            d.findings << S("Hinweis: AHV-Nummer %1 ist bei mehreren Mitarbeitern erfasst: %2")
+                              .arg(same.first(), same.mid(1).join(S(", ")));
+    d.findings << unprinted;
+    Decimal statementAhv;
+    for (const documentsql::MonthBases& m : documentsql::allMonthBases())
+        statementAhv += m.ahv;
+    if (statementAhv != ahvSum)
+        d.findings
+            << S("Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
+                   .arg(money(ahvSum), money(ahvSum - statementAhv), money(statementAhv));
+    if (d.findings.isEmpty())
+        d.findings << S("Hinweis: keine Abweichungen");
+    return d;
+}
+
+std::vector<DeclarationFile> writeDeclarations(const Declarations& d) {
+    std::vector<DeclarationFile> files;
+    removeLeftoverCopies(documentsql::pdfFolder());
+    for (const DeclarationList& list : d.lists) {
+        DeclarationFile pdf{list.pdfName, {}, {}};
+        try {
+            fillDeclarationSets(list);
+            pdf.path = writeDocumentPdf(list.templateFile, list.pdfName, &pdf.error);
+        } catch (const std::exception& e) {
+            pdf.error = QString::fromUtf8(e.what());
+        }
+        files.push_back(pdf);
+        // A twin only beside its PDF: no spreadsheet of figures nobody can check against the document.
+        if (pdf.path.isEmpty())
+            continue;
+        DeclarationFile csv{csvTwinName(list.pdfName), {}, {}};
+        const QString path = QDir(QFileInfo(pdf.path).absolutePath()).filePath(csv.name);
+        if (writePrivateFile(path, list.csv(), &csv.error))
+            csv.path = path;
+        files.push_back(csv);
+    }
+    return files;
+}
+
+int printDeclarations(QTextStream& out) {
+    // Names and reasons come from the database and the system: cleaned before they reach the console.
+    const auto line = [&](const QString& text) { out << cleanLine(text) << Qt::endl; };
+    Declarations d;
+    try {
+        d = makeDeclarations();
+    } catch (const std::exception& e) {
+        line(S("FEHLER: Jahresmeldungen: ") + QString::fromUtf8(e.what()));
+        return 1;
+    }
+    if (d.noData) {
+        line(S("Keine Daten zum Auswerten vorhanden!"));
+        return 0;
+    }
+    int failed = 0;
+    for (const DeclarationFile& f : writeDeclarations(d)) {
+        if (f.path.isEmpty()) {
+            ++failed;
+            line(S("FEHLER: ") + f.name + S(": ") + f.error);
+        } else {
+            line(f.path);
+        }
+    }
+    for (const QString& f : d.findings)
+        line(f);
+    out.flush();
+    return failed ? 1 : 0;
+}
+
+} // namespace lp

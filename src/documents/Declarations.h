@@ -1,0 +1,58 @@
+#pragma once
+// The year's declarations to the authorities: the AHV salary declaration (compensation office), the
+// UVG salary totals (accident insurer) and the withholding-tax list (tax office), each as PDF with
+// a CSV twin, from the printed months only, with the checks that belong to them.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <vector>
+
+namespace lp {
+
+class MemDataset;
+
+struct DeclarationList {
+    QString title;        // printed in the head, e.g. "AHV-Lohnbescheinigung 2026"
+    QString templateFile; // report template
+    QString pdfName;      // in the PDF folder; the CSV twin has the same name with ".csv"
+    QStringList header;
+    QList<int> amountColumns; // columns holding amounts (two decimals with ".")
+    QList<QStringList> rows;  // CSV field texts, in print order
+    QStringList total;        // the last row
+    QByteArray csv() const;   // header, rows, total
+};
+
+struct Declarations {
+    QString year;
+    bool noData = false;                // no employment in the year: nothing to declare
+    std::vector<DeclarationList> lists; // AHV, UVG, withholding tax
+    QStringList findings;               // "Hinweis: …" lines, "Hinweis: keine Abweichungen" when none
+};
+
+// Reads the payroll year of the working database (throws on a database error).
+Declarations makeDeclarations();
+
+// Puts the company head and the list into the report sets its template reads.
+void fillDeclarationSets(const DeclarationList& list);
+// The report sets of the lists ("frxDBDataset13" rows, "frxDBDataset14" the total row).
+MemDataset* declarationRowSet();
+MemDataset* declarationTotalSet();
+
+// One file of a run: its path, or the reason it could not be written.
+struct DeclarationFile {
+    QString name; // file name
+    QString path; // written file, empty when it failed
+    QString error;
+};
+// Writes each list as PDF and, beside a written PDF only, its CSV twin into the PDF folder
+// (owner-only, replaced atomically).
+std::vector<DeclarationFile> writeDeclarations(const Declarations& d);
+
+// The command: for the working database's year, one line per file, then the findings. 0 when every
+// file was written (also for a year without employments, which writes nothing).
+int printDeclarations(QTextStream& out);
+
+} // namespace lp

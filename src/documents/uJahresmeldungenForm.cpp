@@ -1,0 +1,146 @@
+#include "documents/uJahresmeldungenForm.h"
+
+#include "core/Decimal.h"
+#include "core/Format.h"
+#include "documents/DocumentOutput.h"
+#include "widgets/Dialogs.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace lp {
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const QString kNoData = QStringLiteral("Keine Daten zum Auswerten vorhanden!");
+
+QTableWidget* makeTable(const DeclarationList& list, const QString& name, QWidget* parent) {
+    auto* t = new QTableWidget(int(list.rows.size()) + 1, int(list.header.size()), parent);
+    t->setObjectName(name);
+    t->setHorizontalHeaderLabels(list.header);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->verticalHeader()->hide();
+    const auto put = [&](int row, const QStringList& fields, bool bold) {
+        for (int c = 0; c < fields.size() && c < t->columnCount(); ++c) {
+            const bool amount = list.amountColumns.contains(c) && !fields[c].isEmpty();
+            auto* item = new QTableWidgetItem(
+                amount ? formatDecimal(Decimal::parse(fields[c]).value_or(Decimal()), S("#,##0.00"))
+                       : fields[c]);
+            if (amount)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (bold) {
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+            }
+            t->setItem(row, c, item);
+        }
+    };
+    for (int r = 0; r < list.rows.size(); ++r)
+        put(r, list.rows[r], false);
+    put(int(list.rows.size()), list.total, true);
+    t->resizeColumnsToContents();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+} // namespace
+
+TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(parent) {
+    setObjectName(S("TJahresmeldungenForm"));
+    setWindowTitle(S("Jahresmeldungen"));
+    resize(1000, 640);
+    QString error;
+    try {
+        m_data = makeDeclarations();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(makeTitle(S("pTitel"), S("Jahresmeldungen ") + m_data.year, this));
+    ListenTabs = new QTabWidget(this);
+    ListenTabs->setObjectName(S("ListenTabs"));
+    const char* names[] = {"AhvTabelle", "UvgTabelle", "QuellensteuerTabelle"};
+    const char* tabs[] = {"AHV-Lohnbescheinigung", "UVG-Lohnsummen", "Quellensteuer"};
+    for (size_t i = 0; i < m_data.lists.size() && i < 3; ++i) {
+        Tabellen.push_back(makeTable(m_data.lists[i], S(names[i]), ListenTabs));
+        ListenTabs->addTab(Tabellen.back(), S(tabs[i]));
+    }
+    root->addWidget(ListenTabs, 3);
+
+    auto* buttons = new QHBoxLayout;
+    VorschauBitBtn = makeButton(S("VorschauBitBtn"), S("Vorschau"), this);
+    DruckenBitBtn = makeButton(S("DruckenBitBtn"), S("Drucken"), this);
+    PdfBitBtn = makeButton(S("PdfBitBtn"), S("PDF"), this);
+    CsvBitBtn = makeButton(S("CsvBitBtn"), S("Als CSV speichern"), this);
+    for (QPushButton* b : {VorschauBitBtn, DruckenBitBtn, PdfBitBtn, CsvBitBtn})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    root->addLayout(buttons);
+
+    root->addWidget(new QLabel(S("Prüfungen"), this));
+    HinweisMemo = new QPlainTextEdit(this);
+    HinweisMemo->setObjectName(S("HinweisMemo"));
+    HinweisMemo->setReadOnly(true);
+    HinweisMemo->setPlainText(!error.isEmpty() ? error
+                              : m_data.noData  ? kNoData
+                                               : m_data.findings.join(QLatin1Char('\n')));
+    root->addWidget(HinweisMemo, 1);
+
+    connect(VorschauBitBtn, &QPushButton::clicked, this, guarded([this] { VorschauBitBtnClick(); }));
+    connect(DruckenBitBtn, &QPushButton::clicked, this, guarded([this] { DruckenBitBtnClick(); }));
+    connect(PdfBitBtn, &QPushButton::clicked, this, guarded([this] { PdfBitBtnClick(); }));
+    connect(CsvBitBtn, &QPushButton::clicked, this, guarded([this] { CsvBitBtnClick(); }));
+}
+
+const DeclarationList* TJahresmeldungenForm::currentList() {
+    const int i = ListenTabs->currentIndex();
+    if (m_data.noData || i < 0 || size_t(i) >= m_data.lists.size()) {
+        info(kNoData);
+        return nullptr;
+    }
+    const DeclarationList* list = &m_data.lists[size_t(i)];
+    fillDeclarationSets(*list);
+    return list;
+}
+
+void TJahresmeldungenForm::VorschauBitBtnClick() {
+    if (const DeclarationList* list = currentList())
+        previewDocument(list->templateFile, list->pdfName,
+                        {csvSaveAction(list->pdfName, [csv = list->csv()] { return csv; })});
+}
+
+void TJahresmeldungenForm::DruckenBitBtnClick() {
+    const DeclarationList* list = currentList();
+    QString error;
+    if (list && !printDocument(list->templateFile, &error))
+        info(error);
+}
+
+void TJahresmeldungenForm::PdfBitBtnClick() {
+    const DeclarationList* list = currentList();
+    if (!list)
+        return;
+    QString error;
+    const QString path = writeDocumentPdf(list->templateFile, list->pdfName, &error);
+    info(path.isEmpty() ? S("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(list->pdfName, error)
+                        : S("Die Datei \"%1\" wurde gespeichert.").arg(path));
+}
+
+void TJahresmeldungenForm::CsvBitBtnClick() {
+    if (const DeclarationList* list = currentList())
+        csvSaveAction(list->pdfName, [csv = list->csv()] { return csv; }).run(this);
+}
+
+} // namespace lp
