@@ -2,6 +2,7 @@
 #include "SeededDatabase.h"
 
 #include "core/PrivateFile.h"
+#include "db/ScriptRunner.h"
 #include "db/uDatenbank.h"
 
 #include <QDir>
@@ -127,10 +128,26 @@ QString seededFile() {
                                                                             : QString();
 }
 
+// Tests kill processes, never the machine: what a commit handed to the system survives a kill without
+// waiting for the disk, so the copies do without synchronous writes (a database created for real
+// keeps them).
+bool seedFrom(const QString& dataRoot, const QString& dir) {
+    const QString seeded = QDir(dir).filePath(kSeededFile);
+    if (!copyOwnerOnly(dataRoot + kSeededFile, seeded))
+        return false;
+    ScriptRunner::setForcedWrites(seeded, QStringLiteral("SYSDBA"), setting(QStringLiteral("DbPassword")),
+                                  false);
+    return true;
+}
+
 void keepSeeded(const QString& dataRoot) {
     auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/lp-seeded-XXXXXX"));
-    if (dir->isValid() && copyOwnerOnly(dataRoot + kSeededFile, dir->filePath(kSeededFile)))
-        seededHere() = std::move(dir);
+    try {
+        if (dir->isValid() && seedFrom(dataRoot, dir->path()))
+            seededHere() = std::move(dir);
+    } catch (const std::exception&) {
+        // Without a seeded copy every test creates its own database.
+    }
 }
 } // namespace
 
@@ -143,8 +160,7 @@ int seedDatabase(const QString& dir) {
         d.bringUp();
         env.db().disconnect();
         QDir(dir).removeRecursively();
-        if (!makePrivateDir(dir) ||
-            !copyOwnerOnly(env.dataRoot() + kSeededFile, QDir(dir).filePath(kSeededFile))) {
+        if (!makePrivateDir(dir) || !seedFrom(env.dataRoot(), dir)) {
             std::fprintf(stderr, "cannot write the seeded database into %s\n", qPrintable(dir));
             return 1;
         }
