@@ -26,10 +26,19 @@ int columnCount(const char* table, const char* field) {
                {QLatin1String(table), QLatin1String(field)})
         .toInt();
 }
+// These tests are about creating and upgrading itself: each creates its database for real instead
+// of taking the seeded copy the other tests get.
+struct CreatedEnv : test::TestEnv {
+    CreatedEnv() : TestEnv(false) {
+        TDatenbank d(&db());
+        d.FirebirdAbfragen();
+        d.bringUp();
+    }
+};
 } // namespace
 
 TEST(Datenbank, FreshDataRootGetsExactlyTheSeededRows) {
-    test::TestEnv env;
+    CreatedEnv env;
     EXPECT_EQ(count("LOHNARTIKEL"), 21);
     EXPECT_EQ(count("LAZIFFERN"), 21);
     EXPECT_EQ(count("ZUSCHLAGVORLAGE"), 6);
@@ -66,7 +75,7 @@ TEST(Datenbank, FreshDataRootGetsExactlyTheSeededRows) {
 }
 
 TEST(Datenbank, CreationScriptHasTheListedLines) {
-    test::TestEnv env;
+    CreatedEnv env;
     QFile f(env.dataRoot() + "Lohn.sql");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // The saved script holds no password: it goes into every backup.
@@ -90,7 +99,7 @@ TEST(Datenbank, CreationScriptHasTheListedLines) {
 }
 
 TEST(Datenbank, OldLayoutIsUpgradedWithDataKept) {
-    test::TestEnv env;
+    CreatedEnv env;
     execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Muster')");
     for (const char* sql :
          {"ALTER TABLE LOHNARTIKEL DROP FAVORITEN", "ALTER TABLE BASIS DROP LOHNINFO",
@@ -213,7 +222,7 @@ TEST(Datenbank, DamagedWorkingFileIsReportedKeptAndNeverMarked) {
 }
 
 TEST(Datenbank, PartlySeededCatalogueIsAnErrorNotDone) {
-    test::TestEnv env;
+    CreatedEnv env;
     // What an interrupted seeding of an older version left: 4 of the 21 wage articles.
     execSql("DELETE FROM LOHNARTIKEL WHERE LOHNARTIKEL_ID > 4");
     env.db().disconnect();
@@ -236,7 +245,9 @@ TEST(Datenbank, LeftoverOfAnInterruptedCreationIsReplacedByACompleteDatabase) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("half a database");
     }
-    env.createDatabase();
+    TDatenbank d(&env.db());
+    d.FirebirdAbfragen();
+    d.bringUp();
     EXPECT_FALSE(QFile::exists(env.dataRoot() + "MAROLIND.FDB.neu"));
     EXPECT_EQ(count("LOHNARTIKEL"), 21);
     EXPECT_EQ(QFile(env.dataRoot() + "MAROLIND.FDB").permissions() & (QFile::ReadOther | QFile::ReadGroup),
@@ -374,7 +385,7 @@ QMap<QString, QString> expectedQueryIndexes() {
 } // namespace
 
 TEST(Datenbank, QueryIndexesComeWithNewDatabasesAndAreAddedOnceToOldOnes) {
-    test::TestEnv env;
+    CreatedEnv env;
     EXPECT_EQ(queryIndexesInCatalogue(), expectedQueryIndexes());
     // The month queries find their rows through an index instead of reading the whole table.
     const std::pair<const char*, const char*> plans[] = {
@@ -414,7 +425,7 @@ TEST(Datenbank, QueryIndexesComeWithNewDatabasesAndAreAddedOnceToOldOnes) {
 }
 
 TEST(Datenbank, UpgradeDropsThePasswordFromTheScriptAndMakesThePdfFolderRelative) {
-    test::TestEnv env;
+    CreatedEnv env;
     struct Case {
         QString stored, expected;
     };

@@ -4,6 +4,8 @@
 #include "payroll/ReportRecordSets.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using namespace lp;
 using namespace lp::test;
@@ -28,33 +30,117 @@ TEST(PayrollRounding, PercentageAmountAndFiveRappen) {
     EXPECT_EQ(round05(dec("5710.56")), dec("5710.55"));
 }
 
-// The signs every article gets with a positive and with a negative (correction) base.
+// The signs every article gets with a positive and with a negative (correction) base: a fixed
+// amount of 50 entered as "Abzug" and as "Zulage".
 TEST(PayrollRounding, SignTableFixedAmounts) {
+    struct Case {
+        int article;
+        const char* abzugPos;
+        const char* abzugNeg;
+        const char* zulagePos;
+        const char* zulageNeg;
+    } cases[] = {
+        {1, "-50", "50", "-50", "50"},  {2, "-50", "50", "-50", "50"},  {3, "-50", "50", "-50", "50"},
+        {4, "-50", "50", "50", "-50"},  {5, "50", "50", "50", "50"},    {6, "50", "50", "50", "50"},
+        {7, "50", "50", "50", "50"},    {8, "50", "50", "50", "50"},    {9, "50", "50", "50", "50"},
+        {10, "50", "50", "50", "50"},   {11, "-50", "-50", "50", "50"}, {12, "50", "50", "50", "50"},
+        {13, "50", "50", "50", "50"},   {14, "-50", "50", "-50", "50"}, {15, "-50", "50", "-50", "50"},
+        {16, "-50", "50", "-50", "50"}, {17, "-50", "50", "-50", "50"}, {18, "50", "-50", "50", "-50"},
+        {19, "50", "-50", "50", "-50"}, {20, "-50", "50", "-50", "50"}, {21, "-50", "50", "-50", "50"},
+        {99, "7", "7", "7", "7"}, // no rule: the amount as entered
+    };
     const Decimal pos = dec("1000"), neg = dec("-1000"), ml = dec("1000");
-    for (int article = 1; article <= 21; ++article) {
-        for (const char* art : {"Abzug", "Zulage"}) {
-            PayrollLine l{article, QString::fromLatin1(art), {}, {}, Decimal(), dec("50")};
-            const Decimal p = computeLineAmount(l, pos, pos, ml);
-            const Decimal n = computeLineAmount(l, neg, neg, ml);
-            const bool deduction = (article >= 1 && article <= 3) || (article >= 14 && article <= 17) ||
-                                   article == 20 || article == 21;
-            Decimal expectPos = deduction ? dec("-50") : dec("50");
-            Decimal expectNeg = dec("50");
-            if (article == 4) {
-                expectPos = QString::fromLatin1(art) == QLatin1String("Abzug") ? dec("-50") : dec("50");
-                expectNeg = QString::fromLatin1(art) == QLatin1String("Zulage") ? dec("-50") : dec("50");
-            }
-            if (article == 11)
-                expectPos = expectNeg =
-                    QString::fromLatin1(art) == QLatin1String("Abzug") ? dec("-50") : dec("50");
-            if (article == 18 || article == 19)
-                expectNeg = dec("-50");
-            EXPECT_EQ(p, expectPos) << "article " << article << ' ' << art;
-            EXPECT_EQ(n, expectNeg) << "article " << article << ' ' << art << " (negative base)";
+    for (const Case& c : cases) {
+        const Decimal amount = c.article == 99 ? dec("7") : dec("50");
+        for (const auto& [art, expectPos, expectNeg] :
+             {std::tuple{"Abzug", c.abzugPos, c.abzugNeg}, std::tuple{"Zulage", c.zulagePos, c.zulageNeg}}) {
+            const PayrollLine l{c.article, QString::fromLatin1(art), {}, {}, Decimal(), amount};
+            EXPECT_EQ(computeLineAmount(l, pos, pos, ml), dec(expectPos))
+                << "article " << c.article << ' ' << art;
+            EXPECT_EQ(computeLineAmount(l, neg, neg, ml), dec(expectNeg))
+                << "article " << c.article << ' ' << art << " (negative base)";
         }
     }
-    EXPECT_EQ(computeLineAmount({99, QStringLiteral("Abzug"), {}, {}, Decimal(), dec("7")}, pos, pos, ml),
-              dec("7"));
+}
+
+// A month's computation on values alone, as the database path feeds it: a month the creation left
+// (stored base = monthly wage), the first of its employment under the 2026 ceilings.
+namespace {
+PayrollLine line(int article, const char* art, const char* ahv, const char* uvg, const char* prozent,
+                 const char* betrag) {
+    return {article,
+            QString::fromLatin1(art),
+            QString::fromLatin1(ahv),
+            QString::fromLatin1(uvg),
+            dec(prozent),
+            dec(betrag)};
+}
+
+PayrollMonthInput month(const char* monatslohn, std::vector<PayrollLine> lines, bool pensioner = false,
+                        const char* allowance = "0") {
+    PayrollMonthInput in;
+    in.monatslohn = dec(monatslohn);
+    in.storedAhvBasis = in.monatslohn;
+    in.freigrenze = pensioner;
+    in.mitFreigrenze = dec(allowance);
+    EarlierMonths first;
+    first.alvCeiling = first.uvgCeiling = dec("148200");
+    first.pensioner = pensioner;
+    in.earlier = first;
+    in.lines = std::move(lines);
+    return in;
+}
+} // namespace
+
+TEST(PayrollMonth, PercentageAllowanceFollowsMonthlyWage) {
+    const PayrollMonthResult r =
+        computeMonth(month("4650", {line(13, "Zulage", "Ja", "Ja", "8.33", "0"),
+                                    line(2, "Abzug", "Automatic", "Automatic", "5.3", "0")}));
+    // 4650 * 8.33 % = 387.345 -> 387.35; base 5037.35; ALV 5.3 % = 266.97955 -> 267.00
+    EXPECT_EQ(r.betrag[0], dec("387.35"));
+    EXPECT_EQ(r.ahvBasis, dec("5037.35"));
+    EXPECT_EQ(r.betrag[1], dec("-267.00"));
+}
+
+TEST(PayrollMonth, PensionerExemptionClampsBasesToZero) {
+    const PayrollMonthResult r =
+        computeMonth(month("1000",
+                           {line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"),
+                            line(7, "Zulage", "Nein", "Nein", "10", "0"), // of the wage
+                            line(11, "Abzug", "Nein", "Nein", "0", "25")},
+                           true, "1400"));
+    EXPECT_EQ(r.ahvBasis, Decimal());
+    EXPECT_EQ(r.uvgBasis, Decimal());
+    EXPECT_EQ(r.betrag[0], Decimal());
+    EXPECT_EQ(r.betrag[1], dec("100"));
+    EXPECT_EQ(r.betrag[2], dec("-25"));
+    EXPECT_EQ(r.ahvBeforeClamp, dec("-400"));
+}
+
+TEST(PayrollMonth, CorrectionMonthWithNegativeBase) {
+    // A large negative AHV-liable correction drives the base below zero.
+    PayrollMonthInput in = month("1000", {line(21, "Abzug", "Ja", "Ja", "0", "1500")});
+    EXPECT_EQ(computeMonth(in).ahvBasis, dec("2500")); // stored base was positive: added
+    // A stored base below zero, as a previous correction leaves it, and the other lines.
+    in.storedAhvBasis = dec("-500");
+    in.lines.push_back(line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"));
+    in.lines.push_back(line(7, "Zulage", "Nein", "Nein", "10", "0"));
+    in.lines.push_back(line(18, "Zulage", "Nein", "Nein", "0", "60"));
+    in.lines.push_back(line(4, "Zulage", "Automatic", "Automatic", "0", "30"));
+    PayrollMonthResult r = computeMonth(in);
+    EXPECT_EQ(r.ahvBasis, dec("-500"));   // 1000 - 1500
+    EXPECT_EQ(r.betrag[1], dec("26.50")); // refund of 5.3 % of -500
+    EXPECT_EQ(r.betrag[2], dec("-100"));  // percentage allowance reversed
+    EXPECT_EQ(r.betrag[3], dec("-60"));   // fixed expenses negated
+    EXPECT_EQ(r.betrag[4], dec("-30"));   // BVG as Zulage negated
+    EXPECT_EQ(r.betrag[0], dec("1500"));  // a fixed amount keeps its positive value here
+    // Again on what it stored: the same amounts.
+    in.storedAhvBasis = r.ahvBasis;
+    for (size_t i = 0; i < in.lines.size(); ++i)
+        in.lines[i].betrag = r.betrag[i];
+    r = computeMonth(in);
+    EXPECT_EQ(r.betrag[1], dec("26.50"));
+    EXPECT_EQ(r.betrag[3], dec("-60"));
 }
 
 class ComputationDb : public ::testing::Test {
@@ -90,67 +176,6 @@ TEST_F(ComputationDb, AllowanceBeforeBasesAndAhvDeduction) {
     EXPECT_EQ(p.line(b, 1), dec("-280.90"));
     EXPECT_EQ(p.line(b, 21), dec("-40"));
     EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec("5300"));
-}
-
-TEST_F(ComputationDb, PercentageAllowanceFollowsMonthlyWage) {
-    const int a =
-        p.addEmployment(p.addEmployee(QStringLiteral("Rate")), QStringLiteral("Monatslohn"), "4650");
-    const int b = p.addMonth(a, 2, "4650");
-    p.addLine(b, 13, "8.33", "0", QString(), QStringLiteral("Ja"), QStringLiteral("Ja")); // 13. Monatslohn
-    p.addLine(b, 2, "5.3", "0");
-    p.select(a, b);
-    ASSERT_TRUE(PayrollComputation(&db()).calc());
-    // 4650 * 8.33 % = 387.345 -> 387.35; base 5037.35; ALV 5.3 % = 266.97955 -> 267.00
-    EXPECT_EQ(p.line(b, 13), dec("387.35"));
-    EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec("5037.35"));
-    EXPECT_EQ(p.line(b, 2), dec("-267.00"));
-}
-
-TEST_F(ComputationDb, PensionerExemptionClampsBasesToZero) {
-    const int m = p.addEmployee(QStringLiteral("Rentner"), QStringLiteral("Herr"), QDate(2000, 1, 1),
-                                QStringLiteral("Ja"), "1400");
-    const int a = p.addEmployment(m, QStringLiteral("Monatslohn"), "1000");
-    const int b = p.addMonth(a, 3, "1000", QStringLiteral("Monatslohn"), QStringLiteral("Ja"));
-    p.addLine(b, 1, "5.3", "0");
-    p.addLine(b, 7, "10", "0");                           // allowance of the monthly wage
-    p.addLine(b, 11, "0", "25", QStringLiteral("Abzug")); // Kranken-Taggeld as deduction
-    p.select(a, b);
-    PayrollComputation c(&db());
-    ASSERT_TRUE(c.calc());
-    EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), Decimal());
-    EXPECT_EQ(p.basis(b, QStringLiteral("UVGBASIS")), Decimal());
-    EXPECT_EQ(p.line(b, 1), Decimal());
-    EXPECT_EQ(p.line(b, 7), dec("100"));
-    EXPECT_EQ(p.line(b, 11), dec("-25"));
-    EXPECT_EQ(c.AHVBasis, dec("-400"));
-}
-
-TEST_F(ComputationDb, CorrectionMonthWithNegativeBase) {
-    const int a =
-        p.addEmployment(p.addEmployee(QStringLiteral("Korrektur")), QStringLiteral("Monatslohn"), "1000");
-    const int b = p.addMonth(a, 4, "1000");
-    // A large negative AHV-liable correction drives the base below zero.
-    p.addLine(b, 21, "0", "1500", QString(), QStringLiteral("Ja"), QStringLiteral("Ja"));
-    p.select(a, b);
-    ASSERT_TRUE(PayrollComputation(&db()).calc());
-    EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec("2500")); // stored base was positive: added
-    // Put the stored base below zero, as a previous correction leaves it, and add the other lines.
-    execSql(QStringLiteral("UPDATE BASIS SET AHVBASIS = -500, UVGBASIS = -500 WHERE BASIS_ID = ?"), {b});
-    p.addLine(b, 1, "5.3", "0");
-    p.addLine(b, 7, "10", "0");
-    p.addLine(b, 18, "0", "60");
-    p.addLine(b, 4, "0", "30", QStringLiteral("Zulage"));
-    p.select(a, b);
-    ASSERT_TRUE(PayrollComputation(&db()).calc());
-    EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec("-500")); // 1000 - 1500
-    EXPECT_EQ(p.line(b, 1), dec("26.50"));                          // refund of 5.3 % of -500
-    EXPECT_EQ(p.line(b, 7), dec("-100"));                           // percentage allowance reversed
-    EXPECT_EQ(p.line(b, 18), dec("-60"));                           // fixed expenses negated
-    EXPECT_EQ(p.line(b, 4), dec("-30"));                            // BVG as Zulage negated
-    EXPECT_EQ(p.line(b, 21), dec("1500")); // a fixed amount keeps its positive value here
-    ASSERT_TRUE(PayrollComputation(&db()).calc());
-    EXPECT_EQ(p.line(b, 1), dec("26.50"));
-    EXPECT_EQ(p.line(b, 18), dec("-60"));
 }
 
 TEST_F(ComputationDb, HoursWageAndSupplementRate) {
@@ -244,7 +269,8 @@ TEST_F(ComputationDb, CeilingsCumulateWithinTheYear) {
          {{1, "5000", "5000", "-55.00", "5000"}, {2, "-2000", "-2000", "22.00", "-2000"}}},
         {"pensioner (allowance 1,400)",
          true,
-         {{1, "15000", "0", "0", "12350"}, {2, "3000", "0", "0", "2850"}}}, // 15,200 less 12,350 used
+         // 15,200 less 12,350 used; then a wage below the allowance
+         {{1, "15000", "0", "0", "12350"}, {2, "3000", "0", "0", "2850"}, {3, "1000", "0", "0", "0"}}},
         {"employment starting in April",
          false,
          {{4, "15000", "12350", "-135.85", "12350"}, {5, "5000", "7650", "-84.15", "7650"}}},
@@ -261,7 +287,8 @@ TEST_F(ComputationDb, CeilingsCumulateWithinTheYear) {
             p.addLine(b, 2, "1.1", "0");
             p.addLine(b, 3, "1", "0");
             p.select(a, b);
-            ASSERT_TRUE(PayrollComputation(&db()).calc());
+            PayrollComputation calc(&db());
+            ASSERT_TRUE(calc.calc());
             EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec(mo.alvBase)) << "month " << mo.code;
             EXPECT_EQ(p.line(b, 2), dec(mo.alv)) << "month " << mo.code;
             EXPECT_EQ(p.basis(b, QStringLiteral("NBUVBASIS")), dec(mo.nbuvBase)) << "month " << mo.code;
@@ -269,6 +296,10 @@ TEST_F(ComputationDb, CeilingsCumulateWithinTheYear) {
             // The liable wages keep their meaning: no ceiling on AHV.
             EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")),
                       c.pensioner ? std::max(dec(mo.wage) - dec("1400"), Decimal()) : dec(mo.wage));
+            // The window shows a pensioner's base before it is clamped at 0.
+            if (c.pensioner) {
+                EXPECT_EQ(calc.AHVBasis, dec(mo.wage) - dec("1400")) << "month " << mo.code;
+            }
         }
     }
 }

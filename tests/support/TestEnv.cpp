@@ -1,8 +1,15 @@
 #include "TestEnv.h"
+#include "SeededDatabase.h"
 
+#include "core/PrivateFile.h"
+#include "db/ScriptRunner.h"
 #include "db/uDatenbank.h"
 
+#include <QDir>
+#include <QFile>
 #include <QWidget>
+#include <cstdio>
+#include <memory>
 
 namespace lp::test {
 
@@ -96,10 +103,92 @@ QString TestEnv::programDir() const {
     return QStringLiteral(LP_PROGRAM_DIR) + QLatin1Char('/');
 }
 
+namespace {
+// The seeded database file; its marker "Lohn.sql" is written by opening the copy, so it names the
+// copy's own path.
+const QString kSeededFile = QStringLiteral("MAROLIND.FDB");
+
+bool copyOwnerOnly(const QString& from, const QString& to) {
+    QFile::remove(to);
+    return QFile::copy(from, to) && QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A seeded database made by the creation path earlier in this process (the first test that asked
+// for one), else the one CTest's setup of this test program made (LP_SEEDED_DB).
+std::unique_ptr<QTemporaryDir>& seededHere() {
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
+QString seededFile() {
+    if (seededHere())
+        return seededHere()->filePath(kSeededFile);
+    const QString dir = qEnvironmentVariable("LP_SEEDED_DB");
+    return !dir.isEmpty() && QFile::exists(QDir(dir).filePath(kSeededFile)) ? QDir(dir).filePath(kSeededFile)
+                                                                            : QString();
+}
+
+// Tests kill processes, never the machine: what a commit handed to the system survives a kill without
+// waiting for the disk, so the copies do without synchronous writes (a database created for real
+// keeps them).
+bool seedFrom(const QString& dataRoot, const QString& dir) {
+    const QString seeded = QDir(dir).filePath(kSeededFile);
+    if (!copyOwnerOnly(dataRoot + kSeededFile, seeded))
+        return false;
+    ScriptRunner::setForcedWrites(seeded, QStringLiteral("SYSDBA"), setting(QStringLiteral("DbPassword")),
+                                  false);
+    return true;
+}
+
+void keepSeeded(const QString& dataRoot) {
+    auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/lp-seeded-XXXXXX"));
+    try {
+        if (dir->isValid() && seedFrom(dataRoot, dir->path()))
+            seededHere() = std::move(dir);
+    } catch (const std::exception&) {
+        // Without a seeded copy every test creates its own database.
+    }
+}
+} // namespace
+
+int seedDatabase(const QString& dir) {
+    qunsetenv("LP_SEEDED_DB");
+    try {
+        TestEnv env(false);
+        TDatenbank d(&env.db());
+        d.FirebirdAbfragen();
+        d.bringUp();
+        env.db().disconnect();
+        QDir(dir).removeRecursively();
+        if (!makePrivateDir(dir) || !seedFrom(env.dataRoot(), dir)) {
+            std::fprintf(stderr, "cannot write the seeded database into %s\n", qPrintable(dir));
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "creating the seeded database failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 void TestEnv::createDatabase() {
     TDatenbank d(m_db.get());
     d.FirebirdAbfragen();
+    // A data root without a database of its own gets a copy of the seeded one and opens it as a start
+    // does; the first one in a process without a seeded copy creates it and keeps a copy.
+    const bool fresh = !m_db->connected() && !QFile::exists(d.databasePath());
+    const QString seeded = fresh ? seededFile() : QString();
+    if (!seeded.isEmpty() && copyOwnerOnly(seeded, d.databasePath())) {
+        d.bringUp();
+        return;
+    }
     d.bringUp();
+    if (fresh && !seededHere()) {
+        // Closed while it is copied, then opened again as every later test opens its copy.
+        m_db->disconnect();
+        keepSeeded(dataRoot());
+        d.bringUp();
+    }
 }
 
 } // namespace lp::test

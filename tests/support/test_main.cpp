@@ -1,3 +1,5 @@
+#include "SeededDatabase.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -18,8 +20,13 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        rc = RUN_ALL_TESTS();
+        // "--seed-database DIR": the setup CTest runs before the tests of this program.
+        if (argc == 3 && qstrcmp(argv[1], "--seed-database") == 0)
+            rc = lp::test::seedDatabase(QString::fromLocal8Bit(argv[2]));
+        else {
+            ::testing::InitGoogleTest(&argc, argv);
+            rc = RUN_ALL_TESTS();
+        }
     }
     if (ownLocks)
         QDir(QString::fromLocal8Bit(dir)).removeRecursively();
