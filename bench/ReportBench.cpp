@@ -38,7 +38,6 @@ static void BM_RenderPayslipPdf(benchmark::State& state) {
     t.select(a, b);
     CDSModule()->LohnAbrechnung();
     PayslipRequest rq;
-    rq.preview = false;
     if (!printPayslip(rq).pdfWritten) {
         state.SkipWithError("payslip not printed");
         return;
@@ -66,7 +65,6 @@ static void BM_PrintPayslip(benchmark::State& state) {
     t.select(a, b);
     CDSModule()->LohnAbrechnung();
     PayslipRequest rq;
-    rq.preview = false;
     const auto start = Clock::now();
     for (auto _ : state) {
         if (!printPayslip(rq).pdfWritten) {

@@ -35,14 +35,7 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const bool headless =
-        args.contains(QStringLiteral("--init-database")) ||
-        args.contains(QStringLiteral("--print-payslips")) ||
-        args.contains(QStringLiteral("--print-year-documents")) ||
-        args.contains(QStringLiteral("--print-declarations")) ||
-        args.contains(QStringLiteral("--pay-month")) || args.contains(QStringLiteral("--backup")) ||
-        args.contains(QStringLiteral("--restore")) || args.contains(QStringLiteral("--help")) ||
-        args.contains(QStringLiteral("--version"));
+    const bool headless = runsWithoutWindow(args);
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -52,7 +45,8 @@ int main(int argc, char** argv) {
     installQtTranslations();
     QTextStream out(stdout), err(stderr);
 
-    const StartOptions opt = parseOptions(args);
+    // Qt has taken its own arguments (-platform ...) out by now.
+    const StartOptions opt = parseOptions(QCoreApplication::arguments());
     if (opt.help) {
         out << usageText();
         return 0;

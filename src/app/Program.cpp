@@ -1,11 +1,13 @@
 #include "app/Program.h"
 
+#include "app/YearSession.h"
 #include "core/Log.h"
 #include "db/Context.h"
 #include "db/WorkingFile.h"
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -22,67 +24,136 @@
 
 namespace lp {
 
-StartOptions parseOptions(const QStringList& args) {
+namespace {
+
+// Every option once: its names, whether it takes a value, and whether it runs without a window.
+struct OptionDef {
+    const char* name;
+    const char* valueName; // nullptr: a switch
+    bool headless;
+    const char* help;
+};
+
+const OptionDef kOptions[] = {
+    {"data-root", "DIR", false, "Datenverzeichnis (sonst MAROLIND_DATA_ROOT oder ~/FBMarolind)"},
+    {"program-dir", "DIR", false, "Programmordner mit den mitgelieferten Dateien"},
+    {"init-database", nullptr, true, "Arbeitsdatenbank anlegen oder nachführen, eine Zeile je Tabelle"},
+    {"print-payslips", "MONTHCODE", true, "Lohnabrechnungen des Monats 1 bis 12 als PDF"},
+    {"print-year-documents", nullptr, true, "Lohnausweise und Lohnkonten des Jahres als PDF und CSV"},
+    {"print-declarations", nullptr, true,
+     "AHV-, UVG- und Quellensteuer-Meldungen des Jahres als PDF und CSV"},
+    {"pay-month", "MONTHCODE", true, "Löhne des Monats 1 bis 12 als Zahlungsdatei (mit --out)"},
+    {"out", "FILE", false, "Zahlungsdatei von --pay-month"},
+    {"format", "09|03", false, "Version der Zahlungsdatei"},
+    {"execution-date", "YYYY-MM-DD", false, "Ausführungsdatum der Zahlungen"},
+    {"again", nullptr, false, "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen"},
+    {"backup", "FOLDER", true, "Datenverzeichnis in FOLDER sichern"},
+    {"restore", "ARCHIVE", true, "Datenverzeichnis aus ARCHIVE wiederherstellen"},
+    {"version", nullptr, true, "Version ausgeben"},
+};
+
+// The parser with every option; "-platform" and Qt's other single-dash arguments read as long names.
+void defineOptions(QCommandLineParser& parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
+                       "[--print-payslips MONTHCODE] [--print-year-documents]\n"
+                       "             [--print-declarations]\n"
+                       "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
+                       "[--execution-date YYYY-MM-DD] [--again]]\n"
+                       "             [--backup FOLDER] [--restore ARCHIVE] [--help] [--version]"));
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Diese Hilfe ausgeben")));
+    for (const OptionDef& o : kOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(o.name), QString::fromUtf8(o.help),
+                                            o.valueName ? QString::fromLatin1(o.valueName) : QString()));
+}
+
+// The value of an option that needs one: error set when it is missing or empty.
+QString valueOf(const QCommandLineParser& parser, const char* name, QString& error) {
+    const QString v = parser.value(QString::fromLatin1(name));
+    if (v.isEmpty() && error.isEmpty())
+        error = QStringLiteral("Option --%1 braucht einen Wert").arg(QLatin1String(name));
+    return v;
+}
+
+// A month code 1..12, else the option's own message.
+int monthOf(const QCommandLineParser& parser, const char* name, QString& error) {
+    bool ok = false;
+    const int m = parser.value(QString::fromLatin1(name)).toInt(&ok);
+    if ((!ok || m < 1 || m > 12) && error.isEmpty())
+        error = QStringLiteral("--%1 braucht einen Monat 1 bis 12").arg(QLatin1String(name));
+    return m;
+}
+
+// The options as given, without the defaults of the folders.
+StartOptions readOptions(const QStringList& args) {
     StartOptions o;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString a = args[i];
-        auto next = [&](QString& target) {
-            if (i + 1 >= args.size()) {
-                o.error = QStringLiteral("Option %1 braucht einen Wert").arg(a);
-                return;
-            }
-            target = args[++i];
-        };
-        if (a == QLatin1String("--data-root")) {
-            next(o.dataRoot);
-        } else if (a == QLatin1String("--program-dir")) {
-            next(o.programDir);
-        } else if (a == QLatin1String("--init-database")) {
-            o.initDatabase = true;
-        } else if (a == QLatin1String("--print-payslips")) {
-            QString m;
-            next(m);
-            bool ok = false;
-            o.printPayslipsMonth = m.toInt(&ok);
-            if (!ok || o.printPayslipsMonth < 1 || o.printPayslipsMonth > 12)
-                o.error = QStringLiteral("--print-payslips braucht einen Monat 1 bis 12");
-        } else if (a == QLatin1String("--print-year-documents")) {
-            o.printYearDocuments = true;
-        } else if (a == QLatin1String("--print-declarations")) {
-            o.printDeclarations = true;
-        } else if (a == QLatin1String("--backup")) {
-            next(o.backupFolder);
-        } else if (a == QLatin1String("--restore")) {
-            next(o.restoreArchive);
-        } else if (a == QLatin1String("--pay-month")) {
-            QString m;
-            next(m);
-            bool ok = false;
-            o.payMonth = m.toInt(&ok);
-            if (!ok || o.payMonth < 1 || o.payMonth > 12)
-                o.error = QStringLiteral("--pay-month braucht einen Monat 1 bis 12");
-        } else if (a == QLatin1String("--out")) {
-            next(o.payOut);
-        } else if (a == QLatin1String("--format")) {
-            next(o.payFormat);
-            if (o.error.isEmpty() && o.payFormat != QLatin1String("09") && o.payFormat != QLatin1String("03"))
-                o.error = QStringLiteral("--format braucht 09 oder 03");
-        } else if (a == QLatin1String("--execution-date")) {
-            next(o.payExecutionDate);
-            if (o.error.isEmpty() && !QDate::fromString(o.payExecutionDate, Qt::ISODate).isValid())
-                o.error = QStringLiteral("--execution-date braucht ein Datum JJJJ-MM-TT");
-        } else if (a == QLatin1String("--again")) {
-            o.payAgain = true;
-        } else if (a == QLatin1String("--version")) {
-            o.version = true;
-        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            o.help = true;
-        } else if (!a.startsWith(QLatin1String("-platform")) && a.startsWith(QLatin1String("--"))) {
-            o.error = QStringLiteral("Unbekannte Option: %1").arg(a);
-        }
+    QCommandLineParser parser;
+    defineOptions(parser);
+    const bool parsed = parser.parse(args.isEmpty() ? QStringList{QStringLiteral("lohnprogramm")} : args);
+    const auto set = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    // The parser takes the next argument as the value, whatever it is: a value option at the end has none.
+    if (!parsed && args.size() > 1) {
+        const QString last = args.last();
+        for (const OptionDef& d : kOptions)
+            if (d.valueName && (last == QLatin1String("--") + QLatin1String(d.name) ||
+                                last == QLatin1String("-") + QLatin1String(d.name)))
+                o.error = QStringLiteral("Option --%1 braucht einen Wert").arg(QLatin1String(d.name));
+    }
+    o.help = set("help");
+    o.version = set("version");
+    o.initDatabase = set("init-database");
+    o.printYearDocuments = set("print-year-documents");
+    o.printDeclarations = set("print-declarations");
+    o.payAgain = set("again");
+    for (const OptionDef& d : kOptions)
+        o.headless = o.headless || (d.headless && set(d.name));
+    o.headless = o.headless || o.help;
+    if (set("data-root"))
+        o.dataRoot = valueOf(parser, "data-root", o.error);
+    if (set("program-dir"))
+        o.programDir = valueOf(parser, "program-dir", o.error);
+    if (set("print-payslips"))
+        o.printPayslipsMonth = monthOf(parser, "print-payslips", o.error);
+    if (set("backup"))
+        o.backupFolder = valueOf(parser, "backup", o.error);
+    if (set("restore"))
+        o.restoreArchive = valueOf(parser, "restore", o.error);
+    if (set("pay-month"))
+        o.payMonth = monthOf(parser, "pay-month", o.error);
+    if (set("out"))
+        o.payOut = valueOf(parser, "out", o.error);
+    if (set("format")) {
+        o.payFormat = valueOf(parser, "format", o.error);
+        if (o.error.isEmpty() && o.payFormat != QLatin1String("09") && o.payFormat != QLatin1String("03"))
+            o.error = QStringLiteral("--format braucht 09 oder 03");
+    }
+    if (set("execution-date")) {
+        o.payExecutionDate = valueOf(parser, "execution-date", o.error);
+        if (o.error.isEmpty() && !QDate::fromString(o.payExecutionDate, Qt::ISODate).isValid())
+            o.error = QStringLiteral("--execution-date braucht ein Datum JJJJ-MM-TT");
     }
     if (o.error.isEmpty() && o.payMonth > 0 && o.payOut.isEmpty())
         o.error = QStringLiteral("--pay-month braucht --out DATEI");
+    // Named as given (the parser keeps the name without dashes and value).
+    if (o.error.isEmpty() && !parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        QString given = QStringLiteral("--") + name;
+        for (const QString& a : args)
+            if (a.startsWith(QLatin1Char('-')) &&
+                a.section(QLatin1Char('='), 0, 0).remove(QLatin1Char('-')) ==
+                    QString(name).remove(QLatin1Char('-')))
+                given = a.section(QLatin1Char('='), 0, 0);
+        o.error = QStringLiteral("Unbekannte Option: %1").arg(given);
+    }
+    return o;
+}
+
+} // namespace
+
+StartOptions parseOptions(const QStringList& args) {
+    StartOptions o = readOptions(args);
     if (o.dataRoot.isEmpty())
         o.dataRoot = qEnvironmentVariable("MAROLIND_DATA_ROOT");
     if (o.dataRoot.isEmpty())
@@ -94,13 +165,16 @@ StartOptions parseOptions(const QStringList& args) {
     return o;
 }
 
+bool runsWithoutWindow(const QStringList& rawArgs) {
+    const StartOptions o = readOptions(rawArgs);
+    // Qt's own arguments are still in the list here; any other fault ends before a window is needed.
+    return o.headless || (!o.error.isEmpty() && !o.error.startsWith(QStringLiteral("Unbekannte Option")));
+}
+
 QString usageText() {
-    return QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
-                          "[--print-payslips MONTHCODE] [--print-year-documents]\n"
-                          "             [--print-declarations]\n"
-                          "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
-                          "[--execution-date YYYY-MM-DD] [--again]]\n"
-                          "             [--backup FOLDER] [--restore ARCHIVE]\n");
+    QCommandLineParser parser;
+    defineOptions(parser);
+    return parser.helpText();
 }
 
 QString findProgramDir(const QString& executableDir) {
@@ -204,24 +278,22 @@ int runYearJob(QTextStream& err, const std::function<int()>& job) {
     }
     if (ctx().state)
         ctx().state->openYear = year;
-    const WorkingFile files(db->Stammverzeichnis);
-    QString why;
-    if (!year.isEmpty() && !files.beginSession(year, &why)) {
-        err << QStringLiteral("Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why)
-            << '\n';
+    // One line on the console for each message.
+    const auto print = [&err](const Outcome& o) {
+        for (const QString& m : o.messages)
+            err << QString(m).replace(QStringLiteral("\n\n"), QStringLiteral(" ")) << '\n';
+        return o.ok;
+    };
+    const YearSession session(db->Stammverzeichnis);
+    if (!year.isEmpty() && !print(session.mark(year))) {
         db->disconnect();
         return 1;
     }
     int rc = job();
-    // The working file is complete only once the connection is closed.
-    db->disconnect();
-    if (!year.isEmpty() && !files.copyBack(year, nullptr, &why)) {
-        err << QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: %2 "
-                              "Sie bleibt erhalten und wird beim nächsten Start gesichert.")
-                   .arg(year, why)
-            << '\n';
+    if (year.isEmpty())
+        db->disconnect();
+    else if (!print(session.close(year)))
         rc = 1;
-    }
     return rc;
 }
 

@@ -23,12 +23,17 @@ struct StartOptions {
     QString payFormat;              // --format 09|03
     QString payExecutionDate;       // --execution-date YYYY-MM-DD
     bool payAgain = false;          // --again: pay months already in another order
-    bool help = false;
-    bool version = false; // --version
-    QString error;
+    bool help = false;              // --help, -h
+    bool version = false;           // --version
+    bool headless = false;          // a command or the help: no window
+    QString error;                  // a missing or empty value, a bad value, an unknown option
 };
 
+// The command line after Qt took its own arguments (-platform ...) out; args[0] is the program.
 StartOptions parseOptions(const QStringList& args);
+// On the command line as the program got it, before the application exists: whether it ends without a
+// window (a command, the help or version, a missing or bad value), so the window system is not needed.
+bool runsWithoutWindow(const QStringList& rawArgs);
 QString usageText();
 
 // The program folder when none is given: beside the executable (a build tree), else

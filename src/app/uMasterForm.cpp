@@ -1,6 +1,7 @@
 #include "app/uMasterForm.h"
 
 #include "app/Launchers.h"
+#include "app/YearSession.h"
 #include "app/uAGBForm.h"
 #include "app/uBasicForm.h"
 #include "db/Config.h"
@@ -485,36 +486,17 @@ void TMasterForm::VorStartBitBtnClick() {
     TDBModule* db = DBModule();
     // The working file may hold another year's unsaved work: save that first, whether it was
     // prepared in this session or left by one that ended without closing.
-    db->disconnect();
-    const WorkingFile files(LocalPath);
-    const QString open = m_preparedYear.isEmpty() ? files.openSession() : m_preparedYear;
-    if (!open.isEmpty()) {
-        QString why;
-        if (!files.copyBack(open, nullptr, &why)) {
-            dialogs().error(
-                QStringLiteral("Die Arbeitsdatei des Jahres %1 kann nicht gesichert werden: %2\n\n"
-                               "Das Jahr %3 wird nicht geöffnet, damit nichts verloren geht.")
-                    .arg(open, why, year));
-            return;
-        }
+    const QString open = m_preparedYear.isEmpty() ? WorkingFile(LocalPath).openSession() : m_preparedYear;
+    const YearOpening opened = YearSession(LocalPath).open(year, open);
+    if (opened.savedStillOpen)
         m_preparedYear.clear();
-    }
-    bool copied = false, damaged = false;
-    QString why;
-    if (!files.copyIn(year, &copied, &why, &damaged)) {
-        dialogs().error(damaged ? why
-                                : QStringLiteral("Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei "
-                                                 "kopiert werden: %2")
-                                      .arg(year, why));
+    if (!opened.ok) {
+        for (const QString& m : opened.messages)
+            dialogs().error(m);
         return;
     }
-    if (copied)
-        sFirebirdDBSave = files.savedPath(year);
-    if (!files.beginSession(year, &why)) {
-        dialogs().error(
-            QStringLiteral("Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why));
-        return;
-    }
+    if (opened.copiedIn)
+        sFirebirdDBSave = WorkingFile(LocalPath).savedPath(year);
     m_preparedYear = year;
     TDatenbank d(db);
     d.FirebirdAbfragen();
@@ -640,24 +622,17 @@ bool TMasterForm::saveWorkingFile() {
     if (m_preparedYear.isEmpty())
         return false;
     const QString year = m_preparedYear;
-    // The working file is complete only once the connection is closed.
-    if (DBModule())
-        DBModule()->disconnect();
-    const WorkingFile files(LocalPath);
+    const YearSession session(LocalPath);
     if (!yearListed(year)) {
-        files.copyBack(QString()); // ends the session without copying
+        session.drop();
         m_preparedYear.clear();
         return false;
     }
-    bool copied = false, damaged = false;
-    QString why;
-    if (!files.copyBack(year, &copied, &why, &damaged)) {
-        dialogs().error(
-            damaged
-                ? why
-                : QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert "
-                                 "werden: %2\n\nSie bleibt erhalten und wird beim nächsten Start gesichert.")
-                      .arg(year, why));
+    bool copied = false;
+    const Outcome saved = session.close(year, &copied);
+    if (!saved.ok) {
+        for (const QString& m : saved.messages)
+            dialogs().error(m);
         return false;
     }
     m_preparedYear.clear();

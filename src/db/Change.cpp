@@ -29,20 +29,23 @@ void changeOrThrow(std::initializer_list<RecordSet*> refreshOnError, const std::
     }
 }
 
-bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
-                 const std::function<void()>& change, const QString& conn) {
+Outcome tryChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
+                  const std::function<void()>& change, const QString& conn) {
     try {
         changeOrThrow(refreshOnError, change, conn);
-        return true;
+        return {};
     } catch (const std::exception& e) {
         // The message names the operation; the reason goes to the log (masked there).
         logfile::write(QStringLiteral("Änderung zurückgenommen: ") +
                        (failureMessage.isEmpty() ? QStringLiteral("(ohne Meldung)") : failureMessage) +
                        QStringLiteral(" – ") + QString::fromUtf8(e.what()));
-        if (!failureMessage.isEmpty())
-            info(failureMessage);
-        return false;
+        return Outcome::failed(failureMessage);
     }
+}
+
+bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
+                 const std::function<void()>& change, const QString& conn) {
+    return showOutcome(tryChange(failureMessage, refreshOnError, change, conn));
 }
 
 } // namespace lp

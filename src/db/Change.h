@@ -2,6 +2,7 @@
 // Every change to the payroll database is bracketed the same way: one transaction; on any error it
 // is rolled back, the affected record sets are refreshed and the window's failure message is shown.
 
+#include "core/Outcome.h"
 #include "core/RecordSet.h"
 #include "db/Sql.h"
 
@@ -24,8 +25,12 @@ void refreshQuietly(std::initializer_list<RecordSet*> sets);
 void changeOrThrow(std::initializer_list<RecordSet*> refreshOnError, const std::function<void()>& change,
                    const QString& conn = kLohnConnection);
 
-// Runs change in one transaction on the connection. Returns false after rollback, refresh and the
-// message (none when it is empty).
+// Runs change in one transaction on the connection. After rollback and refresh the outcome fails with
+// failureMessage (none when it is empty); the caller shows it.
+Outcome tryChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
+                  const std::function<void()>& change, const QString& conn = kLohnConnection);
+
+// The same for windows: returns false after rollback, refresh and the message shown.
 bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
                  const std::function<void()>& change, const QString& conn = kLohnConnection);
 

@@ -45,15 +45,13 @@ bool loadQuietly(report::Report& rep, const QString& templateFile, QString* erro
 
 } // namespace
 
-bool previewDocument(const QString& templateFile, const QString& pdfName,
-                     std::vector<report::Report::PreviewAction> extraActions) {
+Outcome previewDocument(const QString& templateFile, const QString& pdfName,
+                        std::vector<report::Report::PreviewAction> extraActions) {
     TPrtModule* prt = PrtModule();
     report::Report* rep = prt->frxReport1;
     QString error;
-    if (!loadQuietly(*rep, templateFile, &error)) {
-        info(error);
-        return false;
-    }
+    if (!loadQuietly(*rep, templateFile, &error))
+        return Outcome::failed(error);
     const QString folder = documentsql::pdfFolder();
     prt->frxPDFExport1.FileName = pdfName;
     prt->frxPDFExport1.DefaultPath = folder;
@@ -64,7 +62,7 @@ bool previewDocument(const QString& templateFile, const QString& pdfName,
     rep->previewActions = std::move(extraActions);
     const bool shown = rep->showPreview();
     rep->previewActions.clear();
-    return shown;
+    return shown ? Outcome() : Outcome::failed(QString());
 }
 
 QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QString* error) {

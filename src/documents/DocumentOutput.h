@@ -2,6 +2,7 @@
 // The general report's road for every document but the payslip: template copy, preview with the
 // proposed PDF name, or a PDF written straight into the PDF folder.
 
+#include "core/Outcome.h"
 #include "documents/report/Report.h"
 
 #include <QString>
@@ -12,9 +13,10 @@ namespace lp {
 
 // Copies the template into the data root, loads it into the general report with every report set
 // and shows the preview; its PDF export proposes pdfName in the PDF folder and asks before
-// overwriting. false (message shown) when the template is missing or faulty.
-bool previewDocument(const QString& templateFile, const QString& pdfName,
-                     std::vector<report::Report::PreviewAction> extraActions = {});
+// overwriting. Fails with the template's problem when it is missing or faulty (the window shows it),
+// and without message when the preview could not prepare the pages (it said so itself).
+Outcome previewDocument(const QString& templateFile, const QString& pdfName,
+                        std::vector<report::Report::PreviewAction> extraActions = {});
 
 // Same preparation without preview: the PDF is written owner-only into the PDF folder (replacing an
 // older copy). Returns the written path, or empty with error set (the template's problem names it).

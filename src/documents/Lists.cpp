@@ -21,11 +21,9 @@ QString startedYear() {
 }
 
 // One body row per query row, in the query's order; the query stays on its current row.
-bool fillList(Dataset* q, const QString& emptyMessage, const QString& title) {
-    if (!q->isActive() || q->isEmpty()) {
-        info(emptyMessage);
-        return false;
-    }
+Outcome fillList(Dataset* q, const QString& emptyMessage, const QString& title) {
+    if (!q->isActive() || q->isEmpty())
+        return Outcome::failed(emptyMessage);
     fillDocumentHeader(title);
     MemDataset* rumpf = CDSModule()->cdsRumpf;
     if (!rumpf->isActive())
@@ -47,29 +45,29 @@ bool fillList(Dataset* q, const QString& emptyMessage, const QString& title) {
     }
     rumpf->first();
     rumpf->enableControls();
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool fillEmployeeList() {
+Outcome fillEmployeeList() {
     return fillList(DBModule()->FDMitarbeiterQuery, S("Keine Mitarbeiter vorhanden!"),
                     S("Mitarbeiterliste "));
 }
 
-bool fillPayrollList() {
+Outcome fillPayrollList() {
     return fillList(DBModule()->FDAnstellungQuery, S("Keine Lohnliste vorhanden!"),
                     S("Lohnliste ") + startedYear());
 }
 
 void printEmployeeList() {
-    if (fillEmployeeList())
-        previewDocument(S("Mitarbeiterliste.fr3"), S("Mitarbeiterliste.pdf"));
+    if (showOutcome(fillEmployeeList()))
+        showOutcome(previewDocument(S("Mitarbeiterliste.fr3"), S("Mitarbeiterliste.pdf")));
 }
 
 void printPayrollList() {
-    if (fillPayrollList())
-        previewDocument(S("Lohnliste.fr3"), S("Lohnliste ") + startedYear() + S(".pdf"));
+    if (showOutcome(fillPayrollList()))
+        showOutcome(previewDocument(S("Lohnliste.fr3"), S("Lohnliste ") + startedYear() + S(".pdf")));
 }
 
 } // namespace lp

@@ -47,14 +47,16 @@ void showEmployeeStatement() {
     const QString year = selectedYear();
     fillEmployeeStatement(a->fieldByName(S("ANSTELLUNG_ID")).asInt(), name, year);
     const QString pdf = employeeStatementPdfName(name, year);
-    previewDocument(S("LohnStatistik1.fr3"), pdf, {csvSaveAction(pdf, [] { return statementCsv(); })});
+    showOutcome(
+        previewDocument(S("LohnStatistik1.fr3"), pdf, {csvSaveAction(pdf, [] { return statementCsv(); })}));
 }
 
 void showCompanyStatement() {
     const QString year = selectedYear();
     fillCompanyStatement(year);
     const QString pdf = companyStatementPdfName(year);
-    previewDocument(S("LohnStatistik2.fr3"), pdf, {csvSaveAction(pdf, [] { return statementCsv(); })});
+    showOutcome(
+        previewDocument(S("LohnStatistik2.fr3"), pdf, {csvSaveAction(pdf, [] { return statementCsv(); })}));
 }
 
 TAuswertungForm::TAuswertungForm(QWidget* parent) : MasterDialog(parent) {

@@ -4,7 +4,7 @@
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
-#include "documents/uLohnDruck.h"
+#include "documents/uPrtModule.h"
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -26,6 +26,7 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lp {
 
@@ -441,6 +442,26 @@ void TZuschlagPrtPanel::DBCheckBox1Exit() {
 
 // ---------------------------------------------------------------- printing
 
+PayslipResult printPayslipWithPreview(const PayslipRequest& request) {
+    const PayslipResult r = printPayslip(request);
+    for (const QString& m : r.messages)
+        info(m);
+    if (!r.printed)
+        return r;
+    TPrtModule* prt = PrtModule();
+    report::Report* rep = prt->frxReport2;
+    // The logo is already in the template.
+    prt->frxPDFExport1.OverwritePrompt = true;
+    const auto logoHook = std::exchange(rep->onPreview, {});
+    const bool shown = rep->showPreview();
+    rep->onPreview = logoHook;
+    prt->frxPDFExport1.OverwritePrompt = false;
+    if (shown && payrollMonthOpen() &&
+        ask(QStringLiteral("Diese Lohnabrechnung wird abgeschlossen, fortfahren?")))
+        showOutcome(closePayrollMonth());
+    return r;
+}
+
 bool TZuschlagPrtPanel::employeeOpen() const {
     if (TLohnDetailForm* form = LohnDetailForm())
         return form->bound();
@@ -455,7 +476,7 @@ void TZuschlagPrtPanel::print(bool withLogo) {
     rq.jpegUnsaved = ImageEditor1 == 1;
     rq.svgUnsaved = ImageEditor2 == 1;
     rq.employeeOpen = employeeOpen();
-    printPayslip(rq);
+    printPayslipWithPreview(rq);
 }
 
 void TZuschlagPrtPanel::StandardBitBtnClick() {

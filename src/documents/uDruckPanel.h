@@ -2,6 +2,8 @@
 // Content of the payroll window's print tab (panel pZuschlagPrt): the two payslip buttons, the
 // supplements switch, where the PDF copy goes, and the company logos with the active choice.
 
+#include "documents/uLohnDruck.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QWidget>
@@ -14,6 +16,10 @@ class QSvgWidget;
 namespace lp {
 
 class DBCheckBox;
+
+// What both payslip buttons do: the payslip, its messages, the preview (whose export proposes the
+// same name and asks before overwriting) and, once the preview closes, the closing question.
+PayslipResult printPayslipWithPreview(const PayslipRequest& request);
 
 class TZuschlagPrtPanel : public QWidget {
     Q_OBJECT

@@ -13,13 +13,11 @@
 #include "documents/uPrtModule.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/ReportRecordSets.h"
-#include "widgets/Dialogs.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <utility>
 
 namespace lp {
 
@@ -214,18 +212,21 @@ QString payslipPdfName(const QString& mitName1, const QString& year, int monthCo
     return fitFileName(safeFileNamePart(mitName1) + tail, tail.size());
 }
 
-void closePayrollMonth() {
+bool payrollMonthOpen() {
+    Dataset* basis = DBModule()->FDLohnBasisQuery;
+    return basis->isActive() && !basis->isEmpty() && text(basis, "STATUS").trimmed() == QLatin1String("1");
+}
+
+Outcome closePayrollMonth() {
     TDBModule* db = DBModule();
     Dataset* basis = db->FDLohnBasisQuery;
     Dataset* anst = db->FDAnstellungQuery;
-    if (!basis->isActive() || basis->isEmpty() || text(basis, "STATUS").trimmed() != QLatin1String("1"))
-        return;
-    if (!dialogs().question(QStringLiteral("Diese Lohnabrechnung wird abgeschlossen, fortfahren?"), true))
-        return;
+    if (!payrollMonthOpen())
+        return {};
     const MonthKey* key = monthByName(text(basis, "MONAT").trimmed());
     if (!key)
-        return;
-    applyChange(kChangeFailed, {basis, anst}, [&] {
+        return Outcome::failed(QString());
+    return tryChange(kChangeFailed, {basis, anst}, [&] {
         const Decimal payout = dec(basis, "AUSSUMME");
         basis->edit();
         basis->fieldByName(S("STATUS")).setValue(QStringLiteral("0"));
@@ -336,8 +337,7 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     PayslipResult res;
     const auto refuse = [&](const QString& msg) {
         res.error = msg;
-        if (rq.preview)
-            info(msg);
+        res.messages << msg;
         return res;
     };
     TDBModule* db = DBModule();
@@ -389,20 +389,23 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     rep->exportFileName = name;
     // Any logo choice but "1" and "2" prints the logo template without picture, like "Kein Bild".
     const QString templ = rq.withLogo ? S("Lohnabrechnung1.fr3") : S("Lohnabrechnung.fr3");
-    if (!TPrtModule::loadTemplate(*rep, templ)) {
+    QString templateError;
+    if (!TPrtModule::loadTemplate(*rep, templ, &templateError)) {
         res.error = S("Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
+        res.messages << templateError;
         return res;
     }
     const QString target = QDir(folder).filePath(name);
     if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath() ||
         !makePrivateDir(folder)) {
         res.error = S("Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
-        if (rq.preview)
-            info(res.error + kNotStored);
+        res.messages << res.error + kNotStored;
         return res;
     }
     // The logo goes into the template once, before the copy; the preview shows the same pages.
     prt->frxReport2Preview();
+    if (!prt->logoProblem.isEmpty())
+        res.messages << prt->logoProblem;
     prt->frxPDFExport1.FileName = name;
     prt->frxPDFExport1.DefaultPath = folder;
     prt->frxPDFExport1.ShowDialog = false;
@@ -411,7 +414,7 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
 
     // The old snapshot and totals stay until the new ones and the PDF copy are complete: one
     // transaction, committed only once the copy is written, so a payslip without its PDF stores
-    // nothing. The failure text depends on the mode and carries the reason, so the bracket rethrows.
+    // nothing. The failure text carries the reason, so the bracket rethrows.
     QString pdfError;
     try {
         changeOrThrow({basis, db->FDBasisDetailQuery}, [&] {
@@ -438,72 +441,24 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         res.pdfPath.clear();
         if (!pdfError.isEmpty()) {
             res.error = pdfError;
-            if (rq.preview)
-                info(pdfError + kNotStored);
+            res.messages << pdfError + kNotStored;
             return res;
         }
-        res.error = kChangeFailed;
-        if (rq.preview)
-            info(kChangeFailed);
-        else
-            res.error += QStringLiteral(" (") + QString::fromUtf8(e.what()) + QLatin1Char(')');
+        res.error = kChangeFailed + QStringLiteral(" (") + QString::fromUtf8(e.what()) + QLatin1Char(')');
+        res.messages << kChangeFailed;
         return res;
     }
     res.printed = true;
     res.pdfWritten = true;
     res.payout = dec(cds->cdsKopf, "ZahlSumme");
-
-    if (rq.preview) {
-        // The preview's own export proposes the same name and asks before overwriting; the logo is
-        // already in the template.
-        prt->frxPDFExport1.OverwritePrompt = true;
-        const auto logoHook = std::exchange(rep->onPreview, {});
-        const bool shown = rep->showPreview();
-        rep->onPreview = logoHook;
-        prt->frxPDFExport1.OverwritePrompt = false;
-        if (shown)
-            prt->frxReport2ClosePreview();
-    }
     return res;
 }
-
-namespace {
-
-// Messages of a batch run are collected, never shown; questions are answered No.
-class BatchDialogs : public Dialogs {
-public:
-    BatchDialogs() : m_previous(&dialogs()) { setDialogs(this); }
-    ~BatchDialogs() override { setDialogs(m_previous); }
-    QString takeMessage() { return std::exchange(m_message, QString()); }
-
-    void information(const QString& t) override { note(t); }
-    void warning(const QString& t) override { note(t); }
-    void error(const QString& t) override { note(t); }
-    bool question(const QString&, bool, bool) override { return false; }
-    int execModal(QDialog*) override { return 0; }
-    void showModeless(QWidget*) override {}
-    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    void setWaitCursor(bool) override {}
-
-private:
-    void note(const QString& t) {
-        if (m_message.isEmpty())
-            m_message = t;
-    }
-    Dialogs* m_previous;
-    QString m_message;
-};
-
-} // namespace
 
 int printPayslipsBatch(int monthCode, QTextStream& out) {
     if (!monthByCode(monthCode)) {
         out << QStringLiteral("Ungültiger Monat: %1").arg(monthCode) << Qt::endl;
         return 2;
     }
-    BatchDialogs messages;
     TDBModule* db = DBModule();
     std::vector<std::pair<int, int>> months; // employment, payroll month
     try {
@@ -530,21 +485,17 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
             if (!db->FDLohnBasisQuery->locate(S("BASIS_ID"), basisId))
                 throw std::runtime_error("Lohnmonat nicht gefunden");
             // The same operation as choosing the month in the payroll window.
-            PayrollComputation computation(db);
-            if (!computation.selectMonth()) {
-                r.error = messages.takeMessage();
-                if (r.error.isEmpty())
-                    r.error = kChangeFailed;
+            const Outcome computed = PayrollComputation(db).selectMonth();
+            if (!computed) {
+                r.error = computed.first().isEmpty() ? kChangeFailed : computed.first();
             } else {
                 PayslipRequest rq;
-                rq.preview = false;
                 rq.templatesCopied = true;
                 r = printPayslip(rq);
             }
         } catch (const std::exception& e) {
             r.error = QString::fromUtf8(e.what());
         }
-        messages.takeMessage();
         QStringList fields{cleanLine(who), month};
         if (r.printed && r.pdfWritten) {
             fields << formatDecimal(r.payout, S("#,##0.00")) << cleanLine(r.pdfPath);

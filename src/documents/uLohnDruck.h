@@ -3,6 +3,7 @@
 // the print procedure of both payslip buttons, closing a month and the batch print of a month.
 
 #include "core/Decimal.h"
+#include "core/Outcome.h"
 
 #include <QString>
 #include <QTextStream>
@@ -21,7 +22,6 @@ struct PayslipRequest {
     bool jpegUnsaved = false; // the print tab's marks of a chosen but unsaved picture
     bool svgUnsaved = false;
     bool employeeOpen = true;     // an employee is open in the payroll window
-    bool preview = true;          // false: no preview and no closing question (batch)
     bool templatesCopied = false; // the templates are in the data root already (a batch copies once)
 };
 
@@ -29,15 +29,21 @@ struct PayslipResult {
     bool printed = false; // the snapshot and totals were written
     bool pdfWritten = false;
     QString pdfPath;
-    QString error;  // the message shown when something failed
-    Decimal payout; // ZahlSumme
+    QString error;        // what failed, as a command prints it
+    QStringList messages; // what the window shows, in order (a logo that could not be read, the failure)
+    Decimal payout;       // ZahlSumme
 };
 
-// The print procedure of "Als Standard Drucken" / "Mit Logo Drucken" for the current rows.
+// The payslip of the current rows as "Als Standard Drucken" / "Mit Logo Drucken" make it: checks,
+// sections, snapshot, totals and the PDF copy; the report stays prepared for the window's preview.
+// Asks and shows nothing.
 PayslipResult printPayslip(const PayslipRequest& request);
 
-// Closing question and closing of the current month (the payslip preview's closing hook).
-void closePayrollMonth();
+// The question before closing: the current month is still open.
+bool payrollMonthOpen();
+// Closes the current month (status, the employment's month mark and payout) in one transaction;
+// nothing to do when it is not open.
+Outcome closePayrollMonth();
 
 // "1" (JPEG), "2" (SVG) or anything else (no logo): the program state, else the first line of
 // Image.txt in the data root, "1" when that file does not exist.

@@ -436,7 +436,8 @@ void TLaVorPrt::LohnausweisBitBtnClick() {
     }
     fillCertificate();
     const QString pdf = certificatePdfName(a->fieldByName(S("MITNAME1")).asString(), selectedYear());
-    previewDocument(S("Lohnausweis.fr3"), pdf, {csvSaveAction(pdf, [] { return certificateCsv(); })});
+    showOutcome(
+        previewDocument(S("Lohnausweis.fr3"), pdf, {csvSaveAction(pdf, [] { return certificateCsv(); })}));
 }
 
 } // namespace lp

@@ -62,12 +62,7 @@ void TPrtModule::frxReport2Preview() {
             QStringLiteral("Das Logo \"%1\" kann nicht gelesen werden, die Lohnabrechnung wird ohne Bild "
                            "gedruckt.")
                 .arg(file);
-        info(logoProblem);
     }
-}
-
-void TPrtModule::frxReport2ClosePreview() {
-    closePayrollMonth();
 }
 
 void TPrtModule::copyTemplate(const QString& fileName) {
@@ -87,12 +82,13 @@ void TPrtModule::copyTemplate(const QString& fileName) {
         QFile::remove(tmp);
 }
 
-bool TPrtModule::loadTemplate(report::Report& report, const QString& fileName) {
+bool TPrtModule::loadTemplate(report::Report& report, const QString& fileName, QString* error) {
     try {
         report.loadFromFile(DBModule()->Stammverzeichnis + fileName);
         return true;
     } catch (const report::TemplateError& e) {
-        info(e.message());
+        if (error)
+            *error = e.message();
         return false;
     }
 }

@@ -30,16 +30,16 @@ public:
     report::Report* frxReport2; // payslips
     PdfExportSettings frxPDFExport1;
 
-    // Payslip report events: the logo goes into "LohnPicture"; the month may be closed.
+    // Payslip report event: the logo goes into "LohnPicture" (logoProblem says when it could not).
     void frxReport2Preview();
-    void frxReport2ClosePreview();
     void frxReport2BeginDoc() {}
 
     // Copies a template of the program folder into the data root, replacing the copy there; when the
     // program folder has none the copy already in the data root stays.
     static void copyTemplate(const QString& fileName);
-    // Loads a template from the data root into a report; false (message shown) when it is missing or bad.
-    static bool loadTemplate(report::Report& report, const QString& fileName);
+    // Loads a template from the data root into a report; false with the template's problem in error
+    // when it is missing or bad.
+    static bool loadTemplate(report::Report& report, const QString& fileName, QString* error);
 
     // Writes the prepared report as PDF with the export settings (dialog, overwrite question, opening
     // afterwards). Returns the written path, or empty when cancelled or failed (error set then).

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 
 namespace lp {
 
@@ -62,49 +63,63 @@ QString ContactPanel::messageBody() const {
            QStringLiteral("; ") + QStringLiteral("\n") + NachrichtMemo->toPlainText();
 }
 
-void ContactPanel::SendBitBtnClick() {
-    auto refuse = [](const QString& text, QWidget* focus) {
-        info(text);
-        focus->setFocus();
+ContactCheck checkContact(const QString& name, const QString& mail, const QString& place,
+                          const QString& message) {
+    const auto refuse = [](const char* text, int field) {
+        return ContactCheck{Outcome::failed(QString::fromUtf8(text)), field};
     };
-    if (edName->text().isEmpty())
-        return refuse(QStringLiteral("Bitte Namen eingeben!"), edName);
-    if (edMail->text().isEmpty())
-        return refuse(QStringLiteral("Bitte E-Mail eingeben!"), edMail);
-    if (edOrt->text().isEmpty())
-        return refuse(QStringLiteral("Bitte Ort eingeben!"), edOrt);
-    if (NachrichtMemo->toPlainText().split(QLatin1Char('\n')).value(0).isEmpty())
-        return refuse(QStringLiteral("Bitte Nachricht eingeben!"), NachrichtMemo);
-    if (!edMail->text().contains(QLatin1Char('@')))
-        return refuse(QStringLiteral("Ungültige E-Mail Adresse!"), edMail);
+    if (name.isEmpty())
+        return refuse("Bitte Namen eingeben!", 0);
+    if (mail.isEmpty())
+        return refuse("Bitte E-Mail eingeben!", 1);
+    if (place.isEmpty())
+        return refuse("Bitte Ort eingeben!", 2);
+    if (message.split(QLatin1Char('\n')).value(0).isEmpty())
+        return refuse("Bitte Nachricht eingeben!", 3);
+    if (!mail.contains(QLatin1Char('@')))
+        return refuse("Ungültige E-Mail Adresse!", 1);
+    return {};
+}
+
+Outcome sendSupportMessage(const QString& subject, const QString& body) {
+    MailMessage m;
+    m.from = setting("SupportMailbox");
+    m.to = m.from;
+    m.subject = subject;
+    m.body = body;
+    MailSettings s = MailSettings::fromConfig();
+    s.user = setting("SupportUser");
+    s.password = setting("SupportPassword");
+    if (!sendMail(s, m))
+        return Outcome::failed(
+            QStringLiteral("Die Nachricht konnte nicht gesendet werden, bitte später nochmals versuchen."));
+    return Outcome().note(QStringLiteral(
+        "Ihre Nachricht wurde gesendet. Wir werden uns so schnell wie möglich bei Ihnen melden!"));
+}
+
+void ContactPanel::SendBitBtnClick() {
+    const ContactCheck check =
+        checkContact(edName->text(), edMail->text(), edOrt->text(), NachrichtMemo->toPlainText());
+    if (!showOutcome(check.outcome)) {
+        const std::array<QWidget*, 4> fields{edName, edMail, edOrt, NachrichtMemo};
+        fields[size_t(check.field)]->setFocus();
+        return;
+    }
     if (!TDatenbank::IsInternetConnected())
         return;
 
-    bool sent = false;
+    Outcome sent;
     {
         WaitCursor wait;
         lSending->show();
         QApplication::processEvents();
-        MailMessage m;
-        m.from = setting("SupportMailbox");
-        m.to = m.from;
         const QString caption = MasterForm() ? MasterForm()->windowTitle() : QStringLiteral("Lohnprogramm");
-        m.subject = QStringLiteral("Nachricht von ") + caption;
-        m.body = messageBody();
-        MailSettings s = MailSettings::fromConfig();
-        s.user = setting("SupportUser");
-        s.password = setting("SupportPassword");
-        sent = sendMail(s, m);
+        sent = sendSupportMessage(QStringLiteral("Nachricht von ") + caption, messageBody());
         lSending->hide();
     }
-    if (!sent) {
-        // The fields stay, so the message can be sent again later.
-        info(QStringLiteral("Die Nachricht konnte nicht gesendet werden, bitte später nochmals versuchen."));
-        return;
-    }
-    info(QStringLiteral(
-        "Ihre Nachricht wurde gesendet. Wir werden uns so schnell wie möglich bei Ihnen melden!"));
-    ClearBitBtnClick();
+    // On failure the fields stay, so the message can be sent again later.
+    if (showOutcome(sent))
+        ClearBitBtnClick();
 }
 
 void ContactPanel::ClearBitBtnClick() {

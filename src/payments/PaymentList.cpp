@@ -7,7 +7,6 @@
 #include "documents/uPrtModule.h"
 #include "payments/PaymentMessage.h"
 #include "payroll/ReportRecordSets.h"
-#include "widgets/Dialogs.h"
 
 #include <QDate>
 #include <QDir>
@@ -28,7 +27,7 @@ QString paymentListPdfPath() {
            shortDate(QDate::currentDate()) + QStringLiteral("_.pdf");
 }
 
-bool preparePaymentList(int orderId) {
+bool preparePaymentList(int orderId, QString* error) {
     const QString templ = QStringLiteral("LohnZahlung.fr3");
     TPrtModule::copyTemplate(templ);
     TCDSModule* cds = CDSModule();
@@ -92,11 +91,11 @@ bool preparePaymentList(int orderId) {
     report::Report* rep = PrtModule()->frxReport1;
     rep->clearDataSets();
     rep->setDataSets({kopf, rumpf});
-    return TPrtModule::loadTemplate(*rep, templ);
+    return TPrtModule::loadTemplate(*rep, templ, error);
 }
 
-QString printPaymentList(int orderId, bool preview) {
-    if (!preparePaymentList(orderId))
+QString printPaymentList(int orderId, bool preview, QString* error) {
+    if (!preparePaymentList(orderId, error))
         return QString();
     TPrtModule* prt = PrtModule();
     report::Report* rep = prt->frxReport1;
@@ -116,11 +115,7 @@ QString printPaymentList(int orderId, bool preview) {
     prt->frxPDFExport1.ShowDialog = true;
     prt->frxPDFExport1.OverwritePrompt = true;
     prt->frxPDFExport1.OpenAfterExport = false;
-    QString error;
-    const QString written = prt->exportPdf(*rep, &error);
-    if (written.isEmpty() && !error.isEmpty())
-        info(error);
-    return written;
+    return prt->exportPdf(*rep, error);
 }
 
 } // namespace lp

@@ -119,7 +119,10 @@ void TZahlAuftragForm::PrtBitBtnClick() {
         info(QStringLiteral("Keine Daten vorhanden!"));
         return;
     }
-    printPaymentList(h->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt(), true);
+    QString error;
+    if (printPaymentList(h->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt(), true, &error).isEmpty() &&
+        !error.isEmpty())
+        info(error);
 }
 
 } // namespace lp

@@ -4,7 +4,6 @@
 #include "db/Change.h"
 #include "db/uDBModule.h"
 #include "payroll/ReportRecordSets.h"
-#include "widgets/Dialogs.h"
 
 #include <algorithm>
 #include <array>
@@ -292,16 +291,15 @@ void PayrollComputation::store() {
         write(p);
 }
 
-bool PayrollComputation::calc() {
+Outcome PayrollComputation::calc() {
     Dataset* basis = m_db->FDLohnBasisQuery;
     Dataset* lines = m_db->FDLohnAbzugQuery;
     Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
     if (!basis->isActive() || basis->isEmpty())
-        return false;
+        return Outcome::failed(QString());
     const auto fail = [&] {
         refreshQuietly({basis, lines, m_db->FDLohnStundenQuery});
-        info(kChangeFailed);
-        return false;
+        return Outcome::failed(kChangeFailed);
     };
     // Computed on the values first; only what really changes is written, in one transaction.
     Plan p;
@@ -310,9 +308,12 @@ bool PayrollComputation::calc() {
     } catch (const std::exception&) {
         return fail();
     }
-    if (p.changes() &&
-        !applyChange(kChangeFailed, {basis, lines, m_db->FDLohnStundenQuery}, [&] { write(p); }))
-        return false;
+    if (p.changes()) {
+        Outcome stored =
+            tryChange(kChangeFailed, {basis, lines, m_db->FDLohnStundenQuery}, [&] { write(p); });
+        if (!stored)
+            return stored;
+    }
     try {
         showLinesByArticle();
         if (TCDSModule* cds = CDSModule())
@@ -320,7 +321,7 @@ bool PayrollComputation::calc() {
     } catch (const std::exception&) {
         return fail();
     }
-    return true;
+    return {};
 }
 
 namespace {
@@ -359,10 +360,10 @@ void PayrollComputation::showLinesByArticle() {
     openLines(m_db, true);
 }
 
-bool PayrollComputation::selectMonth() {
+Outcome PayrollComputation::selectMonth() {
     Dataset* basis = m_db->FDLohnBasisQuery;
     if (!basis->isActive() || basis->isEmpty())
-        return false;
+        return Outcome::failed(QString());
     openMonthSets(m_db, true);
     return calc();
 }
@@ -428,14 +429,14 @@ void PayrollComputation::hoursWage(bool rewriteRemarks) {
     });
 }
 
-void PayrollComputation::stdNeuBerechnen() {
+Outcome PayrollComputation::stdNeuBerechnen() {
+    Outcome out;
     try {
         hoursWage(true); // re-reads the hours and the month itself when it fails
     } catch (const std::exception&) {
-        info(QStringLiteral(
-            "Fehler in der Verarbeitung in der Stundentabelle, Daten werden rückgängig gemacht!"));
+        out.fail(kHoursFailed);
     }
-    calc();
+    return out.add(calc());
 }
 
 void PayrollComputation::openMonthSets(TDBModule* db, bool linesByArticle) {

@@ -3,6 +3,7 @@
 // No window involved; the payroll window, the month creation and the benchmarks drive it.
 
 #include "core/Decimal.h"
+#include "core/Outcome.h"
 #include "db/uDBModule.h"
 
 #include <QString>
@@ -93,6 +94,10 @@ Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases);
 Decimal computeLineAmount(const PayrollLine& line, const Decimal& ahvBasis, const Decimal& uvgBasis,
                           const Decimal& monatslohn);
 
+// What the hours wage reports when its change was rolled back.
+inline const QString kHoursFailed =
+    QStringLiteral("Fehler in der Verarbeitung in der Stundentabelle, Daten werden rückgängig gemacht!");
+
 // Works on the current month of the shared queries: FDLohnBasisQuery (current row), FDLohnAbzugQuery
 // (its lines), FDLohnStundenQuery (its hours) and FDAnstellungQuery (the employment joined with its
 // employee, for MITFREIGRENZE).
@@ -101,21 +106,21 @@ public:
     explicit PayrollComputation(TDBModule* db = nullptr);
 
     // Full computation. Runs as one transaction: on a database error everything is rolled back, the
-    // month's record sets re-read and "Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"
-    // shown; returns false then.
-    bool calc();
+    // month's record sets re-read and the outcome fails with "Fehler in der Verarbeitung, Daten werden
+    // rückgängig gemacht!". Fails without message when no month is current.
+    Outcome calc();
     // The same computation inside the caller's transaction, without refresh or message: writes what
     // changes and throws on database errors.
     void store();
     // Selecting a month in the payroll window: re-open the lines and hours of the current month of
     // FDLohnBasisQuery, then the full computation. The batch print runs exactly this as well.
-    bool selectMonth();
+    Outcome selectMonth();
     // Line computation on the stored bases; writes BETRAG of every line of the articles 1..21.
     // Throws on database errors (the caller's transaction guard rolls back).
     void lohnAbrechnung();
     // Hours wage: rewrites remark and LOHN of every hours line, MONATSLOHN and both bases from the
-    // rounded hours total, then the full computation (also after a failure).
-    void stdNeuBerechnen();
+    // rounded hours total, then the full computation (also after a failure, whose message comes first).
+    Outcome stdNeuBerechnen();
     // The same after a single change of the hours (remarks kept). On a database error it rolls back,
     // re-reads the month and its hours and throws; the caller decides about the message and runs
     // calc() afterwards.

@@ -493,7 +493,7 @@ void TLohnDetailForm::OpenTbl() {
         return;
     }
     PayrollComputation c(db());
-    c.selectMonth();
+    showOutcome(c.selectMonth());
     takeWorkingValues(c);
 }
 
@@ -503,7 +503,7 @@ void TLohnDetailForm::CalcBitBtnClick() {
         return;
     }
     PayrollComputation c(db());
-    c.calc();
+    showOutcome(c.calc());
     takeWorkingValues(c);
 }
 
@@ -516,7 +516,7 @@ void TLohnDetailForm::takeWorkingValues(const PayrollComputation& c) {
 
 void TLohnDetailForm::StdNeuBerechnen() {
     PayrollComputation c(db());
-    c.stdNeuBerechnen();
+    showOutcome(c.stdNeuBerechnen());
     Sum = c.Sum;
 }
 
@@ -647,34 +647,33 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
         dialogs().warning(QStringLiteral("Doppelte Datensätze nicht erlaubt!"));
         return;
     }
+    // The rate for men or women is asked before the change starts: no question while it is open.
+    QVariant rate = art->fieldByName(QStringLiteral("PROZENT")).value();
+    if (artikel == 3 || artikel == 14) {
+        Dataset* sozial = d->ensureSocialRates();
+        Dataset* a = d->FDAnstellungQuery;
+        const QString anschrift = a->hasField(QStringLiteral("MITANSCHRIFT"))
+                                      ? a->fieldByName(QStringLiteral("MITANSCHRIFT")).asString().trimmed()
+                                      : QString();
+        const bool herr = anschrift == QLatin1String("Herr");
+        if ((herr || anschrift == QLatin1String("Frau")) && !sozial->isEmpty()) {
+            const QString q = herr ? QStringLiteral("Möchten Sie den Abzug für Herren hinzufügen?")
+                                   : QStringLiteral("Möchten Sie den Abzug für Frauen hinzufügen?");
+            const QString col = QString::fromLatin1(artikel == 3 ? "NBUV_" : "KTG_") +
+                                QString::fromLatin1(herr ? "MANN" : "FRAU");
+            if (ask(q))
+                rate = sozial->fieldByName(col).value();
+        }
+    }
     applyChange(kFehlerAbzug, {lines}, [&] {
         lines->append();
         lines->fieldByName(QStringLiteral("PRINTSORT"))
             .setValue(art->fieldByName(QStringLiteral("SORT")).value());
-        for (const char* f : {"LOHNART", "ART", "PROZENT", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
+        for (const char* f : {"LOHNART", "ART", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
             lines->fieldByName(QString::fromLatin1(f))
                 .setValue(art->fieldByName(QString::fromLatin1(f)).value());
+        lines->fieldByName(QStringLiteral("PROZENT")).setValue(rate);
         lines->post();
-        if (artikel == 3 || artikel == 14) {
-            Dataset* sozial = d->ensureSocialRates();
-            Dataset* a = d->FDAnstellungQuery;
-            const QString anschrift =
-                a->hasField(QStringLiteral("MITANSCHRIFT"))
-                    ? a->fieldByName(QStringLiteral("MITANSCHRIFT")).asString().trimmed()
-                    : QString();
-            const bool herr = anschrift == QLatin1String("Herr");
-            if ((herr || anschrift == QLatin1String("Frau")) && !sozial->isEmpty()) {
-                const QString q = herr ? QStringLiteral("Möchten Sie den Abzug für Herren hinzufügen?")
-                                       : QStringLiteral("Möchten Sie den Abzug für Frauen hinzufügen?");
-                const QString col = QString::fromLatin1(artikel == 3 ? "NBUV_" : "KTG_") +
-                                    QString::fromLatin1(herr ? "MANN" : "FRAU");
-                if (ask(q)) {
-                    lines->edit();
-                    lines->fieldByName(QStringLiteral("PROZENT")).setValue(sozial->fieldByName(col).value());
-                    lines->post();
-                }
-            }
-        }
     });
     CalcBitBtnClick();
     d->FDLohnAbzugQuery->locate(QStringLiteral("LOHNARTIKELID"), artikel);

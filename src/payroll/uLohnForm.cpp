@@ -157,7 +157,7 @@ void TLohnForm::UebernehmenBitBtnClick() {
             w->pZuschlagPrt->setEnabled(true);
         } else {
             PayrollComputation::openMonthSets(d, true);
-            PayrollComputation(d).calc();
+            showOutcome(PayrollComputation(d).calc());
         }
     }
     if (w)

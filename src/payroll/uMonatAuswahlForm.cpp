@@ -141,7 +141,7 @@ MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window)
     if (window)
         window->CalcBitBtnClick();
     else
-        PayrollComputation(db).calc();
+        showOutcome(PayrollComputation(db).calc());
     return MonthCreation::Created;
 }
 

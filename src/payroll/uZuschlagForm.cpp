@@ -317,7 +317,7 @@ bool TZuschlagForm::FormCloseQuery() {
         if (m_window)
             m_window->StdNeuBerechnen();
         else
-            PayrollComputation(d).stdNeuBerechnen();
+            showOutcome(PayrollComputation(d).stdNeuBerechnen());
     }
     return true;
 }

@@ -1,9 +1,13 @@
 #include "time/uZeitForm.h"
 
+#include "app/Launchers.h"
+#include "app/uMasterForm.h"
 #include "core/Format.h"
 #include "db/Change.h"
+#include "db/Context.h"
 #include "db/DayRows.h"
 #include "db/uDBModule.h"
+#include "time/Balances.h"
 #include "time/CalendarSets.h"
 #include "time/uZeitMutForm.h"
 #include "widgets/DataWidgets.h"
@@ -286,7 +290,7 @@ void TZeitForm::reload() {
         m_calendar->setIndexFieldNames(QStringLiteral("Datum"));
     m_calendar->loadRows(std::move(dayRows));
     showMonth(month);
-    computeTotals();
+    m_totals = yearTotals(*m_months);
     showTotals();
 }
 
@@ -465,8 +469,8 @@ bool TZeitForm::applyDay(const std::function<void()>& change, bool clearDay) {
         m_months->setRecNo(month - 1);
         KalenderEintragSpeichern();
         iDsPos = m_months->recNo();
-        computeTotals();
-        writeBalances();
+        m_totals = yearTotals(*m_months);
+        writeBalances(*m_db->FDAnstellungQuery, m_totals);
         m_months->setRecNo(iDsPos);
     });
     if (!ok) {
@@ -522,65 +526,49 @@ void TZeitForm::KalenderEintragSpeichern() {
     m_months->post();
 }
 
-void TZeitForm::computeTotals() {
-    Decimal hours, holidays, overtime;
-    const int h = m_months->fieldIndex(QStringLiteral("Stunden"));
-    const int e = m_months->fieldIndex(QStringLiteral("ExtraStunden"));
-    const int f = m_months->fieldIndex(QStringLiteral("Ferientage"));
-    auto add = [this](Decimal& sum, int row, int field) {
-        const QVariant v = m_months->valueAt(row, field);
-        if (!v.isNull() && v.isValid())
-            sum += Decimal::fromRaw(v.toLongLong());
-    };
-    for (int r = 0; r < m_months->recordCount(); ++r) {
-        add(hours, r, h);
-        add(holidays, r, f);
-        add(overtime, r, e);
-    }
-    m_hours = hours;
-    m_holidays = holidays;
-    m_overtime = overtime;
-    FStunden = hours.toDouble();
-    FFerientage = holidays.toDouble();
-    FExtraStunden = overtime.toDouble();
-}
-
-void TZeitForm::writeBalances() {
-    Dataset* a = m_db->FDAnstellungQuery;
-    if (!a->isActive() || a->isEmpty())
-        return;
-    if (a->state() == RecordSet::State::Browse)
-        a->edit();
-    a->fieldByName(QStringLiteral("FERIENHABEN"))
-        .setDecimal(m_holidays + a->fieldByName(QStringLiteral("FERIENANSPRUCH")).asDecimal() +
-                    a->fieldByName(QStringLiteral("FERIENVORJAHR")).asDecimal());
-    a->fieldByName(QStringLiteral("STUNDENHABEN"))
-        .setDecimal(m_overtime + a->fieldByName(QStringLiteral("STUNDENVORJAHR")).asDecimal());
-    a->post();
-}
-
 void TZeitForm::showTotals() {
-    pStunden->setText(formatDecimal(m_hours, QStringLiteral("0.00 ")));
-    pExtraStunden->setText(formatDecimal(m_overtime, QStringLiteral("0.00 ")));
-    pFerien->setText(formatDecimal(m_holidays, QStringLiteral("0.0 ")));
+    pStunden->setText(formatDecimal(m_totals.hours, QStringLiteral("0.00 ")));
+    pExtraStunden->setText(formatDecimal(m_totals.overtime, QStringLiteral("0.00 ")));
+    pFerien->setText(formatDecimal(m_totals.holidays, QStringLiteral("0.0 ")));
 }
 
 void TZeitForm::Jahresberechnung() {
-    computeTotals();
-    if (balancesChanged())
-        applyChange(kFehler, {m_db->FDAnstellungQuery}, [this] { writeBalances(); });
+    m_totals = yearTotals(*m_months);
+    showOutcome(updateBalances(*m_db->FDAnstellungQuery, m_totals, kFehler));
     showTotals();
 }
 
-bool TZeitForm::balancesChanged() {
-    Dataset* a = m_db->FDAnstellungQuery;
-    if (!a->isActive() || a->isEmpty())
-        return false;
-    auto value = [a](const char* f) { return a->fieldByName(QString::fromLatin1(f)).asDecimal(); };
-    return value("FERIENHABEN") != m_holidays + value("FERIENANSPRUCH") + value("FERIENVORJAHR") ||
-           value("STUNDENHABEN") != m_overtime + value("STUNDENVORJAHR") ||
-           a->fieldByName(QStringLiteral("FERIENHABEN")).isNull() ||
-           a->fieldByName(QStringLiteral("STUNDENHABEN")).isNull();
+namespace {
+bool employmentShown() {
+    if (launchers().payrollShowsEmployment)
+        return launchers().payrollShowsEmployment();
+    Dataset* a = DBModule()->FDAnstellungQuery;
+    return a->isActive() && !a->isEmpty();
+}
+} // namespace
+
+void TZeitForm::openForPayrollEmployment() {
+    TDBModule* db = DBModule();
+    if (!employmentShown()) {
+        info(QStringLiteral("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
+        return;
+    }
+    Dataset* a = db->FDAnstellungQuery;
+    bool ok = false;
+    int year = ctx().state ? ctx().state->openYear.toInt(&ok) : 0;
+    if (!ok || year <= 0)
+        year = a->fieldByName(QStringLiteral("YAER")).asString().toInt();
+    TZeitForm form(MasterForm());
+    form.loadYear(year);
+    // Opens on the month of the payroll being edited.
+    Dataset* basis = db->FDLohnBasisQuery;
+    int month = 1;
+    if (basis->isActive() && !basis->isEmpty())
+        month = basis->fieldByName(QStringLiteral("MONATSCODE")).asInt();
+    form.showMonth(month >= 1 && month <= 12 ? month : 1);
+    form.pTitel->setText(QStringLiteral("Übersicht Arbeitsstunden/Überstunden/Ferientage von ") +
+                         a->fieldByName(QStringLiteral("MITNAME1")).asString());
+    execModal(&form);
 }
 
 } // namespace lp

@@ -4,6 +4,7 @@
 // year totals and the balances written into the employment.
 
 #include "core/Decimal.h"
+#include "time/Balances.h"
 #include "widgets/FormKit.h"
 
 #include <QDate>
@@ -26,6 +27,10 @@ class TZeitForm : public MasterDialog {
     Q_OBJECT
 public:
     explicit TZeitForm(QWidget* parent = nullptr);
+
+    // "Zeiterfassung": refuses without an employment in the payroll window, else builds the calendar
+    // of that employment and shows the window modally on the month of the payroll being edited.
+    static void openForPayrollEmployment();
 
     // Builds both record sets for the current employment of FDAnstellungQuery and the year, lays
     // the stored day rows over the calendar, runs the month sums and the year computation.
@@ -71,10 +76,6 @@ public:
     DBText* StundenHabenDBText;
     DBText* FerienHabenDBText;
 
-    // Year totals of the last computation.
-    double FStunden = 0;
-    double FFerientage = 0;
-    double FExtraStunden = 0;
     int iDsPos = 0;
 
     MemDataset* calendar() const { return m_calendar; }
@@ -91,14 +92,10 @@ private:
     bool applyDay(const std::function<void()>& change, bool clearDay);
     void copyStoredRowToCalendar(const Decimal& hours);
     void clearCalendarRow();
-    void computeTotals();
-    void writeBalances();
-    // Whether the stored balances differ from the last computation (no statement when they agree).
-    bool balancesChanged();
     void showTotals();
     void reload();
 
-    Decimal m_hours, m_holidays, m_overtime; // exact year totals behind FStunden, FFerientage, FExtraStunden
+    TimeTotals m_totals; // of the last year computation
     MemDataset* m_calendar;
     MemDataset* m_months;
     TDBModule* m_db;

@@ -2,6 +2,8 @@
 // The one place that shows message boxes, file/folder pickers and modal windows.
 // Tests install a recording implementation that answers from a script.
 
+#include "core/Outcome.h"
+
 #include <QString>
 
 class QDialog;
@@ -39,6 +41,12 @@ inline void info(const QString& text) {
 }
 inline bool ask(const QString& text, bool defaultYes = true) {
     return dialogs().question(text, defaultYes);
+}
+// Shows an operation's messages one after the other; true when it succeeded.
+inline bool showOutcome(const Outcome& outcome) {
+    for (const QString& m : outcome.messages)
+        info(m);
+    return outcome.ok;
 }
 inline int execModal(QDialog* d) {
     return dialogs().execModal(d);

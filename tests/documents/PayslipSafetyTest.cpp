@@ -147,7 +147,6 @@ TEST(PayslipTransaction, DatabaseFailureMidwayKeepsOldSnapshotAndTotals) {
     t.addLine(b, 16, "0", "-100");
     t.select(a, b);
     PayslipRequest batch;
-    batch.preview = false;
     ASSERT_TRUE(printPayslip(batch).printed);
     const QStringList before = payslipState(b);
     ASSERT_GT(before.size(), 8);
@@ -166,7 +165,7 @@ TEST(PayslipTransaction, DatabaseFailureMidwayKeepsOldSnapshotAndTotals) {
                     .arg(QLatin1String(c.table), QLatin1String(c.check)));
         t.select(a, b);
         t.env.dialogs().clear();
-        const PayslipResult r = printPayslip({});
+        const PayslipResult r = printPayslipWithPreview({});
         EXPECT_FALSE(r.printed);
         EXPECT_EQ(t.env.dialogs().last(),
                   QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
@@ -285,7 +284,7 @@ TEST(PayslipPrint, UnknownLogoChoicePreviewsWithoutPictureBeforeAskingToClose) {
         });
         PayslipRequest rq;
         rq.withLogo = true;
-        const PayslipResult r = printPayslip(rq);
+        const PayslipResult r = printPayslipWithPreview(rq);
         ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
         EXPECT_EQ(t.env.dialogs().modalTitles.size(), 1) << "the preview was shown";
         EXPECT_FALSE(questionBeforePreview);
@@ -304,7 +303,6 @@ TEST(PayslipPrint, ReportRefusesOutputOfPagesOlderThanItsData) {
     const int b = t.addMonth(a, 8, "5000");
     t.select(a, b);
     PayslipRequest batch;
-    batch.preview = false;
     ASSERT_TRUE(printPayslip(batch).pdfWritten);
     report::Report* rep = PrtModule()->frxReport2;
     ASSERT_TRUE(rep->preparedIsCurrent());
@@ -375,7 +373,6 @@ TEST(PayslipTransaction, PayslipWhosePdfCannotBeWrittenStoresNothing) {
     t.addLine(b, 1, "5.3", "-265");
     t.select(a, b);
     PayslipRequest batch;
-    batch.preview = false;
     const PayslipResult first = printPayslip(batch);
     ASSERT_TRUE(first.pdfWritten) << first.error.toStdString();
     const QStringList before = payslipState(b);
@@ -389,9 +386,7 @@ TEST(PayslipTransaction, PayslipWhosePdfCannotBeWrittenStoresNothing) {
         t.select(a, b);
         t.env.dialogs().clear();
         t.env.dialogs().modalTitles.clear();
-        PayslipRequest rq;
-        rq.preview = preview;
-        const PayslipResult r = printPayslip(rq);
+        const PayslipResult r = preview ? printPayslipWithPreview({}) : printPayslip({});
         EXPECT_FALSE(r.printed);
         EXPECT_FALSE(r.pdfWritten);
         EXPECT_TRUE(r.error.contains(QString::fromLocal8Bit(strerror(EISDIR)))) << r.error.toStdString();

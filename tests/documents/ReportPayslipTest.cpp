@@ -2,6 +2,7 @@
 
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
+#include "documents/uDruckPanel.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
 #include "payroll/ReportRecordSets.h"
@@ -44,7 +45,7 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     // The stored amounts stay as written: no recomputation here.
     t.env.dialogs().answers = {false};
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
-    PayslipResult r = printPayslip({});
+    PayslipResult r = printPayslipWithPreview({});
     ASSERT_TRUE(r.printed) << r.error.toStdString();
     ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
 
@@ -85,7 +86,7 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     QFile::remove(expected);
     t.env.dialogs().answers = {true};
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
-    r = printPayslip({});
+    r = printPayslipWithPreview({});
     EXPECT_TRUE(r.pdfWritten);
     EXPECT_EQ(t.snapshotRows(b), 5);
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT STATUS FROM BASIS WHERE BASIS_ID = ?"), {b}).toString(), "0");
@@ -98,7 +99,7 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     // A closed month reprints without the question.
     t.env.dialogs().clear();
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
-    r = printPayslip({});
+    r = printPayslipWithPreview({});
     EXPECT_TRUE(r.pdfWritten);
     EXPECT_TRUE(t.env.dialogs().messages.empty());
 }
@@ -117,18 +118,18 @@ TEST(ReportPayslip, GuardsPensionerCorrectionMonthAndUnsafeName) {
     PayslipRequest logo;
     logo.withLogo = true;
     logo.jpegUnsaved = true;
-    EXPECT_FALSE(printPayslip(logo).printed);
+    EXPECT_FALSE(printPayslipWithPreview(logo).printed);
     EXPECT_EQ(
         t.env.dialogs().last(),
         QStringLiteral("Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!"));
     PayslipRequest closed;
     closed.employeeOpen = false;
-    printPayslip(closed);
+    printPayslipWithPreview(closed);
     EXPECT_EQ(t.env.dialogs().last(),
               QStringLiteral("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
     execSql(QStringLiteral("UPDATE MANDANTTBL SET TELEFON1 = NULL"));
     t.env.db().FDMandantQuery->close();
-    printPayslip({});
+    printPayslipWithPreview({});
     EXPECT_EQ(t.env.dialogs().last(),
               QStringLiteral("Telefon der Firma hat noch keinen Eintrag, bitte zuerst ergänzen!"));
     EXPECT_EQ(t.snapshotRows(b), 0);
@@ -137,7 +138,7 @@ TEST(ReportPayslip, GuardsPensionerCorrectionMonthAndUnsafeName) {
 
     t.env.dialogs().answers = {false};
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
-    const PayslipResult r = printPayslip({});
+    const PayslipResult r = printPayslipWithPreview({});
     ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
     TCDSModule* cds = CDSModule();
     EXPECT_EQ(column(cds->LohnAbzugDataSet1, "TextLeistung").first(),
@@ -166,7 +167,7 @@ TEST(ReportPayslip, UnwritablePdfFolderStoresNothingAndKeepsTheMonthOpen) {
     t.select(a, b);
     t.env.dialogs().answers = {true};
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
-    const PayslipResult r = printPayslip({});
+    const PayslipResult r = printPayslipWithPreview({});
     EXPECT_FALSE(r.printed);
     EXPECT_FALSE(r.pdfWritten);
     EXPECT_TRUE(t.env.dialogs().last().contains(
@@ -195,7 +196,7 @@ TEST(ReportPayslip, LogoVariantsAndBatch) {
         rq.withLogo = true;
         t.env.dialogs().answers = {false};
         t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
-        const PayslipResult r = printPayslip(rq);
+        const PayslipResult r = printPayslipWithPreview(rq);
         EXPECT_TRUE(r.pdfWritten) << r.error.toStdString();
         if (qEnvironmentVariableIsSet("LP_KEEP_PDF"))
             QFile::copy(r.pdfPath, qEnvironmentVariable("LP_KEEP_PDF") + choice + QStringLiteral(".pdf"));

@@ -28,7 +28,6 @@ struct YearDb : PayslipDb {
             addLine(b, l.article, "0", l.betrag);
         select(anstellungId, b);
         PayslipRequest rq;
-        rq.preview = false;
         const PayslipResult r = printPayslip(rq);
         EXPECT_TRUE(r.printed && r.pdfWritten) << r.error.toStdString();
         return b;

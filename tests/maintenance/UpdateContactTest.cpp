@@ -468,21 +468,30 @@ TEST(Contact, ChecksInOrderThenSendsOrKeepsTheFields) {
         const char *name, *mail, *place;
         QString text;
         const char* message;
+        int field; // the field to go back to
     };
     const Case refusals[] = {
-        {"", "", "", QString(), "Bitte Namen eingeben!"},
-        {"Anna", "", "", QString(), "Bitte E-Mail eingeben!"},
-        {"Anna", "anna", "", QString(), "Bitte Ort eingeben!"},
-        {"Anna", "anna", "Bern", QStringLiteral("\nzweite Zeile"), "Bitte Nachricht eingeben!"},
-        {"Anna", "anna", "Bern", QStringLiteral("Hallo"), "Ungültige E-Mail Adresse!"},
+        {"", "", "", QString(), "Bitte Namen eingeben!", 0},
+        {"Anna", "", "", QString(), "Bitte E-Mail eingeben!", 1},
+        {"Anna", "anna", "", QString(), "Bitte Ort eingeben!", 2},
+        {"Anna", "anna", "Bern", QStringLiteral("\nzweite Zeile"), "Bitte Nachricht eingeben!", 3},
+        {"Anna", "anna", "Bern", QStringLiteral("Hallo"), "Ungültige E-Mail Adresse!", 1},
     };
     test::FixedNetwork online(true);
     for (const Case& c : refusals) {
         env.dialogs().clear();
+        const ContactCheck check = checkContact(QString::fromUtf8(c.name), QString::fromUtf8(c.mail),
+                                                QString::fromUtf8(c.place), c.text);
+        EXPECT_EQ(check.outcome.messages, QStringList{QString::fromUtf8(c.message)}) << c.message;
+        EXPECT_EQ(check.field, c.field) << c.message;
+        EXPECT_TRUE(env.dialogs().messages.empty());
         fill(c.name, c.mail, c.place, c.text);
         panel.SendBitBtnClick();
         EXPECT_EQ(env.dialogs().texts(), QStringList{QString::fromUtf8(c.message)}) << c.message;
     }
+    EXPECT_TRUE(checkContact(QStringLiteral("Anna"), QStringLiteral("a@b"), QStringLiteral("Bern"),
+                             QStringLiteral("Hallo"))
+                    .outcome.ok);
     EXPECT_TRUE(smtp.mails().empty());
 
     // STARTTLS is required and the test server offers none: the failure is told, the fields stay.

@@ -113,6 +113,22 @@ TEST(PaymentList, PdfShowsHeaderRowsCountAndSumAndAsksBeforeOverwriting) {
     EXPECT_EQ(d.last(), QStringLiteral("Die Datei \"liste.pdf\" besteht bereits, überschreiben?"));
     EXPECT_EQ(readAll(pdf), before);
 
+    // A copy that cannot be written: the reason comes back for the window to show, nothing is shown.
+    d.clear();
+    {
+        QFile notAFolder(db.env.dataRoot() + "fehlt");
+        ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    }
+    d.saveFiles = {db.env.dataRoot() + "fehlt/liste.pdf"};
+    QString error;
+    EXPECT_TRUE(printPaymentList(id, false, &error).isEmpty());
+    EXPECT_TRUE(
+        error.startsWith(QStringLiteral("Die PDF-Datei \"%1fehlt/liste.pdf\" konnte nicht geschrieben "
+                                        "werden")
+                             .arg(db.env.dataRoot())))
+        << error.toStdString();
+    EXPECT_TRUE(d.messages.empty());
+
     // An order without transfers prints the header only.
     execSql(
         QStringLiteral("INSERT INTO ZAHLAUFTRAG (GEBUCHT, TRANSFERCOUNT, KONTROLLSUMME) VALUES ('1', 0, 0)"));

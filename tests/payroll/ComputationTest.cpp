@@ -1,5 +1,6 @@
 #include "PayrollFixture.h"
 
+#include "db/Change.h"
 #include "db/uDatenbank.h"
 #include "payroll/ReportRecordSets.h"
 
@@ -221,14 +222,61 @@ TEST_F(ComputationDb, DatabaseErrorRollsEverythingBack) {
     // The store refuses the deduction after the new bases were already written.
     execSql(QStringLiteral("ALTER TABLE ABZUG ADD CONSTRAINT CHK_TEST_ABZUG CHECK (BETRAG > -100)"));
     p.env.dialogs().clear();
-    EXPECT_FALSE(PayrollComputation(&db()).calc());
-    EXPECT_TRUE(
-        p.env.dialogs().saw(QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!")));
+    const Outcome r = PayrollComputation(&db()).calc();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages, QStringList{"Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"});
+    EXPECT_TRUE(p.env.dialogs().messages.empty()) << "the computation shows nothing itself";
     EXPECT_FALSE(Transaction::active());
     EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec("5000"));
     EXPECT_EQ(p.line(b, 1), Decimal());
     EXPECT_EQ(db().FDLohnBasisQuery->fieldByName(QStringLiteral("AHVBASIS")).asDecimal(), dec("5000"));
     EXPECT_EQ(db().FDLohnBasisQuery->state(), RecordSet::State::Browse);
+}
+
+// The hours wage rolled back: its own message first, then whatever the computation after it reports;
+// the window shows both in that order.
+TEST_F(ComputationDb, HoursWageFailureReportsItsMessageBeforeTheComputation) {
+    const int a =
+        p.addEmployment(p.addEmployee(QStringLiteral("Stunden")), QStringLiteral("Stundenlohn"), "0", "30");
+    const int b = p.addMonth(a, 7, "30", QStringLiteral("Stundenlohn"));
+    execSql(QStringLiteral("UPDATE BASIS SET STDZUSCHLAGSUMME = 30 WHERE BASIS_ID = ?"), {b});
+    execSql(QStringLiteral(
+                "INSERT INTO STUNDEN (BASISID, ANSTELLUNGID, MONATSCODE, STUNDEN) VALUES (?, ?, 7, 10)"),
+            {b, a});
+    p.addLine(b, 1, "5.3", "0");
+    p.select(a, b);
+    // Steps on the same month, each changing what the store refuses.
+    struct Step {
+        const char* name;
+        QStringList sql;
+        QStringList messages;
+        const char* monatslohn;
+    } steps[] = {
+        {"hours and lines",
+         {"ALTER TABLE STUNDEN ADD CONSTRAINT LP_TEST_HOURS CHECK (LOHN IS NULL OR LOHN < 100)",
+          "ALTER TABLE ABZUG ADD CONSTRAINT LP_TEST_LINES CHECK (BETRAG > -1)"},
+         {kHoursFailed, kChangeFailed},
+         "30"},
+        {"hours", {"ALTER TABLE ABZUG DROP CONSTRAINT LP_TEST_LINES"}, {kHoursFailed}, "30"},
+        {"lines",
+         {"ALTER TABLE STUNDEN DROP CONSTRAINT LP_TEST_HOURS",
+          "ALTER TABLE ABZUG ADD CONSTRAINT LP_TEST_LINES CHECK (BETRAG > -10)"},
+         {kChangeFailed},
+         "300"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (const QString& sql : step.sql)
+            execSql(sql);
+        p.select(a, b);
+        p.env.dialogs().clear();
+        const Outcome r = PayrollComputation(&db()).stdNeuBerechnen();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.messages, step.messages);
+        EXPECT_TRUE(p.env.dialogs().messages.empty());
+        EXPECT_FALSE(Transaction::active());
+        EXPECT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), dec(step.monatslohn));
+    }
 }
 
 // ALV and NBUV up to the year's ceiling (148,200: 12,350 per month of employment), cumulated within

@@ -109,11 +109,22 @@ TEST_F(PayrollWindow, ClerkCreatesMonthAddsLinesAndSeesAmounts) {
     EXPECT_TRUE(w->pZuschlagPrt->isEnabled());
     EXPECT_EQ(w->AbzugGrid->cellText(0, QStringLiteral("BETRAG")), QStringLiteral("-280.90"));
 
-    // NBUV for a woman, answered Yes: the company's women's rate, computed on the UVG base.
+    // NBUV for a woman, answered Yes: the company's women's rate, computed on the UVG base. The
+    // question comes before the change starts.
+    struct TransactionWatch : RecordingDialogs {
+        bool askedInside = false;
+        bool question(const QString& t, bool d, bool w) override {
+            askedInside = askedInside || Transaction::active();
+            return RecordingDialogs::question(t, d, w);
+        }
+    } watch;
+    setDialogs(&watch);
     ASSERT_TRUE(db().FDLohnArtikelQuery->locate(QStringLiteral("LOHNARTIKEL_ID"), 3));
-    dlg().answers = {true};
+    watch.answers = {true};
     w->AbzugPlusBitBtnClick();
-    EXPECT_TRUE(dlg().saw(QStringLiteral("Möchten Sie den Abzug für Frauen hinzufügen?")));
+    setDialogs(&dlg());
+    EXPECT_TRUE(watch.saw(QStringLiteral("Möchten Sie den Abzug für Frauen hinzufügen?")));
+    EXPECT_FALSE(watch.askedInside);
     EXPECT_EQ(p.line(b, 3), dec("-79.50")); // 5300 * 1.5 %
     EXPECT_EQ(db().FDLohnAbzugQuery->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt(), 3);
 

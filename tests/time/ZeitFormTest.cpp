@@ -3,6 +3,8 @@
 #include "app/Launchers.h"
 #include "core/Format.h"
 #include "db/DayRows.h"
+#include "db/Sql.h"
+#include "time/Balances.h"
 #include "time/CalendarSets.h"
 #include "time/Register.h"
 #include "time/uZeitForm.h"
@@ -394,6 +396,48 @@ TEST_F(ZeitFormTest, FailedWritesRollBackAndReRead) {
     insertDay(QDate(2024, 10, 3), QStringLiteral("7"));
     EXPECT_EQ(t.storedDays(), 1);
     EXPECT_EQ(monthCell(10, "Stunden"), QStringLiteral("7.00"));
+}
+
+// The year computation without the window: totals of the month rows, balances written only when they
+// change, a refused write reported in the outcome and shown by nobody.
+TEST_F(ZeitFormTest, YearBalancesAsAnOperation) {
+    t.addDay(QDate(2024, 3, 4), "8.5", nullptr, "0.5");
+    t.addDay(QDate(2024, 3, 5), "0", "1");
+    t.addDay(QDate(2024, 7, 1), "7.75", nullptr, "0.75");
+    open();
+    const TimeTotals totals = yearTotals(*form->months());
+    EXPECT_EQ(totals.hours, dec("16.25"));
+    EXPECT_EQ(totals.overtime, dec("1.25"));
+    EXPECT_EQ(form->pFerien->text(), formatDecimal(totals.holidays, QStringLiteral("0.0 ")));
+    RecordSet& a = *t.env.db().FDAnstellungQuery;
+    const QString failed = QStringLiteral("Fehler Zeiterfassung");
+    execSql("CREATE EXCEPTION E_TIMETEST 'refused'");
+    execSql("CREATE TRIGGER T_TIMETEST_BAL FOR ANSTELLUNG BEFORE UPDATE AS BEGIN "
+            "IF (NEW.STUNDENHABEN = 99) THEN EXCEPTION E_TIMETEST; END");
+    struct Case {
+        const char* name;
+        TimeTotals totals;
+        bool ok;
+        QStringList messages;
+        const char* ferienHaben;
+        const char* stundenHaben;
+    } cases[] = {
+        {"changed", {dec("1"), dec("-2"), dec("3")}, true, {}, "25.5", "13"},
+        {"unchanged", {dec("1"), dec("-2"), dec("3")}, true, {}, "25.5", "13"},
+        {"refused", {dec("1"), dec("-3"), dec("89")}, false, {failed}, "25.5", "13"},
+    };
+    dialogs().clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(balancesDiffer(a, c.totals), std::string(c.name) != "unchanged");
+        const Outcome r = updateBalances(a, c.totals, failed);
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.messages, c.messages);
+        EXPECT_EQ(t.employmentValue("FERIENHABEN"), dec(c.ferienHaben));
+        EXPECT_EQ(t.employmentValue("STUNDENHABEN"), dec(c.stundenHaben));
+        EXPECT_FALSE(Transaction::active());
+    }
+    EXPECT_TRUE(dialogs().messages.empty());
 }
 
 // ---------------------------------------------------------------- opening

@@ -3,8 +3,6 @@
 #include "core/Format.h"
 #include "core/PrivateFile.h"
 #include "core/RecordSet.h"
-#include "documents/report/ReportPreview.h"
-#include "widgets/Dialogs.h"
 
 #include <QDate>
 #include <QDir>
@@ -673,24 +671,6 @@ bool Report::print(QPrinter* printer, QString* error) {
     }
     renderAll(painter, *printer, *rep);
     painter.end();
-    return true;
-}
-
-bool Report::showPreview() {
-    if (onPreview)
-        onPreview();
-    try {
-        prepare();
-    } catch (const TemplateError& e) {
-        dialogs().information(e.message());
-        return false;
-    }
-    {
-        ReportPreviewDialog dlg(this);
-        execModal(&dlg);
-    }
-    if (onClosePreview)
-        onClosePreview();
     return true;
 }
 

@@ -99,4 +99,23 @@ void ReportPreviewDialog::exportPdf() {
         info(error);
 }
 
+// The preview is a window: it shows the template's problem itself.
+bool Report::showPreview() {
+    if (onPreview)
+        onPreview();
+    try {
+        prepare();
+    } catch (const TemplateError& e) {
+        info(e.message());
+        return false;
+    }
+    {
+        ReportPreviewDialog dlg(this);
+        execModal(&dlg);
+    }
+    if (onClosePreview)
+        onClosePreview();
+    return true;
+}
+
 } // namespace lp::report
