@@ -8,7 +8,6 @@
 #include "documents/Csv.h"
 #include "documents/uPrtModule.h"
 #include "payroll/ReportRecordSets.h"
-#include "widgets/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,23 +149,12 @@ int removeLeftoverCopies(const QString& folder) {
     return removed;
 }
 
-report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::function<QByteArray()> csv) {
-    report::Report::PreviewAction a;
-    a.objectName = QStringLiteral("CsvSaveAction");
-    a.text = QStringLiteral("Als CSV speichern");
-    a.run = [pdfName, csv](QWidget* preview) {
-        const QString start = QDir(documentsql::pdfFolder()).filePath(csvTwinName(pdfName));
-        const QString path = dialogs().chooseSaveFile(preview, QStringLiteral("Als CSV speichern"), start,
-                                                      QStringLiteral("CSV-Datei (*.csv)"));
-        if (path.isEmpty())
-            return;
-        QString error;
-        if (!writePrivateFile(path, csv(), &error))
-            info(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error));
-        else
-            info(QStringLiteral("Die Datei \"%1\" wurde gespeichert.").arg(path));
-    };
-    return a;
+Outcome saveCsvFile(const QString& path, const QByteArray& csv) {
+    QString error;
+    if (!writePrivateFile(path, csv, &error))
+        return Outcome::failed(
+            QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error));
+    return Outcome().note(QStringLiteral("Die Datei \"%1\" wurde gespeichert.").arg(path));
 }
 
 } // namespace lp

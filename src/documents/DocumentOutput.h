@@ -26,9 +26,8 @@ QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QS
 // set when there is no default printer, the template is faulty or printing failed.
 bool printDocument(const QString& templateFile, QString* error);
 
-// The preview action "Als CSV speichern": asks for a file (proposing the PDF name ending in ".csv" in
-// the PDF folder) and writes the document's CSV there, owner-only; says which file it wrote.
-report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::function<QByteArray()> csv);
+// Writes a document's CSV owner-only to path; the message says which file was written or why not.
+Outcome saveCsvFile(const QString& path, const QByteArray& csv);
 
 // The PDF name with ".csv" in place of ".pdf".
 QString csvTwinName(const QString& pdfName);

@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 #include "db/uDBModule.h"
 #include "documents/DocumentOutput.h"
+#include "documents/PreviewCsv.h"
 #include "documents/StatementTable.h"
 #include "documents/uLohnausweisPrt.h"
 #include "widgets/DataWidgets.h"

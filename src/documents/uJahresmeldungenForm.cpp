@@ -3,6 +3,7 @@
 #include "core/Decimal.h"
 #include "core/Format.h"
 #include "documents/DocumentOutput.h"
+#include "documents/PreviewCsv.h"
 #include "widgets/Dialogs.h"
 
 #include <QHBoxLayout>

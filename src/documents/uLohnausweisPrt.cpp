@@ -9,6 +9,7 @@
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
+#include "documents/PreviewCsv.h"
 #include "documents/StatementTable.h"
 #include "payroll/ReportRecordSets.h"
 #include "payroll/uAbrInfoForm.h"
