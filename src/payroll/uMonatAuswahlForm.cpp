@@ -1,8 +1,8 @@
 #include "payroll/uMonatAuswahlForm.h"
 
 #include "core/MonthKeys.h"
-#include "db/Change.h"
 #include "db/uDBModule.h"
+#include "payroll/MonthCreation.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/Dialogs.h"
@@ -15,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace lp {
-
-namespace {
-
-bool isDuplicateMonth(const std::exception& e) {
-    const QString t = QString::fromUtf8(e.what());
-    return t.contains(QLatin1String("UQ_BASIS_MONAT"), Qt::CaseInsensitive);
-}
-} // namespace
 
 TMonatAuswahlForm::TMonatAuswahlForm(TLohnDetailForm* payrollWindow, const QStringList& months,
                                      QWidget* parent)
@@ -85,63 +77,18 @@ void TMonatAuswahlForm::AppendBitBtnClick() {
 }
 
 MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window) {
-    TDBModule* db = DBModule();
-    Dataset* basis = db->FDLohnBasisQuery;
-    Dataset* a = db->FDAnstellungQuery;
-    try {
-        changeOrThrow({basis, a}, [&] {
-            basis->append();
-            basis->fieldByName(QStringLiteral("MONAT")).setString(month.name);
-            basis->fieldByName(QStringLiteral("MONATSCODE")).setInt(month.code);
-            basis->fieldByName(QStringLiteral("STATUS")).setString(QStringLiteral("1"));
-            const QVariant lohn = a->fieldByName(QStringLiteral("LOHNEINHEIT")).value();
-            for (const char* f : {"MONATSLOHN", "AHVBASIS", "UVGBASIS"})
-                basis->fieldByName(QString::fromLatin1(f)).setValue(lohn);
-            basis->fieldByName(QStringLiteral("FREIGRENZE"))
-                .setValue(a->fieldByName(QStringLiteral("MITRENTNER")).value());
-            basis->fieldByName(QStringLiteral("GRUNDLOHN"))
-                .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
-            const QVariant einheit = a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value();
-            basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).setValue(einheit);
-            if (einheit.toString().trimmed() == QLatin1String("Stundenlohn")) {
-                const QVariant rate = a->fieldByName(QStringLiteral("GRUNDLOHN")).value();
-                basis->fieldByName(QStringLiteral("MONATSLOHN")).setValue(rate);
-                basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).setValue(rate);
-            }
-            basis->post();
-            a->edit();
-            a->fieldByName(month.stateColumn).setInt(1);
-            a->post();
-        });
-    } catch (const std::exception& e) {
-        // The store keeps one month per employment; a second creation of the same month ends here.
-        info(isDuplicateMonth(e)
-                 ? QStringLiteral(
-                       "Die Monatsabrechnung %1 ist bereits vorhanden, Daten werden rückgängig gemacht!")
-                       .arg(month.name)
-                 : kChangeFailed);
-        return MonthCreation::MonthFailed;
-    }
+    const MonthCreated created = addPayrollMonth(month);
+    showOutcome(created.outcome);
+    if (created.status == MonthCreation::MonthFailed)
+        return created.status;
     if (window)
         window->pZuschlagPrt->setEnabled(true);
-
-    // The lines arrive with their amounts: the copy and the computation are one change, so a month
-    // never keeps lines that were copied but not computed.
-    const bool copied = applyChange(
-        kChangeFailed, {basis, db->FDLohnAbzugQuery, db->FDLohnStundenQuery, db->FDZuschlagQuery}, [&] {
-            db->copyTemplatesIntoMonth(a->fieldByName(QStringLiteral("MITARBEITERID")).value(),
-                                       a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
-                                       basis->fieldByName(QStringLiteral("BASIS_ID")).value(),
-                                       basis->fieldByName(QStringLiteral("MONATSCODE")).value());
-            PayrollComputation::openNewMonthSets(db);
-            PayrollComputation(db).store();
-        });
-    if (!copied)
-        return MonthCreation::TemplatesFailed;
+    if (created.status != MonthCreation::Created)
+        return created.status;
     if (window)
         window->CalcBitBtnClick();
     else
-        showOutcome(PayrollComputation(db).calc());
+        showOutcome(PayrollComputation(DBModule()).calc());
     return MonthCreation::Created;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Month choice window: offers the months that may still be created and creates the chosen one.
 
+#include "payroll/MonthCreation.h"
 #include "widgets/FormKit.h"
 
 #include <QStringList>
@@ -35,11 +36,8 @@ private:
     TLohnDetailForm* m_window;
 };
 
-enum class MonthCreation { Created, MonthFailed, TemplatesFailed };
-
-// Creates the month for the current employment of FDAnstellungQuery: the BASIS row and its state,
-// the copied template lines and the computation (through the payroll window when it is given).
-// Messages are shown here; the month's record sets end up open on the new month.
+// The window side of creating a month (addPayrollMonth): shows its messages, opens the print tab and
+// computes the month (through the payroll window when it is given).
 MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window = nullptr);
 
 } // namespace lp

@@ -267,6 +267,14 @@ TEST_F(PayrollWindow, MonthExistsOnlyOnce) {
                              "gemacht!"));
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASIS WHERE ANSTELLUNGID = ?"), {a}).toInt(), 1);
     EXPECT_EQ(db().FDLohnBasisQuery->recordCount(), 1);
+    // The operation itself only reports the refusal; showing it is the window's part.
+    const auto shown = dlg().messages.size();
+    const MonthCreated again = addPayrollMonth(*monthByCode(4));
+    EXPECT_EQ(again.status, MonthCreation::MonthFailed);
+    EXPECT_EQ(again.outcome.messages,
+              QStringList{QStringLiteral("Die Monatsabrechnung APRIL ist bereits vorhanden, Daten werden "
+                                         "rückgängig gemacht!")});
+    EXPECT_EQ(dlg().messages.size(), shown);
 
     // With twelve months the choice window does not open.
     for (int code = 1; code <= 12; ++code)

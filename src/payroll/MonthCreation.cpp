@@ -1,0 +1,74 @@
+#include "payroll/MonthCreation.h"
+
+#include "core/MonthKeys.h"
+#include "db/Change.h"
+#include "db/uDBModule.h"
+#include "payroll/PayrollComputation.h"
+
+namespace lp {
+
+namespace {
+
+bool isDuplicateMonth(const std::exception& e) {
+    const QString t = QString::fromUtf8(e.what());
+    return t.contains(QLatin1String("UQ_BASIS_MONAT"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+MonthCreated addPayrollMonth(const MonthKey& month) {
+    TDBModule* db = DBModule();
+    Dataset* basis = db->FDLohnBasisQuery;
+    Dataset* a = db->FDAnstellungQuery;
+    try {
+        changeOrThrow({basis, a}, [&] {
+            basis->append();
+            basis->fieldByName(QStringLiteral("MONAT")).setString(month.name);
+            basis->fieldByName(QStringLiteral("MONATSCODE")).setInt(month.code);
+            basis->fieldByName(QStringLiteral("STATUS")).setString(QStringLiteral("1"));
+            const QVariant lohn = a->fieldByName(QStringLiteral("LOHNEINHEIT")).value();
+            for (const char* f : {"MONATSLOHN", "AHVBASIS", "UVGBASIS"})
+                basis->fieldByName(QString::fromLatin1(f)).setValue(lohn);
+            basis->fieldByName(QStringLiteral("FREIGRENZE"))
+                .setValue(a->fieldByName(QStringLiteral("MITRENTNER")).value());
+            basis->fieldByName(QStringLiteral("GRUNDLOHN"))
+                .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+            const QVariant einheit = a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value();
+            basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).setValue(einheit);
+            if (einheit.toString().trimmed() == QLatin1String("Stundenlohn")) {
+                const QVariant rate = a->fieldByName(QStringLiteral("GRUNDLOHN")).value();
+                basis->fieldByName(QStringLiteral("MONATSLOHN")).setValue(rate);
+                basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).setValue(rate);
+            }
+            basis->post();
+            a->edit();
+            a->fieldByName(month.stateColumn).setInt(1);
+            a->post();
+        });
+    } catch (const std::exception& e) {
+        // The store keeps one month per employment; a second creation of the same month ends here.
+        return {MonthCreation::MonthFailed,
+                Outcome::failed(isDuplicateMonth(e)
+                                    ? QStringLiteral("Die Monatsabrechnung %1 ist bereits vorhanden, Daten "
+                                                     "werden rückgängig gemacht!")
+                                          .arg(month.name)
+                                    : kChangeFailed)};
+    }
+
+    // The lines arrive with their amounts: the copy and the computation are one change, so a month
+    // never keeps lines that were copied but not computed.
+    const Outcome copied = tryChange(
+        kChangeFailed, {basis, db->FDLohnAbzugQuery, db->FDLohnStundenQuery, db->FDZuschlagQuery}, [&] {
+            db->copyTemplatesIntoMonth(a->fieldByName(QStringLiteral("MITARBEITERID")).value(),
+                                       a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
+                                       basis->fieldByName(QStringLiteral("BASIS_ID")).value(),
+                                       basis->fieldByName(QStringLiteral("MONATSCODE")).value());
+            PayrollComputation::openNewMonthSets(db);
+            PayrollComputation(db).store();
+        });
+    if (!copied)
+        return {MonthCreation::TemplatesFailed, copied};
+    return {};
+}
+
+} // namespace lp
