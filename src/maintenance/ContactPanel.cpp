@@ -8,6 +8,7 @@
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
+#include "widgets/Messages.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -76,7 +77,7 @@ void ContactPanel::SendBitBtnClick() {
     if (NachrichtMemo->toPlainText().split(QLatin1Char('\n')).value(0).isEmpty())
         return refuse(QStringLiteral("Bitte Nachricht eingeben!"), NachrichtMemo);
     if (!edMail->text().contains(QLatin1Char('@')))
-        return refuse(QStringLiteral("Ungültige E-Mail Adresse!"), edMail);
+        return refuse(kInvalidEmail, edMail);
     if (!TDatenbank::IsInternetConnected())
         return;
 
