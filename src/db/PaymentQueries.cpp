@@ -7,6 +7,8 @@
 
 #include <QSqlError>
 #include <QSqlRecord>
+#include <algorithm>
+#include <tuple>
 
 namespace lp {
 
@@ -104,15 +106,26 @@ PaymentOrderData TDBModule::readPaymentOrder(int orderId, bool byPosition) {
     o.orderDate = h.value(16).toDate();
     o.executionDay = h.value(17).toDate();
 
+    // Read as stored and put in order here: the engine would sort whole rows (every text column at
+    // its full width), which costs more than reading them.
     QSqlQuery d = forwardQuery(
         QStringLiteral(
             "SELECT POSNR, DETAILID, ENDTOENDID, MONAT, TRFDATUM, WAEHRUNG, BETRAG, CDTRNAME, "
             "CDTRSTRASSE, CDTRSTRASSENR, CDTRPLZ, CDTRORT, CDTRCOUNTRY, CDTRIBAN, CDTRZWECK, "
             "ULTMATDBTRNAME, ULTMATDBTRSTRASSE, ULTMATDBTRSTRASSENR, ULTMATDBTRPLZ, ULTMATDBTRORT, "
-            "ULTMATDBTRCOUNTRY FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ? ORDER BY ") +
-            (byPosition ? QStringLiteral("DSINC") : QStringLiteral("ZAHLDETAIL_ID")),
+            "ULTMATDBTRCOUNTRY, ZAHLDETAIL_ID, DSINC FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?"),
         orderId);
-    o.transfers.reserve(size_t(std::max(o.count, 0)));
+    struct Key {
+        bool numbered; // DSINC not null (unnumbered rows come first, as the engine sorts them)
+        qint64 sequence;
+        qint64 id;
+        bool operator<(const Key& k) const {
+            return std::tie(numbered, sequence, id) < std::tie(k.numbered, k.sequence, k.id);
+        }
+    };
+    std::vector<Key> keys;
+    std::vector<PaymentTransfer> rows;
+    rows.reserve(size_t(std::max(o.count, 0)));
     while (d.next()) {
         PaymentTransfer t;
         auto s = [&d](int i) { return d.value(i).toString().trimmed(); };
@@ -137,8 +150,18 @@ PaymentOrderData TDBModule::readPaymentOrder(int orderId, bool byPosition) {
         t.udPostcode = s(18);
         t.udTown = s(19);
         t.udCountry = s(20);
-        o.transfers.push_back(std::move(t));
+        rows.push_back(std::move(t));
+        const qint64 id = d.value(21).toLongLong();
+        keys.push_back(byPosition ? Key{!d.value(22).isNull(), d.value(22).toLongLong(), id}
+                                  : Key{true, 0, id});
     }
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    o.transfers.reserve(rows.size());
+    for (size_t i : order)
+        o.transfers.push_back(std::move(rows[i]));
     return o;
 }
 
