@@ -43,6 +43,7 @@ QPointer<TLohnDetailForm> g_form;
 const QString kOeffnen =
     QStringLiteral("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!");
 const QString kKeineAbrechnung = QStringLiteral("Keine Monatsabrechnung aktiv!");
+const QString& kFehlerAbzug = kDeductionChangeFailed;
 // The kind of the hours line taken from time recording, so it is taken once.
 const QString kFromTimeRecording = QStringLiteral("Zeiterfassung");
 
@@ -633,7 +634,7 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
         dialogs().warning(QStringLiteral("Doppelte Datensätze nicht erlaubt!"));
         return;
     }
-    applyChange(kDeductionChangeFailed, {lines}, [&] {
+    applyChange(kFehlerAbzug, {lines}, [&] {
         lines->append();
         lines->fieldByName(QStringLiteral("PRINTSORT"))
             .setValue(art->fieldByName(QStringLiteral("SORT")).value());
@@ -680,7 +681,7 @@ void TLohnDetailForm::AbzugDeleteBitBtnClick() {
         info(QStringLiteral("Abzüge/Zulagen können nicht gelöscht werden, Monat bereits abgeschlossen!"));
         return;
     }
-    if (!applyChange(kDeductionChangeFailed, {lines}, [&] { lines->remove(); }))
+    if (!applyChange(kFehlerAbzug, {lines}, [&] { lines->remove(); }))
         return;
     CalcBitBtnClick();
     db()->FDLohnAbzugQuery->last();
