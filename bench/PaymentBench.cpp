@@ -3,8 +3,8 @@
 
 #include "BenchSupport.h"
 #include "TestEnv.h"
-#include "db/PaymentQueries.h"
 #include "db/Sql.h"
+#include "db/uDBModule.h"
 #include "payments/PaymentOrders.h"
 
 #include <QDate>
@@ -54,9 +54,7 @@ struct OrderDb {
             q.exec();
         }
         t.commit();
-        Dataset* h = env->db().FDZahlAuftragQuery;
-        h->setSql(paymentsql::orders());
-        h->open();
+        Dataset* h = env->db().ensureOrders();
         h->locate(QStringLiteral("ZAHLAUFTRAG_ID"), orderId);
     }
 };
@@ -101,7 +99,8 @@ void BM_RecalculateWriteValidate(benchmark::State& state) {
     state.counters["write_validate_cpu_ms"] = (writeCpu + validateCpu) / runs;
     state.counters["valid"] = valid ? 1 : 0;
 }
-// The parts of writing and validating on their own (processor time).
+// The parts of writing and validating on their own (processor time), and beside them the earlier
+// check of the written text.
 void BM_WriteValidateParts(benchmark::State& state) {
     OrderDb o;
     {
@@ -109,27 +108,38 @@ void BM_WriteValidateParts(benchmark::State& state) {
         recalculateOrder(&o.env->db(), QStringLiteral("ZKB"));
         t.commit();
     }
-    double load = 0, message = 0, check = 0;
+    const QString schema = QStringLiteral(LP_PROGRAM_DIR "/") + paymentSchemaFile(PaymentFormat::V09);
+    double load = 0, build = 0, check = 0, text = 0, reparse = 0;
     int runs = 0;
     for (auto _ : state) {
         double c0 = cpuMs();
         const PaymentOrderData order = loadPaymentOrder(o.orderId);
         load += cpuMs() - c0;
         c0 = cpuMs();
-        const QByteArray xml = writePaymentMessage(order, PaymentFormat::V09, nullptr);
-        message += cpuMs() - c0;
+        const PaymentDocument doc = buildPaymentDocument(order, PaymentFormat::V09, nullptr);
+        build += cpuMs() - c0;
+        c0 = cpuMs();
+        const XmlValidation v = validateDocument(doc.get(), schema);
+        check += cpuMs() - c0;
+        c0 = cpuMs();
+        const QByteArray tabs = paymentDocumentText(doc, "\t");
+        const QByteArray saved = paymentDocumentText(doc, "  ");
+        text += cpuMs() - c0;
+        // The way the file was checked before: its text parsed back, written out again and validated.
         c0 = cpuMs();
         QByteArray out;
         bool parsed = false;
-        const XmlValidation v = reserializeAndValidate(
-            xml, &out, QStringLiteral(LP_PROGRAM_DIR "/") + paymentSchemaFile(PaymentFormat::V09), &parsed);
-        check += cpuMs() - c0;
-        benchmark::DoNotOptimize(v.ok);
+        const XmlValidation old = reserializeAndValidate(tabs, &out, schema, &parsed);
+        reparse += cpuMs() - c0;
+        if (!v.ok || !old.ok || out != saved)
+            state.SkipWithError("documents differ or are invalid");
         ++runs;
     }
     state.counters["read_order_cpu_ms"] = load / runs;
-    state.counters["write_message_cpu_ms"] = message / runs;
-    state.counters["parse_validate_cpu_ms"] = check / runs;
+    state.counters["build_document_cpu_ms"] = build / runs;
+    state.counters["validate_cpu_ms"] = check / runs;
+    state.counters["both_texts_cpu_ms"] = text / runs;
+    state.counters["reparse_validate_cpu_ms"] = reparse / runs;
 }
 BENCHMARK(BM_WriteValidateParts)->Iterations(3)->Unit(benchmark::kMillisecond);
 

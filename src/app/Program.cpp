@@ -2,6 +2,7 @@
 
 #include "app/YearSession.h"
 #include "core/Log.h"
+#include "core/Text.h"
 #include "db/Context.h"
 #include "db/WorkingFile.h"
 #include "db/uDBModule.h"
@@ -303,11 +304,10 @@ int initDatabaseHeadless(QTextStream& out, QTextStream& err) {
         return 1;
     try {
         for (const QString& table : db->tableNames()) {
-            out << table << ' ' << db->rowCount(table) << '\n';
+            out << cleanLine(table) << ' ' << db->rowCount(table) << '\n';
         }
     } catch (const std::exception& e) {
-        err << logfile::mask(QString::fromUtf8(e.what())).replace(QLatin1Char('\n'), QLatin1Char(' '))
-            << '\n';
+        err << cleanLine(logfile::mask(QString::fromUtf8(e.what()))) << '\n';
         db->disconnect();
         return 1;
     }

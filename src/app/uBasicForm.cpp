@@ -6,12 +6,14 @@
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
 #include "core/Log.h"
+#include "core/PrivateFile.h"
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "db/uPasswordDlg.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
+#include "widgets/Messages.h"
 #include "widgets/WindowLook.h"
 
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace lp {
 
@@ -85,13 +86,11 @@ void TBasicForm::MengeBitBtnClick() {
         info(QStringLiteral("Ohne Nachkomma-Stellen kann nicht gespeichert werden!"));
         return;
     }
-    QSaveFile f(DBModule()->Stammverzeichnis + QStringLiteral("KommaStellen.rtf"));
-    const bool written =
-        f.open(QIODevice::WriteOnly) && f.write((text + QLatin1Char('\n')).toUtf8()) >= 0 && f.commit();
-    if (!written) {
-        logfile::write(QStringLiteral("KommaStellen.rtf: ") + f.errorString());
-        dialogs().error(
-            QStringLiteral("Die Komma-Stellen können nicht gespeichert werden: %1").arg(f.errorString()));
+    QString why;
+    if (!writePrivateFile(DBModule()->Stammverzeichnis + QStringLiteral("KommaStellen.rtf"),
+                          (text + QLatin1Char('\n')).toUtf8(), &why)) {
+        logfile::write(QStringLiteral("KommaStellen.rtf: ") + why);
+        dialogs().error(QStringLiteral("Die Komma-Stellen können nicht gespeichert werden: %1").arg(why));
         return;
     }
     info(QStringLiteral("Komma-Stellen gespeichert! Diese Änderungen werden beim nächsten Start wirksam!"));
@@ -122,7 +121,7 @@ void TBasicForm::PathSaveBitBtnClick() {
 
 void TBasicForm::ProgrammIntern1Click() {
     if (!MasterForm() || !MasterForm()->started()) {
-        info(QStringLiteral("Bitte zuerst Lohn-Programm starten!"));
+        info(kStartProgramFirst);
         return;
     }
     TPasswordDlg dlg(this);

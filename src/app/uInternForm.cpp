@@ -1,5 +1,6 @@
 #include "app/uInternForm.h"
 
+#include "core/PrivateFile.h"
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -31,11 +31,7 @@ QStringList readLines(const QString& path) {
     return lines;
 }
 void writeLines(const QString& path, const QStringList& lines) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    f.commit();
+    writePrivateFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "app/YearSession.h"
 #include "app/uAGBForm.h"
 #include "app/uBasicForm.h"
+#include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/WorkingFile.h"
@@ -15,6 +16,7 @@
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
+#include "widgets/Messages.h"
 #include "widgets/WindowLook.h"
 
 #include <QApplication>
@@ -37,6 +39,14 @@ namespace lp {
 
 namespace {
 TMasterForm* g_master = nullptr;
+
+// The empty company row the company window fills in.
+bool addCompanyRow(Dataset* company) {
+    return applyChange(kCompanyChangeFailed, {company}, [company] {
+        company->append();
+        company->post();
+    });
+}
 
 } // namespace
 
@@ -68,12 +78,9 @@ TMasterForm::TMasterForm(QWidget* parent)
     Years->load();
     Years->GJahrDataSet->first();
     PageControl1->setCurrentWidget(TabSheet1);
-    const QString prog = DBModule() ? DBModule()->FVerzeichnis : QString();
-    for (const char* f : {"Lohn_Update.txt", "Lohn_Version.txt", "Tavo-Lohn_3.0.exe", "AGB.rtf"}) {
-        const QString name = QLatin1String(f);
-        if (!QFile::exists(LocalPath + name) && QFile::exists(prog + name))
-            QFile::copy(prog + name, LocalPath + name);
-    }
+    if (DBModule())
+        for (const char* f : {"Lohn_Update.txt", "Lohn_Version.txt", "Tavo-Lohn_3.0.exe", "AGB.rtf"})
+            DBModule()->installProgramFile(QLatin1String(f), true);
     windowLook().caption = FVersion;
     setWindowTitle(FVersion);
     pVersion->setText(FVersion);
@@ -314,7 +321,7 @@ QString TMasterForm::selectedYear() const {
 bool TMasterForm::requireStarted() {
     if (started())
         return true;
-    info(QStringLiteral("Bitte zuerst Lohn-Programm starten!"));
+    info(kStartProgramFirst);
     return false;
 }
 
@@ -347,10 +354,9 @@ void TMasterForm::FirmaBitBtnClick() {
     if (!requireStarted())
         return;
     TDBModule* db = DBModule();
-    if (db->FDMandantQuery->isActive() && db->FDMandantQuery->isEmpty()) {
-        db->FDMandantQuery->append();
-        db->FDMandantQuery->post();
-    }
+    Dataset* company = db->FDMandantQuery;
+    if (company->isActive() && company->isEmpty() && !addCompanyRow(company))
+        return;
     runLauncher(launchers().openCompany);
 }
 
@@ -450,14 +456,8 @@ void TMasterForm::AuswBitBtnClick() {
 void TMasterForm::BankBitBtnClick() {
     if (!requireStarted())
         return;
-    const QString prog = DBModule()->FVerzeichnis;
-    for (const char* f : {"pain.001.001.03.ch.02.xsd", "pain.valide.xml"}) {
-        const QString name = QLatin1String(f);
-        if (QFile::exists(prog + name)) {
-            QFile::remove(LocalPath + name);
-            QFile::copy(prog + name, LocalPath + name);
-        }
-    }
+    for (const char* f : {"pain.001.001.03.ch.02.xsd", "pain.valide.xml"})
+        DBModule()->installProgramFile(QLatin1String(f));
     runLauncher(launchers().openPaymentOrders);
 }
 
@@ -520,8 +520,8 @@ void TMasterForm::VorStartBitBtnClick() {
         return;
     Dataset* company = db->FDMandantQuery;
     if (company->isEmpty()) {
-        company->append();
-        company->post();
+        if (!addCompanyRow(company))
+            return;
         if (launchers().openCompany)
             launchers().openCompany();
     }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,61 +15,27 @@ namespace lp {
 
 namespace {
 
+std::atomic<long long> g_folderSyncs{0};
+
 QString reason() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool writeAll(int fd, const char* p, qint64 n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, size_t(n));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= w;
-    }
-    return true;
-}
-
+// Makes a rename in the file's folder durable; the new file is in place either way.
 void syncFolder(const QString& file) {
     const QByteArray dir = QFile::encodeName(QFileInfo(file).absolutePath());
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return;
+    if (::fsync(fd) == 0)
+        ++g_folderSyncs;
+    ::close(fd);
 }
 
-// Streams the bytes from produce into a fresh 0600 temporary file and renames it over dst.
-template <typename Produce> bool replaceWith(const QString& dst, QString* error, Produce produce) {
-    const QString tmp = privateTempName(dst);
-    const QByteArray tmpName = QFile::encodeName(tmp);
-    ::unlink(tmpName.constData());
-    const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (error)
-            *error = reason();
-        return false;
-    }
-    bool ok = produce(fd);
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    const QString why = ok ? QString() : reason();
-    ::close(fd);
-    if (ok && ::rename(tmpName.constData(), QFile::encodeName(dst).constData()) != 0) {
-        ok = false;
-        if (error)
-            *error = reason();
-    } else if (!ok && error) {
-        *error = why;
-    }
-    if (!ok) {
-        ::unlink(tmpName.constData());
-        return false;
-    }
-    syncFolder(dst);
-    return true;
+QByteArray readAllOf(const QString& path, bool* ok) {
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    return *ok ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -77,67 +44,138 @@ QString privateTempName(const QString& dst) {
     return dst + QStringLiteral(".tmp");
 }
 
-bool writePrivateFile(const QString& path, const QByteArray& data, QString* error) {
-    return replaceWith(path, error, [&](int fd) { return writeAll(fd, data.constData(), data.size()); });
+long long folderSyncs() {
+    return g_folderSyncs.load();
 }
 
-bool copyPrivateFile(const QString& src, const QString& dst, QString* error) {
-    const int in = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
+bool renameIntoPlace(const QString& from, const QString& to, QString* error) {
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
         if (error)
             *error = reason();
         return false;
     }
-    const bool ok = replaceWith(dst, error, [&](int out) {
-        char buf[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(in, buf, sizeof buf);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return false;
-            if (n == 0)
-                return true;
-            if (!writeAll(out, buf, n))
-                return false;
-        }
-    });
-    ::close(in);
+    syncFolder(to);
+    return true;
+}
+
+bool writePrivateFile(const QString& path, const QByteArray& data, QString* error) {
+    PrivateSaveFile f(path, PrivateSaveFile::TempName::Fixed);
+    bool ok = f.open();
+    if (ok) {
+        f.write(data); // a failed write fails the commit
+        ok = f.commit();
+    }
+    if (!ok && error)
+        *error = f.errorString();
     return ok;
 }
 
+bool copyPrivateFile(const QString& src, const QString& dst, QString* error) {
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    PrivateSaveFile out(dst, PrivateSaveFile::TempName::Fixed);
+    if (!out.open()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    for (;;) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty())
+            break;
+        if (out.write(chunk) != chunk.size())
+            break;
+    }
+    if (in.error() != QFileDevice::NoError) {
+        if (error)
+            *error = in.errorString();
+        return false; // out removes its temporary file
+    }
+    if (!out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool makePrivateDir(const QString& dir) {
-    const QString clean = QDir::cleanPath(dir);
+    const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
     if (QFileInfo(clean).isDir())
         return true;
     const QString parent = QFileInfo(clean).absolutePath();
     if (parent != clean && !QFileInfo(parent).isDir() && !makePrivateDir(parent))
         return false;
-    if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0 && errno != EEXIST)
+    const QByteArray name = QFile::encodeName(clean);
+    if (::mkdir(name.constData(), 0700) == 0)
+        ::chmod(name.constData(), 0700); // whatever the umask took away
+    else if (errno != EEXIST)
         return false;
     return QFileInfo(clean).isDir();
 }
 
-PrivateSaveFile::PrivateSaveFile(const QString& path) : m_path(path) {}
+bool installProgramFile(const QString& programDir, const QString& dataDir, const QString& name,
+                        bool onlyWhenMissing, QString* error) {
+    const QString src = programDir + name;
+    const QString dst = dataDir + name;
+    if (onlyWhenMissing && QFileInfo::exists(dst))
+        return true;
+    bool ok = false;
+    const QByteArray shipped = readAllOf(src, &ok);
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("\"%1\" fehlt im Programmverzeichnis").arg(name);
+        return false;
+    }
+    bool present = false;
+    if (readAllOf(dst, &present) == shipped && present)
+        return true;
+    return writePrivateFile(dst, shipped, error);
+}
+
+qint64 PrivateSaveFile::WholeWrites::writeData(const char* data, qint64 len) {
+    qint64 done = 0;
+    while (done < len) {
+        const qint64 n = QFile::writeData(data + done, len - done);
+        if (n <= 0)
+            return -1; // the error is set on the file
+        done += n;
+    }
+    return done;
+}
+
+PrivateSaveFile::PrivateSaveFile(const QString& path, TempName temp) : m_path(path), m_temp(temp) {}
 
 PrivateSaveFile::~PrivateSaveFile() {
     cancel();
 }
 
 bool PrivateSaveFile::open() {
-    QByteArray templ = QFile::encodeName(m_path + QStringLiteral(".XXXXXX"));
-    // mkstemp creates the file with mode 0600 whatever the umask says.
-    const int fd = ::mkstemp(templ.data());
+    int fd = -1;
+    QByteArray tmpName;
+    if (m_temp == TempName::Unique) {
+        tmpName = QFile::encodeName(m_path + QStringLiteral(".XXXXXX"));
+        // mkstemp creates the file with mode 0600 whatever the umask says.
+        fd = ::mkstemp(tmpName.data());
+    } else {
+        tmpName = QFile::encodeName(privateTempName(m_path));
+        ::unlink(tmpName.constData()); // left by an interrupted replacement
+        fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    }
     if (fd < 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        m_error = reason();
         return false;
     }
     ::fchmod(fd, S_IRUSR | S_IWUSR);
-    m_tmp = QFile::decodeName(templ);
+    m_tmp = QFile::decodeName(tmpName);
     if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         m_error = m_file.errorString();
-        ::unlink(templ.constData());
+        ::unlink(tmpName.constData());
         m_tmp.clear();
         return false;
     }
@@ -153,21 +191,16 @@ bool PrivateSaveFile::commit() {
         m_error = m_file.errorString();
     } else if (::fsync(m_file.handle()) != 0) {
         // The file has no error of its own here: its text would be "Unknown error".
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        m_error = reason();
         ok = false;
     }
     m_file.close();
-    if (ok && ::rename(QFile::encodeName(m_tmp).constData(), QFile::encodeName(m_path).constData()) != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+    if (ok && !renameIntoPlace(m_tmp, m_path, &m_error))
         ok = false;
-    }
-    if (!ok) {
+    if (!ok)
         ::unlink(QFile::encodeName(m_tmp).constData());
-        m_tmp.clear();
-        return false;
-    }
     m_tmp.clear();
-    return true;
+    return ok;
 }
 
 void PrivateSaveFile::cancel() {

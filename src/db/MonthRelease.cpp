@@ -1,6 +1,5 @@
 #include "db/MonthRelease.h"
 
-#include "db/PaymentQueries.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 
@@ -15,7 +14,7 @@ bool payrollRowExists(const QVariant& anstellungId, const QString& year, const Q
 }
 
 QDate closedPaymentOrderOfMonth(const QVariant& anstellungId, const QString& monthName) {
-    const paymentsql::OrderRef r = paymentsql::orderPayingMonth(0, anstellungId.toInt(), monthName, true);
+    const PaymentOrderRef r = DBModule()->orderPayingMonth(0, anstellungId.toInt(), monthName, true);
     return r.id != 0 ? r.date : QDate();
 }
 

@@ -7,11 +7,11 @@
 #include "db/uBuchjahrMut.h"
 #include "db/uDBModule.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace lp {
 
@@ -72,14 +72,10 @@ void YearList::load() {
 }
 
 void YearList::save() {
-    QSaveFile f(filePath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
     QByteArray out;
     for (const QString& y : JahrMemo)
         out += y.toUtf8() + "\n";
-    f.write(out);
-    f.commit();
+    writePrivateFile(filePath(), out);
 }
 
 void YearList::rebuildMemo() {
@@ -135,7 +131,7 @@ bool YearList::acceptNewRow(const QString& year) {
 
 bool YearList::deleteSelected() {
     if (GJahrDataSet->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return false;
     }
     if (!dialogs().question(QStringLiteral("Diesen Abrechnungsjahr wirklich löschen?"), true, true))

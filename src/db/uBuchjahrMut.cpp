@@ -63,17 +63,13 @@ void TBuchjahrMut::SaveBitBtnClick() {
     if (set->state() == RecordSet::State::Browse)
         return;
     const QString year = BuchJahrDBComboBox->currentText().trimmed();
-    if (year.isEmpty()) {
-        info(QStringLiteral("Abrechnungsjahr braucht einen Eintrag!"));
-        BuchJahrDBComboBox->setFocus();
+    if (!checkCompulsory(
+            this, {{year, QStringLiteral("Abrechnungsjahr braucht einen Eintrag!"), BuchJahrDBComboBox}}))
         return;
-    }
     // The year names folders below the data root, so only a four-digit year is taken.
-    if (!YearList::isYear(year)) {
-        info(QStringLiteral("Abrechnungsjahr muss eine vierstellige Jahreszahl sein!"));
-        BuchJahrDBComboBox->setFocus();
-        return;
-    }
+    if (!YearList::isYear(year))
+        return refuseEntry(this, QStringLiteral("Abrechnungsjahr muss eine vierstellige Jahreszahl sein!"),
+                           BuchJahrDBComboBox);
     set->fieldByName(QStringLiteral("Jahr")).setValue(year);
     set->post();
     m_years.acceptNewRow(year);

@@ -271,6 +271,10 @@ void TDBModule::executeScripts(const QStringList& paths) {
     runner.runFiles(paths);
 }
 
+bool TDBModule::installProgramFile(const QString& name, bool onlyWhenMissing, QString* error) {
+    return lp::installProgramFile(FVerzeichnis, Stammverzeichnis, name, onlyWhenMissing, error);
+}
+
 QList<Dataset*> TDBModule::allQueries() const {
     return findChildren<Dataset*>(Qt::FindDirectChildrenOnly);
 }

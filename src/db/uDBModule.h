@@ -4,10 +4,12 @@
 
 #include "core/Decimal.h"
 #include "db/Dataset.h"
+#include "db/PaymentQueries.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantMap>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,9 @@ public:
     Dataset* FDLohnHilfsQuery;
     Dataset* FDHilfsQuery;
     Dataset* FDQuery1Timer1;
+
+    // Copies a shipped file from the program folder into the data root (core/PrivateFile.h).
+    bool installProgramFile(const QString& name, bool onlyWhenMissing = false, QString* error = nullptr);
 
     QList<Dataset*> allQueries() const;
     void closeAll();
@@ -144,6 +149,39 @@ public:
     // The print snapshot of one payroll month: deleted, and opened on FDBasisDetailQuery.
     void deleteMonthSnapshot(const QVariant& monthCode, const QVariant& basisId);
     Dataset* openMonthSnapshot(const QVariant& basisId);
+
+    // Payment orders and their transfers (PaymentQueries.cpp).
+    // The company row, columns by name; empty when there is none.
+    QVariantMap companyValues();
+    // All orders on FDZahlAuftragQuery by ZAHLAUFTRAG_ID: opened when closed, or read again.
+    Dataset* ensureOrders();
+    Dataset* openOrders();
+    // The transfers of one order on FDZahlDetailQuery, in entry order or in position (DSINC) order.
+    Dataset* openOrderTransfers(int orderId);
+    Dataset* openOrderTransfersByPosition(int orderId);
+    // An order with its transfers in position order (byPosition) or entry order, read forward once.
+    PaymentOrderData readPaymentOrder(int orderId, bool byPosition = true);
+    // Position numbering of one order in one statement: in DSINC order (ties and unnumbered rows in
+    // entry order) DSINC, HILFSNR, POSNR, DETAILID and ENDTOENDID become 1..n and TRFDATUM the
+    // execution date.
+    void renumberTransfers(int orderId, const QDate& executionDate);
+    // Next free DSINC of an order (new transfers go to the end).
+    int nextTransferSequence(int orderId);
+    PaymentOrderTotals orderTotals(int orderId);
+    // Removes an order together with its transfers (inside the caller's transaction).
+    void deleteOrder(int orderId);
+    // Number of transfers of an order for this employment and month (double-payment check);
+    // transfers made before they named their employment count by the employee's IBAN.
+    int transfersOfMonth(int orderId, int anstellungId, const QString& iban, const QString& month);
+    // The latest payment order other than exceptOrderId that pays this employment's month (open or
+    // closed; only closed ones with closedOnly).
+    PaymentOrderRef orderPayingMonth(int exceptOrderId, int anstellungId, const QString& month,
+                                     bool closedOnly = false);
+    // Closes an order whose file is written under a temporary name: message id, target file, GEBUCHT "0".
+    void closeOrderWithFile(int orderId, const QString& msgId, const QString& file);
+    // Records the message id of a closed order's file; no file is due any more.
+    void setOrderFileDone(int orderId, const QString& msgId = QString());
+    std::vector<PendingPaymentFile> ordersWithPendingFile();
 
     // Percent display format used by the open rules.
     QString percentFormat() const;

@@ -2,6 +2,7 @@
 #include "db/Change.h"
 
 #include "core/Hash.h"
+#include "core/PrivateFile.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/Mailer.h"
@@ -10,6 +11,7 @@
 #include "db/uDatenbank.h"
 #include "db/uEditUserForm.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +115,7 @@ void TDMClients::connect() {
     if (connected())
         return;
     if (!isRemote() && !QFile::exists(embeddedPath())) {
-        QDir().mkpath(QFileInfo(embeddedPath()).absolutePath());
+        makePrivateDir(QFileInfo(embeddedPath()).absolutePath());
         createEmbeddedStore();
     }
     openConnection(kConnection, connectionParams);
@@ -195,32 +197,21 @@ bool TDMClients::findOrCreateAccount() {
     Dataset* company = d->FDMandantQuery;
     if (company->recordCount() == 1 && company->fieldByName(QStringLiteral("CLIENTID")).isNull()) {
         QVariant newId;
-        try {
-            Transaction t(kConnection);
+        const auto addAccount = [&] {
             FDClientQuery->append();
             FDClientQuery->post();
             newId = FDClientQuery->fieldByName(QStringLiteral("CLIENT_ID")).value();
-            t.commit();
-            FDClientQuery->refresh();
-        } catch (const std::exception&) {
-            FDClientQuery->cancel();
-            FDClientQuery->refresh();
-            info(kStoreError);
+        };
+        if (!applyChange(kStoreError, {FDClientQuery}, addAccount, kConnection))
             return false;
-        }
-        try {
-            Transaction t;
-            company->first();
-            company->edit();
-            company->fieldByName(QStringLiteral("CLIENTID")).setValue(newId);
-            company->post();
-            t.commit();
-        } catch (const std::exception&) {
-            company->cancel();
-            company->refresh();
-            info(QStringLiteral("Fehler in der Verarbeitung Mandant, Daten werden rückgängig gemacht!"));
+        FDClientQuery->refresh();
+        if (!applyChange(kCompanyChangeFailed, {company}, [&] {
+                company->first();
+                company->edit();
+                company->fieldByName(QStringLiteral("CLIENTID")).setValue(newId);
+                company->post();
+            }))
             return false;
-        }
     }
     // The account is the one whose key equals the company's CLIENTID (an exact match, never a
     // partial one: account 1 must not answer for company CLIENTID 12).
@@ -249,20 +240,17 @@ bool TDMClients::termsMissing() {
 bool TDMClients::acceptTerms() {
     if (!hasAccount())
         return false;
-    try {
-        Transaction t(kConnection);
-        FDClientQuery->edit();
-        FDClientQuery->fieldByName(QStringLiteral("AGB")).setValue(QStringLiteral("Ok"));
-        FDClientQuery->post();
-        t.commit();
+    const bool ok = applyChange(
+        kStoreError, {FDClientQuery},
+        [this] {
+            FDClientQuery->edit();
+            FDClientQuery->fieldByName(QStringLiteral("AGB")).setValue(QStringLiteral("Ok"));
+            FDClientQuery->post();
+        },
+        kConnection);
+    if (ok)
         FDClientQuery->refresh();
-        return true;
-    } catch (const std::exception&) {
-        FDClientQuery->cancel();
-        FDClientQuery->refresh();
-        info(kStoreError);
-        return false;
-    }
+    return ok;
 }
 
 bool TDMClients::resetInForce() {

@@ -3,6 +3,7 @@
 #include "db/uDMClients.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
+#include "widgets/Messages.h"
 #include "widgets/WindowLook.h"
 
 #include <QFormLayout>
@@ -79,9 +80,10 @@ void TEditUserForm::CheckBitBtnClick() {
             ? m_clients.FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).asString()
             : QString();
     if (!m_clients.hasAccount() || m_clients.PasswordHash(edOldPassword->text()) != stored) {
-        info(QStringLiteral(
-            "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"));
-        edOldPassword->setFocus();
+        refuseEntry(this,
+                    QStringLiteral(
+                        "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"),
+                    edOldPassword);
         return;
     }
     info(QStringLiteral("Bitte geben Sie nun das neue Kennwort ein!"));
@@ -91,41 +93,32 @@ void TEditUserForm::CheckBitBtnClick() {
 }
 
 void TEditUserForm::SaveBitBtnClick() {
-    if (edUser->text().trimmed().isEmpty()) {
-        info(QStringLiteral("Benutzer-Name braucht einen Eintrag!"));
-        edUser->setFocus();
+    if (!checkCompulsory(this,
+                         {{edUser->text(), QStringLiteral("Benutzer-Name braucht einen Eintrag!"), edUser}}))
         return;
-    }
-    // The new password counts only once the current one was confirmed.
-    if (!edPassword->isEnabled() || edPassword->text().isEmpty()) {
-        info(QStringLiteral("Neues Passwort braucht einen Eintrag!"));
-        (edPassword->isEnabled() ? edPassword : edOldPassword)->setFocus();
-        return;
-    }
-    if (edPasswordRepeat->text().isEmpty()) {
-        info(QStringLiteral("Passwort-Wiederholung braucht einen Eintrag!"));
-        edPasswordRepeat->setFocus();
-        return;
-    }
-    if (!TDMClients::CheckPassword(edPassword->text())) {
-        info(QStringLiteral("Eingabe ist NICHT korrekt, das Passwort muss mindestens 8 Zeichen lang sein, "
-                            "Grossbuchstaben, Kleinbuchstaben und Zahlen enthalten!"));
+    // The new password counts only once the current one was confirmed; blanks are typed characters
+    // here (the strength check refuses them).
+    if (!edPassword->isEnabled() || edPassword->text().isEmpty())
+        return refuseEntry(this, QStringLiteral("Neues Passwort braucht einen Eintrag!"),
+                           edPassword->isEnabled() ? edPassword : edOldPassword);
+    if (edPasswordRepeat->text().isEmpty())
+        return refuseEntry(this, QStringLiteral("Passwort-Wiederholung braucht einen Eintrag!"),
+                           edPasswordRepeat);
+    const auto refusePassword = [this](const QString& message) {
         edPassword->clear();
         edPasswordRepeat->clear();
-        edPassword->setFocus();
-        return;
-    }
-    if (edPassword->text() != edPasswordRepeat->text()) {
-        info(QStringLiteral("Das Kennwort ist nicht identisch, bitte neu eingeben!"));
-        edPassword->clear();
-        edPasswordRepeat->clear();
-        edPassword->setFocus();
-        return;
-    }
+        refuseEntry(this, message, edPassword);
+    };
+    if (!TDMClients::CheckPassword(edPassword->text()))
+        return refusePassword(
+            QStringLiteral("Eingabe ist NICHT korrekt, das Passwort muss mindestens 8 Zeichen lang sein, "
+                           "Grossbuchstaben, Kleinbuchstaben und Zahlen enthalten!"));
+    if (edPassword->text() != edPasswordRepeat->text())
+        return refusePassword(QStringLiteral("Das Kennwort ist nicht identisch, bitte neu eingeben!"));
     const QString user = edUser->text().trimmed();
     const QString hash = m_clients.PasswordHash(edPassword->text());
     if (!m_clients.storeCredentials(user, hash)) {
-        info(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
+        info(kEmployeeChangeFailed);
         done(QDialog::Rejected);
         return;
     }

@@ -75,10 +75,7 @@ QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QS
             *error = QStringLiteral("Es ist kein PDF-Verzeichnis eingestellt.");
         return {};
     }
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    makePrivateDir(folder);
     const QString target = QDir(folder).filePath(pdfName);
     if (QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
         if (error)

@@ -1,5 +1,6 @@
 #include "documents/uDruckPanel.h"
 
+#include "core/PrivateFile.h"
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
@@ -22,7 +23,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QVBoxLayout>
@@ -53,29 +53,7 @@ QByteArray readFile(const QString& path) {
 }
 
 bool writeFile(const QString& path, const QByteArray& data) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(data);
-    return f.commit();
-}
-
-// Copies beside the target first, so a failed copy leaves the file that is there.
-bool copyOver(const QString& src, const QString& dst) {
-    if (!QFile::exists(src))
-        return false;
-    const QString tmp = dst + QStringLiteral(".neu");
-    QFile::remove(tmp);
-    if (!QFile::copy(src, tmp))
-        return false;
-    // Delivered files may be read-only; the copies in the data folder are the user's to replace.
-    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    QFile::remove(dst);
-    if (!QFile::rename(tmp, dst)) {
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
+    return writePrivateFile(path, data);
 }
 
 QStringList readLines(const QString& path) {
@@ -218,11 +196,8 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
 
 void TZuschlagPrtPanel::FormCreate() {
     const QString data = dataFolder();
-    for (const char* name : {"Logo.svg", "Logo.jpg", "LogoLeer.jpg"}) {
-        const QString file = QLatin1String(name);
-        if (!QFile::exists(data + file))
-            copyOver(programFolder() + file, data + file);
-    }
+    for (const char* name : {"Logo.svg", "Logo.jpg", "LogoLeer.jpg"})
+        DBModule()->installProgramFile(QLatin1String(name), true);
     if (QFile::exists(data + QStringLiteral("Logo.jpg")))
         showJpg(readFile(data + QStringLiteral("Logo.jpg")));
     if (QFile::exists(data + QStringLiteral("Logo.svg")))
@@ -384,8 +359,8 @@ void TZuschlagPrtPanel::JpgAktivierenBitBtnClick() {
 void TZuschlagPrtPanel::KeinBildBitBtnClick() {
     const QString target = dataFolder() + QStringLiteral("Logo.jpg");
     // The data folder keeps its own copy of the empty picture for a program folder without one.
-    if (!copyOver(programFolder() + QStringLiteral("LogoLeer.jpg"), target))
-        copyOver(dataFolder() + QStringLiteral("LogoLeer.jpg"), target);
+    if (!copyPrivateFile(programFolder() + QStringLiteral("LogoLeer.jpg"), target))
+        copyPrivateFile(dataFolder() + QStringLiteral("LogoLeer.jpg"), target);
     showJpg(readFile(target));
     if (saveImageMemo(QStringLiteral("1")))
         pAktivLogo->setText(QStringLiteral("JPG Grafik"));

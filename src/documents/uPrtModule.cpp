@@ -66,20 +66,8 @@ void TPrtModule::frxReport2Preview() {
 }
 
 void TPrtModule::copyTemplate(const QString& fileName) {
-    TDBModule* db = DBModule();
-    const QString src = db->FVerzeichnis + fileName;
-    const QString dst = db->Stammverzeichnis + fileName;
-    if (!QFile::exists(src))
-        return;
-    // Copy beside the target first, so a failed copy never removes the one that is there.
-    const QString tmp = dst + QStringLiteral(".neu");
-    QFile::remove(tmp);
-    if (!QFile::copy(src, tmp))
-        return;
-    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    QFile::remove(dst);
-    if (!QFile::rename(tmp, dst))
-        QFile::remove(tmp);
+    // A failed copy keeps the one that is there, which is then loaded.
+    DBModule()->installProgramFile(fileName);
 }
 
 bool TPrtModule::loadTemplate(report::Report& report, const QString& fileName, QString* error) {

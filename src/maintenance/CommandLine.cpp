@@ -14,7 +14,7 @@ int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& o
     const QString abs = folder.isEmpty() ? folder : QDir(folder).absolutePath();
     const QString refusal = backupFolderRefusal(abs, dataRoot);
     if (!refusal.isEmpty()) {
-        err << refusal << '\n';
+        err << cleanLine(refusal) << '\n';
         return 1;
     }
     const QDateTime start = QDateTime::currentDateTime();

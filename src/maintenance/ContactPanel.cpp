@@ -8,6 +8,7 @@
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
+#include "widgets/Messages.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -65,19 +66,19 @@ QString ContactPanel::messageBody() const {
 
 ContactCheck checkContact(const QString& name, const QString& mail, const QString& place,
                           const QString& message) {
-    const auto refuse = [](const char* text, int field) {
-        return ContactCheck{Outcome::failed(QString::fromUtf8(text)), field};
+    const auto refuse = [](const QString& text, int field) {
+        return ContactCheck{Outcome::failed(text), field};
     };
     if (name.isEmpty())
-        return refuse("Bitte Namen eingeben!", 0);
+        return refuse(QStringLiteral("Bitte Namen eingeben!"), 0);
     if (mail.isEmpty())
-        return refuse("Bitte E-Mail eingeben!", 1);
+        return refuse(QStringLiteral("Bitte E-Mail eingeben!"), 1);
     if (place.isEmpty())
-        return refuse("Bitte Ort eingeben!", 2);
+        return refuse(QStringLiteral("Bitte Ort eingeben!"), 2);
     if (message.split(QLatin1Char('\n')).value(0).isEmpty())
-        return refuse("Bitte Nachricht eingeben!", 3);
+        return refuse(QStringLiteral("Bitte Nachricht eingeben!"), 3);
     if (!mail.contains(QLatin1Char('@')))
-        return refuse("Ungültige E-Mail Adresse!", 1);
+        return refuse(kInvalidEmail, 1);
     return {};
 }
 

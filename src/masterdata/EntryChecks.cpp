@@ -6,22 +6,6 @@
 
 namespace lp {
 
-void refuseEntry(MasterDialog* form, const QString& message, QWidget* control) {
-    info(message);
-    form->focusControl(control);
-}
-
-bool checkCompulsory(MasterDialog* form, RecordSet* set, std::initializer_list<CompulsoryField> fields) {
-    for (const CompulsoryField& f : fields) {
-        const Field value = set->fieldByName(QString::fromLatin1(f.field));
-        if (!value.isNull() && !value.asString().isEmpty())
-            continue;
-        refuseEntry(form, f.message, f.control);
-        return false;
-    }
-    return true;
-}
-
 bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const AddressEdits& c,
                   const QString& placeLabel) {
     const QByteArray p(prefix);

@@ -7,17 +7,6 @@
 
 namespace lp {
 
-// Refuses a save: shows message and puts the focus on control.
-void refuseEntry(MasterDialog* form, const QString& message, QWidget* control);
-
-struct CompulsoryField {
-    const char* field; // column of the current record
-    QString message;   // shown when it is empty (null or no text)
-    QWidget* control;  // gets the focus
-};
-// Refuses the first empty field in list order; true when every one holds a value.
-bool checkCompulsory(MasterDialog* form, RecordSet* set, std::initializer_list<CompulsoryField> fields);
-
 // The address rows (street and number, postcode and place) of a window's record, whose columns
 // start with prefix ("" or "MIT"): the controls land in the window's members of the same names and
 // the postcode field's key and exit handlers are hooked.

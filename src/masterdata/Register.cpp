@@ -6,15 +6,13 @@
 #include "masterdata/uMandantForm.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QApplication>
 
 namespace lp {
 
-namespace {
-const QString kFailed =
-    QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!");
-}
+namespace {}
 
 void registerMasterdata() {
     Launchers& l = launchers();
@@ -34,7 +32,7 @@ void registerMasterdata() {
         try {
             wageArticleFixUp();
         } catch (const std::exception&) {
-            info(kFailed);
+            info(kDeductionChangeFailed);
         }
         TLohnAbzugForm form(QApplication::activeWindow());
         execModal(&form);

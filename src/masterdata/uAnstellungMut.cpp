@@ -9,6 +9,7 @@
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -118,8 +119,7 @@ void TLohnFormMut::SaveBitBtnClick() {
         return;
     if (!checkTextLengths(this, m_set))
         return;
-    postChange(m_set,
-               QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"));
+    postChange(m_set, kEmployeeChangeFailed);
     if (launchers().rebindWageField && !m_set->isEmpty())
         launchers().rebindWageField(m_set->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString());
     closeForm();

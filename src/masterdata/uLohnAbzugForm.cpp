@@ -10,6 +10,7 @@
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -189,13 +190,12 @@ void TLohnAbzugForm::EditBitBtnClick() {
 void TLohnAbzugForm::StandardBitBtnClick() {
     if (m_art->isEmpty() || m_art->fieldByName(QStringLiteral("STATUS")).asString() != QLatin1String("1"))
         return;
-    applyChange(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"),
-                {m_art}, [&] {
-                    m_art->edit();
-                    m_art->fieldByName(QStringLiteral("LOHNART"))
-                        .setValue(m_art->fieldByName(QStringLiteral("TMPLOHNART")).value());
-                    m_art->post();
-                });
+    applyChange(kDeductionChangeFailed, {m_art}, [&] {
+        m_art->edit();
+        m_art->fieldByName(QStringLiteral("LOHNART"))
+            .setValue(m_art->fieldByName(QStringLiteral("TMPLOHNART")).value());
+        m_art->post();
+    });
 }
 
 void TLohnAbzugForm::OKBitBtnClick() {
@@ -265,12 +265,11 @@ void TLohnAbzugForm::SaveBitBtnClick() {
         }
     }
     // Rates and ceilings in one transaction.
-    applyChange(QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"),
-                {m_sozial, m_settings}, [&] {
-                    for (Dataset* set : {m_sozial, m_settings})
-                        if (isEditing(set))
-                            set->post();
-                });
+    applyChange(kDeductionChangeFailed, {m_sozial, m_settings}, [&] {
+        for (Dataset* set : {m_sozial, m_settings})
+            if (isEditing(set))
+                set->post();
+    });
 }
 
 void TLohnAbzugForm::AbortBitBtnClick() {

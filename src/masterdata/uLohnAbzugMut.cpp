@@ -8,6 +8,7 @@
 #include "masterdata/EntryChecks.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,8 +140,7 @@ void TLohnAbzugMut::SaveBitBtnClick() {
                          {{"LOHNART", QStringLiteral("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
         !checkTextLengths(this, set))
         return;
-    const bool stored = postChange(
-        set, QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    const bool stored = postChange(set, kDeductionChangeFailed);
     if (stored && lineMode() && launchers().recomputePayroll)
         launchers().recomputePayroll();
     closeForm();

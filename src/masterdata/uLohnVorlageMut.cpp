@@ -8,6 +8,7 @@
 #include "masterdata/uLohnAbzugMut.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,8 +46,7 @@ void TLohnVorlageMut::SaveBitBtnClick() {
                          {{"LOHNART", QStringLiteral("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
         !checkTextLengths(this, m_set))
         return;
-    if (postChange(m_set,
-                   QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!")))
+    if (postChange(m_set, kDeductionChangeFailed))
         m_set->refresh();
     closeForm();
 }

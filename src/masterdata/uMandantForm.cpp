@@ -10,6 +10,7 @@
 #include "masterdata/EntryChecks.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -173,7 +174,7 @@ void TMandantForm::SaveBitBtnClick() {
                           {"EMAIL1", QStringLiteral("E-Mail braucht einen Eintrag!"), EMail1DBEdit}}))
         return;
     if (!text("EMAIL1").contains(at))
-        return refuseEntry(this, QStringLiteral("Ungültige E-Mail Adresse!"), EMail1DBEdit);
+        return refuseEntry(this, kInvalidEmail, EMail1DBEdit);
     if (!checkCompulsory(
             this, m_set,
             {{"BANKNAME", QStringLiteral("BankName braucht einen Eintrag!"), BankNameDBEdit},
@@ -200,7 +201,7 @@ void TMandantForm::SaveBitBtnClick() {
         return refuseEntry(this, QStringLiteral("Verantwortlicher der Lohnverwaltung braucht einen Eintrag!"),
                            BuchHaltungDBEdit);
     if (!text("EMAILBUCHHALTUNG").contains(at))
-        return refuseEntry(this, QStringLiteral("Ungültige E-Mail Adresse!"), EMailBuchHaltDBEdit);
+        return refuseEntry(this, kInvalidEmail, EMailBuchHaltDBEdit);
     if (!checkTextLengths(this, m_set))
         return;
 

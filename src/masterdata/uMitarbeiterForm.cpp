@@ -12,6 +12,7 @@
 #include "masterdata/uMitarbeiterMut.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -238,7 +239,7 @@ void TMitarbeiterForm::EditBitBtnClick() {
 
 void TMitarbeiterForm::DeleteBitBtnClick() {
     if (m_emp->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
     if (DBModule()->employeeHasEmployment(currentEmployeeId())) {
@@ -283,18 +284,16 @@ void TMitarbeiterForm::StandardBitBtnClick() {
         info(QStringLiteral("Sind bereits Vorlagen vorhanden!"));
         return;
     }
-    const QString failed =
-        QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!");
     try {
         initFavourites();
     } catch (const std::exception&) {
-        info(failed);
+        info(kEmployeeChangeFailed);
         return;
     }
     Dataset* art = DBModule()->FDLohnArtikelQuery;
     const QString anschrift = m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
     ControlsOff off(art);
-    const bool stored = applyChange(failed, {m_tpl}, [&] {
+    const bool stored = applyChange(kEmployeeChangeFailed, {m_tpl}, [&] {
         for (art->first(); !art->eof(); art->next()) {
             if (art->fieldByName(QStringLiteral("FAVORITEN")).asString() != QLatin1String("Wahr"))
                 continue;
@@ -335,7 +334,7 @@ void TMitarbeiterForm::AddVorlageBitBtnClick() {
 
 void TMitarbeiterForm::Edit2BitBtnClick() {
     if (m_tpl->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Bearbeiten vorhanden!"));
+        info(kNoDataToEdit);
         return;
     }
     TLohnVorlageMut dlg(this);
@@ -347,7 +346,7 @@ void TMitarbeiterForm::Edit2BitBtnClick() {
 
 void TMitarbeiterForm::VorlageDelBitBtnClick() {
     if (m_tpl->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         updateCounts();
         return;
     }
@@ -361,17 +360,16 @@ void TMitarbeiterForm::RefreshBitBtnClick() {
         return;
     const QString anschrift = m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
     ControlsOff off(m_tpl);
-    applyChange(QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!"),
-                {m_tpl}, [&] {
-                    for (m_tpl->first(); !m_tpl->eof(); m_tpl->next()) {
-                        const int id = m_tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
-                        if (const auto rate = socialRate(id, anschrift)) {
-                            m_tpl->edit();
-                            m_tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
-                            m_tpl->post();
-                        }
-                    }
-                });
+    applyChange(kEmployeeChangeFailed, {m_tpl}, [&] {
+        for (m_tpl->first(); !m_tpl->eof(); m_tpl->next()) {
+            const int id = m_tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
+            if (const auto rate = socialRate(id, anschrift)) {
+                m_tpl->edit();
+                m_tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
+                m_tpl->post();
+            }
+        }
+    });
 }
 
 void TMitarbeiterForm::AbzugVorlageGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
@@ -431,14 +429,12 @@ void TMitarbeiterForm::AnstellungBitBtnClick() {
     }
     ensureEmploymentQueryOpen();
     Dataset* ans = db->FDAnstellungQuery;
-    if (!applyChange(
-            QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"), {ans},
-            [&] {
-                ans->append();
-                ans->fieldByName(QStringLiteral("MITARBEITERID")).setValue(empId);
-                ans->fieldByName(QStringLiteral("ANSTELLUNGDATUM")).setValue(QDate::currentDate());
-                ans->post();
-            }))
+    if (!applyChange(kDeductionChangeFailed, {ans}, [&] {
+            ans->append();
+            ans->fieldByName(QStringLiteral("MITARBEITERID")).setValue(empId);
+            ans->fieldByName(QStringLiteral("ANSTELLUNGDATUM")).setValue(QDate::currentDate());
+            ans->post();
+        }))
         return;
     ans->refresh();
     db->openEmployeeTemplatesInEntryOrder(ans->fieldByName(QStringLiteral("MITARBEITERID")).value());

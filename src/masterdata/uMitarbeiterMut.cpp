@@ -9,6 +9,7 @@
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -263,7 +264,7 @@ void TMitarbeiterMut::SaveBitBtnClick() {
             {{"MITBEZEICHNUNG", QStringLiteral("Bezeichnung braucht einen Eintrag!"), KurzbzDBEdit}}))
         return;
     if (!text("MITEMAIL1").isEmpty() && !text("MITEMAIL1").contains(QLatin1Char('@'))) {
-        info(QStringLiteral("Ungültige E-Mail Adresse!"));
+        info(kInvalidEmail);
         return;
     }
     if (!checkCompulsory(

@@ -7,6 +7,7 @@
 #include "masterdata/EntryChecks.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,8 +53,7 @@ void TZuschlagVorlageMut::SaveBitBtnClick() {
              {"ZULAGEPROZENT", QStringLiteral("  PROZENT braucht einen Eintrag!"), ProzentDBEdit}}) ||
         !checkTextLengths(this, m_set))
         return;
-    postChange(m_set,
-               QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!"));
+    postChange(m_set, kDeductionChangeFailed);
     closeForm();
 }
 
@@ -80,7 +80,7 @@ void editSupplementTemplate(QWidget* parent) {
     Dataset* q = templates();
     // Editing an empty list would quietly start a new row.
     if (q->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Bearbeiten vorhanden!"));
+        info(kNoDataToEdit);
         return;
     }
     TZuschlagVorlageMut dlg(parent);
@@ -92,7 +92,7 @@ void editSupplementTemplate(QWidget* parent) {
 void deleteSupplementTemplate() {
     Dataset* q = templates();
     if (q->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
     applyChange(

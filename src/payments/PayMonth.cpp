@@ -1,9 +1,9 @@
 #include "payments/PayMonth.h"
 
 #include "core/MonthKeys.h"
+#include "core/PrivateFile.h"
 #include "core/Text.h"
 #include "db/Change.h"
-#include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
 #include "payments/PaymentOrders.h"
 
@@ -11,12 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace lp {
 
@@ -38,10 +33,6 @@ QString skipReason(TransferRefusal r) {
     default:
         return QString();
     }
-}
-
-QString oneLine(const QString& s) {
-    return cleanLine(s).trimmed();
 }
 
 QString dateText(const QDate& d) {
@@ -69,23 +60,9 @@ bool fileOfOrder(const QString& path, const QString& msgId, bool validate) {
     return ValidateXMLDoc(bytes, DBModule()->Stammverzeichnis + paymentSchemaFile(format)).ok;
 }
 
-bool renameInto(const QString& from, const QString& to, QString* error) {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    const int fd = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    return true;
-}
-
 void markFileDone(int orderId) {
     try {
-        changeOrThrow({}, [orderId] { paymentsql::setOrderFileDone(orderId); });
+        changeOrThrow({}, [orderId] { DBModule()->setOrderFileDone(orderId); });
     } catch (const std::exception&) {
         // The next run finds the file in place and marks it then.
     }
@@ -95,18 +72,18 @@ void markFileDone(int orderId) {
 // order takes it now; anything else is reported, never written anew here. Returns the files finished.
 QStringList finishPendingFiles(QTextStream& out, QTextStream& err) {
     QStringList finished;
-    for (const paymentsql::PendingFile& p : paymentsql::ordersWithPendingFile()) {
+    for (const PendingPaymentFile& p : DBModule()->ordersWithPendingFile()) {
         if (QFile::exists(p.file) && fileOfOrder(p.file, p.msgId, false)) {
             markFileDone(p.id);
             continue;
         }
         const QString tmp = paymentTempFile(p.file);
         QString why;
-        if (QFile::exists(tmp) && fileOfOrder(tmp, p.msgId, true) && renameInto(tmp, p.file, &why)) {
+        if (QFile::exists(tmp) && fileOfOrder(tmp, p.msgId, true) && renameIntoPlace(tmp, p.file, &why)) {
             markFileDone(p.id);
             finished << p.file;
             out << "Zahlungsauftrag vom " << dateText(p.date)
-                << " abgeschlossen, Zahlungs-Datei geschrieben: " << oneLine(p.file) << '\n';
+                << " abgeschlossen, Zahlungs-Datei geschrieben: " << cleanLine(p.file) << '\n';
             continue;
         }
         err << "Zahlungsauftrag vom " << dateText(p.date)
@@ -145,7 +122,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
     const DebitAccount& account = accounts.front();
     const QString problem = debitAccountProblem(account.iban, account.bic);
     if (!problem.isEmpty()) {
-        err << oneLine(problem) << " Kein Zahlungsauftrag erstellt.\n";
+        err << cleanLine(problem) << " Kein Zahlungsauftrag erstellt.\n";
         return 1;
     }
 
@@ -156,12 +133,12 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
         const TransferRefusal r = checkTransfer(e, *month);
         QString reason = skipReason(r);
         if (r == TransferRefusal::None && !rq.again) {
-            const paymentsql::OrderRef paid = monthInOtherOrder(0, e, *month);
+            const PaymentOrderRef paid = monthInOtherOrder(0, e, *month);
             if (paid.id != 0)
                 reason = QStringLiteral("bereits im Zahlungsauftrag vom ") + dateText(paid.date);
         }
         if (!reason.isEmpty()) {
-            out << "Übersprungen: " << oneLine(e->fieldByName(QStringLiteral("MITNAME1")).asString())
+            out << "Übersprungen: " << cleanLine(e->fieldByName(QStringLiteral("MITNAME1")).asString())
                 << " (Anstellung " << id << "): " << reason << '\n';
             continue;
         }
@@ -175,7 +152,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
 
     // The file an earlier order just got must reach the bank, not be replaced by this one.
     if (finished.contains(rq.outFile)) {
-        err << "Die Datei \"" << oneLine(rq.outFile)
+        err << "Die Datei \"" << cleanLine(rq.outFile)
             << "\" enthält den eben abgeschlossenen Zahlungsauftrag, bitte eine andere Datei angeben. Kein "
                "Zahlungsauftrag erstellt.\n";
         return 1;
@@ -192,11 +169,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
                               rq.executionDate.isValid() ? rq.executionDate : QDate::currentDate(),
                               QTime::currentTime(), account);
             orderId = db->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
-            Dataset* details = db->FDZahlDetailQuery;
-            details->setIndexFieldNames(QString());
-            details->setSql(paymentsql::transfersById());
-            details->setParams({orderId});
-            details->open();
+            db->openOrderTransfers(orderId);
             for (e->first(); !e->eof(); e->next())
                 if (payable.contains(e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt()))
                     appendTransfer(db, e, *month);
@@ -206,36 +179,37 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
             if (!file.parsed || !file.check.ok) {
                 failure = QStringLiteral("XML Validierungsfehler! Fehlercode:") +
                           QString::number(uint(file.check.code), 16).rightJustified(8, QLatin1Char('0')) +
-                          QStringLiteral(" Fehlergrund:") + oneLine(file.check.reason);
+                          QStringLiteral(" Fehlergrund:") + cleanLine(file.check.reason);
                 throw std::runtime_error("validation");
             }
             QString why;
             if (!writePrivateFile(tmp, file.xml, &why)) {
                 failure = QStringLiteral("Die Zahlungs-Datei \"%1\" kann nicht geschrieben werden: %2")
-                              .arg(oneLine(rq.outFile), oneLine(why));
+                              .arg(cleanLine(rq.outFile), cleanLine(why));
                 throw std::runtime_error("write");
             }
-            paymentsql::closeOrderWithFile(orderId, file.msgId, rq.outFile);
+            db->closeOrderWithFile(orderId, file.msgId, rq.outFile);
         });
     } catch (const std::exception& ex) {
         QFile::remove(tmp);
-        err << (failure.isEmpty() ? oneLine(QString::fromUtf8(ex.what())) : failure) << '\n'
+        err << (failure.isEmpty() ? cleanLine(QString::fromUtf8(ex.what())) : failure) << '\n'
             << "Kein Zahlungsauftrag erstellt.\n";
         return 1;
     }
-    const PaymentOrderData o = loadPaymentOrder(orderId);
+    // The lines show the order as it went into the file.
+    const PaymentOrderData& o = file.order;
     QString why;
-    if (!renameInto(tmp, rq.outFile, &why)) {
+    if (!renameIntoPlace(tmp, rq.outFile, &why)) {
         err << "Zahlungsauftrag vom " << dateText(QDate::currentDate())
-            << " ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben (" << oneLine(why)
+            << " ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben (" << cleanLine(why)
             << ")\n";
         return 1;
     }
     markFileDone(orderId);
     for (const QString& n : file.notes)
-        out << oneLine(n) << '\n';
+        out << cleanLine(n) << '\n';
     for (const PaymentTransfer& t : o.transfers)
-        out << t.posNr << '\t' << oneLine(t.cdtrName) << '\t' << oneLine(t.cdtrIban) << '\t'
+        out << t.posNr << '\t' << cleanLine(t.cdtrName) << '\t' << cleanLine(t.cdtrIban) << '\t'
             << t.amount.toFixed(2) << '\n';
     out << "Anzahl " << o.count << "\tKontroll-Summe " << o.controlSum.toFixed(2) << '\n';
     return 0;

@@ -1,8 +1,9 @@
 #include "payments/PaymentList.h"
 
+#include "core/Iban.h"
+#include "core/PrivateFile.h"
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
-#include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/uPrtModule.h"
 #include "payments/PaymentMessage.h"
@@ -38,11 +39,11 @@ bool preparePaymentList(int orderId, QString* error) {
             s->open();
         s->emptyDataSet();
     }
-    const QVariantMap c = paymentsql::company();
+    TDBModule* db = DBModule();
+    const QVariantMap c = db->companyValues();
     auto cs = [&c](const char* k) { return c.value(QString::fromLatin1(k)).toString().trimmed(); };
-    const PaymentOrderData o = loadPaymentOrder(orderId);
-    QSqlQuery h = paymentsql::readOrder(orderId);
-    h.next();
+    // The list shows the transfers in entry order.
+    const PaymentOrderData o = db->readPaymentOrder(orderId, false);
     kopf->append();
     kopf->fieldByName(QStringLiteral("Datum")).setDate(QDate::currentDate());
     kopf->fieldByName(QStringLiteral("Titel")).setString(QStringLiteral("Lohnabrechnungen "));
@@ -58,32 +59,21 @@ bool preparePaymentList(int orderId, QString* error) {
     kopf->fieldByName(QStringLiteral("AnzahlDS")).setInt(o.count);
     kopf->fieldByName(QStringLiteral("ZahlSumme")).setDecimal(o.controlSum);
     kopf->fieldByName(QStringLiteral("Iban")).setString(o.iban);
-    kopf->fieldByName(QStringLiteral("Bic")).setString(o.bic);
-    kopf->fieldByName(QStringLiteral("Hausbank"))
-        .setString(h.value(QStringLiteral("HAUSBANKNAME")).toString().trimmed());
-    kopf->fieldByName(QStringLiteral("Valuta"))
-        .setString(shortDate(h.value(QStringLiteral("AUSFUHRDATUM")).toDate()));
-    kopf->fieldByName(QStringLiteral("ZahlAuftragDatum"))
-        .setString(shortDate(h.value(QStringLiteral("ZAHLAUFTRAGDATUM")).toDate()));
+    kopf->fieldByName(QStringLiteral("Bic")).setString(bicCompact(o.bic));
+    kopf->fieldByName(QStringLiteral("Hausbank")).setString(o.bankName);
+    kopf->fieldByName(QStringLiteral("Valuta")).setString(shortDate(o.executionDay));
+    kopf->fieldByName(QStringLiteral("ZahlAuftragDatum")).setString(shortDate(o.orderDate));
     kopf->post();
 
-    QSqlQuery d = execSql(paymentsql::transfersById(), {orderId});
-    while (d.next()) {
+    for (const PaymentTransfer& t : o.transfers) {
         rumpf->append();
-        rumpf->fieldByName(QStringLiteral("Valuta"))
-            .setString(shortDate(d.value(QStringLiteral("TRFDATUM")).toDate()));
-        rumpf->fieldByName(QStringLiteral("Monat"))
-            .setString(d.value(QStringLiteral("MONAT")).toString().trimmed());
-        rumpf->fieldByName(QStringLiteral("Name"))
-            .setString(d.value(QStringLiteral("CDTRNAME")).toString().trimmed());
-        rumpf->fieldByName(QStringLiteral("Plz"))
-            .setString(d.value(QStringLiteral("CDTRPLZ")).toString().trimmed());
-        rumpf->fieldByName(QStringLiteral("Ort"))
-            .setString(d.value(QStringLiteral("CDTRORT")).toString().trimmed());
-        rumpf->fieldByName(QStringLiteral("Iban"))
-            .setString(d.value(QStringLiteral("CDTRIBAN")).toString().trimmed());
-        rumpf->fieldByName(QStringLiteral("Betrag"))
-            .setDecimal(Decimal::fromVariant(d.value(QStringLiteral("BETRAG"))));
+        rumpf->fieldByName(QStringLiteral("Valuta")).setString(shortDate(t.trfDate));
+        rumpf->fieldByName(QStringLiteral("Monat")).setString(t.month);
+        rumpf->fieldByName(QStringLiteral("Name")).setString(t.cdtrName);
+        rumpf->fieldByName(QStringLiteral("Plz")).setString(t.cdtrPostcode);
+        rumpf->fieldByName(QStringLiteral("Ort")).setString(t.cdtrTown);
+        rumpf->fieldByName(QStringLiteral("Iban")).setString(t.cdtrIban);
+        rumpf->fieldByName(QStringLiteral("Betrag")).setDecimal(t.amount);
         rumpf->post();
     }
     kopf->first();
@@ -101,10 +91,7 @@ QString printPaymentList(int orderId, bool preview, QString* error) {
     report::Report* rep = prt->frxReport1;
     const QString path = paymentListPdfPath();
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    makePrivateDir(folder);
     const QString pdfFolder = documentsql::pdfFolder();
     rep->exportFolder = pdfFolder.isEmpty() ? folder : pdfFolder;
     rep->exportFileName = QFileInfo(path).fileName();

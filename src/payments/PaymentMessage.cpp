@@ -3,19 +3,18 @@
 #include "core/Iban.h"
 #include "db/Config.h"
 #include "db/Context.h"
-#include "db/PaymentQueries.h"
-#include "db/Sql.h"
+#include "db/uDBModule.h"
 #include "payments/uUmwandlung.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlRecord>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <libxml/xmlwriter.h>
+#include <libxml/globals.h>
+#include <libxml/tree.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -46,62 +45,8 @@ PaymentFormat configuredPaymentFormat() {
 }
 
 PaymentOrderData loadPaymentOrder(int orderId) {
-    PaymentOrderData o;
-    QSqlQuery h = paymentsql::readOrder(orderId);
-    if (!h.next())
-        throw DbError("Zahlungsauftrag nicht gefunden");
-    auto hs = [&h](const char* f) { return h.value(QString::fromLatin1(f)).toString().trimmed(); };
-    o.id = orderId;
-    o.subId = h.value(QStringLiteral("SUBID")).isNull() ? orderId : h.value(QStringLiteral("SUBID")).toInt();
-    o.creDtTm = hs("TRANSFERTMPDATUM");
-    o.count = h.value(QStringLiteral("TRANSFERCOUNT")).toInt();
-    o.controlSum = Decimal::fromVariant(h.value(QStringLiteral("KONTROLLSUMME")));
-    o.accountHolder = hs("KONTOINHABER");
-    o.software = hs("SOFTWARE");
-    o.version = hs("VERSION");
-    o.paymentMethod = hs("AUSFUEHRUNG");
-    o.batchBooking = hs("SAMMELBUCHUNG");
-    o.categoryPurpose = hs("ZAHLUNGSART");
-    o.executionDate = hs("AUSFUHRTMPDATUM");
-    o.debtorName = hs("ZAHLUNGSPFLICHTIGER");
-    o.iban = hs("IBAN");
-    o.bic = bicCompact(hs("BIC"));
-    o.gebucht = hs("GEBUCHT");
-    QSqlQuery d = paymentsql::readTransfers(orderId);
-    const QSqlRecord rec = d.record();
-    auto col = [&rec](const char* f) { return rec.indexOf(QString::fromLatin1(f)); };
-    const int iPos = col("POSNR"), iDet = col("DETAILID"), iE2e = col("ENDTOENDID"), iMon = col("MONAT"),
-              iTrf = col("TRFDATUM"), iCcy = col("WAEHRUNG"), iAmt = col("BETRAG"), iCn = col("CDTRNAME"),
-              iCs = col("CDTRSTRASSE"), iCsn = col("CDTRSTRASSENR"), iCp = col("CDTRPLZ"),
-              iCo = col("CDTRORT"), iCc = col("CDTRCOUNTRY"), iCi = col("CDTRIBAN"), iCz = col("CDTRZWECK"),
-              iUn = col("ULTMATDBTRNAME"), iUs = col("ULTMATDBTRSTRASSE"), iUsn = col("ULTMATDBTRSTRASSENR"),
-              iUp = col("ULTMATDBTRPLZ"), iUo = col("ULTMATDBTRORT"), iUc = col("ULTMATDBTRCOUNTRY");
-    while (d.next()) {
-        PaymentTransfer t;
-        auto s = [&d](int i) { return d.value(i).toString().trimmed(); };
-        t.posNr = d.value(iPos).toInt();
-        t.detailId = d.value(iDet).toInt();
-        t.endToEndId = d.value(iE2e).toInt();
-        t.month = s(iMon);
-        t.trfDate = d.value(iTrf).toDate();
-        t.currency = s(iCcy);
-        t.amount = Decimal::fromVariant(d.value(iAmt));
-        t.cdtrName = s(iCn);
-        t.cdtrStreet = s(iCs);
-        t.cdtrStreetNr = s(iCsn);
-        t.cdtrPostcode = s(iCp);
-        t.cdtrTown = s(iCo);
-        t.cdtrCountry = s(iCc);
-        t.cdtrIban = s(iCi);
-        t.purpose = s(iCz);
-        t.udName = s(iUn);
-        t.udStreet = s(iUs);
-        t.udStreetNr = s(iUsn);
-        t.udPostcode = s(iUp);
-        t.udTown = s(iUo);
-        t.udCountry = s(iUc);
-        o.transfers.push_back(std::move(t));
-    }
+    PaymentOrderData o = DBModule()->readPaymentOrder(orderId);
+    o.bic = bicCompact(o.bic);
     return o;
 }
 
@@ -134,17 +79,41 @@ bool allowedChar(char32_t c, PaymentFormat f) {
     return c <= 0x17F || c == 0x20AC || c == 0x218 || c == 0x219 || c == 0x21A || c == 0x21B;
 }
 
+// Builds the document tree element by element; every element is in the message's namespace. Each
+// element gets the line it has in the written text (one start tag per line, a closing tag of an
+// element with elements inside on its own line), so a validation error names the line of the file.
 struct Writer {
-    xmlTextWriterPtr w;
+    xmlDocPtr doc;
+    xmlNsPtr ns;
+    xmlNodePtr cur;
     PaymentFormat format;
     QStringList* notes;
     QString where; // "Pos. 3" or "Kopf", for notes
+    long line = 2; // the root's; the declaration is line 1
 
-    void start(const char* name) { xmlTextWriterStartElement(w, BAD_CAST name); }
-    void end() { xmlTextWriterEndElement(w); }
+    static unsigned short lineField(long l) { return l < 65535 ? static_cast<unsigned short>(l) : 65535; }
+    void start(const char* name) {
+        cur = xmlNewChild(cur, ns, BAD_CAST name, nullptr);
+        cur->line = lineField(++line);
+    }
+    void end() {
+        if (xmlFirstElementChild(cur))
+            ++line;
+        cur = cur->parent;
+    }
+    void attribute(const char* name, const QString& value) {
+        xmlNewProp(cur, BAD_CAST name, BAD_CAST value.toUtf8().constData());
+    }
+    // Text of the current element, taken as it is (no entity references).
+    void content(const QString& value) {
+        if (!value.isEmpty())
+            xmlAddChild(cur, xmlNewDocText(doc, BAD_CAST value.toUtf8().constData()));
+    }
+    // An element holding value; an empty value gives an empty element.
     void raw(const char* name, const QString& value) {
-        const QByteArray v = value.toUtf8();
-        xmlTextWriterWriteElement(w, BAD_CAST name, BAD_CAST v.constData());
+        start(name);
+        content(value);
+        end();
     }
     // A text value fitted to the schema: characters outside its set become ".", the length is cut.
     // Empty values are left out (an empty element is never valid).
@@ -203,23 +172,26 @@ QString compact(const QString& s) {
 
 } // namespace
 
-QByteArray writePaymentMessage(const PaymentOrderData& o, PaymentFormat format, QStringList* notes,
-                               const QDateTime& now) {
+void XmlDocDeleter::operator()(xmlDoc* doc) const {
+    xmlFreeDoc(doc);
+}
+
+PaymentDocument buildPaymentDocument(const PaymentOrderData& o, PaymentFormat format, QStringList* notes,
+                                     const QDateTime& now) {
     const bool v09 = format == PaymentFormat::V09;
     const int nameLen = v09 ? 140 : 70;
-    xmlBufferPtr buf = xmlBufferCreate();
-    xmlTextWriterPtr w = xmlNewTextWriterMemory(buf, 0);
-    xmlTextWriterSetIndent(w, 1);
-    xmlTextWriterSetIndentString(w, BAD_CAST "\t");
-    Writer x{w, format, notes, QStringLiteral("Kopf")};
-    xmlTextWriterStartDocument(w, "1.0", "UTF-8", nullptr);
-    x.start("Document");
-    const QByteArray ns = paymentNamespace(format).toUtf8();
-    const QByteArray loc = ns + ' ' + paymentSchemaFile(format).toUtf8();
-    xmlTextWriterWriteAttribute(w, BAD_CAST "xmlns", BAD_CAST ns.constData());
-    xmlTextWriterWriteAttribute(w, BAD_CAST "xmlns:xsi",
-                                BAD_CAST "http://www.w3.org/2001/XMLSchema-instance");
-    xmlTextWriterWriteAttribute(w, BAD_CAST "xsi:schemaLocation", BAD_CAST loc.constData());
+    PaymentDocument document(xmlNewDoc(BAD_CAST "1.0"));
+    xmlDocPtr doc = document.get();
+    xmlNodePtr root = xmlNewDocNode(doc, nullptr, BAD_CAST "Document", nullptr);
+    xmlDocSetRootElement(doc, root);
+    root->line = 2;
+    const QByteArray nsText = paymentNamespace(format).toUtf8();
+    const QByteArray loc = nsText + ' ' + paymentSchemaFile(format).toUtf8();
+    xmlNsPtr ns = xmlNewNs(root, BAD_CAST nsText.constData(), nullptr);
+    xmlSetNs(root, ns);
+    xmlNsPtr xsi = xmlNewNs(root, BAD_CAST "http://www.w3.org/2001/XMLSchema-instance", BAD_CAST "xsi");
+    xmlNewNsProp(root, xsi, BAD_CAST "schemaLocation", BAD_CAST loc.constData());
+    Writer x{doc, ns, root, format, notes, QStringLiteral("Kopf")};
     x.start("CstmrCdtTrfInitn");
 
     // Header values pass the character conversion.
@@ -311,8 +283,8 @@ QByteArray writePaymentMessage(const PaymentOrderData& o, PaymentFormat format, 
         x.end();
         x.start("Amt");
         x.start("InstdAmt");
-        xmlTextWriterWriteAttribute(w, BAD_CAST "Ccy", BAD_CAST t.currency.toUtf8().constData());
-        xmlTextWriterWriteString(w, BAD_CAST amountText(t.amount).toUtf8().constData());
+        x.attribute("Ccy", t.currency);
+        x.content(amountText(t.amount));
         x.end();
         x.end();
         // No ultimate debtor: that is a party paying on the debtor's behalf, never the payee.
@@ -330,11 +302,25 @@ QByteArray writePaymentMessage(const PaymentOrderData& o, PaymentFormat format, 
         x.end();
         x.end(); // CdtTrfTxInf
     }
-    xmlTextWriterEndDocument(w);
-    xmlFreeTextWriter(w);
-    QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
-    xmlBufferFree(buf);
+    return document;
+}
+
+QByteArray paymentDocumentText(const PaymentDocument& doc, const char* indent) {
+    // The indentation is a setting of the running thread that the writer copies.
+    const char* previous = xmlTreeIndentString;
+    xmlTreeIndentString = indent;
+    xmlChar* mem = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc.get(), &mem, &size, "UTF-8", 1);
+    xmlTreeIndentString = previous;
+    QByteArray out(reinterpret_cast<const char*>(mem), size);
+    xmlFree(mem);
     return out;
+}
+
+QByteArray writePaymentMessage(const PaymentOrderData& o, PaymentFormat format, QStringList* notes,
+                               const QDateTime& now) {
+    return paymentDocumentText(buildPaymentDocument(o, format, notes, now), "\t");
 }
 
 } // namespace lp

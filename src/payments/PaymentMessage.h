@@ -4,13 +4,17 @@
 
 #include "core/Decimal.h"
 #include "core/PrivateFile.h" // writePrivateFile
+#include "db/PaymentQueries.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
+
+struct _xmlDoc;
 
 namespace lp {
 
@@ -25,41 +29,22 @@ QString paymentNamespace(PaymentFormat f);
 // The configured version (setting "PaymentFormat").
 PaymentFormat configuredPaymentFormat();
 
-struct PaymentTransfer {
-    int posNr = 0;
-    int detailId = 0;
-    int endToEndId = 0;
-    QString month;
-    QDate trfDate;
-    QString currency;
-    Decimal amount;
-    QString cdtrName, cdtrStreet, cdtrStreetNr, cdtrPostcode, cdtrTown, cdtrCountry, cdtrIban, purpose;
-    QString udName, udStreet, udStreetNr, udPostcode, udTown, udCountry;
-};
-
-struct PaymentOrderData {
-    int id = 0;
-    int subId = 0;
-    QString creDtTm; // TRANSFERTMPDATUM
-    int count = 0;
-    Decimal controlSum;
-    QString accountHolder; // KONTOINHABER
-    QString software, version;
-    QString paymentMethod;   // AUSFUEHRUNG
-    QString batchBooking;    // SAMMELBUCHUNG "Ja"/"Nein"/other
-    QString categoryPurpose; // ZAHLUNGSART
-    QString executionDate;   // AUSFUHRTMPDATUM "YYYY-MM-DD"
-    QString debtorName;      // ZAHLUNGSPFLICHTIGER
-    QString iban, bic;
-    QString gebucht;
-    std::vector<PaymentTransfer> transfers;
-};
-
 // The order and its transfers in position (DSINC) order, read from the database.
 PaymentOrderData loadPaymentOrder(int orderId);
 
-// The message text (UTF-8). notes receives one line per value that had to be cut or cleaned to
-// fit the schema. now gives the time stamp of the message id of the current version.
+// The message as a document tree: built once, validated in memory and written out from it.
+struct XmlDocDeleter {
+    void operator()(_xmlDoc* doc) const;
+};
+using PaymentDocument = std::unique_ptr<_xmlDoc, XmlDocDeleter>;
+
+// The message of an order. notes receives one line per value that had to be cut or cleaned to fit
+// the schema. now gives the time stamp of the message id of the current version.
+PaymentDocument buildPaymentDocument(const PaymentOrderData& order, PaymentFormat format, QStringList* notes,
+                                     const QDateTime& now = QDateTime::currentDateTime());
+// The document as text (UTF-8, LF), one element per line indented by indent per level.
+QByteArray paymentDocumentText(const PaymentDocument& doc, const char* indent);
+// The message text indented by tabs (the text of "Transfer.txt" before its line ends).
 QByteArray writePaymentMessage(const PaymentOrderData& order, PaymentFormat format, QStringList* notes,
                                const QDateTime& now = QDateTime::currentDateTime());
 

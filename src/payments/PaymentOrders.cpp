@@ -1,7 +1,6 @@
 #include "payments/PaymentOrders.h"
 
 #include "core/Iban.h"
-#include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
 
 #include <QCoreApplication>
@@ -27,7 +26,7 @@ const char* const kSoftware = "TAVO-LOHN";
 } // namespace
 
 std::vector<DebitAccount> companyDebitAccounts() {
-    const QVariantMap c = paymentsql::company();
+    const QVariantMap c = DBModule()->companyValues();
     std::vector<DebitAccount> out;
     const QString bank = text(c, "BANKNAME");
     if (bank.isEmpty())
@@ -76,11 +75,7 @@ void setExecutionDate(RecordSet* order, const QDate& d) {
 
 void appendOrderHeader(TDBModule* db, const QDate& orderDate, const QDate& executionDate, const QTime& now,
                        const DebitAccount& account) {
-    RecordSet* h = db->FDZahlAuftragQuery;
-    if (!h->isActive()) {
-        db->FDZahlAuftragQuery->setSql(paymentsql::orders());
-        h->open();
-    }
+    RecordSet* h = db->ensureOrders();
     h->append();
     setOrderDate(h, orderDate, now);
     setExecutionDate(h, executionDate);
@@ -138,12 +133,12 @@ TransferRefusal checkTransfer(RecordSet* e, const MonthKey& month) {
 }
 
 int transfersAlreadyInOrder(int orderId, RecordSet* e, const MonthKey& month) {
-    return paymentsql::transfersOfMonth(orderId, e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt(),
+    return DBModule()->transfersOfMonth(orderId, e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt(),
                                         ibanCompact(employmentText(e, "MITIBAN")), month.name);
 }
 
-paymentsql::OrderRef monthInOtherOrder(int exceptOrderId, RecordSet* e, const MonthKey& month) {
-    return paymentsql::orderPayingMonth(exceptOrderId,
+PaymentOrderRef monthInOtherOrder(int exceptOrderId, RecordSet* e, const MonthKey& month) {
+    return DBModule()->orderPayingMonth(exceptOrderId,
                                         e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt(), month.name);
 }
 
@@ -180,7 +175,7 @@ void appendTransfer(TDBModule* db, RecordSet* e, const MonthKey& month) {
     d->fieldByName(QStringLiteral("BETRAG")).setDecimal(e->fieldByName(month.sumColumn).asDecimal());
     setField(d, "MONAT", month.name);
     // New transfers go behind the numbered ones.
-    setField(d, "DSINC", paymentsql::nextSequence(orderId));
+    setField(d, "DSINC", db->nextTransferSequence(orderId));
     setField(d, "ANSTELLUNGID", e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt());
     const QString name = employmentText(e, "MITNAME1"), street = employmentText(e, "MITSTRASSE"),
                   nr = employmentText(e, "MITSTRASSENR"), plz = employmentText(e, "MITPLZ"),
@@ -207,13 +202,9 @@ Decimal recalculateOrder(TDBModule* db, const QString& bankListText) {
     Dataset* d = db->FDZahlDetailQuery;
     const int orderId = h->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
     d->checkBrowseMode();
-    paymentsql::renumberTransfers(orderId, h->fieldByName(QStringLiteral("AUSFUHRDATUM")).asDate());
-    const paymentsql::OrderTotals t = paymentsql::orderTotals(orderId);
-    d->close();
-    d->setIndexFieldNames(QString());
-    d->setSql(paymentsql::transfersByPosition());
-    d->setParams({orderId});
-    d->open();
+    db->renumberTransfers(orderId, h->fieldByName(QStringLiteral("AUSFUHRDATUM")).asDate());
+    const PaymentOrderTotals t = db->orderTotals(orderId);
+    db->openOrderTransfersByPosition(orderId);
     if (h->state() == RecordSet::State::Browse)
         h->edit();
     h->fieldByName(QStringLiteral("KONTROLLSUMME")).setDecimal(t.sum);
@@ -225,28 +216,15 @@ Decimal recalculateOrder(TDBModule* db, const QString& bankListText) {
 }
 
 void copyPaymentSchema(PaymentFormat format) {
-    TDBModule* db = DBModule();
-    const QString name = paymentSchemaFile(format);
-    const QString src = db->FVerzeichnis + name;
-    if (!QFile::exists(src))
-        return;
-    const QString dst = db->Stammverzeichnis + name;
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = in.readAll();
-    QFile cur(dst);
-    if (cur.open(QIODevice::ReadOnly) && cur.readAll() == bytes)
-        return;
-    cur.close();
-    writePrivateFile(dst, bytes);
+    DBModule()->installProgramFile(paymentSchemaFile(format));
 }
 
 PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime& now) {
     PaymentFile f;
-    const PaymentOrderData order = loadPaymentOrder(orderId);
-    QByteArray xml = writePaymentMessage(order, format, &f.notes, now);
-    f.msgId = paymentMessageId(order, format, now);
+    f.order = loadPaymentOrder(orderId);
+    f.doc = buildPaymentDocument(f.order, format, &f.notes, now);
+    f.msgId = paymentMessageId(f.order, format, now);
+    QByteArray xml = paymentDocumentText(f.doc, "\t");
     xml.replace("\r\n", "\n");
     xml.replace('\n', "\r\n");
     f.text = QByteArray("\xEF\xBB\xBF") + xml;
@@ -260,10 +238,11 @@ PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime
 void validatePaymentFile(PaymentFile& f, PaymentFormat format) {
     TDBModule* db = DBModule();
     copyPaymentSchema(format);
-    f.check =
-        reserializeAndValidate(f.text, &f.xml, db->Stammverzeichnis + paymentSchemaFile(format), &f.parsed);
+    f.parsed = f.doc != nullptr;
     if (!f.parsed)
         return;
+    f.check = validateDocument(f.doc.get(), db->Stammverzeichnis + paymentSchemaFile(format));
+    f.xml = paymentDocumentText(f.doc, "  ");
     QString error;
     if (!writePrivateFile(db->Stammverzeichnis + QStringLiteral("pain.valide.xml"), f.xml, &error))
         throw std::runtime_error(

@@ -5,7 +5,6 @@
 
 #include "core/Decimal.h"
 #include "core/MonthKeys.h"
-#include "db/PaymentQueries.h"
 #include "payments/PaymentMessage.h"
 #include "payments/XmlValidate.h"
 
@@ -50,7 +49,7 @@ void appendTransfer(TDBModule* db, RecordSet* employment, const MonthKey& month)
 // Number of transfers of the current order for this employment and month.
 int transfersAlreadyInOrder(int orderId, RecordSet* employment, const MonthKey& month);
 // The latest other order (open or closed) that already pays this employment's month; id 0 if none.
-paymentsql::OrderRef monthInOtherOrder(int exceptOrderId, RecordSet* employment, const MonthKey& month);
+PaymentOrderRef monthInOtherOrder(int exceptOrderId, RecordSet* employment, const MonthKey& month);
 
 // Why a debit account cannot go into a payment file (empty when it can): IBAN missing or with a
 // wrong check digit, BIC missing or malformed (the BIC is taken in upper case without blanks).
@@ -70,16 +69,20 @@ Decimal recalculateOrder(TDBModule* db, const QString& bankListText);
 
 // The payment file of an order, in the steps the order window shows between them.
 struct PaymentFile {
+    PaymentOrderData order; // as read for the file
+    PaymentDocument doc;
     QByteArray text;   // as written ("Transfer.txt")
-    QByteArray xml;    // loaded and written again ("pain.valide.xml", the file that is saved)
+    QByteArray xml;    // the document as saved ("pain.valide.xml", the payment file)
     QStringList notes; // values cut or cleaned to fit the schema
     XmlValidation check;
     bool parsed = false;
     QString msgId; // the message id written into the file
 };
-// Writes "Transfer.txt" into the data root (UTF-8 with byte-order mark, CR LF).
+// Reads the order once, builds its document and writes its text as "Transfer.txt" into the data root
+// (UTF-8 with byte-order mark, CR LF).
 PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime& now);
-// Loads the text, writes "pain.valide.xml" and validates it against the schema copy in the data root.
+// Validates the document in memory against the schema copy in the data root and writes it as
+// "pain.valide.xml" (the text a saved payment file has).
 void validatePaymentFile(PaymentFile& file, PaymentFormat format);
 // Copies the schema of a version from the program folder into the data root.
 void copyPaymentSchema(PaymentFormat format);

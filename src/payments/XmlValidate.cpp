@@ -138,6 +138,12 @@ XmlValidation reserializeAndValidate(const QByteArray& in, QByteArray* out, cons
     return r;
 }
 
+XmlValidation validateDocument(xmlDocPtr doc, const QString& schemaPath) {
+    ErrorSink sink;
+    ErrorScope scope(&sink);
+    return validateParsed(doc, schemaPath, sink);
+}
+
 XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath) {
     return reserializeAndValidate(xml, nullptr, schemaPath, nullptr);
 }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct _xmlDoc;
+
 namespace lp {
 
 struct XmlValidation {
@@ -18,6 +20,9 @@ struct XmlValidation {
 // A document that is not well-formed fails with the parser's error.
 XmlValidation ValidateXMLDoc(const QByteArray& xml, const QString& schemaPath);
 XmlValidation ValidateXMLFile(const QString& xmlPath, const QString& schemaPath);
+
+// Validates a document that is already in memory (no text is parsed).
+XmlValidation validateDocument(_xmlDoc* doc, const QString& schemaPath);
 
 // Both in one pass: loads the text (parsed false when it is not well-formed), writes the document
 // out again into *out (when given) and validates the loaded document against the schema.

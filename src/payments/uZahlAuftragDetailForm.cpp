@@ -1,15 +1,16 @@
 #include "payments/uZahlAuftragDetailForm.h"
 
 #include "core/MonthKeys.h"
+#include "core/PrivateFile.h"
 #include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
-#include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
 #include "payments/PaymentOrders.h"
 #include "payments/uZahlAuftragForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,10 +45,7 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
     setObjectName(QStringLiteral("ZahlAuftragDetailForm"));
     setWindowTitle(kTitle);
     TDBModule* d = DBModule();
-    if (!d->FDZahlAuftragQuery->isActive()) {
-        d->FDZahlAuftragQuery->setSql(paymentsql::orders());
-        d->FDZahlAuftragQuery->open();
-    }
+    d->ensureOrders();
     openEmployments();
     d->FDZahlDetailQuery->close();
 
@@ -287,7 +285,7 @@ void TZahlAuftragDetailForm::NeuBitBtnClick() {
     const DebitAccount* acc = chosenAccount();
     DebitAccount none;
     if (!acc) {
-        const QVariantMap c = paymentsql::company();
+        const QVariantMap c = d->companyValues();
         none.holder = c.value(QStringLiteral("NAME1")).toString().trimmed();
         none.payer = c.value(QStringLiteral("NAMEZAHLPFLICHT")).toString().trimmed();
         none.listText = QString();
@@ -298,12 +296,7 @@ void TZahlAuftragDetailForm::NeuBitBtnClick() {
     });
     if (!ok)
         return;
-    Dataset* t = d->FDZahlDetailQuery;
-    t->setIndexFieldNames(QString());
-    t->setSql(paymentsql::transfersById());
-    t->setParams({orderId()});
-    t->open();
-    t->enableControls();
+    d->openOrderTransfers(orderId())->enableControls();
     m_loaded = true;
     attachHeader(true);
     ActivEditor = 1;
@@ -312,11 +305,7 @@ void TZahlAuftragDetailForm::NeuBitBtnClick() {
 
 void TZahlAuftragDetailForm::loadCurrentOrder() {
     TDBModule* d = DBModule();
-    Dataset* t = d->FDZahlDetailQuery;
-    t->setIndexFieldNames(QString());
-    t->setSql(paymentsql::transfersById());
-    t->setParams({orderId()});
-    t->open();
+    d->openOrderTransfers(orderId());
     m_loaded = true;
     attachHeader(true);
     fillBankList();
@@ -351,7 +340,7 @@ void TZahlAuftragDetailForm::CalcBitBtnClick() {
 void TZahlAuftragDetailForm::SaveBitBtnClick() {
     TDBModule* d = DBModule();
     if (!m_loaded || d->FDZahlAuftragQuery->isEmpty()) {
-        info(QStringLiteral("Keine Daten vorhanden!"));
+        info(kNoData);
         return;
     }
     if (d->FDZahlDetailQuery->isEmpty()) {
@@ -383,7 +372,7 @@ void TZahlAuftragDetailForm::DeleteBitBtnClick() {
     TDBModule* d = DBModule();
     Dataset* t = d->FDZahlDetailQuery;
     if (!m_loaded || !t->isActive() || t->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
     if (applyChange(kFehlerZahl, {t}, [t] { t->remove(); }))
@@ -396,9 +385,7 @@ void TZahlAuftragDetailForm::OpenBitBtnClick() {
         return;
     }
     TDBModule* d = DBModule();
-    d->FDZahlAuftragQuery->close();
-    d->FDZahlAuftragQuery->setSql(paymentsql::orders());
-    d->FDZahlAuftragQuery->open();
+    d->openOrders();
     d->FDZahlDetailQuery->close();
     attachHeader(false);
     m_loaded = false;
@@ -437,7 +424,7 @@ void TZahlAuftragDetailForm::Add1BitBtnClick() {
     if (transfersAlreadyInOrder(orderId(), e, *m) > 0 &&
         !ask(QStringLiteral("Diese Abrechnung ist bereits im Auftrag, trotzdem einfügen?"), false))
         return;
-    const paymentsql::OrderRef paid = monthInOtherOrder(orderId(), e, *m);
+    const PaymentOrderRef paid = monthInOtherOrder(orderId(), e, *m);
     if (paid.id != 0 &&
         !ask(QStringLiteral("Diese Abrechnung ist bereits im Zahlungsauftrag vom %1, trotzdem "
                             "einfügen?")
@@ -495,7 +482,7 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
         return;
     }
     if (!m_loaded || d->FDZahlAuftragQuery->isEmpty()) {
-        info(QStringLiteral("Keine Daten vorhanden!"));
+        info(kNoData);
         return;
     }
     RecordSet* h = d->FDZahlAuftragQuery;
@@ -535,10 +522,7 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
     if (!file.notes.isEmpty())
         info(QStringLiteral("Folgende Angaben wurden für die Zahlungs-Datei angepasst:\r\n") +
              file.notes.join(QStringLiteral("\r\n")));
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    makePrivateDir(folder);
     QString path =
         dialogs().chooseSaveFile(this, QStringLiteral("XML-Datei speichern"), QDir(folder).filePath(proposed),
                                  QStringLiteral("XML-Dateien (*.xml);;Alle Dateien (*)"));

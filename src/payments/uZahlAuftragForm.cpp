@@ -6,6 +6,7 @@
 #include "payments/PaymentList.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -21,11 +22,7 @@ TZahlAuftragForm::TZahlAuftragForm(QWidget* parent, TZahlAuftragDetailForm* gene
     : MasterDialog(parent), m_generator(generator) {
     setObjectName(QStringLiteral("ZahlAuftragForm"));
     setWindowTitle(kTitle);
-    Dataset* h = DBModule()->FDZahlAuftragQuery;
-    if (!h->isActive()) {
-        h->setSql(paymentsql::orders());
-        h->open();
-    }
+    Dataset* h = DBModule()->ensureOrders();
     auto* root = new QVBoxLayout(this);
     root->addWidget(makeTitle(QStringLiteral("pTitel"), kTitle.trimmed(), this));
     ZahlGrid = new DBGrid(this);
@@ -77,7 +74,7 @@ void TZahlAuftragForm::updateOk() {
 void TZahlAuftragForm::OKBitBtnClick() {
     Dataset* h = DBModule()->FDZahlAuftragQuery;
     if (h->isEmpty()) {
-        info(QStringLiteral("Keine Daten vorhanden!"));
+        info(kNoData);
         closeForm();
         return;
     }
@@ -100,7 +97,7 @@ void TZahlAuftragForm::OKBitBtnClick() {
 void TZahlAuftragForm::DeleteBitBtnClick() {
     Dataset* h = DBModule()->FDZahlAuftragQuery;
     if (h->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
     if (!dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true))
@@ -108,7 +105,7 @@ void TZahlAuftragForm::DeleteBitBtnClick() {
     const int id = h->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
     // The order goes together with its transfers.
     if (applyChange(QStringLiteral("Fehler beim Löschen des Auftrages!"), {h},
-                    [id] { paymentsql::deleteOrder(id); }))
+                    [id] { DBModule()->deleteOrder(id); }))
         h->refresh();
     updateOk();
 }
@@ -116,7 +113,7 @@ void TZahlAuftragForm::DeleteBitBtnClick() {
 void TZahlAuftragForm::PrtBitBtnClick() {
     Dataset* h = DBModule()->FDZahlAuftragQuery;
     if (h->isEmpty()) {
-        info(QStringLiteral("Keine Daten vorhanden!"));
+        info(kNoData);
         return;
     }
     QString error;

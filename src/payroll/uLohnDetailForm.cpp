@@ -19,6 +19,7 @@
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
+#include "widgets/Messages.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,9 +43,8 @@ QPointer<TLohnDetailForm> g_form;
 
 const QString kOeffnen =
     QStringLiteral("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!");
-const QString kFehlerAbzug =
-    QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!");
 const QString kKeineAbrechnung = QStringLiteral("Keine Monatsabrechnung aktiv!");
+const QString& kFehlerAbzug = kDeductionChangeFailed;
 // The kind of the hours line taken from time recording, so it is taken once.
 const QString kFromTimeRecording = QStringLiteral("Zeiterfassung");
 
@@ -489,7 +489,7 @@ void TLohnDetailForm::OpenTbl() {
     if (!hasMonth())
         return;
     if (!bound()) {
-        info(QStringLiteral("Bitte öffnen Sie die Lohnverwaltung!"));
+        info(kOpenPayrollFirst);
         return;
     }
     PayrollComputation c(db());
@@ -499,7 +499,7 @@ void TLohnDetailForm::OpenTbl() {
 
 void TLohnDetailForm::CalcBitBtnClick() {
     if (!bound()) {
-        info(QStringLiteral("Bitte öffnen Sie die Lohnverwaltung!"));
+        info(kOpenPayrollFirst);
         return;
     }
     PayrollComputation c(db());
@@ -529,7 +529,7 @@ void TLohnDetailForm::BasisGridCellClick() {
 
 void TLohnDetailForm::BasisPlusBitBtnClick() {
     if (!payrollStarted()) {
-        info(QStringLiteral("Bitte zuerst Lohn-Programm starten!"));
+        info(kStartProgramFirst);
         return;
     }
     if (!bound()) {
@@ -563,7 +563,7 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
         return;
     }
     if (!hasMonth()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
     if (monthClosed()) {
@@ -614,7 +614,7 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
     Dataset* lines = d->FDLohnAbzugQuery;
     Dataset* art = d->FDLohnArtikelQuery;
     if (!bound()) {
-        info(QStringLiteral("Bitte öffnen Sie die Lohnverwaltung!"));
+        info(kOpenPayrollFirst);
         return;
     }
     if (monthClosed()) {
@@ -686,7 +686,7 @@ void TLohnDetailForm::AbzugDeleteBitBtnClick() {
         return;
     }
     if (!lines->isActive() || lines->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
     if (monthClosed()) {
@@ -702,7 +702,7 @@ void TLohnDetailForm::AbzugDeleteBitBtnClick() {
 void TLohnDetailForm::AbzugEditBitBtnClick() {
     Dataset* lines = db()->FDLohnAbzugQuery;
     if (!lines->isActive() || lines->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Bearbeiten vorhanden!"));
+        info(kNoDataToEdit);
         return;
     }
     if (monthClosed()) {
@@ -717,13 +717,9 @@ void TLohnDetailForm::AbzugEditBitBtnClick() {
 // ---------------------------------------------------------------- hours
 
 void TLohnDetailForm::edStundenKeyPress(QChar& key) {
-    const ushort c = key.unicode();
-    for (ushort bad : {34, 39, 40, 41, 42, 45, 47, 58, 60, 62, 63, 92, 124}) {
-        if (c == bad) {
-            info(QStringLiteral("Sonder- oder Minuszeichen nicht erlaubt!"));
-            key = QChar();
-            return;
-        }
+    if (isAmountSpecialChar(key)) {
+        info(QString::fromUtf8(kSpecialOrMinus));
+        key = QChar();
     }
 }
 
@@ -792,9 +788,8 @@ void TLohnDetailForm::StdInsertBitBtnClick() {
     }
     const std::optional<Decimal> hours = parseHours(edStunden->text());
     if (!hours) {
-        info(QStringLiteral("'%1' ist kein gültiger Wert.").arg(edStunden->text()));
-        edStunden->setFocus();
-        return;
+        return refuseEntry(this, QStringLiteral("'%1' ist kein gültiger Wert.").arg(edStunden->text()),
+                           edStunden);
     }
     changeHours(true, *hours, m_hoursArt);
     CalcBitBtnClick();
@@ -808,7 +803,7 @@ void TLohnDetailForm::StdDeleteBitBtnClick() {
         return;
     }
     if (!h->isActive() || h->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
     if (monthlyWage()) {

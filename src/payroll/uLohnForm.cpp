@@ -11,6 +11,7 @@
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -168,7 +169,7 @@ void TLohnForm::UebernehmenBitBtnClick() {
 void TLohnForm::EditBitBtnClick() {
     Dataset* a = db()->FDAnstellungQuery;
     if (a->isEmpty()) {
-        info(QStringLiteral("Keine Daten vorhanden!"));
+        info(kNoData);
         return;
     }
     if (a->fieldByName(QStringLiteral("DATEIPATH")).isNull()) {
@@ -187,7 +188,7 @@ void TLohnForm::DeleteBitBtnClick() {
     TDBModule* d = db();
     Dataset* a = d->FDAnstellungQuery;
     if (a->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
     for (const MonthKey& m : monthKeys()) {

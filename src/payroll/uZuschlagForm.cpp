@@ -8,6 +8,7 @@
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/Messages.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,8 +25,6 @@ TDBModule* db() {
     return DBModule();
 }
 
-const QString kFehlerMitarbeiter =
-    QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!");
 } // namespace
 
 TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
@@ -190,7 +189,7 @@ void TZuschlagForm::ZuschlagBerechnen() {
         return;
     const Decimal grundlohn = basis->fieldByName(QStringLiteral("GRUNDLOHN")).asDecimal();
     Decimal zuschlag;
-    applyChange(kFehlerMitarbeiter, {basis, z}, [&] {
+    applyChange(kEmployeeChangeFailed, {basis, z}, [&] {
         const int keep = z->recNo();
         for (z->first(); !z->eof(); z->next()) {
             const Decimal s = z->fieldByName(QStringLiteral("PROZENT")).asDecimal() * grundlohn *
@@ -213,7 +212,7 @@ void TZuschlagForm::ZuschlagEditBitBtnClick() {
         return;
     }
     if (db()->FDZuschlagQuery->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Bearbeiten vorhanden!"));
+        info(kNoDataToEdit);
         return;
     }
     ZulageTextDBEdit->setEnabled(true);
@@ -239,10 +238,10 @@ void TZuschlagForm::ZuschlagDeleteBitBtnClick() {
     Dataset* z = db()->FDZuschlagQuery;
     Dataset* basis = db()->FDLohnBasisQuery;
     if (z->isEmpty()) {
-        info(QStringLiteral("Keine Daten zum Löschen vorhanden!"));
+        info(kNoDataToDelete);
         return;
     }
-    applyChange(kFehlerMitarbeiter, {z, basis}, [&] {
+    applyChange(kEmployeeChangeFailed, {z, basis}, [&] {
         z->remove();
         if (z->isEmpty()) {
             basis->edit();
@@ -278,7 +277,7 @@ void TZuschlagForm::GrundlohnDBEditExit() {
         return;
     if (z->isEmpty())
         return;
-    applyChange(kFehlerMitarbeiter, {z}, [&] {
+    applyChange(kEmployeeChangeFailed, {z}, [&] {
         const QVariant g = basis->fieldByName(QStringLiteral("GRUNDLOHN")).value();
         for (z->first(); !z->eof(); z->next()) {
             z->edit();

@@ -73,18 +73,14 @@ void TZeitMutForm::SaveBitBtnClick() {
             FSum = NAN;
         }
     }
-    if (!std::isfinite(FSum) || std::fabs(FSum) >= kMaxHours) {
-        info(QStringLiteral("Die Arbeitszeit \"%1\" kann nicht berechnet werden!").arg(expression));
-        focusControl(StdDBEdit);
-        return;
-    }
+    if (!std::isfinite(FSum) || std::fabs(FSum) >= kMaxHours)
+        return refuseEntry(
+            this, QStringLiteral("Die Arbeitszeit \"%1\" kann nicht berechnet werden!").arg(expression),
+            StdDBEdit);
     // Overtime is stored as typed, but it has to be a number.
     const QString overtime = ExtraDBEdit->text().trimmed();
-    if (!overtime.isEmpty() && !Decimal::parse(overtime)) {
-        info(QStringLiteral("'%1' ist kein gültiger Wert.").arg(overtime));
-        focusControl(ExtraDBEdit);
-        return;
-    }
+    if (!overtime.isEmpty() && !Decimal::parse(overtime))
+        return refuseEntry(this, QStringLiteral("'%1' ist kein gültiger Wert.").arg(overtime), ExtraDBEdit);
     const auto hours = Decimal::parse(TStundenberechnung::formatNumber(FSum));
     m_zeitForm->saveDay(hours ? *hours : Decimal());
     m_saved = true;

@@ -197,6 +197,35 @@ bool isPostcodeSpecialChar(QChar c) {
     return c.unicode() <= 255 && QStringLiteral("\"'()*./:;<>?\\|").contains(c);
 }
 
+void refuseEntry(QWidget* form, const QString& message, QWidget* control) {
+    info(message);
+    if (auto* dialog = qobject_cast<MasterDialog*>(form))
+        dialog->focusControl(control);
+    else if (control)
+        control->setFocus();
+}
+
+bool checkCompulsory(QWidget* form, RecordSet* set, std::initializer_list<CompulsoryField> fields) {
+    for (const CompulsoryField& f : fields) {
+        const Field value = set->fieldByName(QString::fromLatin1(f.field));
+        if (!value.isNull() && !value.asString().isEmpty())
+            continue;
+        refuseEntry(form, f.message, f.control);
+        return false;
+    }
+    return true;
+}
+
+bool checkCompulsory(QWidget* form, std::initializer_list<CompulsoryText> fields) {
+    for (const CompulsoryText& f : fields) {
+        if (!f.value.trimmed().isEmpty())
+            continue;
+        refuseEntry(form, f.message, f.control);
+        return false;
+    }
+    return true;
+}
+
 bool isAmountSpecialChar(QChar c) {
     return c.unicode() <= 255 && QStringLiteral("\"'()*-/:<>?\\|").contains(c);
 }

@@ -87,6 +87,25 @@ template <typename F> auto guarded(F f) {
     return [f] { runGuarded(f); };
 }
 
+// Refuses a save: shows message and puts the focus on control (a MasterDialog remembers it).
+void refuseEntry(QWidget* form, const QString& message, QWidget* control);
+
+struct CompulsoryField {
+    const char* field; // column of the current record
+    QString message;   // shown when it is empty (null or no text)
+    QWidget* control;  // gets the focus
+};
+// Refuses the first empty field in list order; true when every one holds a value.
+bool checkCompulsory(QWidget* form, RecordSet* set, std::initializer_list<CompulsoryField> fields);
+
+// The same for typed values that are not bound to a record (empty after trimming counts as empty).
+struct CompulsoryText {
+    QString value;
+    QString message;
+    QWidget* control;
+};
+bool checkCompulsory(QWidget* form, std::initializer_list<CompulsoryText> fields);
+
 // Characters refused in postcode fields (with "Sonderzeichen nicht erlaubt!").
 bool isPostcodeSpecialChar(QChar c);
 // Characters refused in rate and amount fields (with "Sonder- oder Minuszeichen nicht erlaubt!").

@@ -109,6 +109,54 @@ TEST(PaymentMessage, BothVersionsValidateAgainstTheShippedSchemas) {
     }
 }
 
+// The file is checked in memory and written from the same document: it has to be exactly the text
+// that parsing the written message back and writing it out again gives, and the check has to give
+// the same answer, error code, reason and line included.
+TEST(PaymentMessage, DocumentCheckedInMemoryEqualsItsTextParsedBack) {
+    PaymentOrderData odd = sampleOrder();
+    odd.transfers[0].cdtrName = QStringLiteral("Anna \"Ann\" <Muster> & Co's \u00E9t\u00E9");
+    odd.transfers[0].cdtrStreet = QStringLiteral("Weg\r\n1\t2");
+    odd.transfers[1].cdtrStreetNr.clear();
+    PaymentOrderData noName = sampleOrder();
+    noName.transfers[1].cdtrName.clear(); // kept as an empty element
+    PaymentOrderData badDate = sampleOrder();
+    badDate.executionDate = QStringLiteral("25.11.2026");
+    PaymentOrderData noIban = sampleOrder();
+    noIban.transfers[0].cdtrIban.clear();
+    struct Case {
+        const char* name;
+        PaymentOrderData order;
+        bool valid;
+    };
+    const Case cases[] = {{"sample", sampleOrder(), true},
+                          {"odd characters", odd, true},
+                          {"empty name", noName, false},
+                          {"date in the wrong form", badDate, false},
+                          {"empty IBAN", noIban, false}};
+    for (PaymentFormat f : {PaymentFormat::V09, PaymentFormat::V03}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + paymentFormatText(f).toStdString());
+            const PaymentDocument doc = buildPaymentDocument(c.order, f, nullptr, kNow);
+            // As "Transfer.txt" is written: byte-order mark and CR LF.
+            QByteArray text = paymentDocumentText(doc, "\t");
+            text.replace('\n', "\r\n");
+            text.prepend("\xEF\xBB\xBF");
+            QByteArray reparsed;
+            bool parsed = false;
+            const XmlValidation before = reserializeAndValidate(text, &reparsed, schemaOf(f), &parsed);
+            ASSERT_TRUE(parsed) << before.message().toStdString();
+            EXPECT_EQ(paymentDocumentText(doc, "  "), reparsed);
+            const XmlValidation now = validateDocument(doc.get(), schemaOf(f));
+            EXPECT_EQ(now.ok, c.valid) << now.message().toStdString();
+            EXPECT_EQ(now.ok, before.ok);
+            EXPECT_EQ(now.code, before.code);
+            EXPECT_EQ(now.reason, before.reason);
+            if (!c.valid)
+                EXPECT_TRUE(now.reason.startsWith(QStringLiteral("Zeile "))) << now.reason.toStdString();
+        }
+    }
+}
+
 TEST(PaymentMessage, IdentifiersAndConvertedValues) {
     const QByteArray v03 = writePaymentMessage(sampleOrder(), PaymentFormat::V03, nullptr, kNow);
     EXPECT_EQ(element(v03, QStringLiteral("MsgId")), QStringLiteral("SMG-17"));

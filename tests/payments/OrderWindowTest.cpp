@@ -1,7 +1,7 @@
 // The order generator and the order list driven like a user, on a real database.
 
 #include "PaymentFixture.h"
-#include "db/PaymentQueries.h"
+#include "db/uDBModule.h"
 #include "masterdata/uPositionen.h"
 #include "payments/PaymentMessage.h"
 #include "payments/XmlValidate.h"
@@ -21,6 +21,11 @@ using namespace lp::test;
 
 namespace {
 
+// The two orders of an order's transfers the position numbering switches between.
+const QString kTransfersById =
+    QStringLiteral("SELECT * FROM ZAHLDETAIL WHERE ZAHLDETAIL.ZAHLAUFTRAGID = ? ORDER BY ZAHLDETAIL_ID");
+const QString kTransfersByPosition =
+    QStringLiteral("SELECT * FROM ZAHLDETAIL WHERE ZAHLDETAIL.ZAHLAUFTRAGID = ? ORDER BY DSINC");
 const QString kSaveFirst =
     QStringLiteral("Bitte speichern Sie diesen Zahlungs-Auftrag, oder brechen Sie ab!");
 const QString kDateQuestion =
@@ -68,16 +73,14 @@ TEST(Positionen, ClosesGapsAndNumbersPositionsLikeTheSetBasedRenumbering) {
                 QStringLiteral("INSERT INTO ZAHLDETAIL (ZAHLAUFTRAGID, DSINC, CDTRNAME) VALUES (?, ?, ?)"),
                 {order, dsinc, name});
     Dataset* q = db.env.db().FDZahlDetailQuery;
-    q->setSql(paymentsql::transfersById());
+    q->setSql(kTransfersById);
     q->setParams({1});
     q->open();
     TPositionen p;
     p.PosZaehler(q);
-    EXPECT_TRUE(
-        p.PosNummerZuteilen(q, paymentsql::transfersByPosition(), paymentsql::transfersByPosition(), {1})
-            .isEmpty());
-    EXPECT_EQ(q->sql(), paymentsql::transfersByPosition());
-    paymentsql::renumberTransfers(2, QDate(2026, 1, 25));
+    EXPECT_TRUE(p.PosNummerZuteilen(q, kTransfersByPosition, kTransfersByPosition, {1}).isEmpty());
+    EXPECT_EQ(q->sql(), kTransfersByPosition);
+    db.env.db().renumberTransfers(2, QDate(2026, 1, 25));
     const auto a = rows(1), b = rows(2);
     ASSERT_EQ(a.size(), 5u);
     const char* expected[] = {"N", "A", "B", "C", "D"};
@@ -92,12 +95,12 @@ TEST(Positionen, ClosesGapsAndNumbersPositionsLikeTheSetBasedRenumbering) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL WHERE HILFSNR <> DSINC")), 0);
 
     // An order without lines keeps its query untouched.
-    q->setSql(paymentsql::transfersById());
+    q->setSql(kTransfersById);
     q->setParams({99});
     q->open();
     p.PosZaehler(q);
-    p.PosNummerZuteilen(q, paymentsql::transfersByPosition(), paymentsql::transfersByPosition(), {99});
-    EXPECT_EQ(q->sql(), paymentsql::transfersById());
+    p.PosNummerZuteilen(q, kTransfersByPosition, kTransfersByPosition, {99});
+    EXPECT_EQ(q->sql(), kTransfersById);
 }
 
 TEST(OrderWindow, RefusalsAndMessages) {
