@@ -2,6 +2,7 @@
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
 #include "core/PrivateFile.h"
+#include "core/Text.h"
 #include "core/Version.h"
 #include "db/Config.h"
 #include "db/Context.h"
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     finishInterruptedRestore(opt.dataRoot);
     if (QString msg; !finishInterruptedSession(opt.dataRoot, &msg)) {
         if (headless)
-            err << msg.replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+            err << cleanLine(msg) << '\n';
         else
             dialogs().error(msg);
     }

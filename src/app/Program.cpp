@@ -256,8 +256,7 @@ bool openDatabaseHeadless(QTextStream& err) {
     try {
         d.bringUp();
     } catch (const std::exception& e) {
-        err << databaseFailureMessage(d.databasePath(), e).replace(QLatin1Char('\n'), QLatin1Char(' '))
-            << '\n';
+        err << cleanLine(databaseFailureMessage(d.databasePath(), e)) << '\n';
         db->disconnect();
         return false;
     }
@@ -272,8 +271,7 @@ int runYearJob(QTextStream& err, const std::function<int()>& job) {
     try {
         year = db->latestEmploymentYear().toString();
     } catch (const std::exception& e) {
-        err << logfile::mask(QString::fromUtf8(e.what())).replace(QLatin1Char('\n'), QLatin1Char(' '))
-            << '\n';
+        err << cleanLine(logfile::mask(QString::fromUtf8(e.what()))) << '\n';
         db->disconnect();
         return 1;
     }
