@@ -95,6 +95,10 @@ QString formatInt(qlonglong v, const QString& format) {
     return assemble(*p, v < 0, QString::number(mag), QString(p->places, QLatin1Char('0')));
 }
 
+QString formatAmount(const Decimal& v) {
+    return formatDecimal(v, QStringLiteral("#,##0.00"));
+}
+
 QString formatDate(const QDate& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }

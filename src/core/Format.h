@@ -15,6 +15,8 @@ namespace lp {
 // goes in front of everything. Any other pattern falls back to the plain text form.
 QString formatDecimal(const Decimal& v, const QString& format);
 QString formatInt(qlonglong v, const QString& format);
+// An amount in the lists and tables: "#,##0.00".
+QString formatAmount(const Decimal& v);
 
 // "dd.MM.yyyy"; empty for an invalid date.
 QString formatDate(const QDate& d);

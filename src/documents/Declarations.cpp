@@ -32,14 +32,6 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString money(const Decimal& d) {
-    return formatDecimal(d, S("#,##0.00"));
-}
-
-QString date(const QDate& d) {
-    return d.isValid() ? d.toString(S("dd.MM.yyyy")) : QString();
-}
-
 constexpr int kColumns = 8;
 
 // One employee over the year (all of their employments).
@@ -75,7 +67,7 @@ QVector<QVariant> printedRow(const DeclarationList& list, const QStringList& fie
     QVector<QVariant> row(kColumns);
     for (int c = 0; c < kColumns && c < fields.size(); ++c)
         row[c] = list.amountColumns.contains(c) && !fields[c].isEmpty()
-                     ? money(Decimal::parse(fields[c]).value_or(Decimal()))
+                     ? formatAmount(Decimal::parse(fields[c]).value_or(Decimal()))
                      : fields[c];
     return row;
 }
@@ -206,9 +198,9 @@ Declarations makeDeclarations() {
             bis = p->austritt;
         ahv.rows << QStringList{p->ahvNr.trimmed(),
                                 p->name,
-                                date(p->geburtsdatum),
-                                date(von),
-                                date(bis),
+                                formatDate(p->geburtsdatum),
+                                formatDate(von),
+                                formatDate(bis),
                                 CsvText::amount(p->ahv),
                                 CsvText::amount(p->alv),
                                 p->rentner ? S("Ja") : S("Nein")};
@@ -282,7 +274,8 @@ Declarations makeDeclarations() {
     if (statementAhv != ahvSum)
         d.findings
             << S("Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
-                   .arg(money(ahvSum), money(ahvSum - statementAhv), money(statementAhv));
+                   .arg(formatAmount(ahvSum), formatAmount(ahvSum - statementAhv),
+                        formatAmount(statementAhv));
     if (d.findings.isEmpty())
         d.findings << S("Hinweis: keine Abweichungen");
     return d;

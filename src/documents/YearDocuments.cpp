@@ -32,10 +32,6 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString money(const Decimal& d) {
-    return formatDecimal(d, S("#,##0.00"));
-}
-
 QString monthName(int code) {
     const MonthKey* m = monthByCode(code);
     return m ? m->name : QString::number(code);
@@ -133,12 +129,12 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
                 continue;
             const QString where = zif.isEmpty() ? S("auf keiner Ziffer") : zif;
             causes << S("%1 %2 (%3%4)")
-                          .arg(r.name.trimmed(), money(r.sum), where,
+                          .arg(r.name.trimmed(), formatAmount(r.sum), where,
                                inGross ? QString() : S(", nicht im Bruttolohn"));
         }
         findings << S("Hinweis: %1: Lohnausweis Ziffer 8 %2 weicht um %3 von der Summe der gedruckten "
                       "Bruttolöhne %4 ab%5")
-                        .arg(e.name, money(e.box8), money(diff), money(sum),
+                        .arg(e.name, formatAmount(e.box8), formatAmount(diff), formatAmount(sum),
                              causes.isEmpty() ? QString() : S("; Lohnarten: ") + causes.join(S(", ")));
     }
     // Box 13 lists reimbursed expenses; below zero means a deduction sits in one of its boxes.
@@ -146,7 +142,7 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
         if (e.box13.isNegative())
             findings << S("Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
                           "zugeordnet")
-                            .arg(e.name, money(e.box13));
+                            .arg(e.name, formatAmount(e.box13));
     // Hourly months whose rate already pays the holidays that time recording counted as hours.
     for (const HolidayHoursFinding& h : holidayHoursFindings())
         findings << S("Hinweis: %1: %2: %3").arg(who(h.anstellungId), monthName(h.month), h.text);

@@ -36,8 +36,7 @@ QTableWidget* makeTable(const DeclarationList& list, const QString& name, QWidge
         for (int c = 0; c < fields.size() && c < t->columnCount(); ++c) {
             const bool amount = list.amountColumns.contains(c) && !fields[c].isEmpty();
             auto* item = new QTableWidgetItem(
-                amount ? formatDecimal(Decimal::parse(fields[c]).value_or(Decimal()), S("#,##0.00"))
-                       : fields[c]);
+                amount ? formatAmount(Decimal::parse(fields[c]).value_or(Decimal())) : fields[c]);
             if (amount)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (bold) {

@@ -498,7 +498,7 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         }
         QStringList fields{cleanLine(who), month};
         if (r.printed && r.pdfWritten) {
-            fields << formatDecimal(r.payout, S("#,##0.00")) << cleanLine(r.pdfPath);
+            fields << formatAmount(r.payout) << cleanLine(r.pdfPath);
         } else {
             ++failed;
             fields << QStringLiteral("FEHLER: ") + cleanLine(r.error);
