@@ -113,7 +113,6 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
 
         // The payslip of the same month prints those amounts and adds them up.
         PayslipRequest rq;
-        rq.preview = false;
         const PayslipResult r = printPayslip(rq);
         ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
         const QString text = pdfText(r.pdfPath);
@@ -230,7 +229,6 @@ TEST(OneMonthNumbers, HourlyPayslipShowsTheRateItMultipliesWithAndOneNumberForma
                 {QString::fromLatin1(c.zulagen), b});
         t.select(a, b);
         PayslipRequest rq;
-        rq.preview = false;
         const PayslipResult r = printPayslip(rq);
         ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
         if (qEnvironmentVariableIsSet("LP_KEEP_PDF")) // for looking at the layout
