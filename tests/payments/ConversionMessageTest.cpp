@@ -151,8 +151,9 @@ TEST(PaymentMessage, DocumentCheckedInMemoryEqualsItsTextParsedBack) {
             EXPECT_EQ(now.ok, before.ok);
             EXPECT_EQ(now.code, before.code);
             EXPECT_EQ(now.reason, before.reason);
-            if (!c.valid)
+            if (!c.valid) {
                 EXPECT_TRUE(now.reason.startsWith(QStringLiteral("Zeile "))) << now.reason.toStdString();
+            }
         }
     }
 }
