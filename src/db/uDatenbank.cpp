@@ -471,7 +471,7 @@ void TDatenbank::TabellenStart() {
     checkSeeded();
 }
 
-int TDatenbank::seedPostcodes() {
+TDatenbank::PostcodeList TDatenbank::readPostcodeList() const {
     const QString path = m_db->FVerzeichnis + QStringLiteral("Postleitzahlen.rtf");
     QFile f(path);
     if (!f.exists())
@@ -506,6 +506,14 @@ int TDatenbank::seedPostcodes() {
         throw DatabaseUnusable(QStringLiteral("Die Postleitzahlen-Liste \"%1\" enthält keine Postleitzahlen.")
                                    .arg(path)
                                    .toStdString());
+    return {plz, ort};
+}
+
+int TDatenbank::seedPostcodes() {
+    const PostcodeList list = m_postcodeList ? *m_postcodeList : readPostcodeList();
+    m_postcodeList.reset();
+    const QVariantList& plz = list.plz;
+    const QVariantList& ort = list.ort;
     // One prepared statement executed for all rows.
     changeOrThrow({m_db->FDOrtschaftenQuery}, [&] {
         QSqlQuery q(connection());
@@ -578,6 +586,7 @@ void TDatenbank::removeLeftovers() {
 void TDatenbank::createDatabase() {
     TDBModule& d = *m_db;
     const QString tmp = creationPath();
+    m_postcodeList = readPostcodeList();
     logfile::write(QStringLiteral("Neue Datenbank wird angelegt: ") + databasePath());
     try {
         ScriptRunner runner;
@@ -602,6 +611,7 @@ void TDatenbank::createDatabase() {
         syncFile(tmp);
     } catch (...) {
         m_creating = false;
+        m_postcodeList.reset();
         d.disconnect();
         QFile::remove(tmp);
         throw;

@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "db/Sql.h"
@@ -64,6 +66,11 @@ private:
     bool scriptHoldsPassword() const;
     void relativePdfFolder();
     int catalogCount(const QString& sql);
+    // The program folder's postcode list, read and checked; DatabaseUnusable names what is wrong.
+    struct PostcodeList {
+        QVariantList plz, ort;
+    };
+    PostcodeList readPostcodeList() const;
     int seedPostcodes();
     void createDatabase();
     void removeLeftovers();
@@ -71,6 +78,7 @@ private:
     TDBModule* m_db;
     bool m_creating = false;
     int m_postcodes = 0;
+    std::optional<PostcodeList> m_postcodeList; // read before a creation, so a bad list creates nothing
 };
 
 // A database that opens but cannot be used; the text is the complete user message.

@@ -135,7 +135,9 @@ TEST(Datenbank, OldLayoutIsUpgradedWithDataKept) {
 TEST(Datenbank, FailedCreationLeavesNoMarkerAndNoDatabase) {
     test::TestEnv env(false);
     QTemporaryDir prog;
-    // A program folder without the table scripts.
+    // A program folder with the postcode list (read before anything is created) but without the
+    // table scripts.
+    ASSERT_TRUE(QFile::copy(env.programDir() + "Postleitzahlen.rtf", prog.path() + "/Postleitzahlen.rtf"));
     env.db().FVerzeichnis = prog.path() + '/';
     TDatenbank d(&env.db());
     d.FirebirdAbfragen();
@@ -170,9 +172,7 @@ TEST(Datenbank, BrokenOrMissingPostcodeListIsNamedAndNothingIsCreated) {
         SCOPED_TRACE(c.what);
         test::TestEnv env(false);
         QTemporaryDir prog;
-        for (const QString& f : QDir(env.programDir()).entryList(QDir::Files))
-            if (f != "Postleitzahlen.rtf")
-                QFile::copy(env.programDir() + f, prog.path() + "/" + f);
+        test::copyShippedFiles(env.programDir(), prog.path(), {"Postleitzahlen.rtf"});
         const QString list = prog.path() + "/Postleitzahlen.rtf";
         if (!c.list.isNull()) {
             QFile f(list);

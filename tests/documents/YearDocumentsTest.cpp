@@ -197,9 +197,7 @@ TEST(YearDocuments, FilesFindingsAndMissingTemplate) {
 
     // A missing template stops its documents and their twins only; the others are still written.
     QTemporaryDir prog;
-    for (const QString& f : QDir(t.env.programDir()).entryList(QDir::Files))
-        if (f != "Lohnausweis.fr3")
-            QFile::copy(t.env.programDir() + f, prog.path() + "/" + f);
+    test::copyShippedFiles(t.env.programDir(), prog.path(), {"Lohnausweis.fr3"});
     QFile::remove(t.env.dataRoot() + "Lohnausweis.fr3");
     t.env.db().FVerzeichnis = prog.path() + "/";
     QString rc2;

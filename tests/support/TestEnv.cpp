@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -189,6 +190,12 @@ void TestEnv::createDatabase() {
         keepSeeded(dataRoot());
         d.bringUp();
     }
+}
+
+void copyShippedFiles(const QString& programDir, const QString& dir, const QStringList& except) {
+    for (const QFileInfo& f : QDir(programDir).entryInfoList(QDir::Files))
+        if (!except.contains(f.fileName()) && !f.isExecutable())
+            QFile::copy(f.absoluteFilePath(), QDir(dir).filePath(f.fileName()));
 }
 
 } // namespace lp::test

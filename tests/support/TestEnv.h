@@ -104,4 +104,8 @@ private:
     TDBModule m_db;
 };
 
+// Copies the shipped files of the program folder into dir, leaving out except; the build's program
+// folder also holds every test program, which a copy does without.
+void copyShippedFiles(const QString& programDir, const QString& dir, const QStringList& except);
+
 } // namespace lp::test
