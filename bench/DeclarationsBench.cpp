@@ -3,6 +3,7 @@
 // The months are printed through the payslip batch beforehand (not measured).
 #include "../tests/documents/PayslipFixture.h"
 #include "BenchSupport.h"
+#include "PrintedYear.h"
 #include "documents/Declarations.h"
 #include "documents/uLohnDruck.h"
 
@@ -50,12 +51,7 @@ test::PayslipDb* year() {
             db->addLine(b, 16, "8", "0");
         }
     }
-    for (int month = 1; month <= 12; ++month) {
-        QString output;
-        QTextStream out(&output);
-        if (printPayslipsBatch(month, out) != 0)
-            qFatal("payslips not printed: %s", qPrintable(output));
-    }
+    printWholeYear();
     return db.get();
 }
 

@@ -4,6 +4,7 @@
 // the process's maximum resident size so far, in MB.
 #include "../tests/documents/PayslipFixture.h"
 #include "BenchSupport.h"
+#include "PrintedYear.h"
 #include "documents/DocumentOutput.h"
 #include "documents/StatementTable.h"
 #include "documents/YearDocuments.h"
@@ -42,12 +43,7 @@ test::PayslipDb* year() {
             db->addLine(b, 16, "0", "-100");
         }
     }
-    for (int month = 1; month <= 12; ++month) {
-        QString output;
-        QTextStream out(&output);
-        if (printPayslipsBatch(month, out) != 0)
-            qFatal("payslips not printed: %s", qPrintable(output));
-    }
+    printWholeYear();
     return db.get();
 }
 
