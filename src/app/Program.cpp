@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTranslator>
 #include <cerrno>
@@ -50,19 +51,20 @@ const OptionDef kOptions[] = {
     {"again", nullptr, false, "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen"},
     {"backup", "FOLDER", true, "Datenverzeichnis in FOLDER sichern"},
     {"restore", "ARCHIVE", true, "Datenverzeichnis aus ARCHIVE wiederherstellen"},
+    {"year", "YYYY", false, "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)"},
     {"version", nullptr, true, "Version ausgeben"},
 };
 
 // The parser with every option; "-platform" and Qt's other single-dash arguments read as long names.
 void defineOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
-                       "[--print-payslips MONTHCODE] [--print-year-documents]\n"
-                       "             [--print-declarations]\n"
-                       "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
-                       "[--execution-date YYYY-MM-DD] [--again]]\n"
-                       "             [--backup FOLDER] [--restore ARCHIVE] [--help] [--version]"));
+    parser.setApplicationDescription(QStringLiteral(
+        "lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
+        "[--print-payslips MONTHCODE] [--print-year-documents]\n"
+        "             [--print-declarations]\n"
+        "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
+        "[--execution-date YYYY-MM-DD] [--again]]\n"
+        "             [--backup FOLDER] [--restore ARCHIVE] [--year YYYY] [--help] [--version]"));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Diese Hilfe ausgeben")));
     for (const OptionDef& o : kOptions)
@@ -134,6 +136,12 @@ StartOptions readOptions(const QStringList& args) {
         o.payExecutionDate = valueOf(parser, "execution-date", o.error);
         if (o.error.isEmpty() && !QDate::fromString(o.payExecutionDate, Qt::ISODate).isValid())
             o.error = QStringLiteral("--execution-date braucht ein Datum JJJJ-MM-TT");
+    }
+    if (set("year")) {
+        o.year = valueOf(parser, "year", o.error);
+        static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+        if (o.error.isEmpty() && !fourDigits.match(o.year).hasMatch())
+            o.error = QStringLiteral("--year braucht ein Jahr JJJJ");
     }
     if (o.error.isEmpty() && o.payMonth > 0 && o.payOut.isEmpty())
         o.error = QStringLiteral("--pay-month braucht --out DATEI");

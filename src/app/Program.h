@@ -23,6 +23,7 @@ struct StartOptions {
     QString payFormat;              // --format 09|03
     QString payExecutionDate;       // --execution-date YYYY-MM-DD
     bool payAgain = false;          // --again: pay months already in another order
+    QString year;                   // --year YYYY: the year a command works on (server mode)
     bool help = false;              // --help, -h
     bool version = false;           // --version
     bool headless = false;          // a command or the help: no window

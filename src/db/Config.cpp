@@ -17,6 +17,8 @@ const QHash<QString, QString>& defaults() {
         {QStringLiteral("AccountStoreHost"), QString()}, // empty: embedded file in the data root
         {QStringLiteral("AccountStorePath"), QStringLiteral("COSTUMER.FDB")},
         {QStringLiteral("AccountStorePort"), QStringLiteral("3050")},
+        {QStringLiteral("DatabaseServer"), QString()},     // empty: year databases embedded
+        {QStringLiteral("DatabaseServerPath"), QString()}, // the server's folder of the year folders
         {QStringLiteral("ServiceAccessCode"), QStringLiteral("kalvimo27")},
         {QStringLiteral("InitialPassword"), QStringLiteral("Lohn2026")},
         {QStringLiteral("SmtpUrl"), QStringLiteral("smtp://localhost:587")},

@@ -7,6 +7,7 @@
 #include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/DatabaseAddress.h"
 #include "db/ScriptRunner.h"
 #include "db/uDBModule.h"
 
@@ -222,14 +223,7 @@ void TDatenbank::DBLocalScriptAnlegen() {
 }
 
 void TDatenbank::LocalLohnParameterZuweisen() {
-    const QString pw = setting(QStringLiteral("DbPassword"));
-    m_db->connectionParams = QStringList{QStringLiteral("DriverID=FB"),
-                                         QStringLiteral("Protocol=ipLocal"),
-                                         QStringLiteral("DataBase=") + databasePath(),
-                                         QStringLiteral("User_Name=SYSDBA"),
-                                         QStringLiteral("Password=") + pw,
-                                         QStringLiteral("CharacterSet=UTF8"),
-                                         QStringLiteral("PageSize=8192")};
+    m_db->connectionParams = embeddedParams(databasePath());
 }
 
 void TDatenbank::TabellenAnlegen() {

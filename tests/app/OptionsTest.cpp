@@ -64,6 +64,8 @@ TEST(CommandLine, FaultsEndWithStatusTwoAndAMessageBeforeAnything) {
         {{"--pay-month", "3", "--out", "z.xml", "--execution-date", "2026-13-01"},
          "--execution-date braucht ein Datum JJJJ-MM-TT"},
         {{"--gibtsnicht"}, "Unbekannte Option: --gibtsnicht"},
+        {{"--init-database", "--year", "26"}, "--year braucht ein Jahr JJJJ"},
+        {{"--init-database", "--year", ""}, value.arg("year")},
         {{"-platform", "offscreen", "--backup", ""}, value.arg("backup")},
         {{"-platform", "offscreen", "--gibtsnicht"}, "Unbekannte Option: --gibtsnicht"},
     };

@@ -1,0 +1,86 @@
+#include "db/DatabaseAddress.h"
+
+#include "db/Config.h"
+
+#include <QRegularExpression>
+
+namespace lp {
+
+bool serverMode() {
+    return !setting(QStringLiteral("DatabaseServer")).trimmed().isEmpty();
+}
+
+bool parseDatabaseServer(const QString& text, QString* host, int* port) {
+    // A host name or address, optionally "/port"; no blanks, no path, no credentials.
+    static const QRegularExpression re(QStringLiteral("^([A-Za-z0-9._:\\[\\]-]+)(?:/([0-9]{1,5}))?$"));
+    const QRegularExpressionMatch m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return false;
+    int p = 3050;
+    if (!m.captured(2).isEmpty()) {
+        p = m.captured(2).toInt();
+        if (p < 1 || p > 65535)
+            return false;
+    }
+    if (host)
+        *host = m.captured(1);
+    if (port)
+        *port = p;
+    return true;
+}
+
+bool databaseServer(DatabaseServerAddress* address, QString* error) {
+    DatabaseServerAddress a;
+    const QString server = setting(QStringLiteral("DatabaseServer"));
+    if (!parseDatabaseServer(server, &a.host, &a.port)) {
+        if (error)
+            *error = QStringLiteral("Die Einstellung DatabaseServer ist ungültig (erwartet: Rechner oder "
+                                    "Rechner/Port).");
+        return false;
+    }
+    a.folder = setting(QStringLiteral("DatabaseServerPath")).trimmed();
+    while (a.folder.size() > 1 &&
+           (a.folder.endsWith(QLatin1Char('/')) || a.folder.endsWith(QLatin1Char('\\'))))
+        a.folder.chop(1);
+    if (a.folder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Die Einstellung DatabaseServerPath fehlt (der Ordner der Jahres-"
+                                    "Datenbanken auf dem Server).");
+        return false;
+    }
+    if (address)
+        *address = a;
+    return true;
+}
+
+QString serverYearPath(const DatabaseServerAddress& address, const QString& year) {
+    return address.folder + QLatin1Char('/') + year + QStringLiteral("/MAROLIND.FDB");
+}
+
+QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year) {
+    return address.host + QLatin1Char('/') + QString::number(address.port) + QLatin1Char(':') +
+           serverYearPath(address, year);
+}
+
+namespace {
+QStringList params(const QString& protocol, const QString& database) {
+    return QStringList{QStringLiteral("DriverID=FB"),
+                       QStringLiteral("Protocol=") + protocol,
+                       QStringLiteral("DataBase=") + database,
+                       QStringLiteral("User_Name=SYSDBA"),
+                       QStringLiteral("Password=") + setting(QStringLiteral("DbPassword")),
+                       QStringLiteral("CharacterSet=UTF8"),
+                       QStringLiteral("PageSize=8192")};
+}
+} // namespace
+
+QStringList serverYearParams(const DatabaseServerAddress& address, const QString& year) {
+    // The whole address travels in the database name, so the client needs no host or port of its own.
+    return params(QStringLiteral("ipLocal"), serverYearDatabase(address, year));
+}
+
+QStringList embeddedParams(const QString& path) {
+    return params(QStringLiteral("ipLocal"), path);
+}
+
+} // namespace lp

@@ -1,0 +1,39 @@
+#pragma once
+// Where the year databases live: embedded (the working file in the data root, the default) or on a
+// database server named by the settings "DatabaseServer" ("host" or "host/port") and
+// "DatabaseServerPath" (the server's folder holding one folder per year). The one place that builds a
+// database address; every layer above works the same in both modes.
+
+#include <QString>
+#include <QStringList>
+
+namespace lp {
+
+struct DatabaseServerAddress {
+    QString host;
+    int port = 3050;
+    QString folder; // as the server sees it, without trailing slash
+};
+
+// True when the setting "DatabaseServer" names a server.
+bool serverMode();
+
+// "host" or "host/port" (port 1..65535); false for anything else.
+bool parseDatabaseServer(const QString& text, QString* host, int* port);
+
+// The server of the settings; false with the user's reason when a setting is missing or ill-formed.
+bool databaseServer(DatabaseServerAddress* address, QString* error);
+
+// The year's database file as the server sees it: folder/year/MAROLIND.FDB.
+QString serverYearPath(const DatabaseServerAddress& address, const QString& year);
+
+// The engine's connection string of that file: "host/port:folder/year/MAROLIND.FDB".
+QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year);
+
+// Connection parameters ("Key=Value", see openConnection) of the year's database on the server.
+QStringList serverYearParams(const DatabaseServerAddress& address, const QString& year);
+
+// Connection parameters of a database file opened embedded.
+QStringList embeddedParams(const QString& path);
+
+} // namespace lp
