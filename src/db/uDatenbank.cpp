@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -762,7 +763,9 @@ void TDatenbank::ensureServerDatabase(const DatabaseServerAddress& address, cons
                                "versuchen.")
                     .arg(m_serverDatabase)
                     .toStdString());
-        pause(250);
+        // Workstations waiting for the same database look at different moments, so that one of them
+        // finds the others gone.
+        pause(150 + int(QRandomGenerator::global()->bounded(200)));
     }
 }
 
