@@ -1,10 +1,14 @@
 // Creating and computing a whole year of monthly payrolls, recomputing one month and recomputing
 // every open month of the year, on the embedded database. Counters: time per month (mean over the
 // run, median of the single months, processor time), statements sent and statements the engine had
-// to prepare per operation.
+// to prepare per operation. The creation of the year and the opening of a year ("Los geht's") also
+// with the year database on a database server over the loopback network (a private server of the
+// bench's own, its folder in TMPDIR like the embedded data roots).
 
 #include "BenchSupport.h"
+#include "FirebirdServer.h"
 #include "TestEnv.h"
+#include "app/YearSession.h"
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/Sql.h"
@@ -12,6 +16,7 @@
 #include "payroll/uMonatAuswahlForm.h"
 
 #include <QDate>
+#include <cstdio>
 #include <memory>
 
 using namespace lp;
@@ -21,12 +26,42 @@ namespace {
 constexpr int kEmployments = 200;
 const int kArticles[8] = {1, 2, 3, 5, 7, 13, 16, 21};
 
-struct YearDb {
-    std::unique_ptr<test::TestEnv> env = std::make_unique<test::TestEnv>();
-    std::vector<int> employments;
+// The bench's own database server, started at its first use; null when it cannot start.
+test::FirebirdServer* benchServer() {
+    static test::FirebirdServer server;
+    static const bool started = server.start();
+    if (!started)
+        std::fprintf(stderr, "no database server: %s\n", qPrintable(server.error()));
+    return started ? &server : nullptr;
+}
 
-    YearDb() {
+// A data root whose settings name the bench's server.
+void useServer(test::TestEnv& env, const test::FirebirdServer& server) {
+    env.config().setValue(QStringLiteral("DatabaseServer"),
+                          QStringLiteral("127.0.0.1/%1").arg(server.port()));
+    env.config().setValue(QStringLiteral("DatabaseServerPath"), server.dataDir());
+    env.config().setValue(QStringLiteral("DbPassword"), server.password());
+}
+
+struct YearDb {
+    std::unique_ptr<test::TestEnv> env;
+    std::vector<int> employments;
+    bool ok = true;
+
+    // onServer: the year's database made on the bench's server by "Los geht's".
+    explicit YearDb(bool onServer = false) : env(std::make_unique<test::TestEnv>(!onServer)) {
         env->state().openYear = QString::number(QDate::currentDate().year());
+        if (onServer) {
+            test::FirebirdServer* server = benchServer();
+            ok = server != nullptr;
+            if (!ok)
+                return;
+            useServer(*env, *server);
+            const YearSession session(env->dataRoot());
+            ok = session.attach(env->state().openYear).ok;
+            if (!ok)
+                return;
+        }
         Transaction t;
         for (int i = 0; i < kEmployments; ++i) {
             execSql(
@@ -106,6 +141,55 @@ void BM_CreateAndComputeYear(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateAndComputeYear)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same over the loopback network, the year's database on the server.
+void BM_CreateAndComputeYearOnServer(benchmark::State& state) {
+    YearDb y(true);
+    if (!y.ok) {
+        state.SkipWithError("no year database on the server");
+        return;
+    }
+    for (auto _ : state) {
+        MonthRun run;
+        const int months = createYear(y, &run.monthMs);
+        run.report(state, months);
+    }
+}
+BENCHMARK(BM_CreateAndComputeYearOnServer)->Iterations(1)->Unit(benchmark::kSecond);
+
+// "Los geht's" on a year that exists, as the window runs it (session, attach, upgrade check, every
+// table opened), and the connection closed again. Embedded: the working file without a saved copy
+// to bring in; on the server: the year's database there.
+void openYears(benchmark::State& state, bool onServer) {
+    YearDb y(onServer);
+    if (!y.ok) {
+        state.SkipWithError("no year database");
+        return;
+    }
+    const QString year = y.env->state().openYear;
+    const YearSession session(y.env->dataRoot());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (!session.open(year, QString()).ok || !session.attach(year).ok) {
+            state.SkipWithError("year not opened");
+            return;
+        }
+        ms.push_back(msSince(t0));
+        state.PauseTiming();
+        session.close(year);
+        state.ResumeTiming();
+    }
+    state.counters["median_ms_per_open"] = median(ms);
+}
+void BM_OpenYear(benchmark::State& state) {
+    openYears(state, false);
+}
+void BM_OpenYearOnServer(benchmark::State& state) {
+    openYears(state, true);
+}
+BENCHMARK(BM_OpenYear)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenYearOnServer)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Every open month of the year selected and computed again, as choosing it in the payroll window
 // (lines and hours re-read, full computation); the amounts are already right, so nothing changes.

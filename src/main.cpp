@@ -6,6 +6,7 @@
 #include "core/Version.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/DatabaseAddress.h"
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
 #include "documents/Declarations.h"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
     ProgramState state;
     ctx().config = &config;
     ctx().state = &state;
+    if (const QString refusal = yearOptionRefusal(opt); !refusal.isEmpty()) {
+        err << refusal << '\n';
+        return 2;
+    }
     TDBModule dbModule(opt.dataRoot, opt.programDir);
     dbModule.DataModuleCreate();
 
@@ -89,7 +94,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     finishInterruptedRestore(opt.dataRoot);
-    if (QString msg; !finishInterruptedSession(opt.dataRoot, &msg)) {
+    // With a database server there is no working file to save.
+    if (QString msg; !serverMode() && !finishInterruptedSession(opt.dataRoot, &msg)) {
         if (headless)
             err << cleanLine(msg) << '\n';
         else
@@ -114,13 +120,16 @@ int main(int argc, char** argv) {
     if (!opt.restoreArchive.isEmpty())
         return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
     if (opt.initDatabase)
-        return initDatabaseHeadless(out, err);
+        return initDatabaseHeadless(out, err, opt.year);
     if (opt.printPayslipsMonth > 0 || opt.printYearDocuments || opt.printDeclarations) {
-        const int rc = runYearJob(err, [&] {
-            return opt.printDeclarations    ? printDeclarations(out)
-                   : opt.printYearDocuments ? printYearDocuments(out)
-                                            : printPayslipsBatch(opt.printPayslipsMonth, out);
-        });
+        const int rc = runYearJob(
+            err,
+            [&] {
+                return opt.printDeclarations    ? printDeclarations(out)
+                       : opt.printYearDocuments ? printYearDocuments(out)
+                                                : printPayslipsBatch(opt.printPayslipsMonth, out);
+            },
+            opt.year);
         out.flush();
         err.flush();
         return rc;
@@ -134,7 +143,8 @@ int main(int argc, char** argv) {
             opt.payFormat.isEmpty() ? configuredPaymentFormat() : paymentFormatFromText(opt.payFormat);
         rq.executionDate = QDate::fromString(opt.payExecutionDate, Qt::ISODate);
         rq.again = opt.payAgain;
-        const int rc = runYearJob(err, [&] { return payMonthBatch(rq, out, err); });
+        const int rc = runYearJob(
+            err, [&] { return payMonthBatch(rq, out, err); }, opt.year);
         out.flush();
         err.flush();
         return rc;

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Text.h"
 #include "db/Context.h"
+#include "db/DatabaseAddress.h"
 #include "db/WorkingFile.h"
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
@@ -143,6 +144,9 @@ StartOptions readOptions(const QStringList& args) {
         if (o.error.isEmpty() && !fourDigits.match(o.year).hasMatch())
             o.error = QStringLiteral("--year braucht ein Jahr JJJJ");
     }
+    // The year a command works on; a window picks its year in the list.
+    if (o.error.isEmpty() && !o.year.isEmpty() && !o.headless)
+        o.error = QStringLiteral("--year gilt nur zusammen mit einem Befehl");
     if (o.error.isEmpty() && o.payMonth > 0 && o.payOut.isEmpty())
         o.error = QStringLiteral("--pay-month braucht --out DATEI");
     // Named as given (the parser keeps the name without dashes and value).
@@ -253,7 +257,22 @@ SingleInstance::~SingleInstance() {
         ::close(m_fd);
 }
 
-bool openDatabaseHeadless(QTextStream& err) {
+QString yearOptionRefusal(const StartOptions& options) {
+    if (options.year.isEmpty() || serverMode())
+        return {};
+    return QStringLiteral("--year gilt nur mit einem Datenbankserver (Einstellung DatabaseServer); "
+                          "ohne ihn arbeitet ein Befehl auf der Arbeitsdatenbank");
+}
+
+namespace {
+// The year a command works on with a database server.
+QString commandYear(const QString& given) {
+    TDBModule* db = DBModule();
+    return given.isEmpty() ? YearSession::defaultYear(db->Stammverzeichnis) : given;
+}
+} // namespace
+
+bool openDatabaseHeadless(QTextStream& err, const QString& year) {
     TDBModule* db = DBModule();
     TDatenbank d(db);
     d.FirebirdAbfragen();
@@ -261,18 +280,26 @@ bool openDatabaseHeadless(QTextStream& err) {
         err << "Datenbank anlegen ist fehlgeschlagen! (kein Datenbank-Client gefunden)\n";
         return false;
     }
-    try {
-        d.bringUp();
-    } catch (const std::exception& e) {
-        err << cleanLine(databaseFailureMessage(d.databasePath(), e)) << '\n';
-        db->disconnect();
-        return false;
-    }
-    return true;
+    const Outcome opened =
+        YearSession(db->Stammverzeichnis).attach(serverMode() ? commandYear(year) : QString());
+    for (const QString& m : opened.messages)
+        err << cleanLine(m) << '\n';
+    return opened.ok;
 }
 
-int runYearJob(QTextStream& err, const std::function<int()>& job) {
+int runYearJob(QTextStream& err, const std::function<int()>& job, const QString& givenYear) {
     TDBModule* db = DBModule();
+    if (serverMode()) {
+        // No working file: the job works on the year's database on the server, and nothing is copied.
+        const QString year = commandYear(givenYear);
+        if (!openDatabaseHeadless(err, year))
+            return 1;
+        if (ctx().state)
+            ctx().state->openYear = year;
+        const int rc = job();
+        db->disconnect();
+        return rc;
+    }
     if (!openDatabaseHeadless(err))
         return 1;
     QString year;
@@ -304,9 +331,9 @@ int runYearJob(QTextStream& err, const std::function<int()>& job) {
     return rc;
 }
 
-int initDatabaseHeadless(QTextStream& out, QTextStream& err) {
+int initDatabaseHeadless(QTextStream& out, QTextStream& err, const QString& year) {
     TDBModule* db = DBModule();
-    if (!openDatabaseHeadless(err))
+    if (!openDatabaseHeadless(err, year))
         return 1;
     try {
         for (const QString& table : db->tableNames()) {

@@ -63,15 +63,22 @@ private:
 // its year folder. False with the user message when that failed.
 bool finishInterruptedSession(const QString& dataRoot, QString* message);
 
-// "Los geht's" on the working database without windows: create or upgrade, open, seed; one line
-// per table with its row count. Returns the exit status.
-int initDatabaseHeadless(QTextStream& out, QTextStream& err);
-// Brings the working database up without windows for a command-line job; false (message on err) on failure.
-bool openDatabaseHeadless(QTextStream& err);
-// Runs a command-line job on the working database as a session of the year its employments were
-// carried into: the session marker first (a crash is saved at the next start), the copy back into the
-// year's folder at the end, so that the next "Los geht's" finds the job's work. Returns the job's exit
-// status, 1 when the database or the copy back failed.
-int runYearJob(QTextStream& err, const std::function<int()>& job);
+// The refusal of "--year" where it has no meaning (embedded: the working file decides the year);
+// empty when it may stand.
+QString yearOptionRefusal(const StartOptions& options);
+
+// "Los geht's" on the year's database without windows: create or upgrade, open, seed; one line
+// per table with its row count. With a database server it works on year (empty: the default year of
+// YearSession). Returns the exit status.
+int initDatabaseHeadless(QTextStream& out, QTextStream& err, const QString& year = QString());
+// Brings the year's database up without windows for a command-line job (year as for
+// initDatabaseHeadless); false (message on err) on failure.
+bool openDatabaseHeadless(QTextStream& err, const QString& year = QString());
+// Runs a command-line job on the year's database. Embedded, on the working file as a session of the
+// year its employments were carried into: the session marker first (a crash is saved at the next
+// start), the copy back into the year's folder at the end, so that the next "Los geht's" finds the
+// job's work. With a database server, on the year's database there (year as for
+// initDatabaseHeadless). Returns the job's exit status, 1 when the database or the copy back failed.
+int runYearJob(QTextStream& err, const std::function<int()>& job, const QString& year = QString());
 
 } // namespace lp

@@ -1,7 +1,12 @@
 #include "app/YearSession.h"
 
+#include "db/DatabaseAddress.h"
 #include "db/WorkingFile.h"
+#include "db/YearList.h"
 #include "db/uDBModule.h"
+#include "db/uDatenbank.h"
+
+#include <QDate>
 
 namespace lp {
 
@@ -15,10 +20,16 @@ void closeConnection() {
 
 YearSession::YearSession(const QString& dataRoot) : m_root(dataRoot) {}
 
+QString YearSession::unsavedYear() const {
+    return serverMode() ? QString() : WorkingFile(m_root).openSession();
+}
+
 YearOpening YearSession::open(const QString& year, const QString& stillOpen) const {
     closeConnection();
-    const WorkingFile files(m_root);
     YearOpening r;
+    if (serverMode())
+        return r;
+    const WorkingFile files(m_root);
     QString why;
     if (!stillOpen.isEmpty()) {
         if (!files.copyBack(stillOpen, nullptr, &why)) {
@@ -41,7 +52,24 @@ YearOpening YearSession::open(const QString& year, const QString& stillOpen) con
     return r;
 }
 
+Outcome YearSession::attach(const QString& year) const {
+    TDBModule* db = DBModule();
+    TDatenbank d(db);
+    try {
+        if (serverMode())
+            d.bringUpServerYear(year);
+        else
+            d.bringUp();
+    } catch (const std::exception& e) {
+        db->disconnect();
+        return Outcome::failed(databaseFailureMessage(d.databaseName(), e));
+    }
+    return {};
+}
+
 Outcome YearSession::mark(const QString& year) const {
+    if (serverMode())
+        return {};
     QString why;
     if (!WorkingFile(m_root).beginSession(year, &why))
         return Outcome::failed(
@@ -51,6 +79,11 @@ Outcome YearSession::mark(const QString& year) const {
 
 Outcome YearSession::close(const QString& year, bool* copied) const {
     closeConnection();
+    if (serverMode()) {
+        if (copied)
+            *copied = false;
+        return {};
+    }
     bool damaged = false;
     QString why;
     if (!WorkingFile(m_root).copyBack(year, copied, &why, &damaged))
@@ -65,7 +98,13 @@ Outcome YearSession::close(const QString& year, bool* copied) const {
 
 void YearSession::drop() const {
     closeConnection();
-    WorkingFile(m_root).copyBack(QString());
+    if (!serverMode())
+        WorkingFile(m_root).copyBack(QString());
+}
+
+QString YearSession::defaultYear(const QString& dataRoot) {
+    const QStringList years = YearList::readYears(dataRoot);
+    return years.isEmpty() ? QString::number(QDate::currentDate().year()) : years.last();
 }
 
 } // namespace lp

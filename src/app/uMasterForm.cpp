@@ -7,6 +7,7 @@
 #include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/DatabaseAddress.h"
 #include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
@@ -484,10 +485,11 @@ void TMasterForm::VorStartBitBtnClick() {
     }
     const QString year = selectedYear();
     TDBModule* db = DBModule();
+    const YearSession session(LocalPath);
     // The working file may hold another year's unsaved work: save that first, whether it was
     // prepared in this session or left by one that ended without closing.
-    const QString open = m_preparedYear.isEmpty() ? WorkingFile(LocalPath).openSession() : m_preparedYear;
-    const YearOpening opened = YearSession(LocalPath).open(year, open);
+    const QString open = m_preparedYear.isEmpty() ? session.unsavedYear() : m_preparedYear;
+    const YearOpening opened = session.open(year, open);
     if (opened.savedStillOpen)
         m_preparedYear.clear();
     if (!opened.ok) {
@@ -498,6 +500,7 @@ void TMasterForm::VorStartBitBtnClick() {
     if (opened.copiedIn)
         sFirebirdDBSave = WorkingFile(LocalPath).savedPath(year);
     m_preparedYear = year;
+    sFirebirdDB = yearDatabaseName(LocalPath, year);
     TDatenbank d(db);
     d.FirebirdAbfragen();
     if (db->Firebird.isEmpty()) {
@@ -508,12 +511,14 @@ void TMasterForm::VorStartBitBtnClick() {
         info(QStringLiteral("Keine Internet-Verbindung, Programm beenden!"));
         return;
     }
-    try {
+    Outcome attached;
+    {
         WaitCursor wait;
-        d.bringUp();
-    } catch (const std::exception& e) {
-        db->disconnect();
-        dialogs().error(databaseFailureMessage(sFirebirdDB, e));
+        attached = session.attach(year);
+    }
+    if (!attached.ok) {
+        for (const QString& m : attached.messages)
+            dialogs().error(m);
         return;
     }
     if (!Clients->openStore())

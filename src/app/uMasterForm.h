@@ -92,7 +92,8 @@ public:
     void Timer1Timer(); // nightly shutdown check
 
     // Copies the working file back into the folder of the year prepared in this session (connection
-    // closed first, via a temporary name) and ends the session. True when a file was copied.
+    // closed first, via a temporary name) and ends the session. True when a file was copied. With a
+    // database server it only closes the connection.
     bool saveWorkingFile();
     QString preparedYear() const { return m_preparedYear; } // empty until "Los geht's" prepared one
 

@@ -2,7 +2,9 @@
 
 #include "db/Config.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <unistd.h>
 
 namespace lp {
 
@@ -57,6 +59,24 @@ QString serverYearPath(const DatabaseServerAddress& address, const QString& year
     return address.folder + QLatin1Char('/') + year + QStringLiteral("/MAROLIND.FDB");
 }
 
+QString serverYearFolder(const DatabaseServerAddress& address, const QString& year) {
+    return address.folder + QLatin1Char('/') + year;
+}
+
+QString serverName(const DatabaseServerAddress& address) {
+    return address.host + QLatin1Char('/') + QString::number(address.port);
+}
+
+bool serverFolderIsLocal(const DatabaseServerAddress& address) {
+    const QString host = address.host.toLower();
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    const bool here = host == QLatin1String("localhost") || host.startsWith(QLatin1String("127.")) ||
+                      host == QLatin1String("::1") || host == QLatin1String("[::1]") ||
+                      host == QString::fromLocal8Bit(name).toLower();
+    return here && QFileInfo(address.folder).isDir();
+}
+
 QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year) {
     return address.host + QLatin1Char('/') + QString::number(address.port) + QLatin1Char(':') +
            serverYearPath(address, year);
@@ -81,6 +101,13 @@ QStringList serverYearParams(const DatabaseServerAddress& address, const QString
 
 QStringList embeddedParams(const QString& path) {
     return params(QStringLiteral("ipLocal"), path);
+}
+
+QString yearDatabaseName(const QString& dataRoot, const QString& year) {
+    if (!serverMode())
+        return dataRoot + QStringLiteral("MAROLIND.FDB");
+    DatabaseServerAddress a;
+    return databaseServer(&a, nullptr) ? serverYearDatabase(a, year) : QString();
 }
 
 } // namespace lp

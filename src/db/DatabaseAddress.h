@@ -27,6 +27,16 @@ bool databaseServer(DatabaseServerAddress* address, QString* error);
 // The year's database file as the server sees it: folder/year/MAROLIND.FDB.
 QString serverYearPath(const DatabaseServerAddress& address, const QString& year);
 
+// The year's folder as the server sees it: folder/year.
+QString serverYearFolder(const DatabaseServerAddress& address, const QString& year);
+
+// "host/port", as messages name the server.
+QString serverName(const DatabaseServerAddress& address);
+
+// True when the server runs on this machine and its folder is visible here, so a year folder it
+// needs can be made from here (the engine makes no folders).
+bool serverFolderIsLocal(const DatabaseServerAddress& address);
+
 // The engine's connection string of that file: "host/port:folder/year/MAROLIND.FDB".
 QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year);
 
@@ -35,5 +45,9 @@ QStringList serverYearParams(const DatabaseServerAddress& address, const QString
 
 // Connection parameters of a database file opened embedded.
 QStringList embeddedParams(const QString& path);
+
+// The year's database as messages name it: the working file in the data root (embedded) or the
+// server's database; empty when the server settings are unusable.
+QString yearDatabaseName(const QString& dataRoot, const QString& year);
 
 } // namespace lp

@@ -151,6 +151,30 @@ QStringList ScriptRunner::splitStatements(const QString& text) {
     return out;
 }
 
+bool ScriptRunner::isCreateDatabase(const QString& statement) {
+    static const QRegularExpression reCreate(QStringLiteral("^\\s*CREATE\\s+(DATABASE|SCHEMA)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return reCreate.match(statement).hasMatch();
+}
+
+QString ScriptRunner::createStatement(const QString& statement, const QString& names) {
+    static const QRegularExpression reDqPassword(QStringLiteral("PASSWORD\\s+\"((?:[^\"]|\"\")*)\""),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reCharset(QStringLiteral("DEFAULT\\s+CHARACTER\\s+SET"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString sql = statement; // unsimplified: blanks inside the quoted path are kept
+    // The password is written in double quotes; in dialect 3 that would be an identifier.
+    if (auto pm = reDqPassword.match(sql); pm.hasMatch()) {
+        QString pw = pm.captured(1);
+        pw.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        pw.replace(QStringLiteral("'"), QStringLiteral("''"));
+        sql.replace(pm.capturedStart(), pm.capturedLength(), QStringLiteral("PASSWORD '") + pw + "'");
+    }
+    if (!names.isEmpty() && !reCharset.match(sql).hasMatch())
+        sql += QStringLiteral(" DEFAULT CHARACTER SET ") + names;
+    return sql;
+}
+
 void ScriptRunner::runFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -186,14 +210,8 @@ void ScriptRunner::runScripts(const QList<QPair<QString, QString>>& scripts) {
                                                 QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression reClient(QStringLiteral("^SET\\s+CLIENTLIB\\s+'((?:[^']|'')*)'$"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression reCreate(QStringLiteral("^CREATE\\s+(DATABASE|SCHEMA)\\b"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression reDqPassword(QStringLiteral("PASSWORD\\s+\"((?:[^\"]|\"\")*)\""),
-                                                     QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression reCommit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression reCharset(QStringLiteral("DEFAULT\\s+CHARACTER\\s+SET"),
-                                                  QRegularExpression::CaseInsensitiveOption);
 
         for (const QString& st : splitStatements(text)) {
             const QString one = st.simplified();
@@ -214,21 +232,10 @@ void ScriptRunner::runScripts(const QList<QPair<QString, QString>>& scripts) {
                     throw ScriptError(sourceName, st, statusText(s.status));
                 continue;
             }
-            if (reCreate.match(one).hasMatch()) {
+            if (isCreateDatabase(one)) {
                 if (s.db)
                     throw ScriptError(sourceName, st, QStringLiteral("Datenbank ist bereits verbunden"));
-                QString sql = st; // unsimplified: blanks inside the quoted path are kept
-                // The password is written in double quotes; in dialect 3 that would be an identifier.
-                if (auto pm = reDqPassword.match(sql); pm.hasMatch()) {
-                    QString pw = pm.captured(1);
-                    pw.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-                    pw.replace(QStringLiteral("'"), QStringLiteral("''"));
-                    sql.replace(pm.capturedStart(), pm.capturedLength(),
-                                QStringLiteral("PASSWORD '") + pw + "'");
-                }
-                if (!names.isEmpty() && !reCharset.match(sql).hasMatch())
-                    sql += QStringLiteral(" DEFAULT CHARACTER SET ") + names;
-                const QByteArray b = sql.toUtf8();
+                const QByteArray b = createStatement(st, names).toUtf8();
                 isc_tr_handle none = 0;
                 if (isc_dsql_execute_immediate(s.status, &s.db, &none, 0, b.constData(), dialect, nullptr))
                     throw ScriptError(sourceName, st, statusText(s.status));

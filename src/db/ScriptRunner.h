@@ -37,6 +37,11 @@ public:
     static void setForcedWrites(const QString& database, const QString& user, const QString& password,
                                 bool on);
 
+    // A script's CREATE DATABASE as the engine takes it: the password in single quotes, the script's
+    // character set (SET NAMES) as the default one.
+    static bool isCreateDatabase(const QString& statement);
+    static QString createStatement(const QString& statement, const QString& names);
+
     // Last SET CLIENTLIB value seen.
     QString clientLib() const { return m_clientLib; }
 

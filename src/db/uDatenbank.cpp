@@ -1,6 +1,7 @@
 #include "db/uDatenbank.h"
 
 #include "db/DatabaseFile.h"
+#include "db/EngineAttachment.h"
 
 #include "core/Log.h"
 #include "core/PrivateFile.h"
@@ -13,7 +14,10 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -134,6 +138,11 @@ void setNetworkState(NetworkState* s) {
 QString databaseFailureMessage(const QString& file, const std::exception& e) {
     if (dynamic_cast<const DatabaseUnusable*>(&e))
         return logfile::mask(QString::fromUtf8(e.what()));
+    if (serverMode())
+        return QStringLiteral("Die Datenbank \"%1\" auf dem Datenbankserver kann nicht geöffnet oder "
+                              "angelegt werden.\n\nGrund: %2\n\nEinzelheiten stehen in \"lohnprogramm.log\" "
+                              "im Datenverzeichnis.")
+            .arg(file, logfile::mask(QString::fromUtf8(e.what())));
     return QStringLiteral(
                "Die Datenbank \"%1\" kann nicht geöffnet oder angelegt werden. Sie ist keine gültige "
                "Firebird-Datenbank, ist beschädigt oder nicht erreichbar.\n\nGrund: %2\n\n"
@@ -526,15 +535,19 @@ int TDatenbank::seedPostcodes() {
 void TDatenbank::checkSeeded() {
     auto count = [](const QString& sql) { return scalarSql(sql).toInt(); };
     auto incomplete = [this](const char* table, int have, int want) {
+        const QString remedy =
+            m_serverDatabase.isEmpty()
+                ? QStringLiteral("Bitte die Datenbank aus einer Datensicherung zurückholen oder, wenn sie "
+                                 "noch keine Daten enthält, die Dateien \"MAROLIND.FDB\" und \"Lohn.sql\" "
+                                 "im Datenverzeichnis löschen; sie werden beim nächsten Start neu angelegt.")
+                : QStringLiteral("Bitte die Datenbank aus einer Datensicherung zurückholen.");
         return DatabaseUnusable(
-            QStringLiteral(
-                "Die Datenbank \"%1\" ist unvollständig angelegt: die Tabelle %2 enthält %3 statt %4 "
-                "Einträge.\n\nBitte die Datenbank aus einer Datensicherung zurückholen oder, wenn sie "
-                "noch keine Daten enthält, die Dateien \"MAROLIND.FDB\" und \"Lohn.sql\" im "
-                "Datenverzeichnis löschen; sie werden beim nächsten Start neu angelegt.")
-                .arg(databasePath(), QLatin1String(table))
+            QStringLiteral("Die Datenbank \"%1\" ist unvollständig angelegt: die Tabelle %2 enthält %3 "
+                           "statt %4 Einträge.\n\n%5")
+                .arg(databaseName(), QLatin1String(table))
                 .arg(have)
                 .arg(want)
+                .arg(remedy)
                 .toStdString());
     };
     // The wage articles 1 to 21 and their certificate boxes are a fixed list the program addresses by
@@ -643,6 +656,177 @@ void TDatenbank::bringUp() {
     // interruption) is marked only once it proved to be a complete database.
     if (!QFile::exists(scriptPath()) || scriptHoldsPassword())
         DBLocalScriptAnlegen();
+}
+
+QString TDatenbank::databaseName() const {
+    return m_serverDatabase.isEmpty() ? databasePath() : m_serverDatabase;
+}
+
+namespace {
+
+// A database on the server carries this comment from its creation until it is seeded and checked.
+const QString kCreationMark = QStringLiteral("Lohnprogramm: wird angelegt");
+// How long a workstation waits for another one that is creating the same year's database.
+constexpr int kCreationWaitMs = 90000;
+
+void pause(int ms) {
+    ::usleep(useconds_t(ms) * 1000);
+}
+
+// Marked, or without a single table: a creation that has not finished (or was given up).
+bool unfinished(EngineAttachment& db) {
+    return db.number(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE "
+                                    "CAST(RDB$DESCRIPTION AS VARCHAR(60)) = ") +
+                     sqlQuoted(kCreationMark)) > 0 ||
+           db.number(QStringLiteral(
+               "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")) == 0;
+}
+
+// Attachments of other workstations (the engine's own are left out).
+qint64 othersAttached(EngineAttachment& db) {
+    return db.number(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                    "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0"));
+}
+
+} // namespace
+
+void TDatenbank::bringUpServerYear(const QString& year) {
+    TDBModule& d = *m_db;
+    if (d.connected())
+        return;
+    DatabaseServerAddress address;
+    QString why;
+    if (!databaseServer(&address, &why))
+        throw DatabaseUnusable(why.toStdString());
+    m_serverDatabase = serverYearDatabase(address, year);
+    ensureServerDatabase(address, year);
+    d.connectionParams = serverYearParams(address, year);
+    d.connect();
+    try {
+        DBModify();
+        TabellenStart();
+    } catch (...) {
+        d.disconnect();
+        throw;
+    }
+}
+
+void TDatenbank::ensureServerDatabase(const DatabaseServerAddress& address, const QString& year) {
+    const QString server = serverName(address);
+    const QString pw = setting(QStringLiteral("DbPassword"));
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        EngineAttachment probe;
+        const EngineAttachment::Result r = probe.attach(m_serverDatabase, QStringLiteral("SYSDBA"), pw);
+        switch (r) {
+        case EngineAttachment::Result::Attached:
+            if (!unfinished(probe))
+                return;
+            if (othersAttached(probe) == 0) {
+                // Given up by a workstation that stopped while creating it: it never held data.
+                if (probe.drop()) {
+                    logfile::write(QStringLiteral("Unfertige Datenbank auf dem Server entfernt: ") +
+                                   m_serverDatabase);
+                    continue;
+                }
+            }
+            break;
+        case EngineAttachment::Result::Missing:
+            probe.detach();
+            if (createServerDatabase(address, year))
+                return;
+            break; // another workstation created it just now
+        case EngineAttachment::Result::Unreachable:
+            throw DatabaseUnusable(QStringLiteral("Der Datenbankserver %1 ist nicht erreichbar.\n\nGrund: %2"
+                                                  "\n\nBitte prüfen, ob der Server läuft und die "
+                                                  "Einstellung DatabaseServer stimmt.")
+                                       .arg(server, probe.reason())
+                                       .toStdString());
+        case EngineAttachment::Result::LoginRefused:
+            throw DatabaseUnusable(QStringLiteral("Der Datenbankserver %1 lehnt die Anmeldung als SYSDBA ab."
+                                                  "\n\nGrund: %2\n\nBitte das Datenbank-Passwort "
+                                                  "(Einstellung DbPassword) prüfen.")
+                                       .arg(server, probe.reason())
+                                       .toStdString());
+        case EngineAttachment::Result::Failed:
+            throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
+                                                  "geöffnet werden.\n\nGrund: %2")
+                                       .arg(m_serverDatabase, probe.reason())
+                                       .toStdString());
+        }
+        probe.detach();
+        if (waited.elapsed() > kCreationWaitMs)
+            throw DatabaseUnusable(
+                QStringLiteral("Die Datenbank \"%1\" wird auf dem Datenbankserver von einem anderen "
+                               "Arbeitsplatz angelegt und ist noch nicht fertig. Bitte später erneut "
+                               "versuchen.")
+                    .arg(m_serverDatabase)
+                    .toStdString());
+        // Workstations waiting for the same database look at different moments, so that one of them
+        // finds the others gone.
+        pause(150 + int(QRandomGenerator::global()->bounded(200)));
+    }
+}
+
+bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, const QString& year) {
+    TDBModule& d = *m_db;
+    const QString folder = serverYearFolder(address, year);
+    m_postcodeList = readPostcodeList();
+    // The engine makes no folders: the year's folder is made here when the server's folder is.
+    if (serverFolderIsLocal(address) && !QFileInfo(folder).isDir()) {
+        const QByteArray parent = QFile::encodeName(address.folder);
+        struct stat st {};
+        const mode_t mode = ::stat(parent.constData(), &st) == 0 ? (st.st_mode & 0770) | 0700 : 0700;
+        if (::mkdir(QFile::encodeName(folder).constData(), mode) == 0)
+            ::chmod(QFile::encodeName(folder).constData(), mode);
+    }
+    // This attachment holds the new database until it is complete, so that other workstations wait
+    // for it instead of taking it for given up.
+    EngineAttachment held;
+    const EngineAttachment::Result made = held.create(creationScript(m_serverDatabase));
+    if (made != EngineAttachment::Result::Attached) {
+        m_postcodeList.reset();
+        EngineAttachment again;
+        if (again.attach(m_serverDatabase, QStringLiteral("SYSDBA"), setting(QStringLiteral("DbPassword"))) ==
+            EngineAttachment::Result::Attached)
+            return false;
+        if (made == EngineAttachment::Result::Missing)
+            throw DatabaseUnusable(
+                QStringLiteral("Der Ordner \"%1\" fehlt auf dem Datenbankserver %2, oder der Server darf "
+                               "darin keine Datei anlegen.\n\nBitte den Ordner auf dem Server anlegen "
+                               "(Besitzer: der Benutzer firebird) und es erneut versuchen.\n\nGrund: %3")
+                    .arg(folder, serverName(address), held.reason())
+                    .toStdString());
+        throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
+                                              "angelegt werden.\n\nGrund: %2")
+                                   .arg(m_serverDatabase, held.reason())
+                                   .toStdString());
+    }
+    logfile::write(QStringLiteral("Neue Datenbank wird auf dem Server angelegt: ") + m_serverDatabase);
+    try {
+        held.execute(QStringLiteral("COMMENT ON DATABASE IS ") + sqlQuoted(kCreationMark));
+        d.connectionParams = serverYearParams(address, year);
+        d.connect();
+        TabellenAnlegen();
+        d.disconnect();
+        d.connect();
+        m_creating = true;
+        TabellenStart();
+        m_creating = false;
+        d.disconnect();
+        held.execute(QStringLiteral("COMMENT ON DATABASE IS NULL"));
+    } catch (...) {
+        m_creating = false;
+        m_postcodeList.reset();
+        d.disconnect();
+        // Dropping fails while another workstation is attached; the mark then tells the next one.
+        for (int i = 0; i < 20 && held.attached() && !held.drop(); ++i)
+            pause(100);
+        throw;
+    }
+    logfile::write(QStringLiteral("Neue Datenbank auf dem Server angelegt: ") + m_serverDatabase);
+    return true;
 }
 
 bool TDatenbank::scriptHoldsPassword() const {

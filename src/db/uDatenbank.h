@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "db/DatabaseAddress.h"
 #include "db/Sql.h"
 
 namespace lp {
@@ -41,6 +42,15 @@ public:
     // into place and only then marked by "Lohn.sql". Throws DbError / ScriptError naming what failed.
     void bringUp();
 
+    // The same for a year on the database server ("DatabaseServer"): attaches to the year's database
+    // there, creating it through the same steps when the server does not have it yet. Creation is
+    // all-or-nothing: the database carries a mark until it is seeded and checked, and a failed
+    // creation drops it; a marked database is never used, but dropped and made again once no other
+    // workstation is attached to it (one that still is may be creating it: its end is awaited). A
+    // server that cannot be reached or refuses the login never leads to a creation. Nothing is
+    // written into the data root. Throws DatabaseUnusable with the user's message, else DbError.
+    void bringUpServerYear(const QString& year);
+
     // The table scripts in creation order.
     static const QStringList& tableScripts();
 
@@ -60,6 +70,8 @@ public:
     // "Lohn.sql" leaves the password out.
     QString creationScript(const QString& database, bool withPassword = true) const;
     QString creationPath() const; // the database while it is being created
+    // The database that messages name: the working file, or the server's database being brought up.
+    QString databaseName() const;
 
 private:
     void reconnect();
@@ -73,12 +85,15 @@ private:
     PostcodeList readPostcodeList() const;
     int seedPostcodes();
     void createDatabase();
+    void ensureServerDatabase(const DatabaseServerAddress& address, const QString& year);
+    bool createServerDatabase(const DatabaseServerAddress& address, const QString& year);
     void removeLeftovers();
     void checkSeeded();
     TDBModule* m_db;
     bool m_creating = false;
     int m_postcodes = 0;
     std::optional<PostcodeList> m_postcodeList; // read before a creation, so a bad list creates nothing
+    QString m_serverDatabase;                   // "host/port:folder/year/MAROLIND.FDB" in server mode
 };
 
 // A database that opens but cannot be used; the text is the complete user message.

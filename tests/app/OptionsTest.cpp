@@ -66,6 +66,7 @@ TEST(CommandLine, FaultsEndWithStatusTwoAndAMessageBeforeAnything) {
         {{"--gibtsnicht"}, "Unbekannte Option: --gibtsnicht"},
         {{"--init-database", "--year", "26"}, "--year braucht ein Jahr JJJJ"},
         {{"--init-database", "--year", ""}, value.arg("year")},
+        {{"--year", "2026"}, "--year gilt nur zusammen mit einem Befehl"},
         {{"-platform", "offscreen", "--backup", ""}, value.arg("backup")},
         {{"-platform", "offscreen", "--gibtsnicht"}, "Unbekannte Option: --gibtsnicht"},
     };

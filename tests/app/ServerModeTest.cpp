@@ -1,0 +1,532 @@
+// Year databases on a database server: a year is created there once through the program's own
+// creation path and attached afterwards, by "Los geht's" and by every command; a server that cannot be
+// reached never leads to a creation; a half-made database is never used; and the data root gets
+// nothing but settings, logs and documents.
+
+#include "FirebirdServer.h"
+#include "TestEnv.h"
+#include "app/uMasterForm.h"
+#include "core/Decimal.h"
+#include "db/DatabaseAddress.h"
+#include "db/EngineAttachment.h"
+#include "db/Sql.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lp;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// The settings of a workstation, as the environment gives them to the program.
+struct Workstation {
+    QString server;   // DatabaseServer
+    QString folder;   // DatabaseServerPath
+    QString password; // DbPassword
+};
+
+QProcessEnvironment environmentOf(const QString& root, const Workstation* ws) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("MAROLIND_DATA_ROOT"), root);
+    for (const char* key : {"MAROLIND_DATABASESERVER", "MAROLIND_DATABASESERVERPATH", "MAROLIND_DBPASSWORD"})
+        env.remove(QString::fromLatin1(key));
+    if (ws) {
+        env.insert(QStringLiteral("MAROLIND_DATABASESERVER"), ws->server);
+        env.insert(QStringLiteral("MAROLIND_DATABASESERVERPATH"), ws->folder);
+        env.insert(QStringLiteral("MAROLIND_DBPASSWORD"), ws->password);
+    }
+    return env;
+}
+
+void start(QProcess& p, const QString& root, const Workstation* ws, const QStringList& args) {
+    p.setProcessEnvironment(environmentOf(root, ws));
+    p.start(QStringLiteral(LP_BINARY), args);
+}
+
+ProgramRun finish(QProcess& p) {
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return {-1, {}, QStringLiteral("did not end")};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+ProgramRun run(const QString& root, const Workstation* ws, const QStringList& args) {
+    QProcess p;
+    start(p, root, ws, args);
+    return finish(p);
+}
+
+// What the program itself wrote on stderr (Qt's notes about the environment left out).
+QStringList programLines(const QString& err) {
+    QStringList lines;
+    for (const QString& l : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!l.startsWith(QStringLiteral("QStandardPaths:")))
+            lines << l;
+    return lines;
+}
+
+QString readText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// What the data root holds beside settings (the percent format too), logs, documents (with their
+// templates) and the instance lock.
+QStringList unexpectedFiles(const QString& root) {
+    static const QStringList allowed{QStringLiteral("lohnprogramm.conf"), QStringLiteral("KommaStellen.rtf"),
+                                     QStringLiteral(".Marolind.lock"), QStringLiteral("PDF-Dateien")};
+    QStringList found;
+    for (const QString& name :
+         QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (!allowed.contains(name) && !name.startsWith(QStringLiteral("lohnprogramm.log")) &&
+            !name.endsWith(QStringLiteral(".fr3")))
+            found << name;
+    return found;
+}
+
+int countOf(const QString& text, const QString& part) {
+    return int(text.count(part));
+}
+
+// A port on 127.0.0.1 where nothing listens.
+int closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+class ServerMode : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new test::FirebirdServer;
+        server->start();
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(server->running()) << server->error().toStdString(); }
+
+    static Workstation workstation() {
+        return {QStringLiteral("127.0.0.1/%1").arg(server->port()), server->dataDir(), server->password()};
+    }
+    static QString yearFile(const QString& year) {
+        return server->dataDir() + year + QStringLiteral("/MAROLIND.FDB");
+    }
+    static QString yearDatabase(const QString& year) {
+        return QStringLiteral("127.0.0.1/%1:%2").arg(server->port()).arg(yearFile(year));
+    }
+    // A connection of the test's own to a year's database on the server.
+    static void attach(const QString& conn, const QString& year) {
+        openConnection(
+            conn, {QStringLiteral("DataBase=") + yearDatabase(year), QStringLiteral("User_Name=SYSDBA"),
+                   QStringLiteral("Password=") + server->password(), QStringLiteral("CharacterSet=UTF8")});
+    }
+    QString newRoot() {
+        auto dir = std::make_unique<QTemporaryDir>();
+        const QString root = dir->path() + QStringLiteral("/daten/");
+        m_dirs.push_back(std::move(dir));
+        return root;
+    }
+    static test::FirebirdServer* server;
+
+private:
+    std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
+};
+test::FirebirdServer* ServerMode::server = nullptr;
+
+const QString kCreated = QStringLiteral("Neue Datenbank auf dem Server angelegt");
+
+} // namespace
+
+TEST_F(ServerMode, YearIsCreatedOnceOnTheServerAndAttachedAfterwards) {
+    const Workstation ws = workstation();
+    const QString root = newRoot();
+    const QStringList init{QStringLiteral("--init-database"), QStringLiteral("--year"),
+                           QStringLiteral("2041")};
+    const ProgramRun first = run(root, &ws, init);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.split(QLatin1Char('\n')).contains(QStringLiteral("LOHNARTIKEL 21")))
+        << first.out.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("MITARBEITER 0\n")));
+    ASSERT_TRUE(QFile::exists(yearFile(QStringLiteral("2041"))));
+
+    // A row entered in between is still there: the second run attached instead of creating again.
+    attach(QStringLiteral("check"), QStringLiteral("2041"));
+    execSql(QStringLiteral("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Bleibt')"), {},
+            QStringLiteral("check"));
+    closeConnection(QStringLiteral("check"));
+    const ProgramRun second = run(root, &ws, init);
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(second.out, QString(first.out).replace(QStringLiteral("MITARBEITER 0\n"),
+                                                     QStringLiteral("MITARBEITER 1\n")));
+    EXPECT_EQ(countOf(readText(root + QStringLiteral("lohnprogramm.log")), kCreated), 1);
+
+    EXPECT_EQ(unexpectedFiles(root).join(QLatin1Char(' ')), QString());
+    EXPECT_FALSE(readText(root + QStringLiteral("lohnprogramm.log")).contains(server->password()));
+}
+
+TEST_F(ServerMode, CommandsWithoutYearTakeTheLastListedYearOrTheCurrentOne) {
+    const Workstation ws = workstation();
+    struct Case {
+        QByteArray yearList;
+        QString year;
+    } cases[] = {
+        {"2031\n2030\n", QStringLiteral("2030")},
+        {"", QString::number(QDate::currentDate().year())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year.toStdString());
+        const QString root = newRoot();
+        QDir().mkpath(root);
+        QFile list(root + QStringLiteral("Jahr.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write(c.yearList);
+        list.close();
+        const ProgramRun r = run(root, &ws, {QStringLiteral("--init-database")});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(QFile::exists(yearFile(c.year)));
+    }
+}
+
+TEST_F(ServerMode, TwoWorkstationsCreatingTheSameYearAtOnceGetOneDatabase) {
+    const Workstation ws = workstation();
+    const QString a = newRoot(), b = newRoot();
+    const QStringList init{QStringLiteral("--init-database"), QStringLiteral("--year"),
+                           QStringLiteral("2042")};
+    QProcess pa, pb;
+    start(pa, a, &ws, init);
+    start(pb, b, &ws, init);
+    const ProgramRun ra = finish(pa), rb = finish(pb);
+    ASSERT_EQ(ra.exitCode, 0) << ra.err.toStdString();
+    ASSERT_EQ(rb.exitCode, 0) << rb.err.toStdString();
+    EXPECT_EQ(ra.out, rb.out);
+    EXPECT_EQ(countOf(readText(a + QStringLiteral("lohnprogramm.log")) +
+                          readText(b + QStringLiteral("lohnprogramm.log")),
+                      kCreated),
+              1);
+}
+
+TEST_F(ServerMode, UnreachableServerRefusedLoginOrBadSettingsCreateNothing) {
+    const Workstation good = workstation();
+    const int closed = closedPort();
+    struct Case {
+        Workstation ws;
+        QString message;
+    } cases[] = {
+        {{QStringLiteral("127.0.0.1/%1").arg(closed), good.folder, good.password},
+         QStringLiteral("Der Datenbankserver 127.0.0.1/%1 ist nicht erreichbar.").arg(closed)},
+        {{good.server, good.folder, QStringLiteral("Falsch-4711")},
+         QStringLiteral("Der Datenbankserver %1 lehnt die Anmeldung als SYSDBA ab.").arg(good.server)},
+        {{QStringLiteral("127.0.0.1/99999"), good.folder, good.password},
+         QStringLiteral("Die Einstellung DatabaseServer ist ungültig")},
+        {{good.server, QString(), good.password}, QStringLiteral("Die Einstellung DatabaseServerPath fehlt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        const QString root = newRoot();
+        const ProgramRun r =
+            run(root, &c.ws,
+                {QStringLiteral("--init-database"), QStringLiteral("--year"), QStringLiteral("2043")});
+        EXPECT_EQ(r.exitCode, 1);
+        const QStringList lines = programLines(r.err);
+        ASSERT_EQ(lines.size(), 1) << r.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(c.message)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(c.ws.password)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(server->dataDir() + QStringLiteral("2043")));
+        EXPECT_EQ(unexpectedFiles(root).join(QLatin1Char(' ')), QString());
+    }
+}
+
+TEST_F(ServerMode, HalfMadeDatabaseIsMadeAgainAndAFailedCreationLeavesNone) {
+    const Workstation ws = workstation();
+    // Left by a workstation that stopped while creating: marked, one stray table, nobody attached.
+    ASSERT_TRUE(QDir().mkpath(server->dataDir() + QStringLiteral("2044")));
+    {
+        EngineAttachment half;
+        ASSERT_EQ(half.create(QStringLiteral("CREATE DATABASE '%1' USER 'SYSDBA' PASSWORD '%2';")
+                                  .arg(yearDatabase(QStringLiteral("2044")), server->password())),
+                  EngineAttachment::Result::Attached)
+            << half.reason().toStdString();
+        half.execute(QStringLiteral("COMMENT ON DATABASE IS 'Lohnprogramm: wird angelegt'"));
+        half.execute(QStringLiteral("CREATE TABLE MITARBEITER (X INTEGER)"));
+    }
+    const QString root = newRoot();
+    ProgramRun r =
+        run(root, &ws, {QStringLiteral("--init-database"), QStringLiteral("--year"), QStringLiteral("2044")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\nLOHNARTIKEL 21\n")));
+    attach(QStringLiteral("check"), QStringLiteral("2044"));
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                       "RDB$RELATION_NAME = 'MITARBEITER' AND RDB$FIELD_NAME = 'X'"),
+                        {}, QStringLiteral("check"))
+                  .toInt(),
+              0);
+    EXPECT_TRUE(
+        scalarSql(QStringLiteral("SELECT RDB$DESCRIPTION FROM RDB$DATABASE"), {}, QStringLiteral("check"))
+            .isNull());
+    closeConnection(QStringLiteral("check"));
+
+    // A creation that fails on a table script drops what it made.
+    QTemporaryDir broken;
+    test::copyShippedFiles(QStringLiteral(LP_PROGRAM_DIR), broken.path(), {QStringLiteral("ZiffernTbl.sql")});
+    r = run(root, &ws,
+            {QStringLiteral("--init-database"), QStringLiteral("--year"), QStringLiteral("2045"),
+             QStringLiteral("--program-dir"), broken.path()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("ZiffernTbl.sql"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(yearFile(QStringLiteral("2045"))));
+}
+
+// Killing a workstation while it creates a year: the next one never takes the half-made database for
+// a good one, it ends with a complete database.
+TEST_F(ServerMode, CreationKillLeavesNoHalfDatabaseInUse) {
+    const Workstation ws = workstation();
+    const QString root = newRoot();
+    // The reference: a creation of another year that was not interrupted.
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun reference =
+        run(newRoot(), &ws,
+            {QStringLiteral("--init-database"), QStringLiteral("--year"), QStringLiteral("2047")});
+    const int fullMs = int(clock.elapsed());
+    ASSERT_EQ(reference.exitCode, 0) << reference.err.toStdString();
+
+    int killed = 0;
+    QElapsedTimer budget;
+    budget.start();
+    for (int trial = 0; trial < 8 && budget.elapsed() < 45000; ++trial) {
+        const QString year = QString::number(2050 + trial);
+        const QStringList init{QStringLiteral("--init-database"), QStringLiteral("--year"), year};
+        QProcess p;
+        start(p, root, &ws, init);
+        ASSERT_TRUE(p.waitForStarted(10000));
+        if (!p.waitForFinished(int(QRandomGenerator::global()->bounded(quint32(fullMs))))) {
+            p.kill();
+            ++killed;
+        }
+        p.waitForFinished(10000);
+        const ProgramRun next = run(root, &ws, init);
+        ASSERT_EQ(next.exitCode, 0) << "trial " << trial << ": " << next.err.toStdString();
+        ASSERT_EQ(next.out, reference.out) << "trial " << trial;
+        attach(QStringLiteral("check"), year);
+        EXPECT_TRUE(
+            scalarSql(QStringLiteral("SELECT RDB$DESCRIPTION FROM RDB$DATABASE"), {}, QStringLiteral("check"))
+                .isNull());
+        closeConnection(QStringLiteral("check"));
+    }
+    EXPECT_GT(killed, 0);
+}
+
+TEST_F(ServerMode, LosGehtsAttachesTheSelectedYearAndLeavingCopiesNothing) {
+    test::TestEnv env(false);
+    const Workstation ws = workstation();
+    env.config().setValue(QStringLiteral("DatabaseServer"), ws.server);
+    env.config().setValue(QStringLiteral("DatabaseServerPath"), ws.folder);
+    env.config().setValue(QStringLiteral("DbPassword"), ws.password);
+    {
+        QFile list(env.dataRoot() + QStringLiteral("Jahr.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("2048\n");
+    }
+    TMasterForm form;
+    form.VorStartBitBtnClick();
+    EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
+    ASSERT_TRUE(env.db().connected());
+    EXPECT_EQ(env.db().param(QStringLiteral("DataBase")), yearDatabase(QStringLiteral("2048")));
+    EXPECT_EQ(env.db().FDLohnArtikelQuery->recordCount(), 21);
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+
+    // The night's end closes the connection and copies nothing.
+    int ended = 0;
+    form.clock = [] { return QTime(1, 35); };
+    form.terminate = [&ended] { ++ended; };
+    form.Timer1Timer();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(env.db().connected());
+    for (const char* name : {"MAROLIND.FDB", "Lohn.sql", "Sitzung.txt", "2048/MAROLIND.FDB"})
+        EXPECT_FALSE(QFile::exists(env.dataRoot() + QLatin1String(name))) << name;
+    EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
+}
+
+TEST(YearOption, RefusedWithoutDatabaseServer) {
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/daten/");
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--init-database"), QStringLiteral("--year"), QStringLiteral("2026")},
+          QStringList{QStringLiteral("--print-payslips"), QStringLiteral("3"), QStringLiteral("--year"),
+                      QStringLiteral("2026")}}) {
+        const ProgramRun r = run(root, nullptr, args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(programLines(r.err),
+                  QStringList{QStringLiteral("--year gilt nur mit einem Datenbankserver (Einstellung "
+                                             "DatabaseServer); ohne ihn arbeitet ein Befehl auf der "
+                                             "Arbeitsdatenbank")});
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(QFile::exists(root + QStringLiteral("MAROLIND.FDB")));
+    }
+}
+
+namespace {
+
+// A company, three employees and their March payroll, through a connection of the test's own.
+void fillPayroll(const QString& conn) {
+    const auto dec = [](const char* s) { return Decimal::parse(QString::fromLatin1(s))->toVariant(); };
+    execSql(QStringLiteral("INSERT INTO MANDANTTBL (FIRMENBEZEICHNUNG, NAME1, STRASSE, STRASSENR, PLZ, ORT, "
+                           "TELEFON1) VALUES ('Muster Treuhand AG', 'Muster Treuhand AG', 'Bahnhofstrasse', "
+                           "'12', '8001', 'Zürich', '044 123 45 67')"),
+            {}, conn);
+    struct Person {
+        const char* name;
+        const char* wage;
+        const char* bonus; // 13. Monatslohn (article 13)
+        const char* tax;   // Quellensteuer (article 16)
+    } people[] = {{"Anna Muster", "6200", "0", "0"},
+                  {"Beat Beispiel", "4850.50", "404.20", "310.40"},
+                  {"Chiara Test", "13750", "0", "0"}};
+    for (const Person& p : people) {
+        const int employee =
+            execWrite(
+                QStringLiteral("INSERT INTO MITARBEITER (MITNAME1, MITANSCHRIFT, MITEINTRITT, MITRENTNER, "
+                               "MITFREIGRENZE) VALUES (?, 'Herr', '2020-01-01', 'Nein', 0) "
+                               "RETURNING MITARBEITER_ID"),
+                {QString::fromUtf8(p.name)}, 1, conn)
+                .value(0)
+                .toInt();
+        const int employment =
+            execWrite(
+                QStringLiteral("INSERT INTO ANSTELLUNG (MITARBEITERID, YAER, ANSTELLUNGDATUM, "
+                               "ABRECHNUNGSEINHEIT, LOHNEINHEIT, GRUNDLOHN, FERIENANSPRUCH, MRZ) VALUES "
+                               "(?, '2026', '2026-01-01', 'Monatslohn', ?, 0, 20, 1) "
+                               "RETURNING ANSTELLUNG_ID"),
+                {employee, dec(p.wage)}, 1, conn)
+                .value(0)
+                .toInt();
+        const int month =
+            execWrite(
+                QStringLiteral("INSERT INTO BASIS (ANSTELLUNGID, YAER, DATUM, MONAT, MONATSCODE, STATUS, "
+                               "MONATSLOHN, AHVBASIS, UVGBASIS, FREIGRENZE, GRUNDLOHN, STDZUSCHLAGSUMME, "
+                               "MONATSABRECHNUNG, STDZULAGEN) VALUES (?, '2026', '2026-03-25', 'MÄRZ', 3, "
+                               "'1', ?, ?, ?, 'Nein', 0, 0, 'Monatslohn', 'Falsch') RETURNING BASIS_ID"),
+                {employment, dec(p.wage), dec(p.wage), dec(p.wage)}, 1, conn)
+                .value(0)
+                .toInt();
+        const struct {
+            int article;
+            const char* percent;
+            const char* amount;
+        } lines[] = {{1, "5.3", "0"}, {2, "1.1", "0"}, {13, "0", p.bonus}, {16, "0", p.tax}};
+        for (const auto& l : lines)
+            execSql(QStringLiteral(
+                        "INSERT INTO ABZUG (BASISID, ANSTELLUNGID, MONATSCODE, LOHNARTIKELID, LOHNART, "
+                        "ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT, PRINTSORT) SELECT ?, ?, 3, "
+                        "LOHNARTIKEL_ID, LOHNART, ART, ?, ?, AHVPFLICHT, UVGPFLICHT, SORT FROM "
+                        "LOHNARTIKEL WHERE LOHNARTIKEL_ID = ?"),
+                    {month, employment, dec(l.percent), dec(l.amount), l.article}, conn);
+    }
+}
+
+// The amounts the computation and the payslips stored, one line per row.
+QStringList storedAmounts(const QString& conn) {
+    QStringList rows;
+    const auto amount = [](const QVariant& v) { return Decimal::fromVariant(v).toString(); };
+    QSqlQuery q = execSql(QStringLiteral("SELECT ANSTELLUNGID, BRUTTOLOHN, SOZIALLOHN, NETTOLOHN, AUSZLOHN, "
+                                         "AHVBASIS, UVGBASIS, ALVBASIS, NBUVBASIS, BRUTTOSUMME, NETTOSUMME "
+                                         "FROM BASIS ORDER BY BASIS_ID"),
+                          {}, conn);
+    while (q.next()) {
+        QStringList r{q.value(0).toString()};
+        for (int i = 1; i < 11; ++i)
+            r << amount(q.value(i));
+        rows << QStringLiteral("BASIS ") + r.join(QLatin1Char(' '));
+    }
+    for (const char* table : {"ABZUG", "BASISDETAIL"}) {
+        q = execSql(QStringLiteral("SELECT BASISID, LOHNARTIKELID, BETRAG FROM %1 ORDER BY %1_ID")
+                        .arg(QLatin1String(table)),
+                    {}, conn);
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(QLatin1String(table), q.value(0).toString(), q.value(1).toString(),
+                             amount(q.value(2)));
+    }
+    return rows;
+}
+
+// The text of every PDF of a folder, by file name.
+std::map<QString, QString> pdfTexts(const QString& folder) {
+    std::map<QString, QString> texts;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QDir(folder).filePath(name), QStringLiteral("-")});
+        p.waitForFinished(30000);
+        texts[name] = QString::fromUtf8(p.readAllStandardOutput());
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ServerMode, SamePayrollGivesTheSameAmountsEmbeddedAndOnTheServer) {
+    const Workstation ws = workstation();
+    const QString embedded = newRoot(), onServer = newRoot();
+    const QStringList year{QStringLiteral("--year"), QStringLiteral("2026")};
+    const QStringList print{QStringLiteral("--print-payslips"), QStringLiteral("3")};
+
+    ProgramRun r = run(embedded, nullptr, {QStringLiteral("--init-database")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList embeddedParams{QStringLiteral("DataBase=") + embedded + QStringLiteral("MAROLIND.FDB"),
+                                     QStringLiteral("User_Name=SYSDBA"), QStringLiteral("CharacterSet=UTF8")};
+    openConnection(QStringLiteral("embedded"), embeddedParams);
+    fillPayroll(QStringLiteral("embedded"));
+    closeConnection(QStringLiteral("embedded"));
+    r = run(embedded, nullptr, print);
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    const QString embeddedOut = QString(r.out).replace(embedded, QStringLiteral("<root>/"));
+
+    r = run(onServer, &ws, QStringList{QStringLiteral("--init-database")} + year);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    attach(QStringLiteral("server"), QStringLiteral("2026"));
+    fillPayroll(QStringLiteral("server"));
+    closeConnection(QStringLiteral("server"));
+    r = run(onServer, &ws, print + year);
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_EQ(QString(r.out).replace(onServer, QStringLiteral("<root>/")), embeddedOut);
+    EXPECT_EQ(embeddedOut.count(QStringLiteral(".pdf")), 3) << embeddedOut.toStdString();
+
+    openConnection(QStringLiteral("embedded"), embeddedParams);
+    const QStringList inEmbedded = storedAmounts(QStringLiteral("embedded"));
+    closeConnection(QStringLiteral("embedded"));
+    attach(QStringLiteral("server"), QStringLiteral("2026"));
+    const QStringList inServer = storedAmounts(QStringLiteral("server"));
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASIS WHERE NETTOLOHN > 0 AND EXISTS (SELECT 1 "
+                                       "FROM BASISDETAIL D WHERE D.BASISID = BASIS_ID)"),
+                        {}, QStringLiteral("server"))
+                  .toInt(),
+              3);
+    closeConnection(QStringLiteral("server"));
+    EXPECT_EQ(inServer, inEmbedded);
+
+    const std::map<QString, QString> embeddedPdfs = pdfTexts(embedded + QStringLiteral("PDF-Dateien"));
+    EXPECT_EQ(embeddedPdfs.size(), 3u);
+    EXPECT_EQ(pdfTexts(onServer + QStringLiteral("PDF-Dateien")), embeddedPdfs);
+    EXPECT_EQ(unexpectedFiles(onServer).join(QLatin1Char(' ')), QString());
+}
