@@ -7,6 +7,8 @@
 #include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/DatabaseAddress.h"
+#include "db/ServerYear.h"
 #include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
@@ -507,6 +509,16 @@ void TMasterForm::VorStartBitBtnClick() {
     if (Clients->isRemote() && !TDatenbank::IsInternetConnected()) {
         info(QStringLiteral("Keine Internet-Verbindung, Programm beenden!"));
         return;
+    }
+    if (serverMode()) {
+        // A year the server lacks is first made as a carried copy of the last year there.
+        WaitCursor wait;
+        const ServerYearOutcome made = prepareServerYear(year, Years->JahrMemo);
+        if (!made.ok) {
+            for (const QString& m : made.messages)
+                dialogs().error(m);
+            return;
+        }
     }
     try {
         WaitCursor wait;

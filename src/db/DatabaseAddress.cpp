@@ -53,13 +53,16 @@ bool databaseServer(DatabaseServerAddress* address, QString* error) {
     return true;
 }
 
+QString serverYearFile(const DatabaseServerAddress& address, const QString& year, const QString& fileName) {
+    return address.folder + QLatin1Char('/') + year + QLatin1Char('/') + fileName;
+}
+
 QString serverYearPath(const DatabaseServerAddress& address, const QString& year) {
-    return address.folder + QLatin1Char('/') + year + QStringLiteral("/MAROLIND.FDB");
+    return serverYearFile(address, year, QStringLiteral("MAROLIND.FDB"));
 }
 
 QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year) {
-    return address.host + QLatin1Char('/') + QString::number(address.port) + QLatin1Char(':') +
-           serverYearPath(address, year);
+    return serverSite(address).database(serverYearPath(address, year));
 }
 
 namespace {
@@ -81,6 +84,21 @@ QStringList serverYearParams(const DatabaseServerAddress& address, const QString
 
 QStringList embeddedParams(const QString& path) {
     return params(QStringLiteral("ipLocal"), path);
+}
+
+QStringList EngineSite::params(const QString& path) const {
+    return lp::params(QStringLiteral("ipLocal"), database(path));
+}
+
+EngineSite serverSite(const DatabaseServerAddress& address) {
+    EngineSite s;
+    s.prefix = address.host + QLatin1Char('/') + QString::number(address.port) + QLatin1Char(':');
+    s.password = setting(QStringLiteral("DbPassword"));
+    return s;
+}
+
+EngineSite embeddedSite() {
+    return EngineSite();
 }
 
 } // namespace lp
