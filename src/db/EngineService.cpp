@@ -407,7 +407,8 @@ DatabaseState probeDatabase(const EngineSite& site, const QString& database, QSt
             return DatabaseState::Missing;
         if (error)
             *error = statusText(a.status);
-        return DatabaseState::Unreachable;
+        // Shut down and taken: a restore is still making it, or one that just ended has not let go yet.
+        return hasCode(a.status, isc_shutdown) ? DatabaseState::Unfinished : DatabaseState::Unreachable;
     }
     qint64 mode = 0;
     if (!a.queryInt("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE", &mode)) {

@@ -38,7 +38,7 @@ ServiceResult restoreFromClient(const EngineSite& site, const QString& localFile
 enum class DatabaseState {
     Missing,    // no such file
     Ready,      // attaches and is online
-    Unfinished, // left shut down by a restore that never ended
+    Unfinished, // shut down: left by a restore that never ended, or one still running
     Unreachable // any other reason (server down, wrong password): see error
 };
 DatabaseState probeDatabase(const EngineSite& site, const QString& database, QString* error = nullptr);

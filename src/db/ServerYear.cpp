@@ -40,11 +40,14 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
     case engine::DatabaseState::Unreachable:
         return fail(why);
     case engine::DatabaseState::Unfinished:
-        // Left by a restore that never ended: never a finished year, so it is made again.
+        // Never a finished year: made again once the restore that left it has let go.
         logfile::write(
             QStringLiteral("Unvollständige Datenbank des Jahres %1 auf dem Server entfernt").arg(year));
         if (!engine::dropDatabase(server, target, &why))
-            return fail(why);
+            return fail(
+                QStringLiteral("seine Datenbank wird gerade angelegt oder ist unvollständig, bitte in "
+                               "einem Moment erneut versuchen (%1)")
+                    .arg(why));
         break;
     case engine::DatabaseState::Missing:
         break;

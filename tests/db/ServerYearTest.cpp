@@ -6,9 +6,13 @@
 #include "db/Sql.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -258,4 +262,69 @@ TEST_F(EngineServer, NewYearThatFailsOrWasLeftUnfinishedIsNeverTakenForAFinished
     EXPECT_TRUE(remade.made);
     EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Ready);
     EXPECT_EQ(countIn(site, yearPath("2026"), "BASIS"), 0);
+}
+
+TEST_F(EngineServer, KilledNewYearIsNeverTakenForAFinishedYear) {
+    putYear(*env, dataDir(), QStringLiteral("2025"));
+    QDir().mkpath(dataDir() + QStringLiteral("2026"));
+    auto isCarried = [&] {
+        return countIn(site, yearPath("2026"), "BASIS") == 0 &&
+               valueIn(site, yearPath("2026"), "SELECT YAER FROM ANSTELLUNG").toString() ==
+                   QStringLiteral("2026");
+    };
+    int trials = 0, killed = 0, unfinished = 0, workRun = 0;
+    QElapsedTimer budget;
+    budget.start();
+    for (; trials < 8 && budget.elapsed() < 60000; ++trials) {
+        QProcess child;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        // A killed run can leave the embedded engine's lock tables locked; each run gets its own.
+        const QString locks = env->dataRoot() + QStringLiteral("fblock-%1").arg(trials);
+        QDir().mkpath(locks);
+        e.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+        e.insert(QStringLiteral("FIREBIRD_TMP"), locks);
+        child.setProcessEnvironment(e);
+        child.start(QStringLiteral(LP_SERVER_YEAR_CHILD),
+                    {env->dataRoot(), env->programDir(), QStringLiteral("2026"), QStringLiteral("2025")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        ASSERT_TRUE(child.waitForReadyRead(60000)) << child.readAllStandardError().toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        // The first run shows how long making the year lasts; later runs are cut inside it.
+        const int delay = workRun > 0 ? int(QRandomGenerator::global()->bounded(quint32(workRun))) : 60000;
+        if (!child.waitForFinished(delay)) {
+            child.kill();
+            child.waitForFinished(10000);
+            ++killed;
+        } else {
+            ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+            if (workRun == 0)
+                workRun = std::max(1, int(clock.elapsed()));
+        }
+        // What a kill leaves is no year, a year shut down as unfinished, or the finished carried year.
+        const engine::DatabaseState left = engine::probeDatabase(site, yearPath("2026"));
+        if (left == engine::DatabaseState::Unfinished)
+            ++unfinished;
+        else if (left == engine::DatabaseState::Ready)
+            EXPECT_TRUE(isCarried()) << "trial " << trials;
+        else
+            EXPECT_EQ(left, engine::DatabaseState::Missing) << "trial " << trials;
+        // Opening the year afterwards ends with the finished year, once the server has ended the
+        // restore of the killed run (it is refused as unfinished until then).
+        ServerYearOutcome after = prepareServerYear("2026", {"2025", "2026"});
+        for (int wait = 0; !after.ok && wait < 100; ++wait) {
+            EXPECT_TRUE(after.first().contains(QStringLiteral("bitte in einem Moment erneut versuchen")))
+                << after.first().toStdString();
+            QThread::msleep(100);
+            after = prepareServerYear("2026", {"2025", "2026"});
+        }
+        ASSERT_TRUE(after.ok) << after.first().toStdString();
+        EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Ready);
+        EXPECT_TRUE(isCarried()) << "trial " << trials;
+        ASSERT_TRUE(engine::dropDatabase(site, yearPath("2026")));
+    }
+    EXPECT_GT(killed, 0);
+    EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
+    std::printf("[          ] %d trials, %d killed, %d left unfinished, run %d ms\n", trials, killed,
+                unfinished, workRun);
 }
