@@ -66,13 +66,12 @@ QString serverYearDatabase(const DatabaseServerAddress& address, const QString& 
 }
 
 namespace {
-QStringList params(const QString& protocol, const QString& database) {
-    return QStringList{QStringLiteral("DriverID=FB"),
-                       QStringLiteral("Protocol=") + protocol,
-                       QStringLiteral("DataBase=") + database,
-                       QStringLiteral("User_Name=SYSDBA"),
-                       QStringLiteral("Password=") + setting(QStringLiteral("DbPassword")),
-                       QStringLiteral("CharacterSet=UTF8"),
+QStringList params(const QString& protocol, const QString& database,
+                   const QString& user = QStringLiteral("SYSDBA"),
+                   const QString& password = setting(QStringLiteral("DbPassword"))) {
+    return QStringList{QStringLiteral("DriverID=FB"),          QStringLiteral("Protocol=") + protocol,
+                       QStringLiteral("DataBase=") + database, QStringLiteral("User_Name=") + user,
+                       QStringLiteral("Password=") + password, QStringLiteral("CharacterSet=UTF8"),
                        QStringLiteral("PageSize=8192")};
 }
 } // namespace
@@ -87,7 +86,8 @@ QStringList embeddedParams(const QString& path) {
 }
 
 QStringList EngineSite::params(const QString& path) const {
-    return lp::params(QStringLiteral("ipLocal"), database(path));
+    // This site's own login, which need not be the settings' one.
+    return lp::params(QStringLiteral("ipLocal"), database(path), user, password);
 }
 
 EngineSite serverSite(const DatabaseServerAddress& address) {

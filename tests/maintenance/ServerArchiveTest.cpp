@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <zip.h>
 
 using namespace lp;
@@ -266,4 +268,48 @@ TEST_F(ServerArchive, EmbeddedArchiveGoesOntoTheServerOnlyWhenEveryYearCameBack)
     EXPECT_FALSE(QFile::exists(serverRoot.path() + QStringLiteral("/Sitzung.txt")));
     EXPECT_FALSE(QFile::exists(serverRoot.path() + QStringLiteral("/2025/MAROLIND.FDB")));
     EXPECT_EQ(readFile(serverRoot.path() + QStringLiteral("/Jahr.txt")), QByteArray("2025\n2026\n"));
+}
+
+TEST_F(ServerArchive, CommandLineBacksUpAndRestoresTheServerYearsAsTheWindowsDo) {
+    test::TestEnv env;
+    const Content y2025{5, 777.5};
+    const QString folder = serverFolder(QStringLiteral("vier"), {{"2025", makeDatabase(env, 5, "777.5")}});
+    writeFile(env.dataRoot() + QStringLiteral("Jahr.txt"), "2025\n2026\n");
+    auto run = [&](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.insert(QStringLiteral("MAROLIND_DATABASESERVER"),
+                 QStringLiteral("%1/%2").arg(server->host()).arg(server->port()));
+        e.insert(QStringLiteral("MAROLIND_DATABASESERVERPATH"), folder);
+        e.insert(QStringLiteral("MAROLIND_DBPASSWORD"), server->password());
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(LP_BINARY), QStringList{QStringLiteral("--data-root"), env.dataRoot()} + args);
+        p.waitForFinished(120000);
+        return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                          QString::fromUtf8(p.readAllStandardError())};
+    };
+    QTemporaryDir out;
+    const auto [code, stdOut, stdErr] = run({QStringLiteral("--backup"), out.path()});
+    ASSERT_EQ(code, 0) << stdErr.toStdString();
+    const QStringList lines = stdOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << stdOut.toStdString();
+    EXPECT_EQ(lines[1],
+              QStringLiteral("Nicht gesichert (Verknüpfung oder Sonderdatei): 2026/MAROLIND.fbk (nicht auf "
+                             "dem Datenbankserver)"));
+    EXPECT_TRUE(entryNames(lines[0]).contains(QStringLiteral("2025/MAROLIND.fbk")));
+    EXPECT_FALSE(stdOut.contains(server->password()));
+
+    // The year is changed on the server, then the archive brings it back.
+    {
+        const QString conn = QStringLiteral("sachbearbeiter");
+        openConnection(conn, site().params(folder + QStringLiteral("/2025/MAROLIND.FDB")));
+        execSql(QStringLiteral("INSERT INTO MITARBEITER DEFAULT VALUES"), {}, conn);
+        closeConnection(conn);
+    }
+    EXPECT_EQ(onServer(folder, "2025").employees, 6);
+    const auto [rcode, rOut, rErr] = run({QStringLiteral("--restore"), lines[0]});
+    ASSERT_EQ(rcode, 0) << rErr.toStdString();
+    EXPECT_TRUE(rOut.startsWith(QStringLiteral("Jahr 2025\nJahr 2026\n"))) << rOut.toStdString();
+    EXPECT_EQ(onServer(folder, "2025"), y2025);
 }
