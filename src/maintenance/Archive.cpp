@@ -729,9 +729,11 @@ bool engineBackupsToFiles(const QString& staging, const Scan& scan, Plan& plan, 
 // Restores the archive's years onto the server. Every year is restored under a temporary name first;
 // only when all came back, and none is open at another workplace, the years' databases are replaced
 // from the same backups and the temporaries removed. A failure before that changes nothing on the
-// server. An archive of the embedded engine gives its year files (the working file for the year its
-// session marker names) as engine backups first.
-bool restoreYearsOnServer(const QString& staging, const Scan& scan, QString* error) {
+// server. The replaced years' backups are kept in aside ("<year>/MAROLIND.fbk"), so a wrong restore
+// can be undone; a replace that fails puts the years replaced before it back from there. An archive of
+// the embedded engine gives its year files (the working file for the year its session marker names) as
+// engine backups first.
+bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QString& aside, QString* error) {
     DatabaseServerAddress address;
     EngineSite site;
     if (!serverSiteOf(&address, &site, error))
@@ -801,19 +803,48 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, QString* err
             return failYear(y, why.isEmpty() ? QStringLiteral("es ist an einem anderen Arbeitsplatz geöffnet")
                                              : why);
     }
-    QStringList replaced;
+    auto previous = [&](const Year& y) {
+        return aside + QLatin1Char('/') + y.year + QLatin1Char('/') + QLatin1String(kEngineBackupName);
+    };
+    for (Year& y : years) {
+        if (!y.exists)
+            continue;
+        if ((!isRealDir(aside) && ::mkdir(enc(aside).constData(), 0700) != 0) ||
+            !makeParents(aside, y.year + QLatin1Char('/') + QLatin1String(kEngineBackupName))) {
+            removeTree(aside);
+            return failYear(y,
+                            QStringLiteral("der Ordner für die bisherigen Daten kann nicht angelegt werden"));
+        }
+        const ServiceResult r = engine::backupToClient(site, y.target, previous(y));
+        if (!r) {
+            removeTree(aside);
+            return failYear(y, r.error);
+        }
+    }
+    std::vector<const Year*> replaced;
     for (Year& y : years) {
         const ServiceResult r = engine::restoreFromClient(
             site, y.backup, y.target, y.exists ? RestoreMode::Replace : RestoreMode::Create);
         if (!r) {
-            // Cannot be undone on the server: the message says which years are new already.
             const bool ok = failYear(y, r.error);
-            if (!replaced.isEmpty())
-                *error += QStringLiteral(" (bereits wiederhergestellt: %1)")
-                              .arg(replaced.join(QStringLiteral(", ")));
+            // The years replaced before this one go back to what they were.
+            QStringList notBack;
+            for (const Year* done : replaced) {
+                QString why;
+                const bool back = done->exists ? engine::restoreFromClient(site, previous(*done),
+                                                                           done->target, RestoreMode::Replace)
+                                                     .ok
+                                               : engine::dropDatabase(site, done->target, &why);
+                if (!back)
+                    notBack << done->year;
+            }
+            if (!notBack.isEmpty())
+                *error +=
+                    QStringLiteral(" (nicht zurückgeholt: %1; die bisherigen Daten liegen im Ordner \"%2\")")
+                        .arg(notBack.join(QStringLiteral(", ")), aside);
             return ok;
         }
-        replaced << y.year;
+        replaced.push_back(&y);
     }
     dropTemporaries();
     return true;
@@ -1164,8 +1195,14 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
                 logfile::write(QStringLiteral("PDF-Ordner in %1 nicht angepasst: %2").arg(db, why));
         }
     }
+    QString aside = QLatin1String(kSetAsidePrefix) +
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm"));
+    for (int n = 2; lexists(root + QLatin1Char('/') + aside); ++n)
+        aside = QLatin1String(kSetAsidePrefix) +
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm")) +
+                QStringLiteral("_%1").arg(n);
     if (toServer) {
-        if (!restoreYearsOnServer(staging, scan, &why))
+        if (!restoreYearsOnServer(staging, scan, root + QLatin1Char('/') + aside, &why))
             return failClean(why);
         // A data root of server mode holds no year databases.
         plan.entries.erase(std::remove_if(plan.entries.begin(), plan.entries.end(),
@@ -1183,12 +1220,6 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
     // Moving in: what the archive holds replaces the data root's file of the same name, which goes
     // into the set-aside folder. A journal written first lets an interrupted move be finished at the
     // next start; a failed step puts everything back.
-    QString aside = QLatin1String(kSetAsidePrefix) +
-                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm"));
-    for (int n = 2; lexists(root + QLatin1Char('/') + aside); ++n)
-        aside = QLatin1String(kSetAsidePrefix) +
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm")) +
-                QStringLiteral("_%1").arg(n);
     plan.aside = aside;
     if (!writeJournal(root, plan))
         return failClean(QStringLiteral("Im Datenverzeichnis kann nicht geschrieben werden"));

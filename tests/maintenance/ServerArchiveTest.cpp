@@ -185,6 +185,12 @@ TEST_F(ServerArchive, ServerYearsGoIntoTheArchiveAndComeBackOnAnotherServerFolde
     EXPECT_FALSE(QFile::exists(rootB.path() + QStringLiteral("/2025/MAROLIND.fbk")));
     EXPECT_EQ(readFile(rootB.path() + QStringLiteral("/Data_2025/notiz.txt")), QByteArray("Notiz"));
     EXPECT_EQ(onServer(first, "2025"), y2025);
+    // The replaced 2026 is kept as its backup in the set-aside folder; 2025 was not there before.
+    const QString kept = r.setAside + QStringLiteral("/2026/MAROLIND.fbk");
+    const QString back = m_files.filePath(QStringLiteral("zurueck.fdb"));
+    ASSERT_TRUE(engine::restoreFromClient(embeddedSite(), kept, back, RestoreMode::Create).ok);
+    EXPECT_EQ(contentOf(embeddedSite(), back).employees, 7);
+    EXPECT_FALSE(QFile::exists(r.setAside + QStringLiteral("/2025/MAROLIND.fbk")));
 
     // An embedded data root: each backup becomes the year's owner-only database file; the session that was
     // open there is set aside, so it can never copy its working file over a restored year.
@@ -236,6 +242,9 @@ TEST_F(ServerArchive, EmbeddedArchiveGoesOntoTheServerOnlyWhenEveryYearCameBack)
         EXPECT_EQ(QDir(folder + QStringLiteral("/2025")).entryList(QDir::Files), QStringList{"MAROLIND.FDB"})
             << when;
         EXPECT_EQ(readFile(serverRoot.path() + QStringLiteral("/Jahr.txt")), QByteArray("2025\n")) << when;
+        EXPECT_EQ(QDir(serverRoot.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("Jahr.txt")})
+            << when;
     };
     RestoreOutcome r = restoreBackup(b.archivePath, serverRoot.path());
     EXPECT_FALSE(r.ok);
