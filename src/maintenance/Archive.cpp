@@ -350,9 +350,9 @@ bool serverSiteOf(DatabaseServerAddress* address, EngineSite* site, QString* err
 
 // Server mode: the engine files of the data root make way for each listed year's online backup from
 // the server, "<year>/MAROLIND.fbk", made into work. A listed year the server does not hold is named
-// in leftOut.
+// in notOnServer.
 bool addServerYears(const QString& root, const QString& work, std::vector<Entry>& entries,
-                    QStringList& leftOut, QString* error) {
+                    QStringList& notOnServer, QString* error) {
     DatabaseServerAddress address;
     EngineSite site;
     if (!serverSiteOf(&address, &site, error))
@@ -365,7 +365,7 @@ bool addServerYears(const QString& root, const QString& work, std::vector<Entry>
         QString why;
         switch (engine::probeDatabase(site, database, &why)) {
         case engine::DatabaseState::Missing:
-            leftOut << year + QStringLiteral("/MAROLIND.fbk (nicht auf dem Datenbankserver)");
+            notOnServer << year;
             continue;
         case engine::DatabaseState::Unfinished:
             *error = QStringLiteral("Die Datenbank des Jahres %1 auf dem Datenbankserver ist unvollständig")
@@ -997,7 +997,7 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
     const bool server = serverMode();
     if (server) {
         QString why;
-        if (!addServerYears(root, work, entries, out.leftOut, &why))
+        if (!addServerYears(root, work, entries, out.notOnServer, &why))
             return failWith(why);
     }
 

@@ -4,6 +4,7 @@
 #include "db/EngineService.h"
 #include "db/ScriptRunner.h"
 #include "db/Sql.h"
+#include "db/YearList.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -327,4 +328,20 @@ TEST_F(EngineServer, KilledNewYearIsNeverTakenForAFinishedYear) {
     EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
     std::printf("[          ] %d trials, %d killed, %d left unfinished, run %d ms\n", trials, killed,
                 unfinished, workRun);
+}
+
+TEST_F(EngineServer, StartingTheAddedYearOnTheServerDoesNotCarryItOverASecondTime) {
+    // The year's database is already the carried copy; a second carry-over would move this year's
+    // holiday balance into the previous year's column once more.
+    execSql(QStringLiteral("INSERT INTO MITARBEITER DEFAULT VALUES"));
+    execSql(QStringLiteral("INSERT INTO ANSTELLUNG (MITARBEITERID, YAER, FERIENHABEN, FERIENVORJAHR) "
+                           "SELECT MAX(MITARBEITER_ID), '2026', 20, 12.5 FROM MITARBEITER"));
+    YearList years(env->dataRoot());
+    years.JahrMemo = QStringList{"2025", "2026"};
+    years.NewYear = 1;
+    years.addedYear = QStringLiteral("2026");
+    EXPECT_TRUE(years.runPendingCarryOver(QStringLiteral("2026")));
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT FERIENVORJAHR FROM ANSTELLUNG")).toDouble(), 12.5);
+    EXPECT_EQ(years.NewYear, 0);
+    EXPECT_EQ(YearList::readYears(env->dataRoot()), (QStringList{"2025", "2026"}));
 }

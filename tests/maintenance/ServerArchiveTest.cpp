@@ -167,7 +167,8 @@ TEST_F(ServerArchive, ServerYearsGoIntoTheArchiveAndComeBackOnAnotherServerFolde
     EXPECT_TRUE(names.contains(QStringLiteral("2026/MAROLIND.fbk")));
     EXPECT_TRUE(names.contains(QStringLiteral("Data_2025/notiz.txt")));
     EXPECT_FALSE(names.contains(QStringLiteral("MAROLIND.FDB")));
-    EXPECT_EQ(b.leftOut, QStringList{QStringLiteral("2027/MAROLIND.fbk (nicht auf dem Datenbankserver)")});
+    EXPECT_TRUE(b.leftOut.isEmpty());
+    EXPECT_EQ(b.notOnServer, QStringList{QStringLiteral("2027")});
     EXPECT_TRUE(verifyArchive(b.archivePath));
     EXPECT_EQ(modeOf(b.archivePath), 0600u);
     EXPECT_TRUE(archiveComment(b.archivePath).contains(QStringLiteral("Modus=Server")));
@@ -303,9 +304,7 @@ TEST_F(ServerArchive, CommandLineBacksUpAndRestoresTheServerYearsAsTheWindowsDo)
     ASSERT_EQ(code, 0) << stdErr.toStdString();
     const QStringList lines = stdOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << stdOut.toStdString();
-    EXPECT_EQ(lines[1],
-              QStringLiteral("Nicht gesichert (Verknüpfung oder Sonderdatei): 2026/MAROLIND.fbk (nicht auf "
-                             "dem Datenbankserver)"));
+    EXPECT_EQ(lines[1], QStringLiteral("Nicht gesichert (nicht auf dem Datenbankserver): Jahr 2026"));
     EXPECT_TRUE(entryNames(lines[0]).contains(QStringLiteral("2025/MAROLIND.fbk")));
     EXPECT_FALSE(stdOut.contains(server->password()));
 
