@@ -1,6 +1,7 @@
 #include "app/YearSession.h"
 
 #include "db/DatabaseAddress.h"
+#include "db/ServerYear.h"
 #include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
@@ -52,9 +53,16 @@ YearOpening YearSession::open(const QString& year, const QString& stillOpen) con
     return r;
 }
 
-Outcome YearSession::attach(const QString& year) const {
+Outcome YearSession::attach(const QString& year, const QStringList& listedYears) const {
     TDBModule* db = DBModule();
     TDatenbank d(db);
+    if (serverMode()) {
+        // A year the server lacks is first made as a carried copy of the last year there.
+        const ServerYearOutcome made =
+            prepareServerYear(year, listedYears.isEmpty() ? YearList::readYears(m_root) : listedYears);
+        if (!made.ok)
+            return made;
+    }
     try {
         if (serverMode())
             d.bringUpServerYear(year);

@@ -10,6 +10,7 @@
 #include "core/Outcome.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace lp {
 
@@ -33,8 +34,9 @@ public:
     YearOpening open(const QString& year, const QString& stillOpen) const;
     // Brings the year's database up for work: the working file (embedded, the year it holds), or the
     // year's database on the server, created there through the program's creation path when the
-    // server does not have it yet.
-    Outcome attach(const QString& year) const;
+    // server does not have it yet – as a carried copy of the newest earlier year of listedYears the
+    // server holds (the data root's "Jahr.txt" when none are given), else empty.
+    Outcome attach(const QString& year, const QStringList& listedYears = {}) const;
     // Marks the working file as the year's without copying (a job works on the working file as is).
     Outcome mark(const QString& year) const;
     // Copies the working file back into the year's folder and ends the session; copied says whether a

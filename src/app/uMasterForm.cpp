@@ -514,7 +514,7 @@ void TMasterForm::VorStartBitBtnClick() {
     Outcome attached;
     {
         WaitCursor wait;
-        attached = session.attach(year);
+        attached = session.attach(year, Years->JahrMemo);
     }
     if (!attached.ok) {
         for (const QString& m : attached.messages)

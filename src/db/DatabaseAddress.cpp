@@ -55,8 +55,12 @@ bool databaseServer(DatabaseServerAddress* address, QString* error) {
     return true;
 }
 
+QString serverYearFile(const DatabaseServerAddress& address, const QString& year, const QString& fileName) {
+    return address.folder + QLatin1Char('/') + year + QLatin1Char('/') + fileName;
+}
+
 QString serverYearPath(const DatabaseServerAddress& address, const QString& year) {
-    return address.folder + QLatin1Char('/') + year + QStringLiteral("/MAROLIND.FDB");
+    return serverYearFile(address, year, QStringLiteral("MAROLIND.FDB"));
 }
 
 QString serverYearFolder(const DatabaseServerAddress& address, const QString& year) {
@@ -78,18 +82,16 @@ bool serverFolderIsLocal(const DatabaseServerAddress& address) {
 }
 
 QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year) {
-    return address.host + QLatin1Char('/') + QString::number(address.port) + QLatin1Char(':') +
-           serverYearPath(address, year);
+    return serverSite(address).database(serverYearPath(address, year));
 }
 
 namespace {
-QStringList params(const QString& protocol, const QString& database) {
-    return QStringList{QStringLiteral("DriverID=FB"),
-                       QStringLiteral("Protocol=") + protocol,
-                       QStringLiteral("DataBase=") + database,
-                       QStringLiteral("User_Name=SYSDBA"),
-                       QStringLiteral("Password=") + setting(QStringLiteral("DbPassword")),
-                       QStringLiteral("CharacterSet=UTF8"),
+QStringList params(const QString& protocol, const QString& database,
+                   const QString& user = QStringLiteral("SYSDBA"),
+                   const QString& password = setting(QStringLiteral("DbPassword"))) {
+    return QStringList{QStringLiteral("DriverID=FB"),          QStringLiteral("Protocol=") + protocol,
+                       QStringLiteral("DataBase=") + database, QStringLiteral("User_Name=") + user,
+                       QStringLiteral("Password=") + password, QStringLiteral("CharacterSet=UTF8"),
                        QStringLiteral("PageSize=8192")};
 }
 } // namespace
@@ -108,6 +110,22 @@ QString yearDatabaseName(const QString& dataRoot, const QString& year) {
         return dataRoot + QStringLiteral("MAROLIND.FDB");
     DatabaseServerAddress a;
     return databaseServer(&a, nullptr) ? serverYearDatabase(a, year) : QString();
+}
+
+QStringList EngineSite::params(const QString& path) const {
+    // This site's own login, which need not be the settings' one.
+    return lp::params(QStringLiteral("ipLocal"), database(path), user, password);
+}
+
+EngineSite serverSite(const DatabaseServerAddress& address) {
+    EngineSite s;
+    s.prefix = address.host + QLatin1Char('/') + QString::number(address.port) + QLatin1Char(':');
+    s.password = setting(QStringLiteral("DbPassword"));
+    return s;
+}
+
+EngineSite embeddedSite() {
+    return EngineSite();
 }
 
 } // namespace lp

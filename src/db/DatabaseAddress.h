@@ -50,4 +50,24 @@ QStringList embeddedParams(const QString& path);
 // server's database; empty when the server settings are unusable.
 QString yearDatabaseName(const QString& dataRoot, const QString& year);
 
+// A file in the year's folder on the server, as the server sees it: folder/year/fileName.
+QString serverYearFile(const DatabaseServerAddress& address, const QString& year, const QString& fileName);
+
+// Where an engine runs for its service manager (online backup and restore) and for attaching by path:
+// a server of the settings, or the embedded engine of this process.
+struct EngineSite {
+    QString prefix; // "host/port:" for a server, empty for the embedded engine
+    QString user = QStringLiteral("SYSDBA");
+    QString password; // the database password on a server; the embedded engine needs none
+    bool server() const { return !prefix.isEmpty(); }
+    QString serviceManager() const { return prefix + QStringLiteral("service_mgr"); }
+    // A database path as this engine sees it, as the client attaches it.
+    QString database(const QString& path) const { return prefix + path; }
+    // Connection parameters ("Key=Value", see openConnection) of that database.
+    QStringList params(const QString& path) const;
+};
+
+EngineSite serverSite(const DatabaseServerAddress& address);
+EngineSite embeddedSite();
+
 } // namespace lp

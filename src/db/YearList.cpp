@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
+#include "db/DatabaseAddress.h"
 #include "db/Sql.h"
 #include "db/uBuchjahrMut.h"
 #include "db/uDBModule.h"
@@ -157,6 +158,12 @@ bool YearList::runPendingCarryOver(const QString& startedYear) {
     // Starting another year first leaves its data alone; the added year keeps its pending carry-over.
     if (startedYear != addedYear)
         return true;
+    // On a server the year was carried over before it became the year's database (prepareServerYear).
+    if (serverMode()) {
+        NewYear = 0;
+        addedYear.clear();
+        return true;
+    }
     try {
         YearCarryOver::run(startedYear);
     } catch (const std::exception&) {
@@ -168,27 +175,29 @@ bool YearList::runPendingCarryOver(const QString& startedYear) {
     return true;
 }
 
-YearCarryOver::Result YearCarryOver::run(const QString& newYear) {
+YearCarryOver::Result YearCarryOver::run(const QString& newYear, const QString& conn) {
     {
-        Transaction t;
+        Transaction t(conn);
         // A database with payrolls of the new year is that year's own data, never a copy to reset.
-        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASIS WHERE YAER = ?"), {newYear}).toInt() > 0)
+        if (scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASIS WHERE YAER = ?"), {newYear}, conn).toInt() >
+            0)
             return Result::SkippedOwnPayrolls;
         // The copied payrolls go whether or not snapshots exist: their month keys would block the
         // new year's payrolls of the same months.
         for (const char* child : {"ABZUG", "STUNDEN", "LOHNZUSCHLAG", "BASISDETAIL"})
             execSql(QStringLiteral("DELETE FROM %1 WHERE BASISID IN (SELECT BASIS_ID FROM BASIS)")
-                        .arg(QLatin1String(child)));
-        execSql(QStringLiteral("DELETE FROM BASIS"));
+                        .arg(QLatin1String(child)),
+                    {}, conn);
+        execSql(QStringLiteral("DELETE FROM BASIS"), {}, conn);
         QStringList sets;
         for (const MonthKey& m : monthKeys())
             sets << m.stateColumn + QStringLiteral(" = NULL") << m.sumColumn + QStringLiteral(" = 0");
         sets << QStringLiteral("YAER = ?") << QStringLiteral("FERIENVORJAHR = FERIENHABEN")
              << QStringLiteral("STUNDENVORJAHR = STUNDENHABEN");
-        execSql(QStringLiteral("UPDATE ANSTELLUNG SET ") + sets.join(QStringLiteral(", ")), {newYear});
+        execSql(QStringLiteral("UPDATE ANSTELLUNG SET ") + sets.join(QStringLiteral(", ")), {newYear}, conn);
         t.commit();
     }
-    if (TDBModule* d = DBModule()) {
+    if (TDBModule* d = DBModule(); d && conn == kLohnConnection) {
         for (Dataset* q : {d->FDAnstellungQuery, d->FDLohnBasisQuery, d->FDLohnAbzugQuery,
                            d->FDLohnStundenQuery, d->FDZuschlagQuery, d->FDBasisDetailQuery})
             if (q->isActive())

@@ -45,7 +45,8 @@ public:
     bool acceptNewRow(const QString& year);
 
     // "Programm Starten" step 1 for the selected year: when a year was added, writes "Jahr.txt" and,
-    // when the started year is the added one, runs the carry-over. Shows the error message and
+    // when the started year is the added one, runs the carry-over (on a server the year was carried
+    // over before it became the year's database, see prepareServerYear). Shows the error message and
     // returns false when the carry-over failed (nothing changed then).
     bool runPendingCarryOver(const QString& startedYear);
 
@@ -66,8 +67,9 @@ public:
 class YearCarryOver {
 public:
     enum class Result { Done, SkippedOwnPayrolls };
-    // Runs in one transaction on the payroll connection; throws DbError (rolled back) on failure.
-    static Result run(const QString& newYear);
+    // Runs in one transaction on the connection (the payroll connection unless another is named);
+    // throws DbError (rolled back) on failure.
+    static Result run(const QString& newYear, const QString& conn = QStringLiteral("lohn"));
 };
 
 } // namespace lp

@@ -3,15 +3,19 @@
 #include "core/Log.h"
 #include "core/PrivateFile.h"
 #include "db/Config.h"
+#include "db/DatabaseAddress.h"
 #include "db/DatabaseFile.h"
+#include "db/EngineService.h"
 #include "db/YearList.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +42,9 @@ constexpr const char* kBackupTmpPrefix = ".Marolind_backup_";
 constexpr const char* kSetAsidePrefix = "Vor_Wiederherstellung_";
 constexpr const char* kConfName = "lohnprogramm.conf";
 constexpr const char* kCommentTag = "Lohnprogramm-Datensicherung";
+// A year's database in an archive of server mode: the engine's backup, not the file.
+constexpr const char* kEngineBackupName = "MAROLIND.fbk";
+constexpr const char* kDatabaseName = "MAROLIND.FDB";
 constexpr size_t kChunk = 256 * 1024;
 // Room left on the disk beyond what a restore declares: the engine and the log need some too.
 constexpr quint64 kFreeSpaceMargin = 64ull * 1024 * 1024;
@@ -267,6 +274,19 @@ bool renamePath(const QString& from, const QString& to) {
     return std::rename(enc(from).constData(), enc(to).constData()) == 0;
 }
 
+// The files of the embedded engine in a data root: the working file, its session marker and the years'
+// saved databases. In server mode they are not the years' data and stay out of an archive.
+bool isEmbeddedDatabaseEntry(const QString& rel) {
+    static const QRegularExpression yearFile(QStringLiteral("^\\d{4}/MAROLIND\\.FDB$"));
+    return rel == QLatin1String(kDatabaseName) || rel == QLatin1String("Sitzung.txt") ||
+           yearFile.match(rel).hasMatch();
+}
+
+bool isEngineBackupEntry(const QString& rel) {
+    static const QRegularExpression yearBackup(QStringLiteral("^\\d{4}/MAROLIND\\.fbk$"));
+    return yearBackup.match(rel).hasMatch();
+}
+
 // The settings file as it goes into an archive: every secret value emptied, the rest as it is.
 QByteArray withoutSecrets(const QByteArray& ini) {
     QList<QByteArray> lines = ini.split('\n');
@@ -319,9 +339,62 @@ void removeDeadBackupWork(const QString& target) {
     }
 }
 
+// ---------------------------------------------------------------- year databases on a server
+
+bool serverSiteOf(DatabaseServerAddress* address, EngineSite* site, QString* error) {
+    if (!databaseServer(address, error))
+        return false;
+    *site = serverSite(*address);
+    return true;
+}
+
+// Server mode: the engine files of the data root make way for each listed year's online backup from
+// the server, "<year>/MAROLIND.fbk", made into work. A listed year the server does not hold is named
+// in notOnServer.
+bool addServerYears(const QString& root, const QString& work, std::vector<Entry>& entries,
+                    QStringList& notOnServer, QString* error) {
+    DatabaseServerAddress address;
+    EngineSite site;
+    if (!serverSiteOf(&address, &site, error))
+        return false;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const Entry& e) { return !e.folder && isEmbeddedDatabaseEntry(e.name); }),
+                  entries.end());
+    for (const QString& year : YearList::readYears(root)) {
+        const QString database = serverYearPath(address, year);
+        QString why;
+        switch (engine::probeDatabase(site, database, &why)) {
+        case engine::DatabaseState::Missing:
+            notOnServer << year;
+            continue;
+        case engine::DatabaseState::Unfinished:
+            *error = QStringLiteral("Die Datenbank des Jahres %1 auf dem Datenbankserver ist unvollständig")
+                         .arg(year);
+            return false;
+        case engine::DatabaseState::Unreachable:
+            *error = QStringLiteral("Der Datenbankserver ist nicht erreichbar: ") + why;
+            return false;
+        case engine::DatabaseState::Ready:
+            break;
+        }
+        const QString local = work + QLatin1Char('/') + year + QStringLiteral(".fbk");
+        const ServiceResult r = engine::backupToClient(site, database, local);
+        if (!r) {
+            *error = QStringLiteral("Sicherung des Jahres %1 auf dem Datenbankserver: %2").arg(year, r.error);
+            return false;
+        }
+        const QString folder = year + QLatin1Char('/');
+        if (std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == folder; }))
+            entries.push_back({folder, root + QLatin1Char('/') + year, 0, true});
+        entries.push_back({folder + QLatin1String(kEngineBackupName), local, QFileInfo(local).size(), false});
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- restore plan
 
-// What a restore moves in: entries "D rel" (folder) and "F rel" (file), parents before children.
+// What a restore moves in: entries "D rel" (folder) and "F rel" (file), parents before children, and
+// "R rel": a file of the data root that only goes into the set-aside folder.
 struct Plan {
     QString staging, aside; // folder names inside the data root
     QStringList entries;
@@ -354,7 +427,8 @@ bool readJournal(const QString& root, Plan* p) {
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;
-        if (line.size() < 3 || (line[0] != QLatin1Char('D') && line[0] != QLatin1Char('F')) ||
+        if (line.size() < 3 ||
+            (line[0] != QLatin1Char('D') && line[0] != QLatin1Char('F') && line[0] != QLatin1Char('R')) ||
             line[1] != QLatin1Char(' ') || !safeEntryName(line.mid(2)) || line.endsWith(QLatin1Char('/')))
             return false;
         const QString top = line.mid(2).section(QLatin1Char('/'), 0, 0);
@@ -377,6 +451,11 @@ public:
         for (const QString& line : m_plan.entries) {
             const bool folder = line[0] == QLatin1Char('D');
             const QString rel = line.mid(2);
+            if (line[0] == QLatin1Char('R')) {
+                if (lexists(m_root + QLatin1Char('/') + rel) && !setAside(rel, error))
+                    return false;
+                continue;
+            }
             const int slash = rel.lastIndexOf(QLatin1Char('/'));
             if (slash > 0 && !ensureFolder(rel.left(slash), error))
                 return false;
@@ -480,6 +559,7 @@ struct Scan {
     std::vector<Item> items;
     QStringList years;
     QString originalRoot;
+    QString mode; // "Server" or "Eingebettet"; empty in archives of earlier versions
     QDateTime made;
     quint64 declared = 0;
 };
@@ -599,6 +679,7 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
     const QString comment = c && len > 0 ? QString::fromUtf8(c, len) : QString();
     if (comment.startsWith(QLatin1String(kCommentTag))) {
         s->originalRoot = commentValue(comment, QStringLiteral("Datenverzeichnis"));
+        s->mode = commentValue(comment, QStringLiteral("Modus"));
         s->made = QDateTime::fromString(commentValue(comment, QStringLiteral("Erstellt")), Qt::ISODate);
     }
     if (!s->made.isValid()) {
@@ -610,6 +691,162 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
     }
     if (!s->made.isValid())
         s->made = QFileInfo(archivePath).lastModified();
+    return true;
+}
+
+// An archive of server mode restored into an embedded data root: each year's engine backup becomes
+// the year's database file in the staging folder. The working file and its session marker of this data
+// root are set aside, so no session copies an older working file over a restored year.
+bool engineBackupsToFiles(const QString& staging, const Scan& scan, Plan& plan, QString* error) {
+    bool any = false;
+    for (const QString& year : scan.years) {
+        const QString rel = year + QLatin1Char('/') + QLatin1String(kEngineBackupName);
+        const QString backup = staging + QLatin1Char('/') + rel;
+        if (!QFileInfo(backup).isFile())
+            continue;
+        const QString dbRel = year + QLatin1Char('/') + QLatin1String(kDatabaseName);
+        const QString database = staging + QLatin1Char('/') + dbRel;
+        QFile::remove(database);
+        const ServiceResult r =
+            engine::restoreFromClient(embeddedSite(), backup, database, RestoreMode::Create);
+        if (!r) {
+            *error = QStringLiteral("Das Jahr %1 kann nicht wiederhergestellt werden: %2").arg(year, r.error);
+            return false;
+        }
+        QFile::remove(backup);
+        plan.entries.removeAll(QStringLiteral("F ") + rel);
+        if (!plan.entries.contains(QStringLiteral("F ") + dbRel))
+            plan.entries << QStringLiteral("F ") + dbRel;
+        any = true;
+    }
+    if (any)
+        for (const char* name : {"Sitzung.txt", kDatabaseName})
+            if (!plan.entries.contains(QStringLiteral("F ") + QLatin1String(name)))
+                plan.entries << QStringLiteral("R ") + QLatin1String(name);
+    return true;
+}
+
+// Restores the archive's years onto the server. Every year is restored under a temporary name first;
+// only when all came back, and none is open at another workplace, the years' databases are replaced
+// from the same backups and the temporaries removed. A failure before that changes nothing on the
+// server. The replaced years' backups are kept in aside ("<year>/MAROLIND.fbk"), so a wrong restore
+// can be undone; a replace that fails puts the years replaced before it back from there. An archive of
+// the embedded engine gives its year files (the working file for the year its session marker names) as
+// engine backups first.
+bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QString& aside, QString* error) {
+    DatabaseServerAddress address;
+    EngineSite site;
+    if (!serverSiteOf(&address, &site, error))
+        return false;
+    QString marker;
+    {
+        QFile f(staging + QStringLiteral("/Sitzung.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            marker = QString::fromUtf8(f.readLine()).trimmed();
+    }
+    struct Year {
+        QString year, backup, temporary, target;
+        bool made = false, exists = false;
+    };
+    std::vector<Year> years;
+    const QString tag = QString::number(QRandomGenerator::system()->generate64(), 36);
+    for (const QString& year : scan.years) {
+        Year y{year, staging + QLatin1Char('/') + year + QLatin1Char('/') + QLatin1String(kEngineBackupName),
+               serverYearFile(address, year, QStringLiteral("MAROLIND_Wiederherstellung_%1.FDB").arg(tag)),
+               serverYearPath(address, year)};
+        if (!QFileInfo(y.backup).isFile()) {
+            const QString working = staging + QLatin1Char('/') + QLatin1String(kDatabaseName);
+            const QString file =
+                year == marker && QFileInfo(working).isFile()
+                    ? working
+                    : staging + QLatin1Char('/') + year + QLatin1Char('/') + QLatin1String(kDatabaseName);
+            if (!QFileInfo(file).isFile())
+                continue;
+            makeParents(staging, year + QLatin1Char('/') + QLatin1String(kEngineBackupName));
+            const ServiceResult r = engine::backupToClient(embeddedSite(), file, y.backup);
+            if (!r) {
+                *error = QStringLiteral("Das Jahr %1 kann nicht gesichert werden: %2").arg(year, r.error);
+                return false;
+            }
+        }
+        years.push_back(y);
+    }
+    auto dropTemporaries = [&] {
+        for (Year& y : years) {
+            QString why;
+            if (y.made && !engine::dropDatabase(site, y.temporary, &why))
+                logfile::write(
+                    QStringLiteral("Temporäre Datenbank des Jahres %1 nicht entfernt: %2").arg(y.year, why));
+            y.made = false;
+        }
+    };
+    auto failYear = [&](const Year& y, const QString& why) {
+        dropTemporaries();
+        *error = QStringLiteral(
+                     "Das Abrechnungsjahr %1 kann auf dem Datenbankserver nicht wiederhergestellt werden: %2")
+                     .arg(y.year, why);
+        return false;
+    };
+    for (Year& y : years) {
+        const ServiceResult r = engine::restoreFromClient(site, y.backup, y.temporary, RestoreMode::Create);
+        if (!r)
+            return failYear(y, r.error);
+        y.made = true;
+    }
+    for (Year& y : years) {
+        QString why;
+        const engine::DatabaseState state = engine::probeDatabase(site, y.target, &why);
+        if (state == engine::DatabaseState::Unreachable)
+            return failYear(y, why);
+        y.exists = state != engine::DatabaseState::Missing;
+        if (y.exists && engine::otherAttachments(site, y.target, &why) != 0)
+            return failYear(y, why.isEmpty() ? QStringLiteral("es ist an einem anderen Arbeitsplatz geöffnet")
+                                             : why);
+    }
+    auto previous = [&](const Year& y) {
+        return aside + QLatin1Char('/') + y.year + QLatin1Char('/') + QLatin1String(kEngineBackupName);
+    };
+    for (Year& y : years) {
+        if (!y.exists)
+            continue;
+        if ((!isRealDir(aside) && ::mkdir(enc(aside).constData(), 0700) != 0) ||
+            !makeParents(aside, y.year + QLatin1Char('/') + QLatin1String(kEngineBackupName))) {
+            removeTree(aside);
+            return failYear(y,
+                            QStringLiteral("der Ordner für die bisherigen Daten kann nicht angelegt werden"));
+        }
+        const ServiceResult r = engine::backupToClient(site, y.target, previous(y));
+        if (!r) {
+            removeTree(aside);
+            return failYear(y, r.error);
+        }
+    }
+    std::vector<const Year*> replaced;
+    for (Year& y : years) {
+        const ServiceResult r = engine::restoreFromClient(
+            site, y.backup, y.target, y.exists ? RestoreMode::Replace : RestoreMode::Create);
+        if (!r) {
+            const bool ok = failYear(y, r.error);
+            // The years replaced before this one go back to what they were.
+            QStringList notBack;
+            for (const Year* done : replaced) {
+                QString why;
+                const bool back = done->exists ? engine::restoreFromClient(site, previous(*done),
+                                                                           done->target, RestoreMode::Replace)
+                                                     .ok
+                                               : engine::dropDatabase(site, done->target, &why);
+                if (!back)
+                    notBack << done->year;
+            }
+            if (!notBack.isEmpty())
+                *error +=
+                    QStringLiteral(" (nicht zurückgeholt: %1; die bisherigen Daten liegen im Ordner \"%2\")")
+                        .arg(notBack.join(QStringLiteral(", ")), aside);
+            return ok;
+        }
+        replaced.push_back(&y);
+    }
+    dropTemporaries();
     return true;
 }
 
@@ -757,6 +994,13 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         return out;
     };
 
+    const bool server = serverMode();
+    if (server) {
+        QString why;
+        if (!addServerYears(root, work, entries, out.notOnServer, &why))
+            return failWith(why);
+    }
+
     int zerr = 0;
     zip_t* za = zip_open(enc(tmpArchive).constData(), ZIP_CREATE | ZIP_EXCL, &zerr);
     if (!za) {
@@ -810,9 +1054,11 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         }
     }
     // Where the data came from: a restore into another data root rewrites paths that pointed here.
-    const QByteArray comment = (QLatin1String(kCommentTag) + QStringLiteral("\nDatenverzeichnis=") + root +
-                                QStringLiteral("\nErstellt=") + start.toString(Qt::ISODate))
-                                   .toUtf8();
+    const QByteArray comment =
+        (QLatin1String(kCommentTag) + QStringLiteral("\nDatenverzeichnis=") + root +
+         QStringLiteral("\nErstellt=") + start.toString(Qt::ISODate) + QStringLiteral("\nModus=") +
+         (server ? QStringLiteral("Server") : QStringLiteral("Eingebettet")))
+            .toUtf8();
     zip_set_archive_comment(za, comment.constData(), zip_uint16_t(qMin(comment.size(), qsizetype(65535))));
     if (zip_close(za) != 0) {
         const QString why = zipErrorText(za);
@@ -930,6 +1176,10 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
         ++out.files;
     }
 
+    const bool toServer = serverMode();
+    if (!toServer && !engineBackupsToFiles(staging, scan, plan, &why))
+        return failClean(why);
+
     // The restored settings keep this data root's secrets; paths into the archive's data root follow
     // the data root it is restored into.
     const QString conf = staging + QLatin1Char('/') + QLatin1String(kConfName);
@@ -945,18 +1195,31 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
                 logfile::write(QStringLiteral("PDF-Ordner in %1 nicht angepasst: %2").arg(db, why));
         }
     }
-    if (!syncPath(staging))
-        return failClean(QStringLiteral("Die Daten können nicht gespeichert werden"));
-
-    // Moving in: what the archive holds replaces the data root's file of the same name, which goes
-    // into the set-aside folder. A journal written first lets an interrupted move be finished at the
-    // next start; a failed step puts everything back.
     QString aside = QLatin1String(kSetAsidePrefix) +
                     QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm"));
     for (int n = 2; lexists(root + QLatin1Char('/') + aside); ++n)
         aside = QLatin1String(kSetAsidePrefix) +
                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm")) +
                 QStringLiteral("_%1").arg(n);
+    if (toServer) {
+        if (!restoreYearsOnServer(staging, scan, root + QLatin1Char('/') + aside, &why))
+            return failClean(why);
+        // A data root of server mode holds no year databases.
+        plan.entries.erase(std::remove_if(plan.entries.begin(), plan.entries.end(),
+                                          [](const QString& line) {
+                                              const QString rel = line.mid(2);
+                                              return line.startsWith(QLatin1Char('F')) &&
+                                                     (isEmbeddedDatabaseEntry(rel) ||
+                                                      isEngineBackupEntry(rel));
+                                          }),
+                           plan.entries.end());
+    }
+    if (!syncPath(staging))
+        return failClean(QStringLiteral("Die Daten können nicht gespeichert werden"));
+
+    // Moving in: what the archive holds replaces the data root's file of the same name, which goes
+    // into the set-aside folder. A journal written first lets an interrupted move be finished at the
+    // next start; a failed step puts everything back.
     plan.aside = aside;
     if (!writeJournal(root, plan))
         return failClean(QStringLiteral("Im Datenverzeichnis kann nicht geschrieben werden"));

@@ -27,13 +27,16 @@ struct BackupOutcome {
     QString error; // reason, without paths of secrets
     int files = 0;
     int folders = 0;
-    QStringList leftOut; // links and special files of the data root, not archived
+    QStringList leftOut;     // links and special files of the data root, not archived
+    QStringList notOnServer; // server mode: listed years the server holds no database of
 };
 
 // Archives the complete data root (files and folders, paths relative to it) into folder. The
 // archive is owner-only, verified (every entry's size and CRC) before it replaces an archive of
 // the same name; on failure nothing is left in folder. The copy of the settings file carries no
-// secret values. Work folders of earlier backups that were killed are removed first.
+// secret values. Work folders of earlier backups that were killed are removed first. In server mode
+// each listed year's database goes in as the engine's online backup "<year>/MAROLIND.fbk" instead of
+// the engine files of the data root; the archive's comment names the mode.
 BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const QDateTime& start);
 
 // Reads every entry of an archive and compares size and CRC with its directory; false with a reason.
@@ -62,6 +65,10 @@ struct RestoreOutcome {
 // absolute, contain "..", are links or other special files, and archives that declare more than the
 // data root's disk has free; stops an entry that yields more than it declares. On any failure the
 // data root is left as it was. Files the archive does not hold stay; the current secrets are kept.
+// Year databases come back as the data root's mode needs them: an engine backup of a server archive
+// becomes the year's file in an embedded data root (its working file and session are set aside), and
+// in server mode every year of either kind of archive is restored onto the server, replacing the years
+// there only once all of them came back (the replaced ones are kept as backups in the set-aside folder).
 RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot);
 
 // Finishes a restore that was interrupted while moving the restored files in (they were complete)

@@ -31,6 +31,9 @@ int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& o
     out << cleanLine(r.archivePath) << '\n';
     for (const QString& name : r.leftOut)
         out << cleanLine(QStringLiteral("Nicht gesichert (Verknüpfung oder Sonderdatei): ") + name) << '\n';
+    for (const QString& year : r.notOnServer)
+        out << cleanLine(QStringLiteral("Nicht gesichert (nicht auf dem Datenbankserver): Jahr ") + year)
+            << '\n';
     return 0;
 }
 

@@ -101,6 +101,9 @@ void TBackupForm::SaveBitBtnClick() {
     if (!r.leftOut.isEmpty())
         done += QStringLiteral("\n\nNicht gesichert (Verknüpfungen oder Sonderdateien): ") +
                 r.leftOut.join(QStringLiteral(", "));
+    if (!r.notOnServer.isEmpty())
+        done += QStringLiteral("\n\nNicht gesichert (nicht auf dem Datenbankserver): ") +
+                r.notOnServer.join(QStringLiteral(", "));
     info(done);
     accept();
 }

@@ -1,5 +1,6 @@
 #include "maintenance/uRestoreForm.h"
 
+#include "db/DatabaseAddress.h"
 #include "db/uDBModule.h"
 #include "maintenance/Archive.h"
 #include "maintenance/QuietDatabase.h"
@@ -92,8 +93,13 @@ void TRestoreForm::RestoreBitBtnClick() {
                 "Die Sicherungskopie vom %1 enthält die Abrechnungsjahre: %2.\n\nDateien, die auch "
                 "in der Sicherungskopie sind, werden ersetzt; die bisherigen werden in einen Ordner "
                 "\"Vor_Wiederherstellung_...\" im Datenverzeichnis verschoben. Alle anderen Dateien "
-                "bleiben unverändert.\n\nWiederherstellen?")
-                .arg(summary.made.toString(QStringLiteral("dd.MM.yyyy HH:mm")), years)))
+                "bleiben unverändert.%3\n\nWiederherstellen?")
+                .arg(summary.made.toString(QStringLiteral("dd.MM.yyyy HH:mm")), years,
+                     serverMode() ? QStringLiteral("\n\nDie Jahresdatenbanken auf dem Datenbankserver werden "
+                                                   "erst ersetzt, wenn alle Jahre wiederhergestellt sind; "
+                                                   "dazu darf kein anderer Arbeitsplatz ein Jahr geöffnet "
+                                                   "haben.")
+                                  : QString())))
         return;
     RestoreOutcome r;
     {

@@ -1,0 +1,447 @@
+#include "db/EngineService.h"
+
+#include "core/Log.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <cerrno>
+#include <fcntl.h>
+#include <ibase.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace lp::engine {
+
+namespace {
+
+// The largest buffer a service query takes (its length is an unsigned short).
+constexpr int kQueryBuffer = 65000;
+// What one query hands to a restore that asks for input.
+constexpr unsigned kSendChunk = 32000;
+
+QString statusText(const ISC_STATUS* status) {
+    QStringList parts;
+    char buf[1024];
+    const ISC_STATUS* p = status;
+    while (fb_interpret(buf, sizeof buf, &p) > 0)
+        parts << QString::fromUtf8(buf);
+    return logfile::mask(parts.join(QStringLiteral(" - ")));
+}
+
+bool hasCode(const ISC_STATUS* status, ISC_STATUS code) {
+    for (int i = 0; i < ISC_STATUS_LENGTH - 1 && status[i] != isc_arg_end; i += 2)
+        if (status[i] == isc_arg_gds && status[i + 1] == code)
+            return true;
+    return false;
+}
+
+void add1(QByteArray& b, char tag, const QByteArray& v) {
+    b.append(tag);
+    b.append(char(v.size()));
+    b.append(v);
+}
+
+void add2(QByteArray& b, char tag, const QByteArray& v) {
+    b.append(tag);
+    b.append(char(v.size() & 0xff));
+    b.append(char((v.size() >> 8) & 0xff));
+    b.append(v);
+}
+
+void add4(QByteArray& b, char tag, quint32 v) {
+    b.append(tag);
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xff));
+}
+
+unsigned read2(const char* p) {
+    return unsigned(static_cast<unsigned char>(p[0])) | (unsigned(static_cast<unsigned char>(p[1])) << 8);
+}
+
+unsigned read4(const char* p) {
+    return read2(p) | (read2(p + 2) << 16);
+}
+
+QByteArray path8(const QString& s) {
+    return s.toUtf8();
+}
+
+// One attachment to a service manager, detached on every path.
+struct Service {
+    isc_svc_handle handle = 0;
+    ISC_STATUS_ARRAY status{};
+    QString error;
+
+    ~Service() {
+        if (handle) {
+            ISC_STATUS_ARRAY s{};
+            isc_service_detach(s, &handle);
+        }
+    }
+    bool attach(const EngineSite& site) {
+        QByteArray spb;
+        spb.append(char(isc_spb_version));
+        spb.append(char(isc_spb_current_version));
+        add1(spb, char(isc_spb_user_name), site.user.toUtf8());
+        if (!site.password.isEmpty())
+            add1(spb, char(isc_spb_password), site.password.toUtf8());
+        const QByteArray name = path8(site.serviceManager());
+        if (isc_service_attach(status, 0, name.constData(), &handle, static_cast<unsigned short>(spb.size()),
+                               spb.constData()))
+            return fail();
+        return true;
+    }
+    bool start(const QByteArray& request) {
+        if (isc_service_start(status, &handle, nullptr, static_cast<unsigned short>(request.size()),
+                              request.constData()))
+            return fail();
+        return true;
+    }
+    bool query(const QByteArray& send, const QByteArray& items, std::vector<char>& out) {
+        if (isc_service_query(status, &handle, nullptr, static_cast<unsigned short>(send.size()),
+                              send.constData(), static_cast<unsigned short>(items.size()), items.constData(),
+                              static_cast<unsigned short>(out.size()), out.data()))
+            return fail();
+        return true;
+    }
+    bool fail() {
+        error = statusText(status);
+        return false;
+    }
+};
+
+ServiceResult failed(const Service& svc) {
+    ServiceResult r;
+    r.ok = false;
+    r.error = svc.error.isEmpty() ? QStringLiteral("Der Datenbankdienst hat nicht geantwortet") : svc.error;
+    r.exists = hasCode(svc.status, isc_gbak_db_exists);
+    r.inUse = hasCode(svc.status, isc_gbak_db_in_use);
+    return r;
+}
+
+// One answer of a service query: the output it carried and what the service asks for next.
+struct Answer {
+    QByteArray data;   // output (stream or text line)
+    bool more = false; // the output did not fit or is not ready yet
+    unsigned stdinWanted = 0;
+    bool understood = true;
+};
+
+Answer parse(const std::vector<char>& buf) {
+    Answer a;
+    const char* p = buf.data();
+    const char* end = p + buf.size();
+    while (p < end && *p != isc_info_end) {
+        const char tag = *p++;
+        switch (tag) {
+        case isc_info_svc_to_eof:
+        case isc_info_svc_line: {
+            if (end - p < 2) {
+                a.understood = false;
+                return a;
+            }
+            const unsigned len = read2(p);
+            p += 2;
+            if (unsigned(end - p) < len) {
+                a.understood = false;
+                return a;
+            }
+            a.data.append(p, int(len));
+            p += len;
+            break;
+        }
+        case isc_info_svc_stdin:
+            if (end - p < 4) {
+                a.understood = false;
+                return a;
+            }
+            a.stdinWanted = read4(p);
+            p += 4;
+            break;
+        case isc_info_truncated:
+        case isc_info_data_not_ready:
+            a.more = true;
+            break;
+        case isc_info_svc_timeout:
+            a.more = true;
+            break;
+        default:
+            a.understood = false;
+            return a;
+        }
+    }
+    return a;
+}
+
+// Waits for a service that writes no stream (server-side files) to end; its text output is logged.
+ServiceResult waitForEnd(Service& svc) {
+    std::vector<char> buf(kQueryBuffer);
+    const QByteArray items(1, char(isc_info_svc_line));
+    for (;;) {
+        if (!svc.query(QByteArray(), items, buf))
+            return failed(svc);
+        const Answer a = parse(buf);
+        if (!a.understood) {
+            svc.error = QStringLiteral("Unverständliche Antwort des Datenbankdienstes");
+            return failed(svc);
+        }
+        if (!a.data.isEmpty())
+            logfile::write(QStringLiteral("Datenbankdienst: ") + QString::fromUtf8(a.data));
+        if (a.data.isEmpty() && !a.more)
+            return {};
+    }
+}
+
+QByteArray backupRequest(const QString& database, const QString& file) {
+    QByteArray req(1, char(isc_action_svc_backup));
+    add2(req, char(isc_spb_dbname), path8(database));
+    add2(req, char(isc_spb_bkp_file), path8(file));
+    return req;
+}
+
+QByteArray restoreRequest(const QString& file, const QString& database, RestoreMode mode) {
+    QByteArray req(1, char(isc_action_svc_restore));
+    add2(req, char(isc_spb_bkp_file), path8(file));
+    add2(req, char(isc_spb_dbname), path8(database));
+    add4(req, char(isc_spb_options), mode == RestoreMode::Replace ? isc_spb_res_replace : isc_spb_res_create);
+    return req;
+}
+
+// A restore that failed may have left a half-made database, shut down but attachable: it goes, unless
+// the failure was that the database existed already or was in use (then it is someone else's).
+ServiceResult cleanUpFailedRestore(const EngineSite& site, const QString& database, ServiceResult r) {
+    if (r.ok || r.exists || r.inUse)
+        return r;
+    const DatabaseState left = probeDatabase(site, database);
+    if (left == DatabaseState::Ready || left == DatabaseState::Unfinished) {
+        QString why;
+        if (!dropDatabase(site, database, &why))
+            logfile::write(QStringLiteral("Unvollständige Wiederherstellung nicht entfernt: ") + why);
+    }
+    return r;
+}
+
+// Databases the embedded engine makes are owner-only, like every file of the data root.
+void privateIfLocal(const EngineSite& site, const QString& database) {
+    if (!site.server())
+        ::chmod(QFile::encodeName(database).constData(), 0600);
+}
+
+// A raw attachment for the few checks done outside the payroll connection.
+struct Attachment {
+    isc_db_handle db = 0;
+    ISC_STATUS_ARRAY status{};
+    ~Attachment() {
+        if (db) {
+            ISC_STATUS_ARRAY s{};
+            isc_detach_database(s, &db);
+        }
+    }
+    bool attach(const EngineSite& site, const QString& database) {
+        QByteArray dpb(1, char(isc_dpb_version1));
+        add1(dpb, char(isc_dpb_user_name), site.user.toUtf8());
+        if (!site.password.isEmpty())
+            add1(dpb, char(isc_dpb_password), site.password.toUtf8());
+        const QByteArray name = path8(site.database(database));
+        return !isc_attach_database(status, 0, name.constData(), &db, static_cast<short>(dpb.size()),
+                                    dpb.constData());
+    }
+    // The first column of the first row of sql, read as a whole number; false on any failure.
+    bool queryInt(const char* sql, qint64* value) {
+        isc_tr_handle tr = 0;
+        static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+        if (isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb))
+            return false;
+        isc_stmt_handle stmt = 0;
+        std::vector<char> sqldaBuf(XSQLDA_LENGTH(1));
+        auto* out = reinterpret_cast<XSQLDA*>(sqldaBuf.data());
+        out->version = SQLDA_VERSION1;
+        out->sqln = 1;
+        ISC_INT64 result = 0;
+        short nullInd = 0;
+        bool ok = !isc_dsql_allocate_statement(status, &db, &stmt) &&
+                  !isc_dsql_prepare(status, &tr, &stmt, 0, sql, 3, out) && out->sqld == 1;
+        if (ok) {
+            out->sqlvar[0].sqltype = SQL_INT64 + 1;
+            out->sqlvar[0].sqlscale = 0;
+            out->sqlvar[0].sqllen = sizeof result;
+            out->sqlvar[0].sqldata = reinterpret_cast<char*>(&result);
+            out->sqlvar[0].sqlind = &nullInd;
+            ok = !isc_dsql_execute(status, &tr, &stmt, 1, nullptr) &&
+                 isc_dsql_fetch(status, &stmt, 1, out) == 0 && nullInd == 0;
+        }
+        ISC_STATUS_ARRAY s{};
+        if (stmt)
+            isc_dsql_free_statement(s, &stmt, DSQL_drop);
+        isc_commit_transaction(s, &tr);
+        if (ok)
+            *value = result;
+        return ok;
+    }
+};
+
+} // namespace
+
+ServiceResult backupToEngineFile(const EngineSite& site, const QString& database, const QString& backupFile) {
+    Service svc;
+    if (!svc.attach(site) || !svc.start(backupRequest(database, backupFile)))
+        return failed(svc);
+    return waitForEnd(svc);
+}
+
+ServiceResult restoreFromEngineFile(const EngineSite& site, const QString& backupFile,
+                                    const QString& database, RestoreMode mode) {
+    Service svc;
+    if (!svc.attach(site))
+        return failed(svc);
+    ServiceResult r = svc.start(restoreRequest(backupFile, database, mode)) ? waitForEnd(svc) : failed(svc);
+    if (r.ok)
+        privateIfLocal(site, database);
+    return cleanUpFailedRestore(site, database, r);
+}
+
+ServiceResult backupToClient(const EngineSite& site, const QString& database, const QString& localFile) {
+    const QByteArray local = QFile::encodeName(localFile);
+    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        ServiceResult r;
+        r.ok = false;
+        r.error = QStringLiteral("Die Sicherungsdatei kann nicht angelegt werden: ") +
+                  QString::fromLocal8Bit(strerror(errno));
+        return r;
+    }
+    auto done = [&](ServiceResult r) {
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        if (r.ok && !synced) {
+            r.ok = false;
+            r.error = QStringLiteral("Die Sicherungsdatei kann nicht gespeichert werden");
+        }
+        if (!r.ok)
+            ::unlink(local.constData());
+        return r;
+    };
+    Service svc;
+    if (!svc.attach(site) || !svc.start(backupRequest(database, QStringLiteral("stdout"))))
+        return done(failed(svc));
+    std::vector<char> buf(kQueryBuffer);
+    const QByteArray items(1, char(isc_info_svc_to_eof));
+    for (;;) {
+        if (!svc.query(QByteArray(), items, buf))
+            return done(failed(svc));
+        const Answer a = parse(buf);
+        if (!a.understood) {
+            svc.error = QStringLiteral("Unverständliche Antwort des Datenbankdienstes");
+            return done(failed(svc));
+        }
+        for (qsizetype off = 0; off < a.data.size();) {
+            const ssize_t w = ::write(fd, a.data.constData() + off, size_t(a.data.size() - off));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                svc.error = QStringLiteral("Die Sicherungsdatei kann nicht geschrieben werden: ") +
+                            QString::fromLocal8Bit(strerror(errno));
+                return done(failed(svc));
+            }
+            off += w;
+        }
+        if (a.data.isEmpty() && !a.more)
+            return done({});
+    }
+}
+
+ServiceResult restoreFromClient(const EngineSite& site, const QString& localFile, const QString& database,
+                                RestoreMode mode) {
+    QFile in(localFile);
+    if (!in.open(QIODevice::ReadOnly)) {
+        ServiceResult r;
+        r.ok = false;
+        r.error = QStringLiteral("Die Sicherungsdatei kann nicht gelesen werden: ") + in.errorString();
+        return r;
+    }
+    Service svc;
+    if (!svc.attach(site))
+        return failed(svc);
+    if (!svc.start(restoreRequest(QStringLiteral("stdin"), database, mode)))
+        return cleanUpFailedRestore(site, database, failed(svc));
+    std::vector<char> buf(kQueryBuffer);
+    QByteArray items;
+    items.append(char(isc_info_svc_stdin));
+    items.append(char(isc_info_svc_line));
+    unsigned wanted = 0;
+    ServiceResult r;
+    for (;;) {
+        // The service says how much input it wants; an empty piece tells it the file has ended.
+        QByteArray send;
+        if (wanted > 0) {
+            const QByteArray piece = in.read(qint64(qMin(wanted, kSendChunk)));
+            add2(send, char(isc_info_svc_line), piece);
+        }
+        if (!svc.query(send, items, buf)) {
+            r = failed(svc);
+            break;
+        }
+        const Answer a = parse(buf);
+        if (!a.understood) {
+            svc.error = QStringLiteral("Unverständliche Antwort des Datenbankdienstes");
+            r = failed(svc);
+            break;
+        }
+        if (!a.data.isEmpty())
+            logfile::write(QStringLiteral("Datenbankdienst: ") + QString::fromUtf8(a.data));
+        wanted = a.stdinWanted;
+        if (wanted == 0 && a.data.isEmpty() && !a.more)
+            break;
+    }
+    if (r.ok)
+        privateIfLocal(site, database);
+    return cleanUpFailedRestore(site, database, r);
+}
+
+DatabaseState probeDatabase(const EngineSite& site, const QString& database, QString* error) {
+    Attachment a;
+    if (!a.attach(site, database)) {
+        if (hasCode(a.status, isc_io_error) && hasCode(a.status, isc_io_open_err))
+            return DatabaseState::Missing;
+        if (error)
+            *error = statusText(a.status);
+        // Shut down and taken: a restore is still making it, or one that just ended has not let go yet.
+        return hasCode(a.status, isc_shutdown) ? DatabaseState::Unfinished : DatabaseState::Unreachable;
+    }
+    qint64 mode = 0;
+    if (!a.queryInt("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE", &mode)) {
+        if (error)
+            *error = statusText(a.status);
+        return DatabaseState::Unreachable;
+    }
+    return mode == 0 ? DatabaseState::Ready : DatabaseState::Unfinished;
+}
+
+int otherAttachments(const EngineSite& site, const QString& database, QString* error) {
+    Attachment a;
+    qint64 n = 0;
+    if (!a.attach(site, database) ||
+        !a.queryInt("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                    "AND MON$SYSTEM_FLAG = 0",
+                    &n)) {
+        if (error)
+            *error = statusText(a.status);
+        return -1;
+    }
+    return int(n);
+}
+
+bool dropDatabase(const EngineSite& site, const QString& database, QString* error) {
+    Attachment a;
+    if (!a.attach(site, database) || isc_drop_database(a.status, &a.db)) {
+        if (error)
+            *error = statusText(a.status);
+        return false;
+    }
+    a.db = 0;
+    return true;
+}
+
+} // namespace lp::engine

@@ -1,0 +1,347 @@
+#include "db/ServerYear.h"
+#include "FirebirdServer.h"
+#include "TestEnv.h"
+#include "db/EngineService.h"
+#include "db/ScriptRunner.h"
+#include "db/Sql.h"
+#include "db/YearList.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace lp;
+
+namespace {
+
+unsigned modeOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 0777;
+}
+
+// A year database on the private server: the program's own database with one employment and two
+// payroll months of its year, copied into the server's year folder before the server opens it.
+void putYear(test::TestEnv& env, const QString& dataDir, const QString& year) {
+    execSql(QStringLiteral("INSERT INTO MITARBEITER DEFAULT VALUES"));
+    const int emp = scalarSql(QStringLiteral("SELECT MAX(MITARBEITER_ID) FROM MITARBEITER")).toInt();
+    execSql(QStringLiteral("INSERT INTO ANSTELLUNG (MITARBEITERID, YAER, JAN, FEB, JANSUMME, FEBSUMME, "
+                           "FERIENHABEN, FERIENVORJAHR, STUNDENHABEN, STUNDENVORJAHR) "
+                           "VALUES (?, ?, 1, 1, 5100.25, 4800, 12.5, 3, 7.75, 1)"),
+            {emp, year});
+    const int employment = scalarSql(QStringLiteral("SELECT MAX(ANSTELLUNG_ID) FROM ANSTELLUNG")).toInt();
+    for (int month : {1, 2})
+        execSql(QStringLiteral(
+                    "INSERT INTO BASIS (ANSTELLUNGID, YAER, MONATSCODE, STATUS) VALUES (?, ?, ?, '1')"),
+                {employment, year, month});
+    const QString file = env.dataRoot() + QStringLiteral("MAROLIND.FDB");
+    env.db().disconnect();
+    QDir().mkpath(dataDir + year);
+    ASSERT_TRUE(QFile::copy(file, dataDir + year + QStringLiteral("/MAROLIND.FDB")));
+}
+
+// A value read from a database over a connection of its own.
+QVariant valueIn(const EngineSite& site, const QString& path, const QString& sql) {
+    const QString conn = QStringLiteral("pruefung");
+    openConnection(conn, site.params(path));
+    const QVariant v = scalarSql(sql, {}, conn);
+    closeConnection(conn);
+    return v;
+}
+
+int countIn(const EngineSite& site, const QString& path, const char* table) {
+    return valueIn(site, path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+}
+
+QByteArray head(const QString& path, qint64 n) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.read(n);
+}
+
+} // namespace
+
+class EngineServer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new test::FirebirdServer;
+        server->start();
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(server->running()) << server->error().toStdString();
+        env = std::make_unique<test::TestEnv>();
+        env->config().setValue(QStringLiteral("DatabaseServer"),
+                               QStringLiteral("%1/%2").arg(server->host()).arg(server->port()));
+        env->config().setValue(QStringLiteral("DatabaseServerPath"), dataDir());
+        env->config().setValue(QStringLiteral("DbPassword"), server->password());
+        ASSERT_TRUE(databaseServer(&address, nullptr));
+        site = serverSite(address);
+    }
+    void TearDown() override {
+        // Every test starts from an empty server folder.
+        for (const QString& y : QDir(dataDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QString& f : QDir(dataDir() + y).entryList(QDir::Files))
+                engine::dropDatabase(site, dataDir() + y + QLatin1Char('/') + f);
+        QDir(dataDir()).removeRecursively();
+        QDir().mkpath(dataDir());
+        env.reset();
+    }
+    static QString dataDir() { return server->dataDir(); }
+    QString yearPath(const QString& year) const { return serverYearPath(address, year); }
+
+    static test::FirebirdServer* server;
+    std::unique_ptr<test::TestEnv> env;
+    DatabaseServerAddress address;
+    EngineSite site;
+};
+test::FirebirdServer* EngineServer::server = nullptr;
+
+TEST_F(EngineServer, BackupAndRestoreStreamedOrOnTheServerKeepTheRowsAndNeverReplaceUnasked) {
+    putYear(*env, dataDir(), QStringLiteral("2025"));
+    QDir().mkpath(dataDir() + QStringLiteral("2026"));
+    const QString local = env->dataRoot() + QStringLiteral("2025.fbk");
+
+    // Streamed to the client: an owner-only file, restored as a new database with the same rows.
+    ASSERT_TRUE(engine::backupToClient(site, yearPath("2025"), local).ok);
+    EXPECT_EQ(modeOf(local), 0600u);
+    ASSERT_TRUE(engine::restoreFromClient(site, local, yearPath("2026"), RestoreMode::Create).ok);
+    EXPECT_EQ(countIn(site, yearPath("2026"), "BASIS"), 2);
+    EXPECT_EQ(valueIn(site, yearPath("2026"), "SELECT JANSUMME FROM ANSTELLUNG").toString(),
+              QStringLiteral("5100.25"));
+
+    // An existing database is never replaced unless asked; replacing is refused while someone is attached.
+    const ServiceResult again = engine::restoreFromClient(site, local, yearPath("2025"), RestoreMode::Create);
+    EXPECT_FALSE(again.ok);
+    EXPECT_TRUE(again.exists) << again.error.toStdString();
+    {
+        const QString conn = QStringLiteral("sachbearbeiter");
+        openConnection(conn, site.params(yearPath("2025")));
+        EXPECT_EQ(engine::otherAttachments(site, yearPath("2025")), 1);
+        const ServiceResult busy =
+            engine::restoreFromClient(site, local, yearPath("2025"), RestoreMode::Replace);
+        EXPECT_FALSE(busy.ok);
+        EXPECT_TRUE(busy.inUse) << busy.error.toStdString();
+        closeConnection(conn);
+    }
+    EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
+    EXPECT_EQ(engine::probeDatabase(site, yearPath("2025")), engine::DatabaseState::Ready);
+
+    // The same through a backup file on the server's side.
+    const QString onServer = dataDir() + QStringLiteral("2026/kopie.fbk");
+    ASSERT_TRUE(engine::backupToEngineFile(site, yearPath("2025"), onServer).ok);
+    const QString third = serverYearFile(address, "2026", "DRITTE.FDB");
+    ASSERT_TRUE(engine::restoreFromEngineFile(site, onServer, third, RestoreMode::Create).ok);
+    EXPECT_EQ(countIn(site, third, "ANSTELLUNG"), 1);
+    ASSERT_TRUE(engine::restoreFromEngineFile(site, onServer, third, RestoreMode::Replace).ok);
+
+    // The embedded engine restores the streamed backup into an owner-only local file.
+    const QString embedded = env->dataRoot() + QStringLiteral("lokal.fdb");
+    ASSERT_TRUE(engine::restoreFromClient(embeddedSite(), local, embedded, RestoreMode::Create).ok);
+    EXPECT_EQ(modeOf(embedded), 0600u);
+    EXPECT_EQ(countIn(embeddedSite(), embedded, "BASIS"), 2);
+}
+
+TEST_F(EngineServer, FailuresLeaveNoDatabaseAndCarryTheEngineReasonWithoutPassword) {
+    putYear(*env, dataDir(), QStringLiteral("2025"));
+    QDir().mkpath(dataDir() + QStringLiteral("2026"));
+    const QString local = env->dataRoot() + QStringLiteral("2025.fbk");
+    ASSERT_TRUE(engine::backupToClient(site, yearPath("2025"), local).ok);
+
+    struct Case {
+        const char* name;
+        std::function<ServiceResult()> run;
+    };
+    const QString cut = env->dataRoot() + QStringLiteral("cut.fbk");
+    {
+        QFile f(cut);
+        f.open(QIODevice::WriteOnly);
+        f.write(head(local, QFileInfo(local).size() / 2));
+    }
+    EngineSite wrong = site;
+    wrong.password = QStringLiteral("Falsch-Passwort-77");
+    const std::vector<Case> cases{
+        {"backup cut off half-way",
+         [&] { return engine::restoreFromClient(site, cut, yearPath("2026"), RestoreMode::Create); }},
+        {"backup file missing on the server",
+         [&] {
+             return engine::restoreFromEngineFile(site, dataDir() + "fehlt.fbk", yearPath("2026"),
+                                                  RestoreMode::Create);
+         }},
+        {"year folder missing on the server",
+         [&] { return engine::restoreFromClient(site, local, yearPath("2030"), RestoreMode::Create); }},
+        {"wrong password",
+         [&] { return engine::restoreFromClient(wrong, local, yearPath("2026"), RestoreMode::Create); }},
+        {"backup of a missing database",
+         [&] { return engine::backupToClient(site, yearPath("2029"), env->dataRoot() + "x.fbk"); }},
+    };
+    for (const Case& c : cases) {
+        const ServiceResult r = c.run();
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_FALSE(r.error.isEmpty()) << c.name;
+        EXPECT_FALSE(r.error.contains(wrong.password)) << c.name;
+        EXPECT_FALSE(r.error.contains(server->password())) << c.name;
+        EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Missing) << c.name;
+    }
+    EXPECT_FALSE(QFile::exists(env->dataRoot() + "x.fbk"));
+    EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
+}
+
+TEST_F(EngineServer, NewYearIsACarriedCopyOfTheLastYearAndTheOldYearStaysAsItWas) {
+    putYear(*env, dataDir(), QStringLiteral("2025"));
+    QDir().mkpath(dataDir() + QStringLiteral("2026"));
+    const QStringList listed{"2024", "2025", "2026"};
+
+    const ServerYearOutcome made = prepareServerYear("2026", listed);
+    ASSERT_TRUE(made.ok) << made.first().toStdString();
+    EXPECT_TRUE(made.made);
+    EXPECT_EQ(made.source, QStringLiteral("2025"));
+    EXPECT_EQ(countIn(site, yearPath("2026"), "BASIS"), 0);
+    EXPECT_EQ(valueIn(site, yearPath("2026"), "SELECT YAER FROM ANSTELLUNG").toString(),
+              QStringLiteral("2026"));
+    EXPECT_EQ(valueIn(site, yearPath("2026"), "SELECT FERIENVORJAHR FROM ANSTELLUNG").toDouble(), 12.5);
+    EXPECT_TRUE(valueIn(site, yearPath("2026"), "SELECT JAN FROM ANSTELLUNG").isNull());
+    EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
+    EXPECT_EQ(valueIn(site, yearPath("2025"), "SELECT YAER FROM ANSTELLUNG").toString(),
+              QStringLiteral("2025"));
+
+    // A year the server holds is left alone; a year with no earlier one on the server is not copied.
+    const ServerYearOutcome again = prepareServerYear("2026", listed);
+    EXPECT_TRUE(again.ok);
+    EXPECT_FALSE(again.made);
+    const ServerYearOutcome first = prepareServerYear("2024", listed);
+    EXPECT_TRUE(first.ok);
+    EXPECT_FALSE(first.made);
+    EXPECT_EQ(engine::probeDatabase(site, yearPath("2024")), engine::DatabaseState::Missing);
+}
+
+TEST_F(EngineServer, NewYearThatFailsOrWasLeftUnfinishedIsNeverTakenForAFinishedYear) {
+    putYear(*env, dataDir(), QStringLiteral("2025"));
+    QDir().mkpath(dataDir() + QStringLiteral("2026"));
+    // The carry-over fails on this copy: a trigger of the old year refuses any change of employments.
+    ScriptRunner r;
+    r.database = site.database(yearPath("2025"));
+    r.password = server->password();
+    r.runText(QStringLiteral(
+                  "CREATE EXCEPTION GESPERRT 'gesperrt';\nSET TERM ^ ;\n"
+                  "CREATE TRIGGER SPERRE FOR ANSTELLUNG BEFORE UPDATE AS BEGIN EXCEPTION GESPERRT; END^\n"
+                  "SET TERM ; ^\n"),
+              QStringLiteral("sperre.sql"));
+    const ServerYearOutcome failed = prepareServerYear("2026", {"2025", "2026"});
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(
+        failed.first().startsWith(QStringLiteral("Das Abrechnungsjahr 2026 kann auf dem Datenbankserver "
+                                                 "nicht angelegt werden")))
+        << failed.first().toStdString();
+    EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Missing);
+
+    // A year database a killed restore left shut down is made again from the last year.
+    r.runText(QStringLiteral("DROP TRIGGER SPERRE;\n"), QStringLiteral("frei.sql"));
+    const QString local = env->dataRoot() + QStringLiteral("2025.fbk");
+    ASSERT_TRUE(engine::backupToClient(site, yearPath("2025"), local).ok);
+    ASSERT_TRUE(engine::restoreFromClient(site, local, yearPath("2026"), RestoreMode::Create).ok);
+    QProcess gfix;
+    gfix.start(QStringLiteral("gfix"),
+               {QStringLiteral("-shut"), QStringLiteral("single"), QStringLiteral("-force"),
+                QStringLiteral("0"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                QStringLiteral("-password"), server->password(), site.database(yearPath("2026"))});
+    ASSERT_TRUE(gfix.waitForFinished(60000));
+    ASSERT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Unfinished)
+        << gfix.readAllStandardError().toStdString();
+    const ServerYearOutcome remade = prepareServerYear("2026", {"2025", "2026"});
+    ASSERT_TRUE(remade.ok) << remade.first().toStdString();
+    EXPECT_TRUE(remade.made);
+    EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Ready);
+    EXPECT_EQ(countIn(site, yearPath("2026"), "BASIS"), 0);
+}
+
+TEST_F(EngineServer, KilledNewYearIsNeverTakenForAFinishedYear) {
+    putYear(*env, dataDir(), QStringLiteral("2025"));
+    QDir().mkpath(dataDir() + QStringLiteral("2026"));
+    auto isCarried = [&] {
+        return countIn(site, yearPath("2026"), "BASIS") == 0 &&
+               valueIn(site, yearPath("2026"), "SELECT YAER FROM ANSTELLUNG").toString() ==
+                   QStringLiteral("2026");
+    };
+    int trials = 0, killed = 0, unfinished = 0, workRun = 0;
+    QElapsedTimer budget;
+    budget.start();
+    for (; trials < 8 && budget.elapsed() < 60000; ++trials) {
+        QProcess child;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        // A killed run can leave the embedded engine's lock tables locked; each run gets its own.
+        const QString locks = env->dataRoot() + QStringLiteral("fblock-%1").arg(trials);
+        QDir().mkpath(locks);
+        e.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
+        e.insert(QStringLiteral("FIREBIRD_TMP"), locks);
+        child.setProcessEnvironment(e);
+        child.start(QStringLiteral(LP_SERVER_YEAR_CHILD),
+                    {env->dataRoot(), env->programDir(), QStringLiteral("2026"), QStringLiteral("2025")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        ASSERT_TRUE(child.waitForReadyRead(60000)) << child.readAllStandardError().toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        // The first run shows how long making the year lasts; later runs are cut inside it.
+        const int delay = workRun > 0 ? int(QRandomGenerator::global()->bounded(quint32(workRun))) : 60000;
+        if (!child.waitForFinished(delay)) {
+            child.kill();
+            child.waitForFinished(10000);
+            ++killed;
+        } else {
+            ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+            if (workRun == 0)
+                workRun = std::max(1, int(clock.elapsed()));
+        }
+        // What a kill leaves is no year, a year shut down as unfinished, or the finished carried year.
+        const engine::DatabaseState left = engine::probeDatabase(site, yearPath("2026"));
+        if (left == engine::DatabaseState::Unfinished)
+            ++unfinished;
+        else if (left == engine::DatabaseState::Ready)
+            EXPECT_TRUE(isCarried()) << "trial " << trials;
+        else
+            EXPECT_EQ(left, engine::DatabaseState::Missing) << "trial " << trials;
+        // Opening the year afterwards ends with the finished year, once the server has ended the
+        // restore of the killed run (it is refused as unfinished until then).
+        ServerYearOutcome after = prepareServerYear("2026", {"2025", "2026"});
+        for (int wait = 0; !after.ok && wait < 100; ++wait) {
+            EXPECT_TRUE(after.first().contains(QStringLiteral("bitte in einem Moment erneut versuchen")))
+                << after.first().toStdString();
+            QThread::msleep(100);
+            after = prepareServerYear("2026", {"2025", "2026"});
+        }
+        ASSERT_TRUE(after.ok) << after.first().toStdString();
+        EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Ready);
+        EXPECT_TRUE(isCarried()) << "trial " << trials;
+        ASSERT_TRUE(engine::dropDatabase(site, yearPath("2026")));
+    }
+    EXPECT_GT(killed, 0);
+    EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
+    std::printf("[          ] %d trials, %d killed, %d left unfinished, run %d ms\n", trials, killed,
+                unfinished, workRun);
+}
+
+TEST_F(EngineServer, StartingTheAddedYearOnTheServerDoesNotCarryItOverASecondTime) {
+    // The year's database is already the carried copy; a second carry-over would move this year's
+    // holiday balance into the previous year's column once more.
+    execSql(QStringLiteral("INSERT INTO MITARBEITER DEFAULT VALUES"));
+    execSql(QStringLiteral("INSERT INTO ANSTELLUNG (MITARBEITERID, YAER, FERIENHABEN, FERIENVORJAHR) "
+                           "SELECT MAX(MITARBEITER_ID), '2026', 20, 12.5 FROM MITARBEITER"));
+    YearList years(env->dataRoot());
+    years.JahrMemo = QStringList{"2025", "2026"};
+    years.NewYear = 1;
+    years.addedYear = QStringLiteral("2026");
+    EXPECT_TRUE(years.runPendingCarryOver(QStringLiteral("2026")));
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT FERIENVORJAHR FROM ANSTELLUNG")).toDouble(), 12.5);
+    EXPECT_EQ(years.NewYear, 0);
+    EXPECT_EQ(YearList::readYears(env->dataRoot()), (QStringList{"2025", "2026"}));
+}
