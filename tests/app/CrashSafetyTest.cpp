@@ -1,7 +1,9 @@
 // Kills the program (and a child driving the real main window) at random moments and checks that
 // every following start ends with a complete database and nothing committed is lost.
 
+#include "SeededDatabase.h"
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "app/uMasterForm.h"
 #include "db/DatabaseFile.h"
 #include "db/Sql.h"
@@ -21,6 +23,9 @@
 using namespace lp;
 
 namespace {
+
+using test::readFile;
+using test::writeFile;
 
 const QString kProgramDir = QStringLiteral(LP_PROGRAM_DIR);
 
@@ -66,19 +71,6 @@ int countRows(const QString& file, const QString& sql) {
     const int n = scalarSql(sql, {}, conn).toInt();
     closeConnection(conn);
     return n;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(data);
 }
 
 QByteArray randomBytes(int size) {
@@ -209,7 +201,8 @@ TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
 }
 
 TEST(CrashSafety, DamagedDatabaseNeverReplacesAGoodOne) {
-    // A good year copy and a session marker; the working file is broken in each way below.
+    // A good year copy (a copy of the seeded database: creation is not what this is about) and a
+    // session marker; the working file is broken in each way below.
     struct Case {
         const char* what;
         QByteArray working;
@@ -219,10 +212,8 @@ TEST(CrashSafety, DamagedDatabaseNeverReplacesAGoodOne) {
         QTemporaryDir root, locks;
         const QString dir = root.path() + '/';
         const QProcessEnvironment env = privateLocks(locks.path());
-        ASSERT_EQ(runProgram(initArgs(dir), env).exitCode, 0);
         writeFile(dir + "Jahr.txt", "2026\n");
-        ASSERT_TRUE(QDir().mkpath(dir + "2026"));
-        ASSERT_TRUE(QFile::copy(dir + "MAROLIND.FDB", dir + "2026/MAROLIND.FDB"));
+        ASSERT_TRUE(test::copySeededDatabase(dir + "2026/MAROLIND.FDB"));
         const QByteArray good = readFile(dir + "2026/MAROLIND.FDB");
         writeFile(dir + "MAROLIND.FDB", c.working);
         writeFile(dir + "Sitzung.txt", "2026\n");
@@ -260,7 +251,7 @@ TEST(CrashSafety, SessionMarkerNamesOnlyAListedYear) {
     QTemporaryDir base, locks;
     const QString dir = base.filePath("a/b/FBMarolind/");
     const QProcessEnvironment env = privateLocks(locks.path());
-    ASSERT_EQ(runProgram(initArgs(dir), env).exitCode, 0);
+    ASSERT_TRUE(test::copySeededDatabase(dir + "MAROLIND.FDB"));
     writeFile(dir + "Jahr.txt", "2025\n../../victim\n2026\n");
     for (const QByteArray& marker :
          {QByteArray("../../victim\n"), QByteArray("2031\n"), QByteArray("/tmp\n")}) {

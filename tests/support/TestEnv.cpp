@@ -172,6 +172,14 @@ int seedDatabase(const QString& dir) {
     return 0;
 }
 
+bool copySeededDatabase(const QString& path) {
+    if (seededFile().isEmpty()) {
+        TestEnv env; // creates the database and keeps the seeded copy
+    }
+    return !seededFile().isEmpty() && makePrivateDir(QFileInfo(path).absolutePath()) &&
+           copyOwnerOnly(seededFile(), path);
+}
+
 void TestEnv::createDatabase() {
     TDatenbank d(m_db.get());
     d.FirebirdAbfragen();
