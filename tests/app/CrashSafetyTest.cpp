@@ -81,11 +81,13 @@ QByteArray randomBytes(int size) {
     return b;
 }
 
-// A data root listing the years 2025 and 2026, each with its (empty) year folder.
-void twoYearRoot(const QString& dir) {
+// A data root listing the years 2025 and 2026, each with its (empty) year folder, and a working
+// database copied from the seeded one: the child would create it before it reports "prepared", so
+// no kill could land in that creation anyway.
+bool twoYearRoot(const QString& dir) {
     writeFile(dir + "Jahr.txt", "2025\n2026\n");
-    QDir().mkpath(dir + "2025");
-    QDir().mkpath(dir + "2026");
+    return QDir().mkpath(dir + "2025") && QDir().mkpath(dir + "2026") &&
+           test::copySeededDatabase(dir + "MAROLIND.FDB");
 }
 
 // Starts the session child and returns what it printed up to "prepared" (empty output ends early).
@@ -159,7 +161,7 @@ TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
     QTemporaryDir root, locks;
     const QString dir = root.path() + '/';
     const QProcessEnvironment env = privateLocks(locks.path());
-    twoYearRoot(dir);
+    ASSERT_TRUE(twoYearRoot(dir));
 
     std::mt19937 rng(seed());
     std::uniform_int_distribution<int> delay(0, 800);
@@ -270,7 +272,7 @@ TEST(CrashSafety, KilledYearSwitchesLeaveOnlyWholeDatabases) {
     QTemporaryDir root, locks;
     const QString dir = root.path() + '/';
     const QProcessEnvironment env = privateLocks(locks.path());
-    twoYearRoot(dir);
+    ASSERT_TRUE(twoYearRoot(dir));
 
     std::mt19937 rng(seed());
     std::uniform_int_distribution<int> delay(0, 3000);
