@@ -176,6 +176,9 @@ TEST(PayMonthCommand, WritesTheValidatedFileListsSkipsAndClosesTheOrder) {
     EXPECT_TRUE(xml.contains("<BIC>ZKBKCHZZ80A</BIC>"));
     EXPECT_EQ(fileMode(out), 0600);
     EXPECT_FALSE(QFile::exists(out + ".part"));
+    // No copy of the transfers beside the file: the window's intermediate files are the window's.
+    EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "Transfer.txt"));
+    EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "pain.valide.xml"));
     QSqlQuery q = execSql(QStringLiteral("SELECT GEBUCHT, MSGID, DATEI FROM ZAHLAUFTRAG"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("0"));
