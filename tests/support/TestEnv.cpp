@@ -60,6 +60,7 @@ QString RecordingDialogs::pop(std::deque<QString>& q) {
 }
 
 TestEnv::TestEnv(bool create) {
+    makePrivateDir(dataRoot());
     m_config.load(dataRoot());
     ctx().config = &m_config;
     ctx().state = &m_state;
