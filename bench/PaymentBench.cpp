@@ -1,8 +1,10 @@
 // A payment order with 10,000 transfers: recalculation (position numbering, control sum, count),
-// writing the payment file and validating it against the schema. Counters in milliseconds.
+// making the payment file, validating it against the schema and writing it (the command's path, and
+// the window's with its intermediate files). Counters in milliseconds.
 
 #include "BenchSupport.h"
 #include "TestEnv.h"
+#include "core/PrivateFile.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 #include "payments/PaymentOrders.h"
@@ -59,11 +61,13 @@ struct OrderDb {
     }
 };
 
+// The command's path: the payment file made, validated in memory and written where it goes; beside
+// it the window's path with its two intermediate files. Medians of the runs.
 void BM_RecalculateWriteValidate(benchmark::State& state) {
     OrderDb o;
     TDBModule* db = &o.env->db();
-    double recalc = 0, write = 0, validate = 0, recalcCpu = 0, writeCpu = 0, validateCpu = 0;
-    int runs = 0;
+    const QString out = o.env->dataRoot() + QStringLiteral("pain.001.xml");
+    std::vector<double> recalc, recalcCpu, write, writeCpu, window, windowCpu;
     bool valid = true;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -73,30 +77,32 @@ void BM_RecalculateWriteValidate(benchmark::State& state) {
             recalculateOrder(db, QStringLiteral("ZKB"));
             t.commit();
         }
-        recalc += msSince(t0);
-        recalcCpu += cpuMs() - c0;
+        recalc.push_back(msSince(t0));
+        recalcCpu.push_back(cpuMs() - c0);
+
         c0 = cpuMs();
         t0 = Clock::now();
-        PaymentFile f = writeTransferText(o.orderId, PaymentFormat::V09, QDateTime::currentDateTime());
-        write += msSince(t0);
-        writeCpu += cpuMs() - c0;
+        const PaymentFile f = makePaymentFile(o.orderId, PaymentFormat::V09, QDateTime::currentDateTime());
+        valid = valid && f.check.ok && writePrivateFile(out, f.xml);
+        write.push_back(msSince(t0));
+        writeCpu.push_back(cpuMs() - c0);
+
         c0 = cpuMs();
         t0 = Clock::now();
-        validatePaymentFile(f, PaymentFormat::V09);
-        validate += msSince(t0);
-        validateCpu += cpuMs() - c0;
-        valid = valid && f.check.ok;
-        ++runs;
+        PaymentFile w = writeTransferText(o.orderId, PaymentFormat::V09, QDateTime::currentDateTime());
+        validatePaymentFile(w, PaymentFormat::V09);
+        window.push_back(msSince(t0));
+        windowCpu.push_back(cpuMs() - c0);
+        valid = valid && w.check.ok && w.xml.size() == f.xml.size();
     }
     state.counters["transfers"] = kTransfers;
-    state.counters["recalc_ms"] = recalc / runs;
-    state.counters["write_ms"] = write / runs;
-    state.counters["validate_ms"] = validate / runs;
-    state.counters["write_validate_ms"] = (write + validate) / runs;
-    state.counters["total_ms"] = (recalc + write + validate) / runs;
-    state.counters["total_cpu_ms"] = (recalcCpu + writeCpu + validateCpu) / runs;
-    state.counters["recalc_cpu_ms"] = recalcCpu / runs;
-    state.counters["write_validate_cpu_ms"] = (writeCpu + validateCpu) / runs;
+    state.counters["recalc_ms"] = median(recalc);
+    state.counters["recalc_cpu_ms"] = median(recalcCpu);
+    state.counters["write_validate_ms"] = median(write);
+    state.counters["write_validate_cpu_ms"] = median(writeCpu);
+    state.counters["total_ms"] = median(recalc) + median(write);
+    state.counters["window_write_validate_ms"] = median(window);
+    state.counters["window_write_validate_cpu_ms"] = median(windowCpu);
     state.counters["valid"] = valid ? 1 : 0;
 }
 // The parts of writing and validating on their own (processor time), and beside them the earlier
@@ -143,7 +149,7 @@ void BM_WriteValidateParts(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteValidateParts)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_RecalculateWriteValidate)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateWriteValidate)->Iterations(5)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -174,8 +174,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
                 if (payable.contains(e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt()))
                     appendTransfer(db, e, *month);
             recalculateOrder(db, account.listText);
-            file = writeTransferText(orderId, rq.format, QDateTime::currentDateTime());
-            validatePaymentFile(file, rq.format);
+            file = makePaymentFile(orderId, rq.format, QDateTime::currentDateTime());
             if (!file.parsed || !file.check.ok) {
                 failure = QStringLiteral("XML Validierungsfehler! Fehlercode:") +
                           QString::number(uint(file.check.code), 16).rightJustified(8, QLatin1Char('0')) +

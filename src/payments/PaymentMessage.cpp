@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <libxml/globals.h>
+#include <libxml/parser.h> // xmlDictCreate
 #include <libxml/tree.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -88,9 +89,10 @@ struct Writer {
     xmlNodePtr cur;
     PaymentFormat format;
     QStringList* notes;
-    QString where; // "Pos. 3" or "Kopf", for notes
+    int pos = -1;  // position of the transfer being written, -1 in the header; for notes
     long line = 2; // the root's; the declaration is line 1
 
+    QString where() const { return pos >= 0 ? QStringLiteral("Pos. %1").arg(pos) : QStringLiteral("Kopf"); }
     static unsigned short lineField(long l) { return l < 65535 ? static_cast<unsigned short>(l) : 65535; }
     void start(const char* name) {
         cur = xmlNewChild(cur, ns, BAD_CAST name, nullptr);
@@ -149,10 +151,10 @@ struct Writer {
         }
         if (notes && cleaned)
             notes->append(QStringLiteral("Hinweis: %1, %2: nicht erlaubte Zeichen durch \".\" ersetzt")
-                              .arg(where, QString::fromLatin1(name)));
+                              .arg(where(), QString::fromLatin1(name)));
         if (notes && cut)
             notes->append(QStringLiteral("Hinweis: %1, %2: auf %3 Zeichen gekürzt")
-                              .arg(where, QString::fromLatin1(name))
+                              .arg(where(), QString::fromLatin1(name))
                               .arg(maxLen));
         if (out.isEmpty() && !keepEmpty)
             return;
@@ -182,6 +184,8 @@ PaymentDocument buildPaymentDocument(const PaymentOrderData& o, PaymentFormat fo
     const int nameLen = v09 ? 140 : 70;
     PaymentDocument document(xmlNewDoc(BAD_CAST "1.0"));
     xmlDocPtr doc = document.get();
+    // Element names are stored once for the whole document instead of once per element.
+    doc->dict = xmlDictCreate();
     xmlNodePtr root = xmlNewDocNode(doc, nullptr, BAD_CAST "Document", nullptr);
     xmlDocSetRootElement(doc, root);
     root->line = 2;
@@ -191,7 +195,7 @@ PaymentDocument buildPaymentDocument(const PaymentOrderData& o, PaymentFormat fo
     xmlSetNs(root, ns);
     xmlNsPtr xsi = xmlNewNs(root, BAD_CAST "http://www.w3.org/2001/XMLSchema-instance", BAD_CAST "xsi");
     xmlNewNsProp(root, xsi, BAD_CAST "schemaLocation", BAD_CAST loc.constData());
-    Writer x{doc, ns, root, format, notes, QStringLiteral("Kopf")};
+    Writer x{doc, ns, root, format, notes};
     x.start("CstmrCdtTrfInitn");
 
     // Header values pass the character conversion.
@@ -272,7 +276,7 @@ PaymentDocument buildPaymentDocument(const PaymentOrderData& o, PaymentFormat fo
     };
 
     for (const PaymentTransfer& t : o.transfers) {
-        x.where = QStringLiteral("Pos. %1").arg(t.posNr);
+        x.pos = t.posNr;
         QStringList v{t.cdtrName, t.cdtrStreet,  t.cdtrStreetNr, t.cdtrPostcode,
                       t.cdtrTown, t.cdtrCountry, t.cdtrIban,     t.purpose};
         TUmwandlung().ZeichenUmwandlung(v);

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <future>
+#include <libxml/parser.h>
 
 namespace lp {
 
@@ -219,11 +221,34 @@ void copyPaymentSchema(PaymentFormat format) {
     DBModule()->installProgramFile(paymentSchemaFile(format));
 }
 
-PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime& now) {
+namespace {
+// Reads the order and builds its document.
+PaymentFile buildFile(int orderId, PaymentFormat format, const QDateTime& now) {
     PaymentFile f;
     f.order = loadPaymentOrder(orderId);
     f.doc = buildPaymentDocument(f.order, format, &f.notes, now);
     f.msgId = paymentMessageId(f.order, format, now);
+    return f;
+}
+
+// Validates the built document against the schema copy in the data root and makes its saved text.
+void checkFile(PaymentFile& f, PaymentFormat format) {
+    copyPaymentSchema(format);
+    f.parsed = f.doc != nullptr;
+    if (!f.parsed)
+        return;
+    const QString schema = DBModule()->Stammverzeichnis + paymentSchemaFile(format);
+    // Both only read the document: the check runs on a second thread while the text is made.
+    xmlInitParser();
+    std::future<XmlValidation> check =
+        std::async(std::launch::async, [&f, &schema] { return validateDocument(f.doc.get(), schema); });
+    f.xml = paymentDocumentText(f.doc, "  ");
+    f.check = check.get();
+}
+} // namespace
+
+PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime& now) {
+    PaymentFile f = buildFile(orderId, format, now);
     QByteArray xml = paymentDocumentText(f.doc, "\t");
     xml.replace("\r\n", "\n");
     xml.replace('\n', "\r\n");
@@ -236,17 +261,19 @@ PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime
 }
 
 void validatePaymentFile(PaymentFile& f, PaymentFormat format) {
-    TDBModule* db = DBModule();
-    copyPaymentSchema(format);
-    f.parsed = f.doc != nullptr;
+    checkFile(f, format);
     if (!f.parsed)
         return;
-    f.check = validateDocument(f.doc.get(), db->Stammverzeichnis + paymentSchemaFile(format));
-    f.xml = paymentDocumentText(f.doc, "  ");
     QString error;
-    if (!writePrivateFile(db->Stammverzeichnis + QStringLiteral("pain.valide.xml"), f.xml, &error))
+    if (!writePrivateFile(DBModule()->Stammverzeichnis + QStringLiteral("pain.valide.xml"), f.xml, &error))
         throw std::runtime_error(
             QStringLiteral("pain.valide.xml kann nicht geschrieben werden: %1").arg(error).toStdString());
+}
+
+PaymentFile makePaymentFile(int orderId, PaymentFormat format, const QDateTime& now) {
+    PaymentFile f = buildFile(orderId, format, now);
+    checkFile(f, format);
+    return f;
 }
 
 } // namespace lp

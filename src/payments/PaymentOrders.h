@@ -84,6 +84,9 @@ PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime
 // Validates the document in memory against the schema copy in the data root and writes it as
 // "pain.valide.xml" (the text a saved payment file has).
 void validatePaymentFile(PaymentFile& file, PaymentFormat format);
+// The same payment file without the window's intermediate files ("Transfer.txt", "pain.valide.xml"):
+// read once, built, validated in memory and its text made; the caller writes file.xml where it goes.
+PaymentFile makePaymentFile(int orderId, PaymentFormat format, const QDateTime& now);
 // Copies the schema of a version from the program folder into the data root.
 void copyPaymentSchema(PaymentFormat format);
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -53,6 +54,9 @@ struct CachedSchema {
 
 std::shared_ptr<xmlSchema> loadSchema(const QString& path, ErrorSink* sink) {
     static QHash<QString, CachedSchema> cache;
+    // The payment file is checked on a thread of its own.
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
     const QFileInfo fi(path);
     auto it = cache.find(path);
     if (it != cache.end() && it->modified == fi.lastModified() && it->size == fi.size())

@@ -1,7 +1,9 @@
 // Kills the program (and a child driving the real main window) at random moments and checks that
 // every following start ends with a complete database and nothing committed is lost.
 
+#include "SeededDatabase.h"
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "app/uMasterForm.h"
 #include "db/DatabaseFile.h"
 #include "db/Sql.h"
@@ -21,6 +23,9 @@
 using namespace lp;
 
 namespace {
+
+using test::readFile;
+using test::writeFile;
 
 const QString kProgramDir = QStringLiteral(LP_PROGRAM_DIR);
 
@@ -68,19 +73,6 @@ int countRows(const QString& file, const QString& sql) {
     return n;
 }
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(data);
-}
-
 QByteArray randomBytes(int size) {
     QByteArray b(size, Qt::Uninitialized);
     std::mt19937 rng(size);
@@ -89,11 +81,13 @@ QByteArray randomBytes(int size) {
     return b;
 }
 
-// A data root listing the years 2025 and 2026, each with its (empty) year folder.
-void twoYearRoot(const QString& dir) {
+// A data root listing the years 2025 and 2026, each with its (empty) year folder, and a working
+// database copied from the seeded one: the child would create it before it reports "prepared", so
+// no kill could land in that creation anyway.
+bool twoYearRoot(const QString& dir) {
     writeFile(dir + "Jahr.txt", "2025\n2026\n");
-    QDir().mkpath(dir + "2025");
-    QDir().mkpath(dir + "2026");
+    return QDir().mkpath(dir + "2025") && QDir().mkpath(dir + "2026") &&
+           test::copySeededDatabase(dir + "MAROLIND.FDB");
 }
 
 // Starts the session child and returns what it printed up to "prepared" (empty output ends early).
@@ -167,7 +161,7 @@ TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
     QTemporaryDir root, locks;
     const QString dir = root.path() + '/';
     const QProcessEnvironment env = privateLocks(locks.path());
-    twoYearRoot(dir);
+    ASSERT_TRUE(twoYearRoot(dir));
 
     std::mt19937 rng(seed());
     std::uniform_int_distribution<int> delay(0, 800);
@@ -209,7 +203,8 @@ TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
 }
 
 TEST(CrashSafety, DamagedDatabaseNeverReplacesAGoodOne) {
-    // A good year copy and a session marker; the working file is broken in each way below.
+    // A good year copy (a copy of the seeded database: creation is not what this is about) and a
+    // session marker; the working file is broken in each way below.
     struct Case {
         const char* what;
         QByteArray working;
@@ -219,10 +214,8 @@ TEST(CrashSafety, DamagedDatabaseNeverReplacesAGoodOne) {
         QTemporaryDir root, locks;
         const QString dir = root.path() + '/';
         const QProcessEnvironment env = privateLocks(locks.path());
-        ASSERT_EQ(runProgram(initArgs(dir), env).exitCode, 0);
         writeFile(dir + "Jahr.txt", "2026\n");
-        ASSERT_TRUE(QDir().mkpath(dir + "2026"));
-        ASSERT_TRUE(QFile::copy(dir + "MAROLIND.FDB", dir + "2026/MAROLIND.FDB"));
+        ASSERT_TRUE(test::copySeededDatabase(dir + "2026/MAROLIND.FDB"));
         const QByteArray good = readFile(dir + "2026/MAROLIND.FDB");
         writeFile(dir + "MAROLIND.FDB", c.working);
         writeFile(dir + "Sitzung.txt", "2026\n");
@@ -260,7 +253,7 @@ TEST(CrashSafety, SessionMarkerNamesOnlyAListedYear) {
     QTemporaryDir base, locks;
     const QString dir = base.filePath("a/b/FBMarolind/");
     const QProcessEnvironment env = privateLocks(locks.path());
-    ASSERT_EQ(runProgram(initArgs(dir), env).exitCode, 0);
+    ASSERT_TRUE(test::copySeededDatabase(dir + "MAROLIND.FDB"));
     writeFile(dir + "Jahr.txt", "2025\n../../victim\n2026\n");
     for (const QByteArray& marker :
          {QByteArray("../../victim\n"), QByteArray("2031\n"), QByteArray("/tmp\n")}) {
@@ -279,7 +272,7 @@ TEST(CrashSafety, KilledYearSwitchesLeaveOnlyWholeDatabases) {
     QTemporaryDir root, locks;
     const QString dir = root.path() + '/';
     const QProcessEnvironment env = privateLocks(locks.path());
-    twoYearRoot(dir);
+    ASSERT_TRUE(twoYearRoot(dir));
 
     std::mt19937 rng(seed());
     std::uniform_int_distribution<int> delay(0, 3000);

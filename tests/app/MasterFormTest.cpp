@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "app/Launchers.h"
 #include "app/Program.h"
 #include "app/uBasicForm.h"
@@ -23,15 +24,9 @@
 using namespace lp;
 
 namespace {
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+
+using test::readFile;
+using test::writeFile;
 const QString kStarted = QStringLiteral("Bitte zuerst Lohn-Programm starten!");
 const QString kNotStarted =
     QStringLiteral("Bitte Starten Sie die Anwendung, ohne das Tavo-Lohnprogramm zu Starten!");

@@ -3,6 +3,7 @@
 
 #include "app/YearSession.h"
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "db/WorkingFile.h"
 
 #include <QDir>
@@ -13,17 +14,8 @@ using namespace lp;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::readFile;
+using test::writeFile;
 
 } // namespace
 

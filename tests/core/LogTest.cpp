@@ -1,4 +1,5 @@
 #include "core/Log.h"
+#include "TestFiles.h"
 #include "core/PrivateFile.h"
 
 #include <QDir>
@@ -14,10 +15,6 @@
 using namespace lp;
 
 namespace {
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 bool ownerOnly(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & 0077) == 0;
@@ -55,7 +52,7 @@ TEST(Log, OwnerOnlyOneLinePerEntryAndRotatedAtOneMegabyte) {
     const QString log = dir.path() + "/lohnprogramm.log";
     logfile::statement("Anweisung ausführen", "UPDATE T\nSET A = 1", "Grund\nzwei");
     ASSERT_TRUE(ownerOnly(log));
-    const QByteArray first = readAll(log);
+    const QByteArray first = test::readFile(log);
     EXPECT_EQ(first.count('\n'), 1);
     EXPECT_TRUE(first.contains("Anweisung ausführen: Grund | zwei -- SQL: UPDATE T SET A = 1"));
 
@@ -64,9 +61,9 @@ TEST(Log, OwnerOnlyOneLinePerEntryAndRotatedAtOneMegabyte) {
         logfile::write(block);
     logfile::write("after rotation");
     EXPECT_LT(QFile(log).size(), 2000);
-    EXPECT_TRUE(readAll(log).contains("after rotation"));
+    EXPECT_TRUE(test::readFile(log).contains("after rotation"));
     EXPECT_GE(QFile(log + ".1").size(), logfile::kRotateBytes);
-    EXPECT_TRUE(readAll(log + ".1").startsWith(first.left(19)));
+    EXPECT_TRUE(test::readFile(log + ".1").startsWith(first.left(19)));
     EXPECT_TRUE(ownerOnly(log));
     logfile::setDirectory(QString());
 }
@@ -78,7 +75,7 @@ TEST(PrivateFile, WrittenOwnerOnlyAndOldFileKeptOnFailure) {
     ASSERT_TRUE(writePrivateFile(path, "one"));
     EXPECT_TRUE(ownerOnly(path));
     ASSERT_TRUE(writePrivateFile(path, "two"));
-    EXPECT_EQ(readAll(path), "two");
+    EXPECT_EQ(test::readFile(path), "two");
     EXPECT_FALSE(QFile::exists(privateTempName(path)));
 
     // A target that cannot be replaced: the reason is reported, nothing half-written stays.
@@ -89,7 +86,7 @@ TEST(PrivateFile, WrittenOwnerOnlyAndOldFileKeptOnFailure) {
     EXPECT_FALSE(QFile::exists(privateTempName(dir.path() + "/folder")));
 
     ASSERT_TRUE(copyPrivateFile(path, dir.path() + "/copy"));
-    EXPECT_EQ(readAll(dir.path() + "/copy"), "two");
+    EXPECT_EQ(test::readFile(dir.path() + "/copy"), "two");
     EXPECT_TRUE(ownerOnly(dir.path() + "/copy"));
 
     ASSERT_TRUE(makePrivateDir(dir.path() + "/a/b"));
@@ -133,6 +130,6 @@ TEST(PrivateFile, FullDiskLeavesTheOldFileAndGivesTheSystemsReason) {
         EXPECT_FALSE(f.commit());
         EXPECT_EQ(f.errorString(), reason);
     }
-    EXPECT_EQ(readAll(path), "alt");
+    EXPECT_EQ(test::readFile(path), "alt");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Lohnausweis.pdf"});
 }

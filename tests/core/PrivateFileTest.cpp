@@ -1,6 +1,7 @@
 // The one file writer: durable replacement (the folder is flushed too), owner-only modes whatever the
 // umask, the old file kept on every failure and on a kill, and the copies of shipped files.
 #include "core/PrivateFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,6 @@
 using namespace lp;
 
 namespace {
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 int modeOf(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
@@ -68,7 +65,7 @@ TEST(FileWriter, EveryWayOfWritingFlushesTheFolderAndKeepsFilesPrivate) {
         const long long before = folderSyncs();
         ASSERT_TRUE(c.write());
         EXPECT_GT(folderSyncs(), before);
-        EXPECT_EQ(readAll(path), c.expected);
+        EXPECT_EQ(test::readFile(path), c.expected);
         EXPECT_EQ(modeOf(path), 0600);
         EXPECT_FALSE(QFile::exists(privateTempName(path)));
     }
@@ -106,7 +103,7 @@ TEST(FileWriter, FailureOrCancelLeavesTheOldFileAndNoTemporaryOne) {
     EXPECT_FALSE(nowhere.errorString().isEmpty());
 
     EXPECT_EQ(folderSyncs(), before);
-    EXPECT_EQ(readAll(path), "alt");
+    EXPECT_EQ(test::readFile(path), "alt");
     EXPECT_EQ(filesIn(dir.path()), QStringList{"Zahlung.xml"});
 }
 
@@ -127,7 +124,7 @@ TEST(FileWriter, KilledWriterLeavesOldOrNewFile) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        const QByteArray now = readAll(path);
+        const QByteArray now = test::readFile(path);
         ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
         EXPECT_EQ(modeOf(path), 0600);
     }
@@ -186,7 +183,7 @@ TEST(FileWriter, InstallProgramFile) {
         const long long before = folderSyncs();
         EXPECT_EQ(installProgramFile(prog, data, "Vorlage.fr3", c.onlyWhenMissing), c.ok);
         EXPECT_EQ(folderSyncs() > before, c.writes);
-        EXPECT_EQ(readAll(data + "Vorlage.fr3"), c.after);
+        EXPECT_EQ(test::readFile(data + "Vorlage.fr3"), c.after);
         EXPECT_EQ(modeOf(data + "Vorlage.fr3"), 0600);
     }
     // A shipped file that is missing keeps the copy there and says why.
@@ -194,6 +191,6 @@ TEST(FileWriter, InstallProgramFile) {
     QString why;
     EXPECT_FALSE(installProgramFile(prog, data, "Logo.jpg", false, &why));
     EXPECT_TRUE(why.contains("Logo.jpg"));
-    EXPECT_EQ(readAll(data + "Logo.jpg"), "alt");
+    EXPECT_EQ(test::readFile(data + "Logo.jpg"), "alt");
     EXPECT_EQ(filesIn(data), (QStringList{"Logo.jpg", "Vorlage.fr3"}));
 }

@@ -4,6 +4,7 @@
 
 #include "documents/Declarations.h"
 #include "ReportPdfTools.h"
+#include "TestFiles.h"
 #include "YearEndFixture.h"
 #include "app/Launchers.h"
 #include "documents/Csv.h"
@@ -85,11 +86,6 @@ QByteArray csvBytes(const QStringList& lines) {
     return "\xEF\xBB\xBF" + lines.join("\r\n").toUtf8() + "\r\n";
 }
 
-QByteArray bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
@@ -109,7 +105,7 @@ TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
     // The pensioner's AHV wage is the wage less the allowance (2 × (3,000 − 1,400)) and he pays no ALV; above
     // the ceiling ALV and NBUV stop at 12,350 a month; the July entry counts from her entry date.
     EXPECT_EQ(
-        bytes(files[1]),
+        test::readFile(files[1]),
         csvBytes(
             {"AHV-Nr;Name;Geburtsdatum;Von;Bis;AHV-Lohn;ALV-Lohn;Rentner",
              "756.9217.0769.85;Berger Paul;12.05.1958;01.01." + y + ";15.02." + y + ";3200.00;0.00;Ja",
@@ -118,16 +114,17 @@ TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
              "756.4444.5555.62;Quelle Quentin;02.10.1990;01.01." + y + ";" + feb + ".02." + y +
                  ";10000.00;10000.00;Nein",
              "Total;;;;;66200.00;55050.00;"}));
-    EXPECT_EQ(bytes(files[3]), csvBytes({"AHV-Nr;Name;UVG-Lohn;bis Höchstlohn;über Höchstlohn",
-                                         "756.9217.0769.85;Berger Paul;3200.00;3200.00;0.00",
-                                         "756.1234.5678.97;Hoch Hans;45000.00;37050.00;7950.00",
-                                         "756.1111.2222.39;Neu Nina;8000.00;8000.00;0.00",
-                                         "756.4444.5555.62;Quelle Quentin;10000.00;10000.00;0.00",
-                                         "Total;;66200.00;58250.00;7950.00"}));
-    EXPECT_EQ(bytes(files[5]), csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer",
-                                         "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00",
-                                         "756.4444.5555.62;Quelle Quentin;02." + y + ";5000.00;500.00",
-                                         "Total;;;10000.00;1000.00"}));
+    EXPECT_EQ(test::readFile(files[3]), csvBytes({"AHV-Nr;Name;UVG-Lohn;bis Höchstlohn;über Höchstlohn",
+                                                  "756.9217.0769.85;Berger Paul;3200.00;3200.00;0.00",
+                                                  "756.1234.5678.97;Hoch Hans;45000.00;37050.00;7950.00",
+                                                  "756.1111.2222.39;Neu Nina;8000.00;8000.00;0.00",
+                                                  "756.4444.5555.62;Quelle Quentin;10000.00;10000.00;0.00",
+                                                  "Total;;66200.00;58250.00;7950.00"}));
+    EXPECT_EQ(test::readFile(files[5]),
+              csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer",
+                        "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00",
+                        "756.4444.5555.62;Quelle Quentin;02." + y + ";5000.00;500.00",
+                        "Total;;;10000.00;1000.00"}));
 
     // The PDF: company and year in the head, the figures as in the forms, the page count.
     const QString pdf = pdfText(files[0]);

@@ -3,6 +3,7 @@
 
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
+#include "TestFiles.h"
 #include "app/Launchers.h"
 #include "documents/Register.h"
 #include "documents/uDruckPanel.h"
@@ -37,11 +38,6 @@ const QString kJpgUnsaved =
 const QString kSvgUnsaved =
     QStringLiteral("Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!");
 
-QByteArray bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeBytes(const QString& path, const QByteArray& data) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -56,7 +52,7 @@ struct PrintTabDb : PayslipDb {
                      {QStringLiteral("ORT"), QStringLiteral("Bern")},
                      {QStringLiteral("TELEFON1"), QStringLiteral("031 000 00 00")}}) {}
     QString root() { return env.dataRoot(); }
-    QString imageTxt() { return QString::fromUtf8(bytes(root() + QStringLiteral("Image.txt"))); }
+    QString imageTxt() { return QString::fromUtf8(test::readFile(root() + QStringLiteral("Image.txt"))); }
     // The preview is closed at once; the closing question is answered No.
     void expectPreview() {
         env.dialogs().answers = {false};
@@ -75,7 +71,7 @@ TEST(PrintTab, LogoFilesChoiceAndImageTxt) {
     // First start: the delivered logos are copied and both pictures show; no logo active yet.
     auto panel = std::make_unique<TZuschlagPrtPanel>();
     for (const char* f : {"Logo.jpg", "Logo.svg", "LogoLeer.jpg"})
-        EXPECT_EQ(bytes(root + QLatin1String(f)), bytes(prog + QLatin1String(f))) << f;
+        EXPECT_EQ(test::readFile(root + QLatin1String(f)), test::readFile(prog + QLatin1String(f))) << f;
     EXPECT_FALSE(panel->LogoImage1->pixmap().isNull());
     EXPECT_TRUE(panel->SVGImage1->renderer()->isValid());
     panel->FormActivate();
@@ -97,7 +93,7 @@ TEST(PrintTab, LogoFilesChoiceAndImageTxt) {
     panel->JpgSpeichernBitBtn->click();
     EXPECT_EQ(panel->ImageEditor1, 0);
     EXPECT_EQ(panel->Pfad1, root + QStringLiteral("Logo.jpg"));
-    EXPECT_EQ(bytes(root + QStringLiteral("Logo.jpg")), bytes(chosenJpg));
+    EXPECT_EQ(test::readFile(root + QStringLiteral("Logo.jpg")), test::readFile(chosenJpg));
     panel->JpgAktivierenBitBtn->click();
     EXPECT_EQ(t.imageTxt(), QStringLiteral("1\n"));
     EXPECT_EQ(panel->pAktivLogo->text(), QStringLiteral("Aktiviertes Logo = JPG Grafik"));
@@ -108,7 +104,8 @@ TEST(PrintTab, LogoFilesChoiceAndImageTxt) {
     panel = std::make_unique<TZuschlagPrtPanel>();
     panel->FormActivate();
     EXPECT_EQ(panel->pAktivLogo->text(), QStringLiteral("Aktiviertes Logo = JPG Grafik"));
-    EXPECT_EQ(bytes(root + QStringLiteral("Logo.jpg")), bytes(chosenJpg)) << "an existing logo stays";
+    EXPECT_EQ(test::readFile(root + QStringLiteral("Logo.jpg")), test::readFile(chosenJpg))
+        << "an existing logo stays";
 
     // A file that is no picture is refused; a chosen SVG blocks until saved or cancelled.
     const QString noSvg = root + QStringLiteral("kaputt.svg"), otherSvg = root + QStringLiteral("neu.svg");
@@ -127,7 +124,8 @@ TEST(PrintTab, LogoFilesChoiceAndImageTxt) {
     EXPECT_EQ(t.env.dialogs().last(), kSvgUnsaved);
     panel->SvgAbbrechenBitBtn->click();
     EXPECT_EQ(panel->ImageEditor2, 0);
-    EXPECT_EQ(panel->svgData, bytes(prog + QStringLiteral("Logo.svg"))) << "cancel reloads the saved logo";
+    EXPECT_EQ(panel->svgData, test::readFile(prog + QStringLiteral("Logo.svg")))
+        << "cancel reloads the saved logo";
     panel->SvgAktivierenBitBtn->click();
     EXPECT_EQ(t.imageTxt(), QStringLiteral("2\nvon Hand\n"));
     EXPECT_EQ(panel->pAktivLogo->text(), QStringLiteral("Aktiviertes Logo = Vektor Grafik"));
@@ -136,14 +134,15 @@ TEST(PrintTab, LogoFilesChoiceAndImageTxt) {
     // "Kein Bild": the empty picture replaces Logo.jpg and the JPEG choice is active; a chosen and
     // saved picture brings a real logo back.
     panel->KeinBildBitBtn->click();
-    EXPECT_EQ(bytes(root + QStringLiteral("Logo.jpg")), bytes(prog + QStringLiteral("LogoLeer.jpg")));
+    EXPECT_EQ(test::readFile(root + QStringLiteral("Logo.jpg")),
+              test::readFile(prog + QStringLiteral("LogoLeer.jpg")));
     EXPECT_EQ(t.imageTxt(), QStringLiteral("1\nvon Hand\n"));
     EXPECT_EQ(panel->pAktivLogo->text(), QStringLiteral("JPG Grafik"));
     EXPECT_EQ(panel->ImageEditor1, 0);
     t.env.dialogs().openFiles = {chosenJpg};
     panel->JpgDurchsuchenBitBtn->click();
     panel->JpgSpeichernBitBtn->click();
-    EXPECT_EQ(bytes(root + QStringLiteral("Logo.jpg")), bytes(chosenJpg));
+    EXPECT_EQ(test::readFile(root + QStringLiteral("Logo.jpg")), test::readFile(chosenJpg));
 }
 
 TEST(PrintTab, ButtonsInThePayrollWindowWritePdf) {

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "app/Program.h"
 #include "db/Sql.h"
 #include "maintenance/Archive.h"
@@ -28,6 +29,9 @@ using namespace lp;
 
 namespace {
 
+using test::readFile;
+using test::writeFile;
+
 using Tree = std::map<QString, QByteArray>; // relative path -> content hash ("<dir>" for folders)
 
 // Every file and folder below root; the set-aside folders of restores only when asked for.
@@ -51,19 +55,6 @@ Tree snapshot(const QString& root, bool withSetAside = true) {
         }
     }
     return t;
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 // A data root as the program leaves it: year list, year folders with databases, settings, an empty folder.

@@ -1,6 +1,7 @@
 #include "FtpTestServer.h"
 #include "SmtpTestServer.h"
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "db/uDatenbank.h"
 #include "maintenance/ContactPanel.h"
 #include "maintenance/QuietDatabase.h"
@@ -23,21 +24,12 @@ using namespace lp;
 
 namespace {
 
+using test::readFile;
+using test::writeFile;
+
 int g_endCode = -1;
 void recordEnd(int code) {
     g_endCode = code;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(data);
 }
 
 QByteArray installer(int size) {

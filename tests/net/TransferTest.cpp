@@ -1,5 +1,6 @@
 #include "FtpTestServer.h"
 #include "SmtpTestServer.h"
+#include "TestFiles.h"
 #include "net/Ftp.h"
 #include "net/Smtp.h"
 
@@ -22,12 +23,6 @@ FtpSettings settingsFor(const test::FtpTestServer& s) {
     f.password = QString::fromLatin1(test::FtpTestServer::kPassword);
     f.allowPlain = true;
     return f;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 QByteArray pattern(int size) {
@@ -61,7 +56,7 @@ TEST(Ftp, DownloadsBinaryFileAndReportsProgress) {
             return true;
         });
     ASSERT_EQ(rc, FtpResult::Ok);
-    EXPECT_EQ(readAll(target), data);
+    EXPECT_EQ(test::readFile(target), data);
     EXPECT_EQ(lastReceived, data.size());
     EXPECT_EQ(lastTotal, data.size());
     EXPECT_EQ(strayFiles(dir), QStringList{QStringLiteral("Setup.exe")});
@@ -110,7 +105,7 @@ TEST(Ftp, FailuresLeaveTheTargetUntouched) {
         EXPECT_EQ(Ftp::download(c.settings, c.remote, target, {}, &why), c.expected) << c.name;
         EXPECT_FALSE(why.isEmpty()) << c.name;
         EXPECT_FALSE(why.contains(QString::fromLatin1(test::FtpTestServer::kPassword))) << c.name;
-        EXPECT_EQ(readAll(target), QByteArray("old installer")) << c.name;
+        EXPECT_EQ(test::readFile(target), QByteArray("old installer")) << c.name;
         EXPECT_EQ(strayFiles(dir), QStringList{QStringLiteral("Setup.exe")}) << c.name;
     }
     EXPECT_EQ(Ftp::probe(wrongPassword), FtpResult::NoConnection);
@@ -120,7 +115,7 @@ TEST(Ftp, FailuresLeaveTheTargetUntouched) {
     EXPECT_EQ(Ftp::download(settingsFor(server), QStringLiteral("Setup.exe"), target,
                             [](qint64 r, qint64) { return r < 50000; }),
               FtpResult::Cancelled);
-    EXPECT_EQ(readAll(target), QByteArray("old installer"));
+    EXPECT_EQ(test::readFile(target), QByteArray("old installer"));
     EXPECT_EQ(strayFiles(dir), QStringList{QStringLiteral("Setup.exe")});
 }
 

@@ -105,13 +105,13 @@ TEST(PaymentList, PdfShowsHeaderRowsCountAndSumAndAsksBeforeOverwriting) {
     EXPECT_TRUE(QFile::exists(db.env.dataRoot() + "LohnZahlung.fr3"));
 
     // The same name again: the question comes; No leaves the first file as it was.
-    const QByteArray before = readAll(pdf);
+    const QByteArray before = test::readFile(pdf);
     d.clear();
     d.saveFiles = {pdf};
     d.answers = {false};
     EXPECT_TRUE(printPaymentList(id, false).isEmpty());
     EXPECT_EQ(d.last(), QStringLiteral("Die Datei \"liste.pdf\" besteht bereits, überschreiben?"));
-    EXPECT_EQ(readAll(pdf), before);
+    EXPECT_EQ(test::readFile(pdf), before);
 
     // A copy that cannot be written: the reason comes back for the window to show, nothing is shown.
     d.clear();
@@ -169,13 +169,16 @@ TEST(PayMonthCommand, WritesTheValidatedFileListsSkipsAndClosesTheOrder) {
     EXPECT_TRUE(lines.contains(QStringLiteral("3\tClara Zeller\tCH9300762011623852957\t3200.10")));
     EXPECT_TRUE(lines.contains(QStringLiteral("4\tDeutsches Konto\tDE22300200440532013000\t20.00")));
     EXPECT_EQ(lines.last(), QStringLiteral("Anzahl 4\tKontroll-Summe 14177.50"));
-    const QByteArray xml = readAll(out);
+    const QByteArray xml = test::readFile(out);
     EXPECT_TRUE(ValidateXMLDoc(xml, db.env.programDir() + paymentSchemaFile(PaymentFormat::V03)).ok);
     EXPECT_TRUE(xml.contains(("<ReqdExctnDt>" + exec + "</ReqdExctnDt>").toUtf8()));
     EXPECT_TRUE(xml.contains("<MsgId>SMG-1</MsgId>"));
     EXPECT_TRUE(xml.contains("<BIC>ZKBKCHZZ80A</BIC>"));
     EXPECT_EQ(fileMode(out), 0600);
     EXPECT_FALSE(QFile::exists(out + ".part"));
+    // No copy of the transfers beside the file: the window's intermediate files are the window's.
+    EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "Transfer.txt"));
+    EXPECT_FALSE(QFile::exists(db.env.dataRoot() + "pain.valide.xml"));
     QSqlQuery q = execSql(QStringLiteral("SELECT GEBUCHT, MSGID, DATEI FROM ZAHLAUFTRAG"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString().trimmed(), QStringLiteral("0"));
@@ -322,7 +325,7 @@ TEST(PayMonthCommand, AnOrderClosedBeforeItsFileTookItsNameIsFinishedOrReported)
     db.standardStaff();
     const QString out = db.env.dataRoot() + "jan.xml";
     ASSERT_EQ(db.runCommand({"--pay-month", "1", "--out", out}).exitCode, 0);
-    const QByteArray written = readAll(out);
+    const QByteArray written = test::readFile(out);
     const QString missing =
         QStringLiteral("Zahlungsauftrag vom ") + today() +
         QStringLiteral(" ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben");
@@ -338,7 +341,7 @@ TEST(PayMonthCommand, AnOrderClosedBeforeItsFileTookItsNameIsFinishedOrReported)
         r.out.contains(QStringLiteral("Zahlungsauftrag vom %1 abgeschlossen, Zahlungs-Datei geschrieben: %2")
                            .arg(today(), out)))
         << r.out.toStdString() << r.err.toStdString();
-    EXPECT_EQ(readAll(out), written);
+    EXPECT_EQ(test::readFile(out), written);
     EXPECT_FALSE(QFile::exists(out + ".part"));
     EXPECT_EQ(pending(), 0);
     EXPECT_EQ(orders(), 1); // January is paid: the run itself pays nothing
@@ -351,7 +354,7 @@ TEST(PayMonthCommand, AnOrderClosedBeforeItsFileTookItsNameIsFinishedOrReported)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("enthält den eben abgeschlossenen Zahlungsauftrag")))
         << r.err.toStdString();
-    EXPECT_EQ(readAll(out), written);
+    EXPECT_EQ(test::readFile(out), written);
     EXPECT_EQ(orders(), 1);
 
     // Stopped after the rename, before the mark: the file is in place and only marked.
@@ -399,7 +402,7 @@ TEST(PayMonthCommand, FileEqualsTheWindowsFileForTheSameOrder) {
             d.answers = {true, true};
             d.saveFiles = {db.env.dataRoot() + "window.xml"};
             f.XMLBitBtnClick();
-            fromWindow = readAll(db.env.dataRoot() + "window.xml");
+            fromWindow = test::readFile(db.env.dataRoot() + "window.xml");
         }
         PaymentDb db;
         db.standardStaff();
@@ -408,7 +411,8 @@ TEST(PayMonthCommand, FileEqualsTheWindowsFileForTheSameOrder) {
                                       "--execution-date", exec.toString(Qt::ISODate)});
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         ASSERT_FALSE(fromWindow.isEmpty());
-        EXPECT_EQ(withoutTimeStamps(readAll(out)).toStdString(), withoutTimeStamps(fromWindow).toStdString());
+        EXPECT_EQ(withoutTimeStamps(test::readFile(out)).toStdString(),
+                  withoutTimeStamps(fromWindow).toStdString());
     }
 }
 
@@ -454,12 +458,13 @@ TEST(PayMonthCommand, KilledAtRandomMomentsLeavesNoOrderOrAWholeOrderWithItsFile
             QSqlQuery q = execSql(QStringLiteral("SELECT MSGID, DATEI FROM ZAHLAUFTRAG"));
             ASSERT_TRUE(q.next());
             const QByteArray id = "<MsgId>" + q.value(0).toString().trimmed().toUtf8() + "</MsgId>";
-            const bool inPlace = readAll(out).contains(id);
+            const bool inPlace = test::readFile(out).contains(id);
             EXPECT_TRUE(inPlace || !q.value(1).isNull());
             if (inPlace)
                 EXPECT_TRUE(ValidateXMLFile(out, schema).ok);
             else
-                EXPECT_TRUE(readAll(out + ".part").contains(id) && ValidateXMLFile(out + ".part", schema).ok);
+                EXPECT_TRUE(test::readFile(out + ".part").contains(id) &&
+                            ValidateXMLFile(out + ".part", schema).ok);
         } else {
             EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM ZAHLDETAIL").toInt(), 0);
             EXPECT_FALSE(QFile::exists(out));

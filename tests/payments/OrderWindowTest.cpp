@@ -250,7 +250,7 @@ TEST(OrderWindow, PaymentFileOfBothVersionsIsValidatedSavedAndClosesTheOrder) {
         d.saveFiles = {target};
         f.XMLBitBtnClick();
         EXPECT_EQ(d.texts(), (QStringList{kDateQuestion, kCloseQuestion}));
-        const QByteArray xml = readAll(target);
+        const QByteArray xml = test::readFile(target);
         const PaymentFormat fmt = paymentFormatFromText(QString::fromLatin1(version));
         const XmlValidation v = ValidateXMLDoc(xml, db.env.programDir() + paymentSchemaFile(fmt));
         EXPECT_TRUE(v.ok) << v.message().toStdString();
@@ -343,7 +343,7 @@ TEST(OrderWindow, PastExecutionDateIsQuestionedAndTheFileGetsItsSuffixAndMessage
     d.saveFiles = {chosen};
     f.XMLBitBtnClick();
     EXPECT_EQ(d.texts(), (QStringList{question, kDateQuestion, kCloseQuestion}));
-    const QByteArray xml = readAll(chosen + ".xml");
+    const QByteArray xml = test::readFile(chosen + ".xml");
     ASSERT_FALSE(xml.isEmpty());
     EXPECT_FALSE(QFile::exists(chosen));
     const QString msgId = scalarSql("SELECT MSGID FROM ZAHLAUFTRAG").toString().trimmed();

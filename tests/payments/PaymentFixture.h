@@ -3,6 +3,7 @@
 // written into a real test database.
 
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "core/Decimal.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -92,11 +93,6 @@ struct PaymentDb {
 inline int fileMode(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
-}
-
-inline QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace lp::test

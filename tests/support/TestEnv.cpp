@@ -60,6 +60,7 @@ QString RecordingDialogs::pop(std::deque<QString>& q) {
 }
 
 TestEnv::TestEnv(bool create) {
+    makePrivateDir(dataRoot());
     m_config.load(dataRoot());
     ctx().config = &m_config;
     ctx().state = &m_state;
@@ -170,6 +171,14 @@ int seedDatabase(const QString& dir) {
         return 1;
     }
     return 0;
+}
+
+bool copySeededDatabase(const QString& path) {
+    if (seededFile().isEmpty()) {
+        TestEnv env; // creates the database and keeps the seeded copy
+    }
+    return !seededFile().isEmpty() && makePrivateDir(QFileInfo(path).absolutePath()) &&
+           copyOwnerOnly(seededFile(), path);
 }
 
 void TestEnv::createDatabase() {

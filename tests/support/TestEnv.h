@@ -62,7 +62,9 @@ class TestEnv {
 public:
     explicit TestEnv(bool createDatabase = true);
     ~TestEnv();
-    QString dataRoot() const { return m_root.path() + QLatin1Char('/'); }
+    // A folder inside a private temporary one: what lies beside the data root ("../x") is this test's
+    // own, not another program's in the shared temporary folder.
+    QString dataRoot() const { return m_root.path() + QStringLiteral("/data/"); }
     QString programDir() const;
     TDBModule& db() { return *m_db; }
     RecordingDialogs& dialogs() { return m_dialogs; }
