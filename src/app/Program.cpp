@@ -268,6 +268,8 @@ bool openDatabaseHeadless(QTextStream& err) {
         db->disconnect();
         return false;
     }
+    for (const QString& note : d.notes())
+        err << cleanLine(note) << '\n';
     return true;
 }
 

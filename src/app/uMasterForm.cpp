@@ -516,6 +516,8 @@ void TMasterForm::VorStartBitBtnClick() {
         dialogs().error(databaseFailureMessage(sFirebirdDB, e));
         return;
     }
+    for (const QString& note : d.notes())
+        dialogs().warning(note);
     if (!Clients->openStore())
         return;
     Dataset* company = db->FDMandantQuery;

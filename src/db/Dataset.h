@@ -42,6 +42,9 @@ protected:
 
 private:
     void loadKeyField();
+    // " AND column IS NOT DISTINCT FROM ?" for every column of the update table, its value as read
+    // appended to params.
+    QString unchangedSince(const Row& read, int keyIndex, QVariantList* params) const;
     QString m_conn;
     QString m_sql;
     QVariantList m_params;
