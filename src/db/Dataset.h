@@ -1,5 +1,6 @@
 #pragma once
-// A record set filled from SQL; posting writes only the columns of its update table.
+// A record set filled from SQL; posting writes only the columns of its update table. An edit or a
+// delete applies only while the row still holds what the set read; otherwise it throws UpdateConflict.
 
 #include "core/RecordSet.h"
 #include "db/Sql.h"
