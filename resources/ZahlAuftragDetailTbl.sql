@@ -30,4 +30,6 @@ CREATE TABLE ZAHLDETAIL (
 );
 /* The month and order queries select by these columns */
 CREATE INDEX IX_ZAHLDETAIL_ZAHLAUFTRAGID ON ZAHLDETAIL (ZAHLAUFTRAGID);
+/* Position numbers of new transfers: unique under concurrent use */
+CREATE SEQUENCE GEN_ZAHLDETAIL_DSINC;
 COMMIT;

@@ -72,7 +72,11 @@ Outcome YearSession::attach(const QString& year, const QStringList& listedYears)
         db->disconnect();
         return Outcome::failed(databaseFailureMessage(d.databaseName(), e));
     }
-    return {};
+    // What the upgrade found: the year is open all the same, the caller shows or prints it.
+    Outcome opened;
+    for (const QString& note : d.notes())
+        opened.note(note);
+    return opened;
 }
 
 Outcome YearSession::mark(const QString& year) const {

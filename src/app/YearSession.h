@@ -35,7 +35,8 @@ public:
     // Brings the year's database up for work: the working file (embedded, the year it holds), or the
     // year's database on the server, created there through the program's creation path when the
     // server does not have it yet – as a carried copy of the newest earlier year of listedYears the
-    // server holds (the data root's "Jahr.txt" when none are given), else empty.
+    // server holds (the data root's "Jahr.txt" when none are given), else empty. Messages of a
+    // successful opening are the upgrade's notes for the user.
     Outcome attach(const QString& year, const QStringList& listedYears = {}) const;
     // Marks the working file as the year's without copying (a job works on the working file as is).
     Outcome mark(const QString& year) const;

@@ -521,6 +521,9 @@ void TMasterForm::VorStartBitBtnClick() {
             dialogs().error(m);
         return;
     }
+    // What the upgrade found for the user; the year opened all the same.
+    for (const QString& note : attached.messages)
+        dialogs().warning(note);
     if (!Clients->openStore())
         return;
     Dataset* company = db->FDMandantQuery;

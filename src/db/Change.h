@@ -16,6 +16,11 @@ namespace lp {
 inline const QString kChangeFailed =
     QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
 
+// What a change ends with when another user changed or removed its row since it was read (the
+// engine's lock and update conflicts included); the sets are re-read in any case.
+inline const QString kChangedByOtherUser = QStringLiteral(
+    "Dieser Eintrag wurde inzwischen von einem anderen Benutzer geändert. Die Anzeige wird neu gelesen.");
+
 // Re-reads the sets after a failed change; a set that cannot be re-read stays as it was (the caller's
 // failure message already tells the user).
 void refreshQuietly(std::initializer_list<RecordSet*> sets);
@@ -26,7 +31,8 @@ void changeOrThrow(std::initializer_list<RecordSet*> refreshOnError, const std::
                    const QString& conn = kLohnConnection);
 
 // Runs change in one transaction on the connection. After rollback and refresh the outcome fails with
-// failureMessage (none when it is empty); the caller shows it.
+// failureMessage (none when it is empty), or with kChangedByOtherUser after a conflict with another
+// user's change; the caller shows it.
 Outcome tryChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
                   const std::function<void()>& change, const QString& conn = kLohnConnection);
 

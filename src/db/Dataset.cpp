@@ -248,10 +248,16 @@ void Dataset::doPost(State state, Row& buffer, const Row& original) {
     if (sets.isEmpty())
         return;
     params << original[ki];
+    const QString unchanged = unchangedSince(original, ki, &params);
     // Table and key names come from the statement and the catalogue: quoted as identifiers.
-    execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                  .arg(sqlIdentifier(table), sets.join(QLatin1Char(',')), sqlIdentifier(m_keyField)),
-              params, 0, m_conn);
+    const QVariantList back = execWrite(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4 RETURNING %3")
+            .arg(sqlIdentifier(table), sets.join(QLatin1Char(',')), sqlIdentifier(m_keyField), unchanged),
+        params, 1, m_conn);
+    if (back.isEmpty() || back[0].isNull())
+        throw UpdateConflict(QStringLiteral("%1: Zeile %2 geändert oder gelöscht")
+                                 .arg(table, original[ki].toString())
+                                 .toStdString());
 }
 
 void Dataset::doRemove(const Row& row) {
@@ -259,9 +265,31 @@ void Dataset::doRemove(const Row& row) {
     const int ki = m_keyField.isEmpty() ? -1 : fieldIndex(m_keyField);
     if (table.isEmpty() || ki < 0)
         throw DbError("Datensatz kann nicht gelöscht werden (kein Schlüssel)");
-    execWrite(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sqlIdentifier(table), sqlIdentifier(m_keyField)),
-        {row[ki]}, 0, m_conn);
+    QVariantList params{row[ki]};
+    const QString unchanged = unchangedSince(row, ki, &params);
+    const QVariantList back = execWrite(QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3 RETURNING %2")
+                                            .arg(sqlIdentifier(table), sqlIdentifier(m_keyField), unchanged),
+                                        params, 1, m_conn);
+    if (back.isEmpty() || back[0].isNull())
+        throw UpdateConflict(QStringLiteral("%1: Zeile %2 geändert oder gelöscht")
+                                 .arg(table, row[ki].toString())
+                                 .toStdString());
+}
+
+QString Dataset::unchangedSince(const Row& read, int keyIndex, QVariantList* params) const {
+    // Every column of the table the set holds must still have the value it had when read: a row
+    // another user changed or removed meanwhile is neither overwritten nor deleted.
+    QString where;
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (m_fields[i].readOnly || i == keyIndex)
+            continue;
+        where += QStringLiteral(" AND %1 IS NOT DISTINCT FROM ?").arg(sqlIdentifier(m_fields[i].name));
+        const QVariant& v = read[i];
+        *params << (m_fields[i].type == FieldType::Decimal && !v.isNull()
+                        ? Decimal::fromRaw(v.toLongLong()).toVariant()
+                        : v);
+    }
+    return where;
 }
 
 } // namespace lp

@@ -1,5 +1,6 @@
 #pragma once
-// A record set filled from SQL; posting writes only the columns of its update table.
+// A record set filled from SQL; posting writes only the columns of its update table. An edit or a
+// delete applies only while the row still holds what the set read; otherwise it throws UpdateConflict.
 
 #include "core/RecordSet.h"
 #include "db/Sql.h"
@@ -42,6 +43,9 @@ protected:
 
 private:
     void loadKeyField();
+    // " AND column IS NOT DISTINCT FROM ?" for every column of the update table, its value as read
+    // appended to params.
+    QString unchangedSince(const Row& read, int keyIndex, QVariantList* params) const;
     QString m_conn;
     QString m_sql;
     QVariantList m_params;

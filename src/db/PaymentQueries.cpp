@@ -180,11 +180,10 @@ void TDBModule::renumberTransfers(int orderId, const QDate& executionDate) {
         {orderId, date, date});
 }
 
-int TDBModule::nextTransferSequence(int orderId) {
-    return scalarSql(
-               QStringLiteral("SELECT COALESCE(MAX(DSINC), 0) + 1 FROM ZAHLDETAIL WHERE ZAHLAUFTRAGID = ?"),
-               {orderId})
-        .toInt();
+int TDBModule::nextTransferSequence() {
+    // Drawn outside any transaction's view, so two clerks never get the same number; renumbering
+    // gives the order its visible 1..n.
+    return scalarSql(QStringLiteral("SELECT NEXT VALUE FOR GEN_ZAHLDETAIL_DSINC FROM RDB$DATABASE")).toInt();
 }
 
 PaymentOrderTotals TDBModule::orderTotals(int orderId) {

@@ -49,6 +49,17 @@ constexpr int kMaxPrepared = 200;
 DbError::DbError(const std::string& what)
     : std::runtime_error(logfile::mask(QString::fromStdString(what)).toStdString()) {}
 
+bool isUpdateConflict(const std::exception& e) {
+    if (dynamic_cast<const UpdateConflict*>(&e))
+        return true;
+    const QString t = QString::fromUtf8(e.what());
+    for (const char* engine : {"update conflicts with concurrent update", "deadlock",
+                               "lock conflict on no wait transaction", "concurrent transaction number"})
+        if (t.contains(QLatin1String(engine), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
 }

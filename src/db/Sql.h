@@ -17,6 +17,15 @@ public:
     explicit DbError(const char* what) : DbError(std::string(what)) {}
 };
 
+// A row changed or removed by another connection since it was read, or the engine's own lock and
+// update-conflict errors between overlapping transactions.
+class UpdateConflict : public DbError {
+public:
+    using DbError::DbError;
+};
+// Whether the error is such a conflict (the type above, or the engine's text for it).
+bool isUpdateConflict(const std::exception& e);
+
 // Name of the payroll (year) connection.
 inline const QString kLohnConnection = QStringLiteral("lohn");
 

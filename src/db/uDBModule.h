@@ -165,8 +165,8 @@ public:
     // entry order) DSINC, HILFSNR, POSNR, DETAILID and ENDTOENDID become 1..n and TRFDATUM the
     // execution date.
     void renumberTransfers(int orderId, const QDate& executionDate);
-    // Next free DSINC of an order (new transfers go to the end).
-    int nextTransferSequence(int orderId);
+    // A new DSINC, above every one given before (new transfers go to the end of their order).
+    int nextTransferSequence();
     PaymentOrderTotals orderTotals(int orderId);
     // Removes an order together with its transfers (inside the caller's transaction).
     void deleteOrder(int orderId);

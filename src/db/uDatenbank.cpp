@@ -4,6 +4,7 @@
 #include "db/EngineAttachment.h"
 
 #include "core/Log.h"
+#include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
 #include "db/Change.h"
 #include "db/Config.h"
@@ -355,7 +356,56 @@ void TDatenbank::DBModify() {
     }
     if (indexed)
         reconnect();
+    oneMonthPerEmployment();
+    transferSequence();
     relativePdfFolder();
+}
+
+void TDatenbank::oneMonthPerEmployment() {
+    // Older databases lack the unique constraint that keeps a payroll month once per employment.
+    if (catalogCount(
+            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = "
+                           "'UQ_BASIS_MONAT'")) > 0)
+        return;
+    QStringList doubled;
+    QSqlQuery q = execSql(QStringLiteral(
+        "SELECT TRIM(COALESCE(M.MITNAME1, '')), B.ANSTELLUNGID, B.MONATSCODE, COUNT(*) FROM BASIS B "
+        "LEFT JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID LEFT JOIN MITARBEITER M ON "
+        "M.MITARBEITER_ID = A.MITARBEITERID WHERE B.ANSTELLUNGID IS NOT NULL AND B.MONATSCODE IS NOT NULL "
+        "GROUP BY 1, 2, 3 HAVING COUNT(*) > 1 ORDER BY 1, 2, 3"));
+    while (q.next()) {
+        const MonthKey* m = monthByCode(q.value(2).toInt());
+        doubled << QStringLiteral("%1 (Anstellung %2), %3: %4-mal")
+                       .arg(q.value(0).toString(), q.value(1).toString(), m ? m->name : q.value(2).toString(),
+                            q.value(3).toString());
+    }
+    if (!doubled.isEmpty()) {
+        // The database stays usable; the clerk removes the doubled months, and the next start adds
+        // the constraint.
+        m_notes << QStringLiteral(
+                       "Folgende Lohnabrechnungen sind mehrfach vorhanden: %1. Bitte löschen Sie "
+                       "die überzähligen Monate; bis dahin kann ein Monat doppelt angelegt werden.")
+                       .arg(doubled.join(QStringLiteral("; ")));
+        logfile::write(QStringLiteral("Eindeutigkeit der Lohnmonate nicht eingerichtet: %1 doppelt")
+                           .arg(doubled.size()));
+        return;
+    }
+    execSql(
+        QStringLiteral("ALTER TABLE BASIS ADD CONSTRAINT UQ_BASIS_MONAT UNIQUE (ANSTELLUNGID, MONATSCODE)"));
+    reconnect();
+}
+
+void TDatenbank::transferSequence() {
+    // Position numbers of new transfers come from a sequence; an older database gets it started above
+    // every number already given.
+    if (catalogCount(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "
+                                    "'GEN_ZAHLDETAIL_DSINC'")) > 0)
+        return;
+    execSql(QStringLiteral("CREATE SEQUENCE GEN_ZAHLDETAIL_DSINC"));
+    reconnect();
+    // A select runs its expression only when its row is fetched.
+    scalarSql(QStringLiteral("SELECT GEN_ID(GEN_ZAHLDETAIL_DSINC, (SELECT COALESCE(MAX(DSINC), 0) FROM "
+                             "ZAHLDETAIL) - GEN_ID(GEN_ZAHLDETAIL_DSINC, 0)) FROM RDB$DATABASE"));
 }
 
 void TDatenbank::relativePdfFolder() {

@@ -36,6 +36,8 @@ public:
     void DBModify();
     void TabellenStart();
     static bool IsInternetConnected();
+    // What the upgrade found and the user should read (the database opens all the same).
+    const QStringList& notes() const { return m_notes; }
 
     // The calling order of "Los geht's" for the payroll database (creation or upgrade, then opening).
     // Creation is all-or-nothing: the database is built and seeded under a temporary name, renamed
@@ -77,6 +79,8 @@ private:
     void reconnect();
     bool scriptHoldsPassword() const;
     void relativePdfFolder();
+    void oneMonthPerEmployment();
+    void transferSequence();
     int catalogCount(const QString& sql);
     // The program folder's postcode list, read and checked; DatabaseUnusable names what is wrong.
     struct PostcodeList {
@@ -90,6 +94,7 @@ private:
     void removeLeftovers();
     void checkSeeded();
     TDBModule* m_db;
+    QStringList m_notes;
     bool m_creating = false;
     int m_postcodes = 0;
     std::optional<PostcodeList> m_postcodeList; // read before a creation, so a bad list creates nothing

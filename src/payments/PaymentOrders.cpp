@@ -172,12 +172,11 @@ QString previousVersionWarning(PaymentFormat format, const QDate& today) {
 
 void appendTransfer(TDBModule* db, RecordSet* e, const MonthKey& month) {
     RecordSet* d = db->FDZahlDetailQuery;
-    const int orderId = db->FDZahlAuftragQuery->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
     d->append();
     d->fieldByName(QStringLiteral("BETRAG")).setDecimal(e->fieldByName(month.sumColumn).asDecimal());
     setField(d, "MONAT", month.name);
     // New transfers go behind the numbered ones.
-    setField(d, "DSINC", db->nextTransferSequence(orderId));
+    setField(d, "DSINC", db->nextTransferSequence());
     setField(d, "ANSTELLUNGID", e->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt());
     const QString name = employmentText(e, "MITNAME1"), street = employmentText(e, "MITSTRASSE"),
                   nr = employmentText(e, "MITSTRASSENR"), plz = employmentText(e, "MITPLZ"),

@@ -14,12 +14,22 @@ bool isDuplicateMonth(const std::exception& e) {
     return t.contains(QLatin1String("UQ_BASIS_MONAT"), Qt::CaseInsensitive);
 }
 
+bool showsMonth(const RecordSet* basis, int code) {
+    const int col = basis->fieldIndex(QStringLiteral("MONATSCODE"));
+    for (int r = 0; col >= 0 && r < basis->recordCount(); ++r)
+        if (basis->valueAt(r, col).toInt() == code)
+            return true;
+    return false;
+}
+
 } // namespace
 
 MonthCreated addPayrollMonth(const MonthKey& month) {
     TDBModule* db = DBModule();
     Dataset* basis = db->FDLohnBasisQuery;
     Dataset* a = db->FDAnstellungQuery;
+    // A month the clerk did not see yet but the store refuses was created by someone else meanwhile.
+    const bool seen = basis->isActive() && showsMonth(basis, month.code);
     try {
         changeOrThrow({basis, a}, [&] {
             basis->append();
@@ -47,12 +57,21 @@ MonthCreated addPayrollMonth(const MonthKey& month) {
         });
     } catch (const std::exception& e) {
         // The store keeps one month per employment; a second creation of the same month ends here.
-        return {MonthCreation::MonthFailed,
-                Outcome::failed(isDuplicateMonth(e)
-                                    ? QStringLiteral("Die Monatsabrechnung %1 ist bereits vorhanden, Daten "
-                                                     "werden rückgängig gemacht!")
-                                          .arg(month.name)
-                                    : kChangeFailed)};
+        if (isDuplicateMonth(e) && !seen) {
+            basis->locate(QStringLiteral("MONATSCODE"), month.code); // the re-read shows the other's month
+            return {MonthCreation::MonthFailed,
+                    Outcome::failed(QStringLiteral("Die Lohnabrechnung für %1 wurde inzwischen von einem "
+                                                   "anderen Benutzer angelegt.")
+                                        .arg(month.name))};
+        }
+        QString why = kChangeFailed;
+        if (isDuplicateMonth(e))
+            why = QStringLiteral(
+                      "Die Monatsabrechnung %1 ist bereits vorhanden, Daten werden rückgängig gemacht!")
+                      .arg(month.name);
+        else if (isUpdateConflict(e))
+            why = kChangedByOtherUser;
+        return {MonthCreation::MonthFailed, Outcome::failed(why)};
     }
 
     // The lines arrive with their amounts: the copy and the computation are one change, so a month

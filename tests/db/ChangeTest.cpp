@@ -112,3 +112,54 @@ TEST(ChangeBracket, FailureReasonGoesMaskedToTheLog) {
     EXPECT_FALSE(text.contains(QStringLiteral("Hidden-4711")));
     EXPECT_EQ(env.dialogs().texts(), QStringList{"Fehler in der Verarbeitung Lohnartikel!"});
 }
+
+// Another user is a second attachment to the same database; each case changes or removes the row
+// behind the set's back, then the clerk edits or deletes what the set still shows.
+TEST(ChangeBracket, RowChangedOrRemovedByAnotherUserIsNeverOverwritten) {
+    struct Case {
+        const char* name;
+        const char* other; // the other user's committed statement
+        bool remove;       // the clerk deletes instead of editing
+        int rows;          // employees afterwards
+        const char* shown; // what the re-read set shows
+    };
+    const Case cases[] = {
+        {"edit of a changed row", "UPDATE MITARBEITER SET MITNAME2 = 'Anderer'", false, 1, "Anderer"},
+        {"edit of a removed row", "DELETE FROM MITARBEITER", false, 0, nullptr},
+        {"delete of a changed row", "UPDATE MITARBEITER SET MITNAME2 = 'Anderer'", true, 1, "Anderer"},
+        {"delete of a removed row", "DELETE FROM MITARBEITER", true, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestEnv env;
+        Dataset* q = env.db().ensureEmployees();
+        q->append();
+        q->fieldByName("MITNAME1").setValue("Muster");
+        q->fieldByName("MITNAME2").setValue("Erst");
+        ASSERT_TRUE(postChange(q, kChangeFailed));
+        // The clerk's own changes through the set never count as another user's.
+        q->edit();
+        q->fieldByName("MITNAME2").setValue("Eigen");
+        ASSERT_TRUE(postChange(q, kChangeFailed));
+
+        const QString other = QStringLiteral("other");
+        openConnection(other, env.db().connectionParams);
+        execSql(QString::fromLatin1(c.other), {}, other);
+        closeConnection(other);
+
+        if (c.remove) {
+            EXPECT_FALSE(applyChange(kChangeFailed, {q}, [q] { q->remove(); }));
+        } else {
+            q->edit();
+            q->fieldByName("MITNAME1").setValue("Clerk");
+            EXPECT_FALSE(postChange(q, kChangeFailed));
+        }
+        EXPECT_EQ(env.dialogs().texts(), QStringList{kChangedByOtherUser});
+        EXPECT_EQ(employees(), c.rows);
+        EXPECT_EQ(q->recordCount(), c.rows);
+        if (c.shown) {
+            EXPECT_EQ(q->fieldByName("MITNAME2").asString(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(scalarSql(QStringLiteral("SELECT MITNAME1 FROM MITARBEITER")).toString(), "Muster");
+        }
+    }
+}

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ibase.h>
+#include <memory>
 
 using namespace lp;
 
@@ -455,4 +456,50 @@ TEST(Datenbank, UpgradeDropsThePasswordFromTheScriptAndMakesThePdfFolderRelative
         EXPECT_FALSE(script.contains("PASSWORD"));
         EXPECT_TRUE(script.contains("CREATE DATABASE"));
     }
+}
+
+TEST(Datenbank, OlderDatabaseGetsTheOneMonthConstraintUnlessMonthsAreDoubled) {
+    test::TestEnv env;
+    execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Hans Doppel')");
+    execSql(
+        "INSERT INTO ANSTELLUNG (MITARBEITERID, YAER) SELECT MAX(MITARBEITER_ID), '2026' FROM MITARBEITER");
+    const QVariant a = scalarSql("SELECT MAX(ANSTELLUNG_ID) FROM ANSTELLUNG");
+    // An older layout: neither the constraint nor the transfer number sequence, numbers given up to 41.
+    execSql("ALTER TABLE BASIS DROP CONSTRAINT UQ_BASIS_MONAT");
+    execSql("DROP SEQUENCE GEN_ZAHLDETAIL_DSINC");
+    execSql("INSERT INTO ZAHLDETAIL (ZAHLAUFTRAGID, DSINC) VALUES (1, 41)");
+    for (int code : {3, 3, 4})
+        execSql("INSERT INTO BASIS (ANSTELLUNGID, MONAT, MONATSCODE) VALUES (?, 'X', ?)", {a, code});
+    const auto constraints = [] {
+        return scalarSql("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = "
+                         "'UQ_BASIS_MONAT'")
+            .toInt();
+    };
+    const auto open = [&env] {
+        env.db().disconnect();
+        auto d = std::make_unique<TDatenbank>(&env.db());
+        d->FirebirdAbfragen();
+        d->bringUp();
+        return d;
+    };
+
+    // Doubled months: the database opens, names them and stays without the constraint.
+    auto d = open();
+    EXPECT_TRUE(env.db().connected());
+    ASSERT_EQ(d->notes().size(), 1);
+    EXPECT_TRUE(d->notes()[0].contains("Hans Doppel")) << d->notes()[0].toStdString();
+    EXPECT_TRUE(d->notes()[0].contains(QStringLiteral("MÄRZ: 2-mal"))) << d->notes()[0].toStdString();
+    EXPECT_FALSE(d->notes()[0].contains("APRIL"));
+    EXPECT_EQ(constraints(), 0);
+    // The sequence continues above the numbers already given.
+    EXPECT_EQ(env.db().nextTransferSequence(), 42);
+
+    // Once the clerk removed the doubled month the next start adds the constraint, which holds.
+    execSql("DELETE FROM BASIS WHERE BASIS_ID = (SELECT MAX(BASIS_ID) FROM BASIS WHERE MONATSCODE = 3)");
+    d = open();
+    EXPECT_TRUE(d->notes().isEmpty());
+    EXPECT_EQ(constraints(), 1);
+    EXPECT_THROW(execSql("INSERT INTO BASIS (ANSTELLUNGID, MONAT, MONATSCODE) VALUES (?, 'X', 4)", {a}),
+                 DbError);
+    EXPECT_EQ(env.db().nextTransferSequence(), 43);
 }
