@@ -38,7 +38,8 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
     case engine::DatabaseState::Ready:
         return out;
     case engine::DatabaseState::Unreachable:
-        return fail(why);
+        // The attach that follows names the server and why it cannot be reached or refused the login.
+        return out;
     case engine::DatabaseState::Unfinished:
         // Never a finished year: made again once the restore that left it has let go.
         logfile::write(
