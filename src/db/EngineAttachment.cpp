@@ -1,6 +1,7 @@
 #include "db/EngineAttachment.h"
 
 #include "core/Log.h"
+#include "db/EngineStatus.h"
 #include "db/ScriptRunner.h"
 #include "db/Sql.h"
 
@@ -17,15 +18,6 @@ struct EngineAttachment::Handles {
 
 namespace {
 
-QString statusText(const ISC_STATUS* status) {
-    QStringList parts;
-    char buf[1024];
-    const ISC_STATUS* p = status;
-    while (fb_interpret(buf, sizeof buf, &p) > 0)
-        parts << QString::fromUtf8(buf);
-    return logfile::mask(parts.join(QStringLiteral(" - ")));
-}
-
 // The error codes of a status vector in order (its strings and numbers left out).
 QVector<ISC_STATUS> codesOf(const ISC_STATUS* status) {
     QVector<ISC_STATUS> codes;
@@ -36,19 +28,6 @@ QVector<ISC_STATUS> codesOf(const ISC_STATUS* status) {
         i += kind == isc_arg_cstring ? 3 : 2;
     }
     return codes;
-}
-
-QByteArray dpb(const QString& user, const QString& password) {
-    QByteArray b;
-    b.append(char(isc_dpb_version1));
-    auto add = [&](char tag, const QByteArray& v) {
-        b.append(tag);
-        b.append(char(v.size()));
-        b.append(v);
-    };
-    add(char(isc_dpb_user_name), user.toUtf8());
-    add(char(isc_dpb_password), password.toUtf8());
-    return b;
 }
 
 } // namespace
@@ -72,7 +51,7 @@ void EngineAttachment::detach() {
 }
 
 EngineAttachment::Result EngineAttachment::classify() {
-    m_reason = statusText(m_h->status);
+    m_reason = engineStatusText(m_h->status);
     const QVector<ISC_STATUS> codes = codesOf(m_h->status);
     for (ISC_STATUS c : codes) {
         // The network codes (isc_network_error and its details) and a refused login.
@@ -96,7 +75,7 @@ EngineAttachment::Result EngineAttachment::attach(const QString& database, const
     detach();
     m_reason.clear();
     const QByteArray path = database.toUtf8();
-    const QByteArray p = dpb(user, password);
+    const QByteArray p = attachmentParams(user, password);
     countRoundTrip();
     if (isc_attach_database(m_h->status, 0, path.constData(), &m_h->db, short(p.size()), p.constData())) {
         m_h->db = 0;
@@ -151,7 +130,7 @@ qint64 EngineAttachment::number(const QString& sql) {
     short indicator = 0;
     const QByteArray text = sql.toUtf8();
     const auto fail = [&]() {
-        const QString why = statusText(st);
+        const QString why = engineStatusText(st);
         ISC_STATUS_ARRAY ignore{};
         if (stmt)
             isc_dsql_free_statement(ignore, &stmt, DSQL_drop);
@@ -194,7 +173,7 @@ void EngineAttachment::execute(const QString& sql) {
     if (isc_start_transaction(st, &tr, 1, &m_h->db, short(sizeof tpb), tpb) ||
         isc_dsql_execute_immediate(st, &m_h->db, &tr, 0, text.constData(), 3, nullptr) ||
         isc_commit_transaction(st, &tr)) {
-        const QString why = statusText(st);
+        const QString why = engineStatusText(st);
         ISC_STATUS_ARRAY ignore{};
         if (tr)
             isc_rollback_transaction(ignore, &tr);
@@ -206,7 +185,7 @@ bool EngineAttachment::drop() {
     if (!m_h->db)
         return false;
     if (isc_drop_database(m_h->status, &m_h->db)) {
-        m_reason = statusText(m_h->status);
+        m_reason = engineStatusText(m_h->status);
         return false;
     }
     m_h->db = 0;

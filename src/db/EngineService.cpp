@@ -1,6 +1,7 @@
 #include "db/EngineService.h"
 
 #include "core/Log.h"
+#include "db/EngineStatus.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -20,15 +21,6 @@ namespace {
 constexpr int kQueryBuffer = 65000;
 // What one query hands to a restore that asks for input.
 constexpr unsigned kSendChunk = 32000;
-
-QString statusText(const ISC_STATUS* status) {
-    QStringList parts;
-    char buf[1024];
-    const ISC_STATUS* p = status;
-    while (fb_interpret(buf, sizeof buf, &p) > 0)
-        parts << QString::fromUtf8(buf);
-    return logfile::mask(parts.join(QStringLiteral(" - ")));
-}
 
 bool hasCode(const ISC_STATUS* status, ISC_STATUS code) {
     for (int i = 0; i < ISC_STATUS_LENGTH - 1 && status[i] != isc_arg_end; i += 2)
@@ -107,7 +99,7 @@ struct Service {
         return true;
     }
     bool fail() {
-        error = statusText(status);
+        error = engineStatusText(status);
         return false;
     }
 };
@@ -240,10 +232,7 @@ struct Attachment {
         }
     }
     bool attach(const EngineSite& site, const QString& database) {
-        QByteArray dpb(1, char(isc_dpb_version1));
-        add1(dpb, char(isc_dpb_user_name), site.user.toUtf8());
-        if (!site.password.isEmpty())
-            add1(dpb, char(isc_dpb_password), site.password.toUtf8());
+        const QByteArray dpb = attachmentParams(site.user, site.password);
         const QByteArray name = path8(site.database(database));
         return !isc_attach_database(status, 0, name.constData(), &db, static_cast<short>(dpb.size()),
                                     dpb.constData());
@@ -406,14 +395,14 @@ DatabaseState probeDatabase(const EngineSite& site, const QString& database, QSt
         if (hasCode(a.status, isc_io_error) && hasCode(a.status, isc_io_open_err))
             return DatabaseState::Missing;
         if (error)
-            *error = statusText(a.status);
+            *error = engineStatusText(a.status);
         // Shut down and taken: a restore is still making it, or one that just ended has not let go yet.
         return hasCode(a.status, isc_shutdown) ? DatabaseState::Unfinished : DatabaseState::Unreachable;
     }
     qint64 mode = 0;
     if (!a.queryInt("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE", &mode)) {
         if (error)
-            *error = statusText(a.status);
+            *error = engineStatusText(a.status);
         return DatabaseState::Unreachable;
     }
     return mode == 0 ? DatabaseState::Ready : DatabaseState::Unfinished;
@@ -427,7 +416,7 @@ int otherAttachments(const EngineSite& site, const QString& database, QString* e
                     "AND MON$SYSTEM_FLAG = 0",
                     &n)) {
         if (error)
-            *error = statusText(a.status);
+            *error = engineStatusText(a.status);
         return -1;
     }
     return int(n);
@@ -437,7 +426,7 @@ bool dropDatabase(const EngineSite& site, const QString& database, QString* erro
     Attachment a;
     if (!a.attach(site, database) || isc_drop_database(a.status, &a.db)) {
         if (error)
-            *error = statusText(a.status);
+            *error = engineStatusText(a.status);
         return false;
     }
     a.db = 0;

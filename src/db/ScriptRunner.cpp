@@ -1,6 +1,7 @@
 #include "db/ScriptRunner.h"
 
 #include "core/Log.h"
+#include "db/EngineStatus.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,30 +20,6 @@ ScriptError::ScriptError(const QString& f, const QString& st, const QString& msg
 }
 
 namespace {
-
-QString statusText(const ISC_STATUS* status) {
-    QStringList parts;
-    char buf[1024];
-    const ISC_STATUS* p = status;
-    while (fb_interpret(buf, sizeof buf, &p) > 0)
-        parts << QString::fromUtf8(buf);
-    return parts.join(QStringLiteral(" - "));
-}
-
-QByteArray dpb(const QString& user, const QString& password, const QString& charset) {
-    QByteArray b;
-    b.append(char(isc_dpb_version1));
-    auto add = [&](char tag, const QByteArray& v) {
-        b.append(tag);
-        b.append(char(v.size()));
-        b.append(v);
-    };
-    add(char(isc_dpb_user_name), user.toUtf8());
-    add(char(isc_dpb_password), password.toUtf8());
-    if (!charset.isEmpty())
-        add(char(isc_dpb_lc_ctype), charset.toUtf8());
-    return b;
-}
 
 // A database attachment plus its running transaction, released on every path.
 struct Session {
@@ -71,13 +48,13 @@ struct Session {
 void ScriptRunner::setForcedWrites(const QString& database, const QString& user, const QString& password,
                                    bool on) {
     Session s;
-    QByteArray p = dpb(user, password, QString());
+    QByteArray p = attachmentParams(user, password);
     p.append(char(isc_dpb_force_write));
     p.append(char(1));
     p.append(char(on ? 1 : 0));
     const QByteArray path = database.toUtf8();
     if (isc_attach_database(s.status, 0, path.constData(), &s.db, short(p.size()), p.constData()))
-        throw ScriptError(database, QStringLiteral("(forced writes)"), statusText(s.status));
+        throw ScriptError(database, QStringLiteral("(forced writes)"), engineStatusText(s.status));
 }
 
 QStringList ScriptRunner::splitStatements(const QString& text) {
@@ -229,7 +206,7 @@ void ScriptRunner::runScripts(const QList<QPair<QString, QString>>& scripts) {
             }
             if (reCommit.match(one).hasMatch()) {
                 if (!s.commit())
-                    throw ScriptError(sourceName, st, statusText(s.status));
+                    throw ScriptError(sourceName, st, engineStatusText(s.status));
                 continue;
             }
             if (isCreateDatabase(one)) {
@@ -238,26 +215,26 @@ void ScriptRunner::runScripts(const QList<QPair<QString, QString>>& scripts) {
                 const QByteArray b = createStatement(st, names).toUtf8();
                 isc_tr_handle none = 0;
                 if (isc_dsql_execute_immediate(s.status, &s.db, &none, 0, b.constData(), dialect, nullptr))
-                    throw ScriptError(sourceName, st, statusText(s.status));
+                    throw ScriptError(sourceName, st, engineStatusText(s.status));
                 continue;
             }
             if (!s.db) {
                 if (database.isEmpty())
                     throw ScriptError(sourceName, st, QStringLiteral("Keine Datenbank angegeben"));
                 const QByteArray path = database.toUtf8();
-                const QByteArray p = dpb(user, password, names);
+                const QByteArray p = attachmentParams(user, password, names);
                 if (isc_attach_database(s.status, 0, path.constData(), &s.db, short(p.size()), p.constData()))
-                    throw ScriptError(sourceName, st, statusText(s.status));
+                    throw ScriptError(sourceName, st, engineStatusText(s.status));
             }
             if (!s.startTransaction())
-                throw ScriptError(sourceName, st, statusText(s.status));
+                throw ScriptError(sourceName, st, engineStatusText(s.status));
             const QByteArray b = st.toUtf8();
             countRoundTrip();
             if (isc_dsql_execute_immediate(s.status, &s.db, &s.tr, 0, b.constData(), dialect, nullptr))
-                throw ScriptError(sourceName, st, statusText(s.status));
+                throw ScriptError(sourceName, st, engineStatusText(s.status));
         }
         if (!s.commit())
-            throw ScriptError(sourceName, QStringLiteral("COMMIT"), statusText(s.status));
+            throw ScriptError(sourceName, QStringLiteral("COMMIT"), engineStatusText(s.status));
     }
 }
 
