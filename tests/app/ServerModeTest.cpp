@@ -3,7 +3,7 @@
 // reached never leads to a creation; a half-made database is never used; and the data root gets
 // nothing but settings, logs and documents.
 
-#include "FirebirdServer.h"
+#include "ServerSuite.h"
 #include "TestEnv.h"
 #include "app/uMasterForm.h"
 #include "core/Decimal.h"
@@ -112,18 +112,8 @@ int closedPort() {
     return probe.serverPort();
 }
 
-class ServerMode : public ::testing::Test {
+class ServerMode : public test::ServerSuite {
 protected:
-    static void SetUpTestSuite() {
-        server = new test::FirebirdServer;
-        server->start();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(server->running()) << server->error().toStdString(); }
-
     static Workstation workstation() {
         return {QStringLiteral("127.0.0.1/%1").arg(server->port()), server->dataDir(), server->password()};
     }
@@ -145,12 +135,10 @@ protected:
         m_dirs.push_back(std::move(dir));
         return root;
     }
-    static test::FirebirdServer* server;
 
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
 };
-test::FirebirdServer* ServerMode::server = nullptr;
 
 const QString kCreated = QStringLiteral("Neue Datenbank auf dem Server angelegt");
 

@@ -1,6 +1,7 @@
 #include "db/ServerYear.h"
-#include "FirebirdServer.h"
+#include "ServerSuite.h"
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "db/EngineService.h"
 #include "db/ScriptRunner.h"
 #include "db/Sql.h"
@@ -18,14 +19,9 @@
 #include <sys/stat.h>
 
 using namespace lp;
+using namespace lp::test;
 
 namespace {
-
-unsigned modeOf(const QString& path) {
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 0777;
-}
 
 // A year database on the private server: the program's own database with one employment and two
 // payroll months of its year, copied into the server's year folder before the server opens it.
@@ -68,23 +64,14 @@ QByteArray head(const QString& path, qint64 n) {
 
 } // namespace
 
-class EngineServer : public ::testing::Test {
+class EngineServer : public test::ServerSuite {
 protected:
-    static void SetUpTestSuite() {
-        server = new test::FirebirdServer;
-        server->start();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(server->running()) << server->error().toStdString();
+        ServerSuite::SetUp();
+        if (HasFatalFailure())
+            return;
         env = std::make_unique<test::TestEnv>();
-        env->config().setValue(QStringLiteral("DatabaseServer"),
-                               QStringLiteral("%1/%2").arg(server->host()).arg(server->port()));
-        env->config().setValue(QStringLiteral("DatabaseServerPath"), dataDir());
-        env->config().setValue(QStringLiteral("DbPassword"), server->password());
+        useServer(*env, dataDir());
         ASSERT_TRUE(databaseServer(&address, nullptr));
         site = serverSite(address);
     }
@@ -100,12 +87,10 @@ protected:
     static QString dataDir() { return server->dataDir(); }
     QString yearPath(const QString& year) const { return serverYearPath(address, year); }
 
-    static test::FirebirdServer* server;
     std::unique_ptr<test::TestEnv> env;
     DatabaseServerAddress address;
     EngineSite site;
 };
-test::FirebirdServer* EngineServer::server = nullptr;
 
 TEST_F(EngineServer, BackupAndRestoreStreamedOrOnTheServerKeepTheRowsAndNeverReplaceUnasked) {
     putYear(*env, dataDir(), QStringLiteral("2025"));

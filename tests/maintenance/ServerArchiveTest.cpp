@@ -1,5 +1,6 @@
-#include "FirebirdServer.h"
+#include "ServerSuite.h"
 #include "TestEnv.h"
+#include "TestFiles.h"
 #include "db/EngineService.h"
 #include "db/Sql.h"
 #include "maintenance/Archive.h"
@@ -15,27 +16,9 @@
 #include <zip.h>
 
 using namespace lp;
+using namespace lp::test;
 
 namespace {
-
-unsigned modeOf(const QString& path) {
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 0777;
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 QStringList entryNames(const QString& archive) {
     QStringList out;
@@ -86,18 +69,8 @@ void PrintTo(const Content& c, std::ostream* os) {
 
 } // namespace
 
-class ServerArchive : public ::testing::Test {
+class ServerArchive : public test::ServerSuite {
 protected:
-    static void SetUpTestSuite() {
-        server = new test::FirebirdServer;
-        server->start();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(server->running()) << server->error().toStdString(); }
-
     // The program's database with `employees` employees (the first paid `sum` in January), as a file.
     QString makeDatabase(test::TestEnv& env, int employees, const QString& sum) {
         env.db().connect();
@@ -124,12 +97,6 @@ protected:
         }
         return folder;
     }
-    void useServer(test::TestEnv& env, const QString& folder) {
-        env.config().setValue(QStringLiteral("DatabaseServer"),
-                              QStringLiteral("%1/%2").arg(server->host()).arg(server->port()));
-        env.config().setValue(QStringLiteral("DatabaseServerPath"), folder);
-        env.config().setValue(QStringLiteral("DbPassword"), server->password());
-    }
     static void useEmbedded(test::TestEnv& env) {
         env.config().setValue(QStringLiteral("DatabaseServer"), QString());
     }
@@ -143,11 +110,9 @@ protected:
         return contentOf(site(), folder + QLatin1Char('/') + year + QStringLiteral("/MAROLIND.FDB"));
     }
 
-    static test::FirebirdServer* server;
     QTemporaryDir m_files;
     int m_made = 0;
 };
-test::FirebirdServer* ServerArchive::server = nullptr;
 
 TEST_F(ServerArchive, ServerYearsGoIntoTheArchiveAndComeBackOnAnotherServerFolderAndIntoAnEmbeddedRoot) {
     test::TestEnv env;

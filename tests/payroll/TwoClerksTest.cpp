@@ -2,8 +2,8 @@
 // no change is lost silently, a month exists once, numbers stay unique, and a clerk killed in the
 // middle of a month creation leaves no half month behind.
 
-#include "FirebirdServer.h"
 #include "PayrollFixture.h"
+#include "ServerSuite.h"
 
 #include "core/MonthKeys.h"
 #include "db/Change.h"
@@ -79,18 +79,8 @@ Decimal amountOf(const QString& text) {
 
 } // namespace
 
-class TwoClerks : public ::testing::Test {
+class TwoClerks : public test::ServerSuite {
 protected:
-    static void SetUpTestSuite() {
-        server = new FirebirdServer;
-        server->start();
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(server->running()) << server->error().toStdString(); }
-
     // Puts the test database on the server (a folder of its own per test, before any client attached)
     // and attaches this process to it as the third user.
     void toServer(PayrollDb& p) {
@@ -102,10 +92,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder + QLatin1Char('/') + year));
         ASSERT_TRUE(QFile::copy(root + QStringLiteral("MAROLIND.FDB"),
                                 folder + QLatin1Char('/') + year + QStringLiteral("/MAROLIND.FDB")));
-        p.env.config().setValue(QStringLiteral("DatabaseServer"),
-                                server->host() + QLatin1Char('/') + QString::number(server->port()));
-        p.env.config().setValue(QStringLiteral("DatabaseServerPath"), folder);
-        p.env.config().setValue(QStringLiteral("DbPassword"), server->password());
+        useServer(p.env, folder);
         DatabaseServerAddress a;
         ASSERT_TRUE(databaseServer(&a, nullptr));
         p.env.db().connectionParams = serverYearParams(a, year);
@@ -114,19 +101,14 @@ protected:
 
     std::unique_ptr<Clerk> clerk(const QStringList& command) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("MAROLIND_DATABASESERVER"),
-                   server->host() + QLatin1Char('/') + QString::number(server->port()));
-        env.insert(QStringLiteral("MAROLIND_DATABASESERVERPATH"), folder);
-        env.insert(QStringLiteral("MAROLIND_DBPASSWORD"), server->password());
+        useServer(env, folder);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return std::make_unique<Clerk>(env,
                                        QStringList{root, QStringLiteral(LP_PROGRAM_DIR), year} + command);
     }
 
-    static FirebirdServer* server;
     QString year, root, folder;
 };
-FirebirdServer* TwoClerks::server = nullptr;
 
 TEST_F(TwoClerks, EditOfALineChangedMeanwhileIsRefusedAndShowsTheOtherValue) {
     PayrollDb p;

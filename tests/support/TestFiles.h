@@ -10,5 +10,7 @@ namespace lp::test {
 QByteArray readFile(const QString& path);
 // Writes data as the whole file, making the missing folders above it; a failure fails the test.
 void writeFile(const QString& path, const QByteArray& data);
+// The file's permission bits (0 when it is missing).
+unsigned modeOf(const QString& path);
 
 } // namespace lp::test
