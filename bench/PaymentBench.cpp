@@ -56,7 +56,8 @@ struct OrderDb {
             q.exec();
         }
         t.commit();
-        Dataset* h = env->db().ensureOrders();
+        // Read again: the order set opened with the database does not hold the order inserted here.
+        Dataset* h = env->db().openOrders();
         h->locate(QStringLiteral("ZAHLAUFTRAG_ID"), orderId);
     }
 };
