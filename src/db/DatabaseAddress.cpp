@@ -56,7 +56,7 @@ bool databaseServer(DatabaseServerAddress* address, QString* error) {
 }
 
 QString serverYearFile(const DatabaseServerAddress& address, const QString& year, const QString& fileName) {
-    return address.folder + QLatin1Char('/') + year + QLatin1Char('/') + fileName;
+    return serverYearFolder(address, year) + QLatin1Char('/') + fileName;
 }
 
 QString serverYearPath(const DatabaseServerAddress& address, const QString& year) {
@@ -97,8 +97,7 @@ QStringList params(const QString& protocol, const QString& database,
 } // namespace
 
 QStringList serverYearParams(const DatabaseServerAddress& address, const QString& year) {
-    // The whole address travels in the database name, so the client needs no host or port of its own.
-    return params(QStringLiteral("ipLocal"), serverYearDatabase(address, year));
+    return serverSite(address).params(serverYearPath(address, year));
 }
 
 QStringList embeddedParams(const QString& path) {
@@ -113,13 +112,14 @@ QString yearDatabaseName(const QString& dataRoot, const QString& year) {
 }
 
 QStringList EngineSite::params(const QString& path) const {
-    // This site's own login, which need not be the settings' one.
+    // The whole address travels in the database name, so the client needs no host or port of its own;
+    // the login is this site's, which need not be the settings' one.
     return lp::params(QStringLiteral("ipLocal"), database(path), user, password);
 }
 
 EngineSite serverSite(const DatabaseServerAddress& address) {
     EngineSite s;
-    s.prefix = address.host + QLatin1Char('/') + QString::number(address.port) + QLatin1Char(':');
+    s.prefix = serverName(address) + QLatin1Char(':');
     s.password = setting(QStringLiteral("DbPassword"));
     return s;
 }

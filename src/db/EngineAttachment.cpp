@@ -62,6 +62,8 @@ EngineAttachment::Result EngineAttachment::classify() {
         if (c == isc_login)
             return Result::LoginRefused;
     }
+    if (codes.contains(isc_shutdown))
+        return Result::ShutDown;
     // "I/O error during open": the file is not there (or the folder is not); creating is the answer,
     // and a create never overwrites a file that exists.
     if (codes.value(0) == isc_io_error &&

@@ -15,6 +15,7 @@ public:
         Missing,      // the file cannot be opened or created where it should be
         Unreachable,  // no connection to the server
         LoginRefused, // user name or password not accepted
+        ShutDown,     // the database is shut down (a restore is making it or never ended)
         Failed        // anything else; see reason()
     };
 

@@ -1,7 +1,9 @@
 #include "db/EngineService.h"
 
 #include "core/Log.h"
+#include "db/EngineAttachment.h"
 #include "db/EngineStatus.h"
+#include "db/Sql.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -221,56 +223,6 @@ void privateIfLocal(const EngineSite& site, const QString& database) {
         ::chmod(QFile::encodeName(database).constData(), 0600);
 }
 
-// A raw attachment for the few checks done outside the payroll connection.
-struct Attachment {
-    isc_db_handle db = 0;
-    ISC_STATUS_ARRAY status{};
-    ~Attachment() {
-        if (db) {
-            ISC_STATUS_ARRAY s{};
-            isc_detach_database(s, &db);
-        }
-    }
-    bool attach(const EngineSite& site, const QString& database) {
-        const QByteArray dpb = attachmentParams(site.user, site.password);
-        const QByteArray name = path8(site.database(database));
-        return !isc_attach_database(status, 0, name.constData(), &db, static_cast<short>(dpb.size()),
-                                    dpb.constData());
-    }
-    // The first column of the first row of sql, read as a whole number; false on any failure.
-    bool queryInt(const char* sql, qint64* value) {
-        isc_tr_handle tr = 0;
-        static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
-        if (isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb))
-            return false;
-        isc_stmt_handle stmt = 0;
-        std::vector<char> sqldaBuf(XSQLDA_LENGTH(1));
-        auto* out = reinterpret_cast<XSQLDA*>(sqldaBuf.data());
-        out->version = SQLDA_VERSION1;
-        out->sqln = 1;
-        ISC_INT64 result = 0;
-        short nullInd = 0;
-        bool ok = !isc_dsql_allocate_statement(status, &db, &stmt) &&
-                  !isc_dsql_prepare(status, &tr, &stmt, 0, sql, 3, out) && out->sqld == 1;
-        if (ok) {
-            out->sqlvar[0].sqltype = SQL_INT64 + 1;
-            out->sqlvar[0].sqlscale = 0;
-            out->sqlvar[0].sqllen = sizeof result;
-            out->sqlvar[0].sqldata = reinterpret_cast<char*>(&result);
-            out->sqlvar[0].sqlind = &nullInd;
-            ok = !isc_dsql_execute(status, &tr, &stmt, 1, nullptr) &&
-                 isc_dsql_fetch(status, &stmt, 1, out) == 0 && nullInd == 0;
-        }
-        ISC_STATUS_ARRAY s{};
-        if (stmt)
-            isc_dsql_free_statement(s, &stmt, DSQL_drop);
-        isc_commit_transaction(s, &tr);
-        if (ok)
-            *value = result;
-        return ok;
-    }
-};
-
 } // namespace
 
 ServiceResult backupToEngineFile(const EngineSite& site, const QString& database, const QString& backupFile) {
@@ -390,47 +342,57 @@ ServiceResult restoreFromClient(const EngineSite& site, const QString& localFile
 }
 
 DatabaseState probeDatabase(const EngineSite& site, const QString& database, QString* error) {
-    Attachment a;
-    if (!a.attach(site, database)) {
-        if (hasCode(a.status, isc_io_error) && hasCode(a.status, isc_io_open_err))
-            return DatabaseState::Missing;
-        if (error)
-            *error = engineStatusText(a.status);
+    EngineAttachment a;
+    switch (a.attach(site.database(database), site.user, site.password)) {
+    case EngineAttachment::Result::Attached:
+        break;
+    case EngineAttachment::Result::Missing:
+        return DatabaseState::Missing;
+    case EngineAttachment::Result::ShutDown:
         // Shut down and taken: a restore is still making it, or one that just ended has not let go yet.
-        return hasCode(a.status, isc_shutdown) ? DatabaseState::Unfinished : DatabaseState::Unreachable;
-    }
-    qint64 mode = 0;
-    if (!a.queryInt("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE", &mode)) {
         if (error)
-            *error = engineStatusText(a.status);
+            *error = a.reason();
+        return DatabaseState::Unfinished;
+    default:
+        if (error)
+            *error = a.reason();
         return DatabaseState::Unreachable;
     }
-    return mode == 0 ? DatabaseState::Ready : DatabaseState::Unfinished;
+    try {
+        return a.number(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")) == 0
+                   ? DatabaseState::Ready
+                   : DatabaseState::Unfinished;
+    } catch (const DbError& e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return DatabaseState::Unreachable;
+    }
 }
 
 int otherAttachments(const EngineSite& site, const QString& database, QString* error) {
-    Attachment a;
-    qint64 n = 0;
-    if (!a.attach(site, database) ||
-        !a.queryInt("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                    "AND MON$SYSTEM_FLAG = 0",
-                    &n)) {
+    EngineAttachment a;
+    try {
+        if (a.attach(site.database(database), site.user, site.password) == EngineAttachment::Result::Attached)
+            return int(a.number(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID "
+                                               "<> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0")));
+    } catch (const DbError& e) {
         if (error)
-            *error = engineStatusText(a.status);
+            *error = QString::fromUtf8(e.what());
         return -1;
     }
-    return int(n);
+    if (error)
+        *error = a.reason();
+    return -1;
 }
 
 bool dropDatabase(const EngineSite& site, const QString& database, QString* error) {
-    Attachment a;
-    if (!a.attach(site, database) || isc_drop_database(a.status, &a.db)) {
-        if (error)
-            *error = engineStatusText(a.status);
-        return false;
-    }
-    a.db = 0;
-    return true;
+    EngineAttachment a;
+    if (a.attach(site.database(database), site.user, site.password) == EngineAttachment::Result::Attached &&
+        a.drop())
+        return true;
+    if (error)
+        *error = a.reason();
+    return false;
 }
 
 } // namespace lp::engine

@@ -799,6 +799,7 @@ void TDatenbank::ensureServerDatabase(const DatabaseServerAddress& address, cons
                                                   "(Einstellung DbPassword) prüfen.")
                                        .arg(server, probe.reason())
                                        .toStdString());
+        case EngineAttachment::Result::ShutDown:
         case EngineAttachment::Result::Failed:
             throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
                                                   "geöffnet werden.\n\nGrund: %2")
