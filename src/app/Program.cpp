@@ -6,6 +6,7 @@
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
 #include "db/WorkingFile.h"
+#include "db/YearList.h"
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
 
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QTranslator>
 #include <cerrno>
@@ -140,8 +140,7 @@ StartOptions readOptions(const QStringList& args) {
     }
     if (set("year")) {
         o.year = valueOf(parser, "year", o.error);
-        static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
-        if (o.error.isEmpty() && !fourDigits.match(o.year).hasMatch())
+        if (o.error.isEmpty() && !YearList::isYear(o.year))
             o.error = QStringLiteral("--year braucht ein Jahr JJJJ");
     }
     // The year a command works on; a window picks its year in the list.
