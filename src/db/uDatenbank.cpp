@@ -24,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -567,16 +568,37 @@ int TDatenbank::seedPostcodes() {
     m_postcodeList.reset();
     const QVariantList& plz = list.plz;
     const QVariantList& ort = list.ort;
-    // One prepared statement executed for all rows.
+    // A block of rows per statement: one round trip per block, not per row (a year on a server is
+    // seeded over the network). The block refers to its parameters as ": Pn" - with the blank, the
+    // driver does not take them for placeholders of its own.
+    constexpr int kBlock = 100;
+    const auto blockSql = [](int rows) {
+        QStringList params, inserts;
+        for (int i = 0; i < rows; ++i) {
+            params << QStringLiteral("P%1 VARCHAR(20) = ?, O%1 VARCHAR(100) = ?").arg(i);
+            inserts << QStringLiteral("INSERT INTO ORTTBL (PLZ, ORTSCHAFT) VALUES (: P%1, : O%1);").arg(i);
+        }
+        return QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN %2 END")
+            .arg(params.join(u", "), inserts.join(u' '));
+    };
     changeOrThrow({m_db->FDOrtschaftenQuery}, [&] {
         QSqlQuery q(connection());
-        if (!q.prepare(QStringLiteral("INSERT INTO ORTTBL (PLZ, ORTSCHAFT) VALUES (:PLZ, :ORTSCHAFT)")))
-            throw DbError(q.lastError().text().toStdString());
-        q.addBindValue(plz);
-        q.addBindValue(ort);
-        countRoundTrip();
-        if (!q.execBatch())
-            throw DbError(q.lastError().text().toStdString());
+        int prepared = 0;
+        for (qsizetype first = 0; first < plz.size(); first += kBlock) {
+            const int rows = int(std::min<qsizetype>(kBlock, plz.size() - first));
+            if (rows != prepared) {
+                if (!q.prepare(blockSql(rows)))
+                    throw DbError(q.lastError().text().toStdString());
+                prepared = rows;
+            }
+            for (int i = 0; i < rows; ++i) {
+                q.bindValue(2 * i, plz.at(first + i));
+                q.bindValue(2 * i + 1, ort.at(first + i));
+            }
+            countRoundTrip();
+            if (!q.exec())
+                throw DbError(q.lastError().text().toStdString());
+        }
     });
     m_db->FDOrtschaftenQuery->refresh();
     return int(plz.size());
