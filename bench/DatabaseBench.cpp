@@ -9,7 +9,7 @@ using namespace lp::bench;
 static void BM_CreateSeededDatabase(benchmark::State& state) {
     for (auto _ : state) {
         test::TestEnv env;
-        benchmark::DoNotOptimize(env.db().FDOrtschaftenQuery->recordCount());
+        benchmark::DoNotOptimize(env.db().FDLohnArtikelQuery->recordCount());
         state.PauseTiming();
         env.db().disconnect();
         state.ResumeTiming();

@@ -490,8 +490,8 @@ void TDatenbank::TabellenStart() {
             }
         }
 
-        reopen(d.FDOrtschaftenQuery, QStringLiteral("SELECT * FROM ORTTBL"));
-        if (d.FDOrtschaftenQuery->isEmpty())
+        // Only whether the list is there: its thousands of rows are read where a postcode is looked up.
+        if (scalarSql(QStringLiteral("SELECT FIRST 1 PLZ_ID FROM ORTTBL")).isNull())
             m_postcodes = seedPostcodes();
 
         if (d.FDLohnArtikelQuery->isEmpty()) {
@@ -581,7 +581,7 @@ int TDatenbank::seedPostcodes() {
         return QStringLiteral("EXECUTE BLOCK (%1) AS BEGIN %2 END")
             .arg(params.join(u", "), inserts.join(u' '));
     };
-    changeOrThrow({m_db->FDOrtschaftenQuery}, [&] {
+    changeOrThrow({}, [&] {
         QSqlQuery q(connection());
         int prepared = 0;
         for (qsizetype first = 0; first < plz.size(); first += kBlock) {
@@ -600,7 +600,6 @@ int TDatenbank::seedPostcodes() {
                 throw DbError(q.lastError().text().toStdString());
         }
     });
-    m_db->FDOrtschaftenQuery->refresh();
     return int(plz.size());
 }
 

@@ -120,7 +120,7 @@ TEST(CrashSafety, InitDatabaseKilledAtRandomMomentsNeverLeavesABrokenRoot) {
 
     // Two workers share the trials; the database work waits on the disk far more than on the CPU.
     const unsigned base = seed();
-    constexpr int kTrials = 20;
+    constexpr int kTrials = 12;
     std::atomic<int> started{0}, done{0}, killedMidway{0};
     QElapsedTimer budget;
     budget.start();

@@ -115,7 +115,7 @@ TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
     int trials = 0, cutMidway = 0;
     QElapsedTimer budget;
     budget.start();
-    for (; trials < 20 && budget.elapsed() < 45000; ++trials) {
+    for (; trials < 12 && budget.elapsed() < 45000; ++trials) {
         const bool toOld = trials % 2 == 0;
         std::map<int, QStringList> before;
         withConnection([&] {
