@@ -158,6 +158,11 @@ TEST_F(ServerMode, YearIsCreatedOnceOnTheServerAndAttachedAfterwards) {
 
     // A row entered in between is still there: the second run attached instead of creating again.
     attach(QStringLiteral("check"), QStringLiteral("2041"));
+    // The creation did without synchronous writes; the finished database has them.
+    EXPECT_EQ(
+        scalarSql(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"), {}, QStringLiteral("check"))
+            .toInt(),
+        1);
     execSql(QStringLiteral("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Bleibt')"), {},
             QStringLiteral("check"));
     closeConnection(QStringLiteral("check"));

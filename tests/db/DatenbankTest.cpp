@@ -71,6 +71,11 @@ TEST(Datenbank, FreshDataRootGetsExactlyTheSeededRows) {
     EXPECT_EQ(scalarSql("SELECT DATEIPATH FROM APPSETTINGS").toString(),
               "PDF-Dateien"); // moves with the root
     EXPECT_EQ(scalarSql("SELECT ORTSCHAFT FROM ORTTBL WHERE PLZ = '8001'").toString(), "Zürich");
+    // The postcodes keep the list's order, numbered from 1.
+    EXPECT_EQ(scalarSql("SELECT ORTSCHAFT FROM ORTTBL WHERE PLZ_ID = 1").toString(), "Lausanne 25");
+    EXPECT_EQ(scalarSql("SELECT ORTSCHAFT FROM ORTTBL WHERE PLZ_ID = 4073").toString(), "Wildhaus");
+    // Created without synchronous writes, finished with them.
+    EXPECT_EQ(scalarSql("SELECT MON$FORCED_WRITES FROM MON$DATABASE").toInt(), 1);
     EXPECT_EQ(scalarSql("SELECT BEMERKUNGEN FROM ZUSCHLAGVORLAGE WHERE ZUSCHLAGVORLAGE_ID = 4").toString(),
               "Bei fünf Wochen");
 }
