@@ -232,17 +232,6 @@ ServiceResult backupToEngineFile(const EngineSite& site, const QString& database
     return waitForEnd(svc);
 }
 
-ServiceResult setSynchronousWrites(const EngineSite& site, const QString& database, bool on) {
-    QByteArray req(1, char(isc_action_svc_properties));
-    add2(req, char(isc_spb_dbname), path8(database));
-    req.append(char(isc_spb_prp_write_mode));
-    req.append(char(on ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async));
-    Service svc;
-    if (!svc.attach(site) || !svc.start(req))
-        return failed(svc);
-    return waitForEnd(svc);
-}
-
 ServiceResult restoreFromEngineFile(const EngineSite& site, const QString& backupFile,
                                     const QString& database, RestoreMode mode) {
     Service svc;

@@ -46,9 +46,6 @@ DatabaseState probeDatabase(const EngineSite& site, const QString& database, QSt
 // Attachments to database other than this one's probe; -1 with a reason when it cannot attach.
 int otherAttachments(const EngineSite& site, const QString& database, QString* error = nullptr);
 
-// Switches the engine's synchronous writes of database on or off.
-ServiceResult setSynchronousWrites(const EngineSite& site, const QString& database, bool on);
-
 // Removes database (its file too). Used for what a failed or unfinished restore made.
 bool dropDatabase(const EngineSite& site, const QString& database, QString* error = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "db/DatabaseFile.h"
 #include "db/EngineAttachment.h"
-#include "db/EngineService.h"
 
 #include "core/Log.h"
 #include "core/MonthKeys.h"
@@ -877,17 +876,8 @@ bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, cons
                                    .toStdString());
     }
     logfile::write(QStringLiteral("Neue Datenbank wird auf dem Server angelegt: ") + m_serverDatabase);
-    // A marked database is dropped, never used, when its creation stops, so it needs no synchronous
-    // writes until it is complete; they are switched on before the mark goes.
-    const auto synchronousWrites = [&](bool on) {
-        const ServiceResult r =
-            engine::setSynchronousWrites(serverSite(address), serverYearPath(address, year), on);
-        if (!r)
-            throw DbError(r.error.toStdString());
-    };
     try {
         held.execute(QStringLiteral("COMMENT ON DATABASE IS ") + sqlQuoted(kCreationMark));
-        synchronousWrites(false);
         d.connectionParams = serverYearParams(address, year);
         d.connect();
         TabellenAnlegen();
@@ -897,7 +887,6 @@ bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, cons
         TabellenStart();
         m_creating = false;
         d.disconnect();
-        synchronousWrites(true);
         held.execute(QStringLiteral("COMMENT ON DATABASE IS NULL"));
     } catch (...) {
         m_creating = false;
