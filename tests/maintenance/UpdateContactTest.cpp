@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace lp;
 
@@ -62,13 +63,19 @@ QString makerPublicKey() {
     return keyDir().filePath(QStringLiteral("maker.pub"));
 }
 
-// The detached signature the maker's tool writes for data.
+// The detached signature the maker's tool writes for data. Ed25519 signs deterministically, so the
+// tool runs once for each file and key.
 QByteArray sign(const QByteArray& data, const QString& key) {
+    static std::map<std::pair<QByteArray, QString>, QByteArray> made;
+    QByteArray& sig = made[{data, key}];
+    if (!sig.isEmpty())
+        return sig;
     const QString file = keyDir().filePath(QStringLiteral("release.bin"));
     writeFile(file, data);
     QFile::remove(file + QStringLiteral(".sig"));
     runTool(QStringLiteral(LP_SOURCE_DIR "/scripts/sign-release"), {file, key});
-    return readFile(file + QStringLiteral(".sig"));
+    sig = readFile(file + QStringLiteral(".sig"));
+    return sig;
 }
 
 const QString kInstaller = QStringLiteral("Tavo-Lohn_3.0.exe");
