@@ -661,6 +661,18 @@ void TDatenbank::removeLeftovers() {
     }
 }
 
+void TDatenbank::makeTablesAndSeed() {
+    TDBModule& d = *m_db;
+    d.connect();
+    TabellenAnlegen();
+    d.disconnect();
+    d.connect();
+    m_creating = true;
+    TabellenStart();
+    m_creating = false;
+    d.disconnect();
+}
+
 void TDatenbank::createDatabase() {
     TDBModule& d = *m_db;
     const QString tmp = creationPath();
@@ -677,14 +689,7 @@ void TDatenbank::createDatabase() {
         LocalLohnParameterZuweisen();
         d.connectionParams.replaceInStrings(QRegularExpression(QStringLiteral("^DataBase=.*$")),
                                             QStringLiteral("DataBase=") + tmp);
-        d.connect();
-        TabellenAnlegen();
-        d.disconnect();
-        d.connect();
-        m_creating = true;
-        TabellenStart();
-        m_creating = false;
-        d.disconnect();
+        makeTablesAndSeed();
         ScriptRunner::setForcedWrites(tmp, QStringLiteral("SYSDBA"), pw, true);
         syncFile(tmp);
     } catch (...) {
@@ -879,14 +884,7 @@ bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, cons
     try {
         held.execute(QStringLiteral("COMMENT ON DATABASE IS ") + sqlQuoted(kCreationMark));
         d.connectionParams = serverYearParams(address, year);
-        d.connect();
-        TabellenAnlegen();
-        d.disconnect();
-        d.connect();
-        m_creating = true;
-        TabellenStart();
-        m_creating = false;
-        d.disconnect();
+        makeTablesAndSeed();
         held.execute(QStringLiteral("COMMENT ON DATABASE IS NULL"));
     } catch (...) {
         m_creating = false;

@@ -89,6 +89,8 @@ private:
     PostcodeList readPostcodeList() const;
     int seedPostcodes();
     void createDatabase();
+    // On the new, empty database the connection parameters name: its tables, then its seeded rows.
+    void makeTablesAndSeed();
     void ensureServerDatabase(const DatabaseServerAddress& address, const QString& year);
     bool createServerDatabase(const DatabaseServerAddress& address, const QString& year);
     void removeLeftovers();
