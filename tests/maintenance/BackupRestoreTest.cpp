@@ -1,3 +1,4 @@
+#include "ArchiveEntries.h"
 #include "TestEnv.h"
 #include "TestFiles.h"
 #include "app/Program.h"
@@ -29,6 +30,7 @@ using namespace lp;
 
 namespace {
 
+using test::entryNames;
 using test::readFile;
 using test::writeFile;
 
@@ -69,19 +71,6 @@ void fillDataRoot(const QString& root) {
     writeFile(root + QStringLiteral("Data_2025/Lohnabrechnung Muster.pdf"), "%PDF-1.4 Lohn 5'400.00");
     QDir().mkpath(root + QStringLiteral("PDF-Dateien/leer"));
     writeFile(root + QStringLiteral(".Marolind.lock"), "");
-}
-
-QStringList entryNames(const QString& archive) {
-    QStringList out;
-    int err = 0;
-    zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
-    if (!za)
-        return out;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i)
-        out << QString::fromUtf8(zip_get_name(za, zip_uint64_t(i), 0));
-    zip_discard(za);
-    out.sort();
-    return out;
 }
 
 int g_endCode = -1;

@@ -1,3 +1,4 @@
+#include "ArchiveEntries.h"
 #include "ServerSuite.h"
 #include "TestEnv.h"
 #include "TestFiles.h"
@@ -19,18 +20,6 @@ using namespace lp;
 using namespace lp::test;
 
 namespace {
-
-QStringList entryNames(const QString& archive) {
-    QStringList out;
-    int err = 0;
-    zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
-    if (!za)
-        return out;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i)
-        out << QString::fromUtf8(zip_get_name(za, zip_uint64_t(i), 0));
-    zip_discard(za);
-    return out;
-}
 
 QString archiveComment(const QString& archive) {
     int err = 0;
