@@ -661,6 +661,18 @@ void TDatenbank::removeLeftovers() {
     }
 }
 
+void TDatenbank::connectAndUpgrade() {
+    TDBModule& d = *m_db;
+    d.connect();
+    try {
+        DBModify();
+        TabellenStart();
+    } catch (...) {
+        d.disconnect();
+        throw;
+    }
+}
+
 void TDatenbank::makeTablesAndSeed() {
     TDBModule& d = *m_db;
     d.connect();
@@ -720,14 +732,7 @@ void TDatenbank::bringUp() {
     if (!QFile::exists(databasePath()))
         createDatabase();
     LocalLohnParameterZuweisen();
-    d.connect();
-    try {
-        DBModify();
-        TabellenStart();
-    } catch (...) {
-        d.disconnect();
-        throw;
-    }
+    connectAndUpgrade();
     // A working file without the marker (copied in from a year folder, or renamed just before an
     // interruption) is marked only once it proved to be a complete database.
     if (!QFile::exists(scriptPath()) || scriptHoldsPassword())
@@ -777,14 +782,7 @@ void TDatenbank::bringUpServerYear(const QString& year) {
     m_serverDatabase = serverYearDatabase(address, year);
     ensureServerDatabase(address, year);
     d.connectionParams = serverYearParams(address, year);
-    d.connect();
-    try {
-        DBModify();
-        TabellenStart();
-    } catch (...) {
-        d.disconnect();
-        throw;
-    }
+    connectAndUpgrade();
 }
 
 void TDatenbank::ensureServerDatabase(const DatabaseServerAddress& address, const QString& year) {

@@ -91,6 +91,8 @@ private:
     void createDatabase();
     // On the new, empty database the connection parameters name: its tables, then its seeded rows.
     void makeTablesAndSeed();
+    // Connects to the database the parameters name and brings it up to date; disconnects on failure.
+    void connectAndUpgrade();
     void ensureServerDatabase(const DatabaseServerAddress& address, const QString& year);
     bool createServerDatabase(const DatabaseServerAddress& address, const QString& year);
     void removeLeftovers();
