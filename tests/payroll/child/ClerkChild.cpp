@@ -11,6 +11,7 @@
 //   numbers N               N new transfer position numbers, one "number N" line each
 //   months EMPLOYMENT...    creates every month not created yet, "month EMPLOYMENT CODE" after each
 
+#include "MissingMonths.h"
 #include "TestEnv.h"
 #include "core/MonthKeys.h"
 #include "db/Change.h"
@@ -108,16 +109,11 @@ int month(TDBModule& db, test::ChildEnv& env, const QStringList& a) {
 int months(TDBModule& db, const QStringList& a) {
     for (const QString& e : a) {
         const int employment = e.toInt();
-        if (!PayrollComputation::moveToEmployment(&db, employment))
-            return 3;
-        db.openEmploymentMonths(employment);
-        for (const MonthKey& m : monthKeys()) {
-            if (!db.FDAnstellungQuery->fieldByName(m.stateColumn).isNull())
-                continue;
-            if (createPayrollMonth(m) != MonthCreation::Created)
-                return 4;
-            say(QStringLiteral("month %1 %2").arg(employment).arg(m.code));
-        }
+        const auto report = [employment](int code) {
+            say(QStringLiteral("month %1 %2").arg(employment).arg(code));
+        };
+        if (const int rc = test::createMissingMonths(db, employment, report))
+            return rc;
     }
     return 0;
 }

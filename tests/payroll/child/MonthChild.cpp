@@ -4,12 +4,10 @@
 // random moments.
 // Usage: lp_month_child DATAROOT PROGRAMDIR YEAR [EMPLOYMENT...] (none given: all of the year)
 
+#include "MissingMonths.h"
 #include "TestEnv.h"
 #include "app/Program.h"
-#include "core/MonthKeys.h"
 #include "db/uDBModule.h"
-#include "payroll/PayrollComputation.h"
-#include "payroll/uMonatAuswahlForm.h"
 
 #include <cstdio>
 
@@ -24,22 +22,6 @@ QList<int> employmentsOfYear(TDBModule& db, const QString& year) {
         if (a->fieldByName(QStringLiteral("YAER")).asString().trimmed() == year)
             out << a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt();
     return out;
-}
-
-// A month whose state is set exists already (possibly without lines after a kill): it is left.
-int createMissingMonths(TDBModule& db, int employment) {
-    if (!PayrollComputation::moveToEmployment(&db, employment))
-        return 3;
-    db.openEmploymentMonths(employment);
-    for (const MonthKey& m : monthKeys()) {
-        if (!db.FDAnstellungQuery->fieldByName(m.stateColumn).isNull())
-            continue;
-        if (createPayrollMonth(m) != MonthCreation::Created)
-            return 4;
-        std::printf("month %d %d\n", employment, m.code);
-        std::fflush(stdout);
-    }
-    return 0;
 }
 
 } // namespace
@@ -58,11 +40,16 @@ int main(int argc, char** argv) {
         employments << QString::fromLocal8Bit(argv[i]).toInt();
     if (employments.isEmpty())
         employments = employmentsOfYear(env.db(), year);
-    for (int id : employments)
-        if (const int rc = createMissingMonths(env.db(), id)) {
+    for (int id : employments) {
+        const auto report = [id](int code) {
+            std::printf("month %d %d\n", id, code);
+            std::fflush(stdout);
+        };
+        if (const int rc = test::createMissingMonths(env.db(), id, report)) {
             for (const QString& t : env.dialogs().texts())
                 err << t << '\n';
             return rc;
         }
+    }
     return 0;
 }
