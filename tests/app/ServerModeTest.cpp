@@ -158,7 +158,7 @@ TEST_F(ServerMode, YearIsCreatedOnceOnTheServerAndAttachedAfterwards) {
 
     // A row entered in between is still there: the second run attached instead of creating again.
     attach(QStringLiteral("check"), QStringLiteral("2041"));
-    // The creation did without synchronous writes; the finished database has them.
+    // The finished database writes synchronously.
     EXPECT_EQ(
         scalarSql(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"), {}, QStringLiteral("check"))
             .toInt(),
