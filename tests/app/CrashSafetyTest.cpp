@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <random>
@@ -135,7 +134,8 @@ TEST(CrashSafety, InitDatabaseKilledAtRandomMomentsNeverLeavesABrokenRoot) {
             victim.start(QStringLiteral(LP_BINARY), initArgs(root.path()));
             if (!victim.waitForStarted())
                 continue;
-            QThread::msleep(delay(rng));
+            // A run that ends before its moment is not waited for.
+            victim.waitForFinished(delay(rng));
             if (victim.state() != QProcess::NotRunning) {
                 victim.kill();
                 ++killedMidway;
@@ -173,7 +173,7 @@ TEST(CrashSafety, KilledSessionIsSavedIntoItsYearAtTheNextStart) {
         QProcess child;
         QByteArray out = startPreparedChild(child, env, {dir, kProgramDir, "2026", "40", tag});
         ASSERT_TRUE(out.contains("prepared\n")) << child.readAllStandardError().toStdString();
-        QThread::msleep(delay(rng));
+        child.waitForFinished(delay(rng));
         child.kill();
         child.waitForFinished();
         out += child.readAllStandardOutput();
@@ -283,7 +283,7 @@ TEST(CrashSafety, KilledYearSwitchesLeaveOnlyWholeDatabases) {
         QProcess child;
         const QByteArray out = startPreparedChild(child, env, {dir, kProgramDir, "2025,2026", "3", "K"});
         ASSERT_TRUE(out.contains("prepared\n")) << child.readAllStandardError().toStdString();
-        QThread::msleep(delay(rng));
+        child.waitForFinished(delay(rng));
         child.kill();
         child.waitForFinished();
 

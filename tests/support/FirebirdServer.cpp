@@ -165,13 +165,10 @@ bool FirebirdServer::running() const {
 
 void FirebirdServer::stop() {
     if (m_process.state() != QProcess::NotRunning) {
-        // The server's files are thrown away with its folder: it gets a moment to end by itself (it
-        // takes 20 s and more to end after a terminate), then it is killed.
-        m_process.terminate();
-        if (!m_process.waitForFinished(2000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
+        // The server's files, locks included, are thrown away with its folder, and it takes 20 s and
+        // more to end after a terminate: it is killed.
+        m_process.kill();
+        m_process.waitForFinished(5000);
     }
 }
 

@@ -26,6 +26,8 @@ class Handler(base):
             f.write(username + "\n")
 handler = Handler
 handler.authorizer = auth
+# The client's handling of a refused login is under test, not the server's three-second pause.
+handler.auth_failed_timeout = 0.1
 if tls:
     handler.certfile = certdir + "/cert.pem"
     handler.keyfile = certdir + "/key.pem"
