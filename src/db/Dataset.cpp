@@ -4,7 +4,10 @@
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <cmath>
+#include <ibase.h>
+#include <vector>
 
 namespace lp {
 
@@ -99,6 +102,70 @@ QHash<QString, Shape>& shapes() {
     return s;
 }
 
+// The type the driver gives a column (scaled integers come as doubles).
+QMetaType::Type columnType(const XSQLVAR& v) {
+    const bool scaled = v.sqlscale < 0;
+    switch (v.sqltype & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return QMetaType::QString;
+    case SQL_SHORT:
+    case SQL_LONG:
+        return scaled ? QMetaType::Double : QMetaType::Int;
+    case SQL_INT64:
+        return scaled ? QMetaType::Double : QMetaType::LongLong;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return QMetaType::Double;
+    case SQL_TIMESTAMP:
+        return QMetaType::QDateTime;
+    case SQL_TYPE_TIME:
+        return QMetaType::QTime;
+    case SQL_TYPE_DATE:
+        return QMetaType::QDate;
+    case SQL_BLOB:
+        return QMetaType::QByteArray;
+    case SQL_BOOLEAN:
+        return QMetaType::Bool;
+    default:
+        return QMetaType::UnknownType;
+    }
+}
+
+// The columns of an executed statement as the engine describes them with the statement. The
+// driver's own record() looks every scaled numeric column up in the catalogue (a query per column
+// and open) for a length and a precision the record set does not use.
+QSqlRecord columnsOf(const QSqlQuery& q) {
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (h.metaType() != QMetaType::fromType<isc_stmt_handle>())
+        return q.record();
+    isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(h.constData());
+    ISC_STATUS_ARRAY status{};
+    std::vector<char> buffer;
+    XSQLDA* da = nullptr;
+    for (short n = 16;;) {
+        buffer.assign(XSQLDA_LENGTH(n), 0);
+        da = reinterpret_cast<XSQLDA*>(buffer.data());
+        da->version = SQLDA_VERSION1;
+        da->sqln = n;
+        if (!stmt || isc_dsql_describe(status, &stmt, SQLDA_VERSION1, da))
+            return q.record();
+        if (da->sqld <= da->sqln)
+            break;
+        n = da->sqld;
+    }
+    QSqlRecord rec;
+    for (int i = 0; i < da->sqld; ++i) {
+        const XSQLVAR& v = da->sqlvar[i];
+        QSqlField f(QString::fromLatin1(v.aliasname, v.aliasname_length).simplified(),
+                    QMetaType(columnType(v)), QString::fromLatin1(v.relname, v.relname_length));
+        f.setLength(v.sqllen);
+        f.setPrecision(qAbs(v.sqlscale));
+        rec.append(f);
+    }
+    return rec;
+}
+
 std::vector<FieldDef> fieldDefsOf(const QSqlRecord& rec, const QString& table) {
     std::vector<FieldDef> defs;
     QHash<QString, int> seen;
@@ -139,7 +206,7 @@ void Dataset::doOpen() {
     if (!known) {
         if (shapes().size() > 1000)
             shapes().clear(); // statement texts are few; this only bounds a pathological caller
-        it = shapes().insert(key, Shape{generation, fieldDefsOf(q.record(), table)});
+        it = shapes().insert(key, Shape{generation, fieldDefsOf(columnsOf(q), table)});
     }
     setFieldDefs(it->defs);
     const int columns = int(m_fields.size());
