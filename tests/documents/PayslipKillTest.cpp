@@ -87,13 +87,22 @@ TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
     for (const auto& [b, rows] : older)
         ASSERT_NE(rows, newer.at(b));
 
-    const auto runBatch = [&](int killAfterMs) {
+    // Killed after a random time, or right after the batch reported a given number of payslips (one
+    // line each, once stored): that kill lands inside the batch however long the start takes.
+    const auto runBatch = [&](int killAfterMs, int killAfterLines = 0) {
         QProcess p;
         startCommand(p, t, {QStringLiteral("--print-payslips"), QStringLiteral("10")});
         if (!p.waitForStarted(10000))
             return -1;
-        if (killAfterMs >= 0 && !p.waitForFinished(killAfterMs))
+        if (killAfterLines > 0) {
+            int lines = 0;
+            while (lines < killAfterLines && p.waitForReadyRead(60000))
+                while (p.canReadLine() && lines < killAfterLines)
+                    lines += p.readLine().endsWith('\n') ? 1 : 0;
             p.kill();
+        } else if (killAfterMs >= 0 && !p.waitForFinished(killAfterMs)) {
+            p.kill();
+        }
         p.waitForFinished(60000);
         return p.exitStatus() == QProcess::CrashExit ? 1 : 0;
     };
@@ -123,7 +132,8 @@ TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
             before = payslips(10);
         });
         const int delay = int(QRandomGenerator::global()->bounded(quint32(fullMs)));
-        const int killed = runBatch(delay);
+        const int afterLines = trials % 4 < 2 ? 0 : 1 + int(QRandomGenerator::global()->bounded(quint32(10)));
+        const int killed = runBatch(delay, afterLines);
         ASSERT_GE(killed, 0) << "batch did not start";
         withConnection([&] {
             const std::map<int, QStringList> now = payslips(10);
