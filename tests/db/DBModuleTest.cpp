@@ -136,3 +136,74 @@ TEST(DBModule, JoinedColumnsAreReadOnlyAndNotWritten) {
     EXPECT_EQ(scalarSql("SELECT JAN FROM ANSTELLUNG").toInt(), 1);
     EXPECT_EQ(scalarSql("SELECT MITNAME1 FROM MITARBEITER").toString(), "Emp");
 }
+
+// A record set learns its columns from the statement; the catalogue is the independent account of
+// every table's columns, and expressions keep the type of their value.
+TEST(DBModule, ColumnsOfEveryTableAndOfExpressionsHaveTheirCatalogueTypes) {
+    test::TestEnv env;
+    const auto expectedType = [](int type, int scale) {
+        if (scale < 0)
+            return FieldType::Decimal;
+        switch (type) {
+        case 7:  // SMALLINT
+        case 8:  // INTEGER
+        case 16: // BIGINT
+            return FieldType::Integer;
+        case 10: // FLOAT
+        case 27: // DOUBLE PRECISION
+            return FieldType::Decimal;
+        case 12:
+            return FieldType::Date;
+        case 35:
+            return FieldType::DateTime;
+        case 261:
+            return FieldType::Memo;
+        default:
+            return FieldType::String;
+        }
+    };
+    int columns = 0;
+    for (const QString& table : env.db().tableNames()) {
+        SCOPED_TRACE(table.toStdString());
+        Dataset ds(QStringLiteral("columns"), nullptr);
+        ds.setSql(QStringLiteral("SELECT * FROM %1").arg(table));
+        ds.open();
+        QSqlQuery q =
+            execSql(QStringLiteral(
+                        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0), "
+                        "COALESCE(F.RDB$CHARACTER_LENGTH, 0) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
+                        "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = ? ORDER BY "
+                        "RF.RDB$FIELD_POSITION"),
+                    {table});
+        int i = 0;
+        for (; q.next(); ++i) {
+            ASSERT_LT(i, ds.fieldCount());
+            const FieldDef& d = ds.fieldDefs()[size_t(i)];
+            EXPECT_EQ(d.name, q.value(0).toString());
+            EXPECT_EQ(d.type, expectedType(q.value(1).toInt(), q.value(2).toInt())) << d.name.toStdString();
+            const bool text = q.value(1).toInt() == 14 || q.value(1).toInt() == 37;
+            EXPECT_EQ(d.size, text ? q.value(3).toInt() : 0) << d.name.toStdString();
+            EXPECT_FALSE(d.readOnly) << d.name.toStdString();
+        }
+        EXPECT_EQ(i, ds.fieldCount());
+        columns += i;
+    }
+    EXPECT_GT(columns, 100);
+
+    Dataset ds(QStringLiteral("expressions"), nullptr);
+    ds.setSql(QStringLiteral("SELECT BETRAG * 2 AS DOPPELT, COUNT(*) OVER () AS ANZAHL, LOHNARTIKEL_ID, "
+                             "LOHNARTIKEL_ID, CAST('2026-03-01' AS DATE) AS TAG, TRIM(LOHNART) AS NAME "
+                             "FROM LOHNARTIKEL"));
+    ds.open();
+    ASSERT_EQ(ds.fieldCount(), 6);
+    const std::vector<FieldDef>& d = ds.fieldDefs();
+    EXPECT_EQ(d[0].name, QStringLiteral("DOPPELT"));
+    EXPECT_EQ(d[0].type, FieldType::Decimal);
+    EXPECT_EQ(d[1].type, FieldType::Integer);
+    // A repeated column is told apart and never written.
+    EXPECT_EQ(d[3].name, QStringLiteral("LOHNARTIKEL_ID_1"));
+    EXPECT_TRUE(d[3].readOnly);
+    EXPECT_EQ(d[4].type, FieldType::Date);
+    EXPECT_EQ(d[5].type, FieldType::String);
+    EXPECT_TRUE(d[0].readOnly && d[5].readOnly);
+}
