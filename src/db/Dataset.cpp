@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -47,10 +48,26 @@ QVariant readValue(const QVariant& v, FieldType type) {
 
 QString primaryKeyOf(const QString& table, const QString& conn) {
     static QHash<QString, QString> cache;
+    static QSet<QString> listed; // connections whose tables' keys were read in one go
     const QString key = conn + QLatin1Char('/') + table;
+    if (!listed.contains(conn)) {
+        QSqlQuery q = execSql(
+            QStringLiteral(
+                "SELECT TRIM(c.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS c "
+                "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
+                "WHERE c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY 1, s.RDB$FIELD_POSITION"),
+            {}, conn);
+        while (q.next()) {
+            const QString k = conn + QLatin1Char('/') + q.value(0).toString();
+            if (!cache.contains(k))
+                cache.insert(k, q.value(1).toString());
+        }
+        listed.insert(conn);
+    }
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
+    // A table made after the keys were read.
     const QVariant v =
         scalarSql(QStringLiteral("SELECT s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c "
                                  "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "

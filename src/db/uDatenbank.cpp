@@ -251,8 +251,21 @@ void TDatenbank::TabellenAnlegen() {
 }
 
 void TDatenbank::reconnect() {
+    m_columns.reset();
     m_db->disconnect();
     m_db->connect();
+}
+
+bool TDatenbank::hasColumn(const char* table, const char* column) {
+    if (!m_columns) {
+        m_columns.emplace();
+        QSqlQuery q =
+            execSql(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM "
+                                   "RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+        while (q.next())
+            m_columns->insert(q.value(0).toString());
+    }
+    return m_columns->contains(QLatin1String(table) + QLatin1Char('.') + QLatin1String(column));
 }
 
 int TDatenbank::catalogCount(const QString& sql) {
@@ -264,26 +277,22 @@ int TDatenbank::catalogCount(const QString& sql) {
 }
 
 void TDatenbank::DBModify() {
-    auto fieldTest = [](const char* table, const char* field) {
-        return QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '%1' AND "
-                              "RDB$FIELD_NAME = '%2'")
-            .arg(QLatin1String(table), QLatin1String(field));
-    };
-    if (catalogCount(fieldTest("LOHNARTIKEL", "FAVORITEN")) == 0) {
+    m_columns.reset(); // this object may have checked another database before
+    if (!hasColumn("LOHNARTIKEL", "FAVORITEN")) {
         execSql(QStringLiteral("ALTER TABLE LOHNARTIKEL ADD FAVORITEN VARCHAR(10)"));
         reconnect();
     }
-    if (catalogCount(fieldTest("BASIS", "LOHNINFO")) == 0) {
+    if (!hasColumn("BASIS", "LOHNINFO")) {
         execSql(QStringLiteral("ALTER TABLE BASIS ADD LOHNINFO VARCHAR(500)"));
         reconnect();
     }
-    if (catalogCount(fieldTest("ANSTELLUNG", "GRUNDLOHN")) == 0) {
+    if (!hasColumn("ANSTELLUNG", "GRUNDLOHN")) {
         execSql(QStringLiteral("ALTER TABLE ANSTELLUNG ADD GRUNDLOHN DECIMAL(10,4)"));
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("LohnZuschlagTbl.sql"));
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("ZuschlagVorlageTbl.sql"));
         reconnect();
     }
-    if (catalogCount(fieldTest("BASIS", "GRUNDLOHN")) == 0) {
+    if (!hasColumn("BASIS", "GRUNDLOHN")) {
         execSql(QStringLiteral("ALTER TABLE BASIS ADD GRUNDLOHN DECIMAL(10,4)"));
         execSql(QStringLiteral("ALTER TABLE BASIS ADD STDZULAGEN VARCHAR(10)"));
         execSql(QStringLiteral("ALTER TABLE BASIS ADD MONATSABRECHNUNG VARCHAR(200)"));
@@ -292,12 +301,12 @@ void TDatenbank::DBModify() {
     }
     // The message id of an order's file and the file whose renaming is still due; the employment of
     // a transfer, so a month is found in an order after its IBAN changed.
-    if (catalogCount(fieldTest("ZAHLAUFTRAG", "MSGID")) == 0) {
+    if (!hasColumn("ZAHLAUFTRAG", "MSGID")) {
         execSql(QStringLiteral("ALTER TABLE ZAHLAUFTRAG ADD MSGID VARCHAR(60)"));
         execSql(QStringLiteral("ALTER TABLE ZAHLAUFTRAG ADD DATEI VARCHAR(1000)"));
         reconnect();
     }
-    if (catalogCount(fieldTest("ZAHLDETAIL", "ANSTELLUNGID")) == 0) {
+    if (!hasColumn("ZAHLDETAIL", "ANSTELLUNGID")) {
         execSql(QStringLiteral("ALTER TABLE ZAHLDETAIL ADD ANSTELLUNGID INTEGER"));
         reconnect();
     }
@@ -311,7 +320,7 @@ void TDatenbank::DBModify() {
     }
     // The ALV and NBUV deductions are taken from capped bases. Months computed before keep the bases
     // their deductions were taken from, so the year's running ceiling counts them as used.
-    if (catalogCount(fieldTest("BASIS", "ALVBASIS")) == 0) {
+    if (!hasColumn("BASIS", "ALVBASIS")) {
         execSql(QStringLiteral("ALTER TABLE BASIS ADD ALVBASIS DECIMAL(18,4), ADD NBUVBASIS DECIMAL(18,4)"));
         reconnect();
         changeOrThrow({}, [] {
@@ -320,7 +329,7 @@ void TDatenbank::DBModify() {
         });
     }
     // The year's maximum insured earnings for ALV and UVG, with the values of 2026.
-    if (catalogCount(fieldTest("APPSETTINGS", "ALVHOECHSTLOHN")) == 0) {
+    if (!hasColumn("APPSETTINGS", "ALVHOECHSTLOHN")) {
         execSql(QStringLiteral("ALTER TABLE APPSETTINGS ADD ALVHOECHSTLOHN DECIMAL(18,2) DEFAULT 148200, ADD "
                                "UVGHOECHSTLOHN DECIMAL(18,2) DEFAULT 148200"));
         reconnect();

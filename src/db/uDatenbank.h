@@ -2,6 +2,7 @@
 // Makes the working database usable: finds the client library, creates the database and its
 // tables, upgrades older layouts, opens every table and seeds an empty database.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -82,6 +83,8 @@ private:
     void oneMonthPerEmployment();
     void transferSequence();
     int catalogCount(const QString& sql);
+    // Whether a user table has the column, from one catalogue read per connection.
+    bool hasColumn(const char* table, const char* column);
     // The program folder's postcode list, read and checked; DatabaseUnusable names what is wrong.
     struct PostcodeList {
         QVariantList plz, ort;
@@ -99,6 +102,7 @@ private:
     void checkSeeded();
     TDBModule* m_db;
     QStringList m_notes;
+    std::optional<QSet<QString>> m_columns; // "TABLE.COLUMN" of the user tables; read again after a change
     bool m_creating = false;
     int m_postcodes = 0;
     std::optional<PostcodeList> m_postcodeList; // read before a creation, so a bad list creates nothing
