@@ -269,6 +269,8 @@ TEST_F(EngineServer, KilledNewYearIsNeverTakenForAFinishedYear) {
         QDir().mkpath(locks);
         e.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
         e.insert(QStringLiteral("FIREBIRD_TMP"), locks);
+        // A killed run's work folder stays behind; it stays inside this test's folder.
+        e.insert(QStringLiteral("TMPDIR"), locks);
         child.setProcessEnvironment(e);
         child.start(QStringLiteral(LP_SERVER_YEAR_CHILD),
                     {env->dataRoot(), env->programDir(), QStringLiteral("2026"), QStringLiteral("2025")});
