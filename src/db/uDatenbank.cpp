@@ -258,12 +258,13 @@ void TDatenbank::reconnect() {
 
 bool TDatenbank::hasColumn(const char* table, const char* column) {
     if (!m_columns) {
-        m_columns.emplace();
+        QSet<QString> columns;
         QSqlQuery q =
             execSql(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM "
                                    "RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
         while (q.next())
-            m_columns->insert(q.value(0).toString());
+            columns.insert(q.value(0).toString());
+        m_columns = std::move(columns); // only a whole read counts
     }
     return m_columns->contains(QLatin1String(table) + QLatin1Char('.') + QLatin1String(column));
 }
