@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -48,9 +47,10 @@ QVariant readValue(const QVariant& v, FieldType type) {
 
 QString primaryKeyOf(const QString& table, const QString& conn) {
     static QHash<QString, QString> cache;
-    static QSet<QString> listed; // connections whose tables' keys were read in one go
     const QString key = conn + QLatin1Char('/') + table;
-    if (!listed.contains(conn)) {
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd()) {
+        // Every table's key in one read, read again for a table made since.
         QSqlQuery q = execSql(
             QStringLiteral(
                 "SELECT TRIM(c.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS c "
@@ -62,21 +62,9 @@ QString primaryKeyOf(const QString& table, const QString& conn) {
             if (!cache.contains(k))
                 cache.insert(k, q.value(1).toString());
         }
-        listed.insert(conn);
+        it = cache.constFind(key);
     }
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    // A table made after the keys were read.
-    const QVariant v =
-        scalarSql(QStringLiteral("SELECT s.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS c "
-                                 "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = c.RDB$INDEX_NAME "
-                                 "WHERE c.RDB$RELATION_NAME = ? AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
-                  {table}, conn);
-    const QString pk = v.toString().trimmed();
-    if (!pk.isEmpty())
-        cache.insert(key, pk);
-    return pk;
+    return it == cache.constEnd() ? QString() : *it;
 }
 
 Dataset::Dataset(const QString& name, QObject* parent, const QString& conn)
