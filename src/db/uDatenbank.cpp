@@ -251,22 +251,32 @@ void TDatenbank::TabellenAnlegen() {
 }
 
 void TDatenbank::reconnect() {
-    m_columns.reset();
+    m_catalogue.reset();
     m_db->disconnect();
     m_db->connect();
 }
 
-bool TDatenbank::hasColumn(const char* table, const char* column) {
-    if (!m_columns) {
-        QSet<QString> columns;
-        QSqlQuery q =
-            execSql(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM "
-                                   "RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-        while (q.next())
-            columns.insert(q.value(0).toString());
-        m_columns = std::move(columns); // only a whole read counts
+bool TDatenbank::inCatalogue(const QString& name) {
+    if (!m_catalogue) {
+        QSet<QString> names;
+        QSqlQuery q = execSql(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM "
+                                             "RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+        while (q.next()) {
+            const QString table = q.value(0).toString();
+            names.insert(table);
+            names.insert(table + QLatin1Char('.') + q.value(1).toString());
+        }
+        m_catalogue = std::move(names); // only a whole read counts
     }
-    return m_columns->contains(QLatin1String(table) + QLatin1Char('.') + QLatin1String(column));
+    return m_catalogue->contains(name);
+}
+
+bool TDatenbank::hasTable(const char* table) {
+    return inCatalogue(QLatin1String(table));
+}
+
+bool TDatenbank::hasColumn(const char* table, const char* column) {
+    return inCatalogue(QLatin1String(table) + QLatin1Char('.') + QLatin1String(column));
 }
 
 int TDatenbank::catalogCount(const QString& sql) {
@@ -278,7 +288,7 @@ int TDatenbank::catalogCount(const QString& sql) {
 }
 
 void TDatenbank::DBModify() {
-    m_columns.reset(); // this object may have checked another database before
+    m_catalogue.reset(); // this object may have checked another database before
     if (!hasColumn("LOHNARTIKEL", "FAVORITEN")) {
         execSql(QStringLiteral("ALTER TABLE LOHNARTIKEL ADD FAVORITEN VARCHAR(10)"));
         reconnect();
@@ -311,11 +321,11 @@ void TDatenbank::DBModify() {
         execSql(QStringLiteral("ALTER TABLE ZAHLDETAIL ADD ANSTELLUNGID INTEGER"));
         reconnect();
     }
-    if (!m_db->tableNames().contains(QStringLiteral("LAZIFFERN"))) {
+    if (!hasTable("LAZIFFERN")) {
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("ZiffernTbl.sql"));
         reconnect();
     }
-    if (!m_db->tableNames().contains(QStringLiteral("APPSETTINGS"))) {
+    if (!hasTable("APPSETTINGS")) {
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("SettingsTbl.sql"));
         reconnect();
     }

@@ -83,7 +83,9 @@ private:
     void oneMonthPerEmployment();
     void transferSequence();
     int catalogCount(const QString& sql);
-    // Whether a user table has the column, from one catalogue read per connection.
+    // Whether a user table, or a user table's column, exists: from one catalogue read per connection.
+    bool inCatalogue(const QString& name); // "TABLE" or "TABLE.COLUMN"
+    bool hasTable(const char* table);
     bool hasColumn(const char* table, const char* column);
     // The program folder's postcode list, read and checked; DatabaseUnusable names what is wrong.
     struct PostcodeList {
@@ -102,7 +104,7 @@ private:
     void checkSeeded();
     TDBModule* m_db;
     QStringList m_notes;
-    std::optional<QSet<QString>> m_columns; // "TABLE.COLUMN" of the user tables; read again after a change
+    std::optional<QSet<QString>> m_catalogue; // user tables and their columns; read again after a change
     bool m_creating = false;
     int m_postcodes = 0;
     std::optional<PostcodeList> m_postcodeList; // read before a creation, so a bad list creates nothing
