@@ -350,6 +350,17 @@ void TDatenbank::DBModify() {
                     {kDefaultCeilingChf, kDefaultCeilingChf});
         });
     }
+    // The waiver of the pensioner allowance on the employment; free transport and canteen meals
+    // (certificate boxes F and G) on the employee.
+    if (!hasColumn("ANSTELLUNG", "OHNEFREIBETRAG")) {
+        execSql(QStringLiteral("ALTER TABLE ANSTELLUNG ADD OHNEFREIBETRAG VARCHAR(20) DEFAULT 'Nein'"));
+        reconnect();
+    }
+    if (!hasColumn("MITARBEITER", "MITGRATISTRANSPORT")) {
+        execSql(QStringLiteral("ALTER TABLE MITARBEITER ADD MITGRATISTRANSPORT VARCHAR(20) DEFAULT 'Nein', "
+                               "ADD MITKANTINE VARCHAR(20) DEFAULT 'Nein'"));
+        reconnect();
+    }
     // Deductions after the net wage leave box 13. The standard (TMPZIFFER) marks the step as done; the
     // choice follows only while it still is the former standard, so a clerk's own choice stays.
     changeOrThrow({}, [] {

@@ -8,6 +8,7 @@
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/FileNames.h"
+#include "payroll/PayrollComputation.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDate>
@@ -214,6 +215,11 @@ void GrundTabellenErstellen() {
         for (const Article& a : articles)
             if (a.sort == QString::number(b))
                 appendZeroRow(detailSet(b), a.id, a.name);
+        // The payslip takes benefits in kind off after the net; the snapshot keeps them under -id.
+        if (b == 3)
+            for (const Article& a : articles)
+                if (isBenefitInKind(a.id))
+                    appendZeroRow(detailSet(b), -a.id, S("Naturalleistung: ") + a.name.trimmed());
         appendZeroRow(totalSet(b), INT_MIN, S(totals[b - 1]));
     }
     appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, S("AHV-Basis"));

@@ -84,6 +84,7 @@ struct Employment {
     QString name;
     Decimal box8;
     Decimal box13;
+    bool birthMissing = false; // pension age then follows the manual flag
 };
 
 void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
@@ -143,6 +144,9 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
             findings << S("Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
                           "zugeordnet")
                             .arg(e.name, formatAmount(e.box13));
+    for (const Employment& e : list)
+        if (e.birthMissing)
+            findings << S("Hinweis: %1: Geburtsdatum fehlt, Rentner/in von Hand").arg(e.name);
     // Hourly months whose rate already pays the holidays that time recording counted as hours.
     for (const HolidayHoursFinding& h : holidayHoursFindings())
         findings << S("Hinweis: %1: %2: %3").arg(who(h.anstellungId), monthName(h.month), h.text);
@@ -166,7 +170,8 @@ int printYearDocuments(QTextStream& out) {
             list.push_back({a->fieldByName(S("ANSTELLUNG_ID")).asInt(),
                             a->fieldByName(S("MITNAME1")).asString(),
                             {},
-                            {}});
+                            {},
+                            !a->fieldByName(S("MITGEBURTSDATUM")).asDate().isValid()});
     } catch (const std::exception& e) {
         o.fail(S("Anstellungen"), QString::fromUtf8(e.what()));
         return 1;

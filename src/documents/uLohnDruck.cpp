@@ -126,6 +126,17 @@ QString ownFileName(const QString& folder, const QString& name, int tailLength, 
 
 // ---------------------------------------------------------------- sections
 
+std::vector<BenefitTakeOff> benefitTakeOffs() {
+    std::vector<BenefitTakeOff> out;
+    forEachLine(QStringLiteral("1"), [&](Dataset* l) {
+        const int article = l->fieldByName(S("LOHNARTIKELID")).asInt();
+        if (isBenefitInKind(article) && !dec(l, "BETRAG").isZero())
+            out.push_back(
+                {article, S("Naturalleistung: ") + text(l, "LOHNART").trimmed(), -dec(l, "BETRAG")});
+    });
+    return out;
+}
+
 void PrintSort1() {
     TCDSModule* cds = CDSModule();
     Dataset* basis = DBModule()->FDLohnBasisQuery;
@@ -133,16 +144,17 @@ void PrintSort1() {
     const Decimal monatslohn = dec(basis, "MONATSLOHN");
     rumpf->append();
     rumpf->fieldByName(S("TextLeistung")).setValue(text(basis, "MONATSABRECHNUNG"));
-    rumpf->fieldByName(S("PosSumme")).setDecimal(monatslohn.roundTo05());
+    const Decimal wage = monatslohn.roundTo05();
+    rumpf->fieldByName(S("PosSumme")).setDecimal(wage);
     rumpf->post();
-    Decimal brutto = monatslohn.roundTo05();
+    Decimal brutto = wage;
     // Every line prints with the amount the computation stored, a correction month's too, so the
     // payslip, the statements and the certificate add up the same numbers; the gross is the sum
     // of the printed lines.
     forEachLine(QStringLiteral("1"), [&](Dataset* l) {
         const QString remark = text(l, "BEMERKUNGEN");
         const Decimal amount = dec(l, "BETRAG");
-        appendLine(rumpf, text(l, "LOHNART"), &remark, dec(l, "PROZENT"), monatslohn, amount);
+        appendLine(rumpf, text(l, "LOHNART"), &remark, dec(l, "PROZENT"), wage, amount);
         brutto += amount;
     });
     storeTotals("BRUTTOLOHN", brutto, "BRUTTOSUMME", brutto);
@@ -187,6 +199,11 @@ void PrintSort3() {
         appendLine(set, text(l, "LOHNART"), nullptr, dec(l, "PROZENT"), ahv, dec(l, "BETRAG"));
         sum2 += dec(l, "BETRAG");
     });
+    // Board and lodging or a car's private use were received in kind: taken off again, never paid out.
+    for (const BenefitTakeOff& b : benefitTakeOffs()) {
+        appendLine(set, b.text, nullptr, Decimal(), Decimal(), b.amount);
+        sum2 += b.amount;
+    }
     const Decimal zahl = dec(cds->cdsKopf, "NettoSumme") + sum2;
     setHeader("ZahlSumme", zahl);
     storeTotals("AUSZLOHN", zahl, "AUSSUMME", zahl);
@@ -324,6 +341,18 @@ void writeSnapshot() {
         }
         lines->setRecNo(keep);
     }
+    // The take-off of a benefit in kind under the negative article id, so the statements' payout
+    // agrees and the certificate, which counts articles 1..21 only, passes it.
+    for (const BenefitTakeOff& b : benefitTakeOffs()) {
+        snap->append();
+        snap->fieldByName(S("LOHNARTIKELID")).setValue(-b.article);
+        snap->fieldByName(S("PRINTSORT")).setValue(S("3"));
+        snap->fieldByName(S("LOHNART")).setValue(b.text);
+        snap->fieldByName(S("ART")).setValue(S("Abzug"));
+        snap->fieldByName(S("PROZENT")).setDecimal(Decimal());
+        snap->fieldByName(S("BETRAG")).setDecimal(b.amount);
+        snap->post();
+    }
 }
 
 } // namespace
@@ -417,14 +446,21 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     // nothing. The failure text carries the reason, so the bracket rethrows.
     QString pdfError;
     try {
+        // A closed month prints what it stored and keeps its snapshot and totals as they were paid.
+        const bool closed = isClosedMonth(basis);
         changeOrThrow({basis, db->FDBasisDetailQuery}, [&] {
-            deleteSnapshot();
+            if (!closed)
+                deleteSnapshot();
             cds->Stundenberechnung();
             PrintSort1();
             PrintSort2();
             PrintSort3();
-            basis->post();
-            writeSnapshot();
+            if (closed) {
+                basis->cancel();
+            } else {
+                basis->post();
+                writeSnapshot();
+            }
             try {
                 rep->prepare();
                 res.pdfPath = prt->exportPdf(*rep, &pdfError);
@@ -499,6 +535,8 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         QStringList fields{cleanLine(who), month};
         if (r.printed && r.pdfWritten) {
             fields << formatAmount(r.payout) << cleanLine(r.pdfPath);
+            if (isClosedMonth(db->FDLohnBasisQuery))
+                fields << S("abgeschlossen: gespeicherte Zeilen gedruckt, nicht neu berechnet");
         } else {
             ++failed;
             fields << QStringLiteral("FEHLER: ") + cleanLine(r.error);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QTextStream>
+#include <vector>
 
 namespace lp {
 
@@ -16,6 +17,14 @@ namespace lp {
 void PrintSort1();
 void PrintSort2();
 void PrintSort3();
+
+// A benefit in kind of the current month's section 1, taken off again after the net wage.
+struct BenefitTakeOff {
+    int article = 0;
+    QString text;   // "Naturalleistung: " + the article's text
+    Decimal amount; // the negative of the benefit as stored
+};
+std::vector<BenefitTakeOff> benefitTakeOffs();
 
 struct PayslipRequest {
     bool withLogo = false;    // "Mit Logo Drucken": Lohnabrechnung1.fr3 with the active logo

@@ -11,6 +11,7 @@
 #include "documents/FileNames.h"
 #include "documents/PreviewCsv.h"
 #include "documents/StatementTable.h"
+#include "payroll/EmploymentPeriod.h"
 #include "payroll/ReportRecordSets.h"
 #include "payroll/uAbrInfoForm.h"
 #include "widgets/DataWidgets.h"
@@ -182,13 +183,24 @@ void fillCertificate() {
     const QString year = ctx().state ? ctx().state->openYear.trimmed() : QString();
     kopf->append();
     kopf->fieldByName(S("Datum")).setValue(today);
-    const QString rentner = anst->fieldByName(S("MITRENTNER")).displayText().trimmed();
-    kopf->fieldByName(S("CodeA")).setValue(rentner == QLatin1String("Nein") ? S("X") : QString());
-    kopf->fieldByName(S("CodeB")).setValue(rentner == QLatin1String("Ja") ? S("X") : QString());
+    // Box A for every employee: this program pays wages, never pensions (box B).
+    kopf->fieldByName(S("CodeA")).setValue(S("X"));
     kopf->fieldByName(S("AHVNr")).setValue(anst->fieldByName(S("MITAHVNR")).displayText());
+    const QDate birth = anst->fieldByName(S("MITGEBURTSDATUM")).asDate();
+    if (birth.isValid())
+        kopf->fieldByName(S("Geburtsdatum")).setValue(birth);
     kopf->fieldByName(S("Vorgang")).setValue(year);
-    kopf->fieldByName(S("VonDatum")).setValue(parseDate(S("01.01.") + year));
-    kopf->fieldByName(S("BisDatum")).setValue(parseDate(S("31.12.") + year));
+    // Box E: the part of the year the employee was employed.
+    const std::optional<Period> period =
+        employedPeriodInYear(anst->fieldByName(S("MITEINTRITT")).asDate(),
+                             anst->fieldByName(S("MITAUSTRITT")).asDate(), year.toInt());
+    kopf->fieldByName(S("VonDatum")).setValue(period ? period->from : parseDate(S("01.01.") + year));
+    kopf->fieldByName(S("BisDatum")).setValue(period ? period->to : parseDate(S("31.12.") + year));
+    const auto ticked = [&](const char* f) {
+        return an(f).trimmed() == QLatin1String("Ja") ? S("X") : QString();
+    };
+    kopf->fieldByName(S("CodeF")).setValue(ticked("MITGRATISTRANSPORT"));
+    kopf->fieldByName(S("CodeG")).setValue(ticked("MITKANTINE"));
     kopf->fieldByName(S("MitarbeiterMemo"))
         .setValue(joinLines({anst->fieldByName(S("MITANSCHRIFT")).displayText(), an("MITNAME1"),
                              an("MITSTRASSE") + QLatin1Char(' ') + an("MITSTRASSENR"),
@@ -278,6 +290,15 @@ QByteArray certificateCsv() {
     const auto text = [&](const char* f) { return f ? k->fieldByName(S(f)).asString() : QString(); };
     csv.row({S("A"), QString(), text("CodeA")});
     csv.row({S("B"), QString(), text("CodeB")});
+    const auto date = [&](const char* f) {
+        const QDate d = k->fieldByName(S(f)).asDate();
+        return d.isValid() ? formatDate(d) : QString();
+    };
+    csv.row({S("C"), QString(), text("AHVNr")});
+    csv.row({S("Geburtsdatum"), QString(), date("Geburtsdatum")});
+    csv.row({S("E"), QString(), date("VonDatum") + QLatin1Char('-') + date("BisDatum")});
+    csv.row({S("F"), QString(), text("CodeF")});
+    csv.row({S("G"), QString(), text("CodeG")});
     const struct {
         const char* box;
         const char* amount;

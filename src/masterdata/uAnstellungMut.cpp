@@ -90,6 +90,11 @@ TLohnFormMut::TLohnFormMut(QWidget* parent) : MasterDialog(parent), m_set(DBModu
          "FERIENVORJAHR", 1, holidays);
     edit(hg, SaldoStundenDBEdit, QStringLiteral("SaldoStundenDBEdit"),
          QStringLiteral("Überstunden Saldo Vorjahr"), "STUNDENVORJAHR", 2, holidays);
+    // A pensioner may ask that the allowance not be applied: AHV is then taken from the whole wage.
+    OhneFreibetragDBCheckBox = new DBCheckBox(QStringLiteral("Rentner-Freibetrag nicht anwenden"), wage);
+    OhneFreibetragDBCheckBox->setObjectName(QStringLiteral("OhneFreibetragDBCheckBox"));
+    OhneFreibetragDBCheckBox->setDataField(m_set, QStringLiteral("OHNEFREIBETRAG"));
+    wg->addWidget(OhneFreibetragDBCheckBox, 4, 0, 1, 2);
     auto* row = new QHBoxLayout;
     row->addWidget(wage, 1);
     row->addWidget(holidays, 1);

@@ -9,6 +9,7 @@ class QPushButton;
 namespace lp {
 
 class Dataset;
+class DBCheckBox;
 class DBComboBox;
 class DBEdit;
 class DBText;
@@ -39,6 +40,7 @@ public:
     DBEdit* FerienDBEdit;
     DBEdit* SaldoFerienDBEdit;
     DBEdit* SaldoStundenDBEdit;
+    DBCheckBox* OhneFreibetragDBCheckBox;
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 

@@ -1,5 +1,6 @@
 #include "masterdata/uMitarbeiterMut.h"
 
+#include "core/AgeRules.h"
 #include "core/AhvNumber.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
@@ -84,6 +85,10 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     RentDBComboBox->setDataField(m_set, QStringLiteral("MITRENTNER"));
     g->addWidget(makeLabel(QStringLiteral(" Rentner/in"), page), 1, 2);
     g->addWidget(RentDBComboBox, 1, 3);
+    // The pension age as the birth date and salutation give it; the flag decides only without them.
+    RentnerAbgeleitetLabel = new QLabel(page);
+    RentnerAbgeleitetLabel->setObjectName(QStringLiteral("RentnerAbgeleitetLabel"));
+    g->addWidget(RentnerAbgeleitetLabel, 1, 4);
 
     Name1DBEdit = placeField<DBEdit>(g, 2, 0, QStringLiteral("Name1DBEdit"), QStringLiteral(" Name 1 *"),
                                      m_set, QStringLiteral("MITNAME1"), true, page);
@@ -152,6 +157,20 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     g->addWidget(makeLabel(QStringLiteral(" AHV-Abzug Freigrenze für Rentner"), page), 9, 2);
     g->addWidget(RentDBComboBox2, 9, 3);
 
+    // Certificate boxes F and G.
+    auto* certificate = new QGroupBox(QStringLiteral(" Lohnausweis"), page);
+    auto* cg = new QVBoxLayout(certificate);
+    TransportDBCheckBox = new DBCheckBox(
+        QStringLiteral("F: Unentgeltliche Beförderung zwischen Wohn- und Arbeitsort"), certificate);
+    TransportDBCheckBox->setObjectName(QStringLiteral("TransportDBCheckBox"));
+    TransportDBCheckBox->setDataField(m_set, QStringLiteral("MITGRATISTRANSPORT"));
+    KantineDBCheckBox = new DBCheckBox(QStringLiteral("G: Kantinenverpflegung / Lunch-Checks"), certificate);
+    KantineDBCheckBox->setObjectName(QStringLiteral("KantineDBCheckBox"));
+    KantineDBCheckBox->setDataField(m_set, QStringLiteral("MITKANTINE"));
+    cg->addWidget(TransportDBCheckBox);
+    cg->addWidget(KantineDBCheckBox);
+    pageLayout->addWidget(certificate);
+
     auto* bank = new QGroupBox(QStringLiteral("  Bankverbindung ( Ohne gütige IBAN inaktiv )"), page);
     auto* bg = new QGridLayout(bank);
     IbanDBEdit = placeField<DBEdit>(bg, 0, 0, QStringLiteral("IbanDBEdit"), QStringLiteral(" Iban"), m_set,
@@ -196,6 +215,8 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
                     AustrittDBEdit,
                     AustrittDateTimePicker,
                     RentDBComboBox2,
+                    TransportDBCheckBox,
+                    KantineDBCheckBox,
                     IbanDBEdit,
                     InfoDBMemo,
                     SaveBitBtn,
@@ -217,6 +238,17 @@ void TMitarbeiterMut::FormActivate() {
         const QSignalBlocker block(p);
         p->setDate(QDate::currentDate());
     }
+    showDerivedPensionAge();
+}
+
+void TMitarbeiterMut::showDerivedPensionAge() {
+    const QDate reference =
+        referenceAgeDate(m_set->fieldByName(QStringLiteral("MITGEBURTSDATUM")).asDate(),
+                         sexFromSalutation(m_set->fieldByName(QStringLiteral("MITANSCHRIFT")).asString()));
+    RentnerAbgeleitetLabel->setText(reference.isValid()
+                                        ? QStringLiteral("Rentenalter ab ") +
+                                              reference.addMonths(1).toString(QStringLiteral("MM.yyyy"))
+                                        : QStringLiteral("Geburtsdatum fehlt: Rentner/in von Hand"));
 }
 
 void TMitarbeiterMut::pickDate(QDateEdit* picker, const char* field) {
@@ -227,6 +259,7 @@ void TMitarbeiterMut::pickDate(QDateEdit* picker, const char* field) {
 
 void TMitarbeiterMut::GeburtDateTimePickerChange() {
     pickDate(GeburtDateTimePicker, "MITGEBURTSDATUM");
+    showDerivedPensionAge();
 }
 void TMitarbeiterMut::EintrittDateTimePickerChange() {
     pickDate(EintrittDateTimePicker, "MITEINTRITT");

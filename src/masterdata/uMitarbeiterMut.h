@@ -13,6 +13,7 @@ namespace lp {
 
 class Dataset;
 class DBEdit;
+class DBCheckBox;
 class DBComboBox;
 class DBMemo;
 class FieldLink;
@@ -68,12 +69,16 @@ public:
     DBEdit* AustrittDBEdit;
     QDateEdit* AustrittDateTimePicker;
     FormattedDBComboBox* RentDBComboBox2;
+    QLabel* RentnerAbgeleitetLabel;
+    DBCheckBox* TransportDBCheckBox;
+    DBCheckBox* KantineDBCheckBox;
     DBEdit* IbanDBEdit;
     DBMemo* InfoDBMemo;
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 
 private:
+    void showDerivedPensionAge();
     void pickDate(QDateEdit* picker, const char* field);
     Dataset* m_set;
 };

@@ -3,6 +3,7 @@
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/uDBModule.h"
+#include "payroll/EmploymentPeriod.h"
 #include "payroll/PayrollComputation.h"
 
 namespace lp {
@@ -36,9 +37,14 @@ MonthCreated addPayrollMonth(const MonthKey& month) {
             basis->fieldByName(QStringLiteral("MONAT")).setString(month.name);
             basis->fieldByName(QStringLiteral("MONATSCODE")).setInt(month.code);
             basis->fieldByName(QStringLiteral("STATUS")).setString(QStringLiteral("1"));
-            const QVariant lohn = a->fieldByName(QStringLiteral("LOHNEINHEIT")).value();
+            // A month of entry or exit proposes the wage of the days employed.
+            const ProRata share =
+                proRataWage(a->fieldByName(QStringLiteral("LOHNEINHEIT")).asDecimal(),
+                            a->fieldByName(QStringLiteral("MITEINTRITT")).asDate(),
+                            a->fieldByName(QStringLiteral("MITAUSTRITT")).asDate(),
+                            a->fieldByName(QStringLiteral("YAER")).asString().toInt(), month.code);
             for (const char* f : {"MONATSLOHN", "AHVBASIS", "UVGBASIS"})
-                basis->fieldByName(QString::fromLatin1(f)).setValue(lohn);
+                basis->fieldByName(QString::fromLatin1(f)).setDecimal(share.wage);
             basis->fieldByName(QStringLiteral("FREIGRENZE"))
                 .setValue(a->fieldByName(QStringLiteral("MITRENTNER")).value());
             basis->fieldByName(QStringLiteral("GRUNDLOHN"))
@@ -46,9 +52,13 @@ MonthCreated addPayrollMonth(const MonthKey& month) {
             const QVariant einheit = a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).value();
             basis->fieldByName(QStringLiteral("MONATSABRECHNUNG")).setValue(einheit);
             if (einheit.toString().trimmed() == QLatin1String("Stundenlohn")) {
-                const QVariant rate = a->fieldByName(QStringLiteral("GRUNDLOHN")).value();
-                basis->fieldByName(QStringLiteral("MONATSLOHN")).setValue(rate);
-                basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).setValue(rate);
+                // The wage is the hours times the rate: nothing before the hours are taken over.
+                for (const char* f : {"MONATSLOHN", "AHVBASIS", "UVGBASIS"})
+                    basis->fieldByName(QString::fromLatin1(f)).setDecimal(Decimal());
+                basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
+                    .setValue(a->fieldByName(QStringLiteral("GRUNDLOHN")).value());
+            } else if (share.applies) {
+                basis->fieldByName(QStringLiteral("LOHNINFO")).setString(share.text());
             }
             basis->post();
             a->edit();

@@ -2,7 +2,9 @@
 
 #include "core/Format.h"
 #include "db/Change.h"
+#include "db/LawQueries.h"
 #include "db/uDBModule.h"
+#include "payroll/MonthLaw.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <algorithm>
@@ -12,31 +14,30 @@ namespace lp {
 
 namespace {
 using B = BaseField;
-using R = SignRule;
 
-// Index 0 is article 1.
+// Index 0 is article 1: the base a percentage of the article is taken of.
 const std::array<ArticleRule, 21> kRules = {{
-    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 1 AHV/IV/EO
-    {B::AlvBasis, B::AlvBasis, R::NegateIfPositive, R::None},         // 2 ALV
-    {B::NbuvBasis, B::NbuvBasis, R::NegateIfPositive, R::None},       // 3 NBUV
-    {B::AhvBasis, B::AhvBasis, R::NegateIfAbzug, R::NegateIfZulage},  // 4 BVG
-    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 5 Verpflegung, Unterkunft
-    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 6 Privatanteil Fahrzeug
-    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 7 Kinderzulagen
-    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 8 Familienzulagen
-    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 9 Mutterschaftsentschädigung
-    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 10 EO-Taggeld
-    {B::Monatslohn, B::AhvBasis, R::NegateIfAbzug, R::NegateIfAbzug}, // 11 Kranken-Taggeld
-    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 12 Unfall-Taggeld
-    {B::Monatslohn, B::AhvBasis, R::None, R::None},                   // 13 13. Monatslohn
-    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 14 Kranken-Taggeld-Abzug
-    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 15 VRM
-    {B::AhvBasis, B::AhvBasis, R::NegateIfPositive, R::None},         // 16 Quellensteuer
-    {B::Monatslohn, B::AhvBasis, R::NegateIfPositive, R::None},       // 17 Berufsbeitrag
-    {B::Monatslohn, B::AhvBasis, R::None, R::NegateIfPositive},       // 18 Fahrspesen
-    {B::Monatslohn, B::AhvBasis, R::None, R::NegateIfPositive},       // 19 Reisespesen
-    {B::Monatslohn, B::AhvBasis, R::NegateIfPositive, R::None},       // 20 Solidaritätsbeitrag GAV
-    {B::Monatslohn, B::AhvBasis, R::NegateIfPositive, R::None},       // 21 Sonstige Abzüge
+    {B::AhvBasis},   // 1 AHV/IV/EO
+    {B::AlvBasis},   // 2 ALV
+    {B::NbuvBasis},  // 3 NBUV
+    {B::AhvBasis},   // 4 BVG
+    {B::Monatslohn}, // 5 Verpflegung, Unterkunft
+    {B::Monatslohn}, // 6 Privatanteil Fahrzeug
+    {B::Monatslohn}, // 7 Kinderzulagen
+    {B::Monatslohn}, // 8 Familienzulagen
+    {B::Monatslohn}, // 9 Mutterschaftsentschädigung
+    {B::Monatslohn}, // 10 EO-Taggeld
+    {B::Monatslohn}, // 11 Kranken-Taggeld
+    {B::Monatslohn}, // 12 Unfall-Taggeld
+    {B::Monatslohn}, // 13 13. Monatslohn
+    {B::AhvBasis},   // 14 Kranken-Taggeld-Abzug
+    {B::AhvBasis},   // 15 VRM
+    {B::AhvBasis},   // 16 Quellensteuer
+    {B::Monatslohn}, // 17 Berufsbeitrag
+    {B::Monatslohn}, // 18 Fahrspesen
+    {B::Monatslohn}, // 19 Reisespesen
+    {B::Monatslohn}, // 20 Solidaritätsbeitrag GAV
+    {B::Monatslohn}, // 21 Sonstige Abzüge
 }};
 
 Decimal pick(BaseField f, const LineBases& b) {
@@ -89,93 +90,109 @@ bool isAhvAllowance(int id) {
     return id == 5 || id == 6 || id == 9 || id == 10 || id == 13;
 }
 
+bool isDeduction(int id, const QString& art) {
+    switch (id) {
+    case 1:
+    case 2:
+    case 3:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 20:
+    case 21:
+        return true;
+    case 4:
+    case 11:
+        return art == QLatin1String("Abzug");
+    default:
+        return false;
+    }
+}
+
+bool isBenefitInKind(int id) {
+    return id == 5 || id == 6;
+}
+
 Decimal percentageAmount(const Decimal& base, const Decimal& rate) {
     return rate.percentOf(base).roundTo05();
 }
 
-Decimal applySignRule(SignRule rule, Decimal amount, const QString& art) {
-    switch (rule) {
-    case SignRule::None:
-        return amount;
-    case SignRule::NegateIfPositive:
-        return amount > Decimal() ? -amount : amount;
-    case SignRule::NegateIfAbzug:
-        return art == QLatin1String("Abzug") ? -amount : amount;
-    case SignRule::NegateIfZulage:
-        return art == QLatin1String("Zulage") ? -amount : amount;
-    }
-    return amount;
+Decimal ceilingRoom(const Decimal& ceiling, int months) {
+    return (ceiling * Decimal(months) / Decimal(12)).round(2);
 }
 
-Decimal cappedBase(const Decimal& liableSoFar, const Decimal& ceiling, int months,
-                   const Decimal& usedBefore) {
-    const Decimal room = (ceiling * Decimal(months) / Decimal(12)).round(2);
+Decimal cappedBase(const Decimal& liableSoFar, const Decimal& room, const Decimal& usedBefore) {
     return std::min(liableSoFar, room) - usedBefore;
 }
 
-Decimal computeLineAmount(const PayrollLine& line, const Decimal& ahv, const Decimal& uvg,
-                          const Decimal& ml) {
-    return computeLineAmount(line, LineBases{ahv, uvg, ahv, uvg, ml});
-}
-
-Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases) {
+Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases, bool correction) {
     const ArticleRule* r = articleRule(line.article);
     if (!r)
         return line.betrag;
-    const Decimal test = pick(r->test, bases);
-    const Decimal base = pick(r->base, bases);
-    Decimal b = line.betrag;
-    if (test >= Decimal()) {
-        if (line.prozent > Decimal())
-            b = percentageAmount(base, line.prozent);
-        return applySignRule(r->whenTestNotNegative, b, line.art);
-    }
-    if (line.prozent > Decimal())
-        b = -percentageAmount(base, line.prozent);
-    return applySignRule(r->whenTestNegative, b, line.art);
+    // A deduction is taken off, an allowance added; a percentage follows its base's sign and a fixed
+    // amount counts reversed in a correction month.
+    const Decimal amount =
+        line.prozent > Decimal() ? percentageAmount(pick(r->base, bases), line.prozent) : line.betrag.abs();
+    const bool negate = isDeduction(line.article, line.art) != (line.prozent <= Decimal() && correction);
+    return negate ? -amount : amount;
 }
 
 PayrollMonthResult computeMonth(const PayrollMonthInput& in) {
     PayrollMonthResult out;
-    std::vector<PayrollLine> lines = in.lines;
-    // Amounts are entered without sign; signs are given anew on every run, which keeps it repeatable.
-    for (PayrollLine& l : lines)
-        l.betrag = l.betrag.abs();
-    if (!in.storedAhvBasis.isZero()) {
-        for (PayrollLine& l : lines)
-            if (isAhvAllowance(l.article) && l.prozent > Decimal())
-                l.betrag = percentageAmount(in.monatslohn, l.prozent);
-    }
-    const bool add = in.storedAhvBasis >= Decimal();
-    for (const PayrollLine& l : lines) {
+    const size_t n = in.lines.size();
+    out.betrag.assign(n, Decimal());
+    out.under18Line.assign(n, false);
+    const Decimal wage = in.monatslohn.roundTo05();
+    const bool correction = wage < Decimal();
+    const LineBases wageOnly{{}, {}, {}, {}, wage};
+    // First the lines that do not depend on the bases, so the bases are the sums of what is stored.
+    std::vector<bool> done(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        const PayrollLine& l = in.lines[i];
+        const ArticleRule* r = articleRule(l.article);
+        if (r && l.prozent > Decimal() && r->base != BaseField::Monatslohn)
+            continue;
+        out.betrag[i] = computeLineAmount(l, wageOnly, correction);
+        done[i] = true;
         if (l.ahvPflicht == QLatin1String("Ja"))
-            out.sum1 += add ? l.betrag : -l.betrag;
+            out.sum1 += out.betrag[i];
         if (l.uvgPflicht == QLatin1String("Ja"))
-            out.sum2 += add ? l.betrag : -l.betrag;
+            out.sum2 += out.betrag[i];
     }
-    out.ahvBasis = in.monatslohn + out.sum1;
-    out.uvgBasis = in.monatslohn + out.sum2;
+    const Decimal liable = wage + out.sum1;
+    out.ahvBasis = liable;
+    // Accident insurance counts the whole wage, a pensioner's too.
+    out.uvgBasis = wage + out.sum2;
     if (in.freigrenze) {
-        out.ahvBasis -= in.mitFreigrenze;
-        out.uvgBasis -= in.mitFreigrenze;
-        out.ahvBeforeClamp = out.ahvBasis;
+        out.ahvBeforeClamp = liable - in.mitFreigrenze;
         out.uvgBeforeClamp = out.uvgBasis;
-        if (!(out.ahvBasis > Decimal()))
-            out.ahvBasis = Decimal();
-        if (!(out.uvgBasis > Decimal()))
-            out.uvgBasis = Decimal();
+        out.ahvBasis = out.ahvBeforeClamp > Decimal() ? out.ahvBeforeClamp : Decimal();
     }
-    out.alvBasis = out.ahvBasis;
+    if (in.under18)
+        out.ahvBasis = Decimal();
+    out.alvBasis = in.alvDue ? out.ahvBasis : Decimal();
     out.nbuvBasis = out.uvgBasis;
     if (const auto& e = in.earlier) {
-        out.alvBasis = e->pensioner ? Decimal()
-                                    : cappedBase(e->ahv + out.ahvBasis, e->alvCeiling, e->months + 1, e->alv);
-        out.nbuvBasis = cappedBase(e->uvg + out.uvgBasis, e->uvgCeiling, e->months + 1, e->nbuv);
+        const Decimal alvRoom = in.alvRoom.value_or(ceilingRoom(e->alvCeiling, e->months + 1));
+        const Decimal uvgRoom = in.uvgRoom.value_or(ceilingRoom(e->uvgCeiling, e->months + 1));
+        if (in.alvDue)
+            out.alvBasis = cappedBase(e->ahv + out.ahvBasis, alvRoom, e->alv);
+        out.nbuvBasis = cappedBase(e->uvg + out.uvgBasis, uvgRoom, e->nbuv);
     }
-    const LineBases bases{out.ahvBasis, out.uvgBasis, out.alvBasis, out.nbuvBasis, in.monatslohn};
-    out.betrag.reserve(lines.size());
-    for (const PayrollLine& l : lines)
-        out.betrag.push_back(computeLineAmount(l, bases));
+    // Without AHV by age the other lines of the AHV base still take the liable wage.
+    const LineBases bases{in.under18 ? liable : out.ahvBasis, out.uvgBasis, out.alvBasis, out.nbuvBasis,
+                          wage};
+    for (size_t i = 0; i < n; ++i) {
+        const PayrollLine& l = in.lines[i];
+        if (in.under18 && (l.article == 1 || l.article == 2)) {
+            out.betrag[i] = Decimal();
+            out.under18Line[i] = true;
+            continue;
+        }
+        if (!done[i])
+            out.betrag[i] = computeLineAmount(l, bases, correction);
+    }
     return out;
 }
 
@@ -215,13 +232,21 @@ PayrollComputation::Plan PayrollComputation::plan() {
     const int n = lines->isActive() ? lines->recordCount() : 0;
     PayrollMonthInput in;
     in.monatslohn = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
-    in.storedAhvBasis = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
-    in.freigrenze =
+    const bool monthAllowance =
         basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
-    if (in.freigrenze)
-        in.mitFreigrenze = mitFreigrenze();
     in.earlier = m_db->earlierMonths(basis->fieldByName(QStringLiteral("ANSTELLUNGID")).value(),
                                      basis->fieldByName(QStringLiteral("MONATSCODE")).value());
+    const MonthLaw law = monthLaw(*in.earlier,
+                                  employmentDates(basis->fieldByName(QStringLiteral("ANSTELLUNGID")).value(),
+                                                  basis->fieldByName(QStringLiteral("MONATSCODE")).value()),
+                                  basis->fieldByName(QStringLiteral("YAER")).asString().toInt(),
+                                  basis->fieldByName(QStringLiteral("MONATSCODE")).asInt(), monthAllowance);
+    applyMonthLaw(in, law);
+    // A pension age derived from the birth date sets the month's switch, so the payslip shows it.
+    if (law.age.derived && law.age.allowance != monthAllowance)
+        p.freigrenze = law.age.allowance ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    if (in.freigrenze)
+        in.mitFreigrenze = mitFreigrenze();
     for (int row = 0; row < n; ++row) {
         PayrollLine l;
         l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
@@ -239,6 +264,7 @@ PayrollComputation::Plan PayrollComputation::plan() {
         AHVBasis = p.result.ahvBeforeClamp;
         UVGBasis = p.result.uvgBeforeClamp;
     }
+    p.basisChanged = !p.freigrenze.isEmpty();
     for (const auto& [field, value] :
          {std::pair{QStringLiteral("AHVBASIS"), p.result.ahvBasis},
           std::pair{QStringLiteral("UVGBASIS"), p.result.uvgBasis}, std::pair{kAlvBasis, p.result.alvBasis},
@@ -251,7 +277,11 @@ PayrollComputation::Plan PayrollComputation::plan() {
     for (int row = 0; row < n; ++row) {
         const QVariant old = lines->valueAt(row, bi);
         const Decimal& now = p.result.betrag[size_t(row)];
-        if (old.isNull() ? !now.isZero() : decimalAt(*lines, row, QStringLiteral("BETRAG")) != now)
+        const QString remark = textAt(*lines, row, QStringLiteral("BEMERKUNGEN"));
+        const bool remarkChanges =
+            p.result.under18Line[size_t(row)] ? remark != kUnder18Remark : remark == kUnder18Remark;
+        if (remarkChanges ||
+            (old.isNull() ? !now.isZero() : decimalAt(*lines, row, QStringLiteral("BETRAG")) != now))
             p.changedLines.push_back(row);
     }
     return p;
@@ -265,6 +295,11 @@ void PayrollComputation::write(const Plan& p) {
         setIfChanged(*basis, QStringLiteral("UVGBASIS"), p.result.uvgBasis);
         setIfChanged(*basis, kAlvBasis, p.result.alvBasis);
         setIfChanged(*basis, kNbuvBasis, p.result.nbuvBasis);
+        if (!p.freigrenze.isEmpty()) {
+            if (basis->state() == RecordSet::State::Browse)
+                basis->edit();
+            basis->fieldByName(QStringLiteral("FREIGRENZE")).setString(p.freigrenze);
+        }
         basis->post();
     }
     if (p.changedLines.empty())
@@ -275,16 +310,26 @@ void PayrollComputation::write(const Plan& p) {
         lines->setRecNo(row);
         lines->edit();
         lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(p.result.betrag[size_t(row)]);
+        Field remark = lines->fieldByName(QStringLiteral("BEMERKUNGEN"));
+        if (p.result.under18Line[size_t(row)])
+            remark.setString(kUnder18Remark);
+        else if (remark.asString().trimmed() == kUnder18Remark)
+            remark.setString(QString());
         lines->post();
     }
     if (keep >= 0)
         lines->setRecNo(keep);
 }
 
+bool isClosedMonth(RecordSet* basis) {
+    return basis->isActive() && !basis->isEmpty() &&
+           basis->fieldByName(QStringLiteral("STATUS")).asString().trimmed() == QLatin1String("0");
+}
+
 void PayrollComputation::store() {
     Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
     Dataset* basis = m_db->FDLohnBasisQuery;
-    if (!basis->isActive() || basis->isEmpty())
+    if (!basis->isActive() || basis->isEmpty() || isClosedMonth(basis))
         return;
     const Plan p = plan();
     if (p.changes())
@@ -301,10 +346,12 @@ Outcome PayrollComputation::calc() {
         refreshQuietly({basis, lines, m_db->FDLohnStundenQuery});
         return Outcome::failed(kChangeFailed);
     };
-    // Computed on the values first; only what really changes is written, in one transaction.
+    // Computed on the values first; only what really changes is written, in one transaction. A closed
+    // month was paid as it stands and keeps its stored lines.
     Plan p;
     try {
-        p = plan();
+        if (!isClosedMonth(basis))
+            p = plan();
     } catch (const std::exception&) {
         return fail();
     }
@@ -376,13 +423,16 @@ LineBases storedBases(RecordSet* basis) {
         return f.isNull() ? uncapped : f.asDecimal();
     };
     return {ahv, uvg, capped(kAlvBasis, ahv), capped(kNbuvBasis, uvg),
-            basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal()};
+            basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal().roundTo05()};
 }
 
 void PayrollComputation::lohnAbrechnung() {
     Dataset* basis = m_db->FDLohnBasisQuery;
     Dataset* lines = m_db->FDLohnAbzugQuery;
+    if (isClosedMonth(basis))
+        return;
     const LineBases bases = storedBases(basis);
+    const bool correction = bases.monatslohn.roundTo05() < Decimal();
     changeOrThrow({lines}, [&] {
         for (lines->first(); !lines->eof(); lines->next()) {
             PayrollLine l;
@@ -392,7 +442,7 @@ void PayrollComputation::lohnAbrechnung() {
             l.art = lines->fieldByName(QStringLiteral("ART")).asString().trimmed();
             l.prozent = lines->fieldByName(QStringLiteral("PROZENT")).asDecimal();
             l.betrag = lines->fieldByName(QStringLiteral("BETRAG")).asDecimal();
-            if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, bases)))
+            if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, bases, correction)))
                 lines->post();
         }
     });
@@ -402,6 +452,8 @@ void PayrollComputation::hoursWage(bool rewriteRemarks) {
     Dataset* basis = m_db->FDLohnBasisQuery;
     Dataset* hours = m_db->FDLohnStundenQuery;
     Sum = Decimal();
+    if (isClosedMonth(basis))
+        return;
     changeOrThrow({basis, hours}, [&] {
         const Decimal rate = basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal();
         const QString remark = QStringLiteral("à ") + hourlyRateText(rate) + QStringLiteral(" CHF");

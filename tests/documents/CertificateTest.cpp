@@ -116,8 +116,9 @@ TEST(Certificate, TicksAddressesAndTexts) {
     execSql("UPDATE ANSTELLUNG SET INFO = 'Teilzeit ab März' WHERE ANSTELLUNG_ID = ?", {t.a});
     t.pick(t.a);
     fillCertificate();
-    EXPECT_EQ(box("CodeA"), "");
-    EXPECT_EQ(box("CodeB"), "X");
+    // A working pensioner gets a salary certificate: box A; B is for pensions, never paid here.
+    EXPECT_EQ(box("CodeA"), "X");
+    EXPECT_EQ(box("CodeB"), "");
     EXPECT_EQ(box("FamilienText"), "Kinderzulagen Familienzulagen");
     EXPECT_EQ(box("TGZulageText"), "  Kranken-Taggeld ");
     EXPECT_EQ(box("TGZulage"), "300.00");
@@ -128,7 +129,7 @@ TEST(Certificate, TicksAddressesAndTexts) {
     execSql("UPDATE MITARBEITER SET MITRENTNER = NULL");
     t.pick(t.a);
     fillCertificate();
-    EXPECT_EQ(box("CodeA"), "");
+    EXPECT_EQ(box("CodeA"), "X");
     EXPECT_EQ(box("CodeB"), "");
 }
 
@@ -143,24 +144,38 @@ TEST(Certificate, NeverPrintedGivesZerosInBoxesOneEightEleven) {
     for (const char* f : {"Sozialabzug", "BVGAbzug", "Familien", "Quellensteuer"})
         EXPECT_EQ(box(f), "") << f;
     const QList<QStringList> csv = parseCsv(certificateCsv());
-    ASSERT_EQ(csv.size(), 18);
+    ASSERT_EQ(csv.size(), 23);
     EXPECT_EQ(csv[0].join(';'), "Ziffer;Betrag;Text");
     EXPECT_EQ(csv[1].join(';'), "A;;X");
     EXPECT_EQ(csv[2].join(';'), "B;;");
-    EXPECT_EQ(csv[3].join(';'), "1;0.00;");
-    EXPECT_EQ(csv[8].join(';'), "8;0.00;");
-    EXPECT_EQ(csv[9].join(';'), "9;;");
-    EXPECT_EQ(csv[17].join(';'), "15;;");
+    EXPECT_EQ(csv[3].join(';'), "C;;");
+    EXPECT_EQ(csv[4].join(';'), "Geburtsdatum;;");
+    const QString y = t.env.state().openYear;
+    EXPECT_EQ(csv[5].join(';'), "E;;01.01." + y + "-31.12." + y);
+    EXPECT_EQ(csv[6].join(';'), "F;;");
+    EXPECT_EQ(csv[7].join(';'), "G;;");
+    EXPECT_EQ(csv[8].join(';'), "1;0.00;");
+    EXPECT_EQ(csv[13].join(';'), "8;0.00;");
+    EXPECT_EQ(csv[14].join(';'), "9;;");
+    EXPECT_EQ(csv[22].join(';'), "15;;");
 }
 
 TEST(Certificate, CsvAndPdf) {
     CertificateYear t;
     t.setZiffer(14, "Ziffer 15.0");
+    execSql(
+        "UPDATE MITARBEITER SET MITGEBURTSDATUM = '1975-04-03', MITAUSTRITT = ?, MITGRATISTRANSPORT = 'Ja'",
+        {QDate(t.env.state().openYear.toInt(), 9, 30)});
+    t.pick(t.a);
     fillCertificate();
     QStringList rows;
     for (const QStringList& r : parseCsv(certificateCsv()))
         rows << r.join(';');
-    EXPECT_EQ(rows.mid(3), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
+    // C with AHV number and birth date, E the year employed, F ticked on the employee.
+    const QString y = t.env.state().openYear;
+    EXPECT_EQ(rows.mid(3, 5), (QStringList{"C;;756.1234.5678.97", "Geburtsdatum;;03.04.1975",
+                                           "E;;01.01." + y + "-30.09." + y, "F;;X", "G;;"}));
+    EXPECT_EQ(rows.mid(8), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
                                         "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
                                         "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
                                         "15;50.00;Kranken-Taggeld-Abzug"}));
@@ -254,7 +269,9 @@ namespace {
 struct WithheldYear : YearDb {
     int a = 0;
     WithheldYear() {
-        a = addEmployment(addEmployee("Keller Jan"), "Monatslohn", "5000");
+        const int m = addEmployee("Keller Jan");
+        execSql("UPDATE MITARBEITER SET MITGEBURTSDATUM = '1980-05-01' WHERE MITARBEITER_ID = ?", {m});
+        a = addEmployment(m, "Monatslohn", "5000");
         printMonth(a, 1, "5000", {{1, "-265"}, {16, "-300"}, {17, "-15.50"}, {20, "-5"}, {21, "-5"}});
         pick(a);
     }
@@ -284,7 +301,7 @@ TEST(Certificate, WithholdingTaxPositiveAndDeductionsOffBox13) {
     const QStringList expected{"1;5000.00;", "2.1;;",     "2.2;;",    "2.3;;",       "3;;",
                                "8;5000.00;", "9;265.00;", "10.1;;",   "11;4735.00;", "12;300.00;",
                                "13.1.1;;",   "13.1.2;;",  "13.2.2;;", "13.2.3;;",    "15;;"};
-    EXPECT_EQ(csvLines(certificateCsv()).mid(3), expected);
+    EXPECT_EQ(csvLines(certificateCsv()).mid(8), expected);
 
     QString error;
     const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Keller Jan", "2026"), &error);
@@ -303,7 +320,7 @@ TEST(Certificate, WithholdingTaxPositiveAndDeductionsOffBox13) {
     });
     TLaVorPrt w;
     w.LohnausweisBitBtnClick();
-    EXPECT_EQ(csvLines(readAll(csvPath).toUtf8()).mid(3), expected);
+    EXPECT_EQ(csvLines(readAll(csvPath).toUtf8()).mid(8), expected);
     EXPECT_EQ(yearFindings(), "Hinweis: keine Abweichungen");
 
     // A clerk who puts the deductions back into box 13 gets a negative box 13, and the year check says so.

@@ -114,12 +114,13 @@ TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
              "756.4444.5555.62;Quelle Quentin;02.10.1990;01.01." + y + ";" + feb + ".02." + y +
                  ";10000.00;10000.00;Nein",
              "Total;;;;;66200.00;55050.00;"}));
+    // Accident insurance counts the pensioner's whole wage: the allowance is for AHV only.
     EXPECT_EQ(test::readFile(files[3]), csvBytes({"AHV-Nr;Name;UVG-Lohn;bis Höchstlohn;über Höchstlohn",
-                                                  "756.9217.0769.85;Berger Paul;3200.00;3200.00;0.00",
+                                                  "756.9217.0769.85;Berger Paul;6000.00;6000.00;0.00",
                                                   "756.1234.5678.97;Hoch Hans;45000.00;37050.00;7950.00",
                                                   "756.1111.2222.39;Neu Nina;8000.00;8000.00;0.00",
                                                   "756.4444.5555.62;Quelle Quentin;10000.00;10000.00;0.00",
-                                                  "Total;;66200.00;58250.00;7950.00"}));
+                                                  "Total;;69000.00;61050.00;7950.00"}));
     EXPECT_EQ(test::readFile(files[5]),
               csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer",
                         "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00",

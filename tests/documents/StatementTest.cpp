@@ -49,12 +49,16 @@ TEST(Statement, EmptyTableFollowsArticleSections) {
                            "Unfall-Taggeld", "13. Monatslohn"}));
     EXPECT_EQ(labels(c->AuszugDetailDataSet2).last(), "Gewerkschaft");
     EXPECT_EQ(labels(c->AuszugDetailDataSet2).size(), 7);
-    EXPECT_EQ(labels(c->AuszugDetailDataSet3).size(), 6);
+    // After the net: the six articles and the take-off of the two benefits in kind.
+    EXPECT_EQ(labels(c->AuszugDetailDataSet3).size(), 8);
+    EXPECT_EQ(
+        labels(c->AuszugDetailDataSet3).mid(6),
+        (QStringList{"Naturalleistung: Verpflegung, Unterkunft", "Naturalleistung: Privatanteil Fahrzeug"}));
     EXPECT_EQ(labels(c->AuszugDetailDataSet4), (QStringList{"AHV-Basis", "UVG-Basis"}));
     for (MemDataset* s : statementSets())
         EXPECT_FALSE(labels(s).contains("Notiz"));
     const QList<QStringList> csv = parseCsv(statementCsv());
-    ASSERT_EQ(csv.size(), 1 + 10 + 1 + 7 + 1 + 6 + 1 + 2);
+    ASSERT_EQ(csv.size(), 1 + 10 + 1 + 7 + 1 + 8 + 1 + 2);
     EXPECT_EQ(csv[0].join(';'), "Bezeichnung;Jan;Feb;Mrz;Apr;Mai;Jun;Jul;Aug;Spt;Okt;Nov;Dez;Total");
     for (int r = 1; r < csv.size(); ++r)
         for (int m = 1; m <= 13; ++m)

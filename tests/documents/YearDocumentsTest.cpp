@@ -65,6 +65,7 @@ struct TwoEmployments : YearDb {
     TwoEmployments() {
         a = addEmployment(addEmployee("Meier Anna"), "Monatslohn", "5000");
         b = addEmployment(addEmployee("Huber Beat"), "Monatslohn", "4000");
+        execSql("UPDATE MITARBEITER SET MITGEBURTSDATUM = '1980-01-01'"); // pension age from the birth date
         printMonth(a, 1, "5000", {{1, "-265"}, {13, "400"}});
         printMonth(a, 2, "5000.02", {{1, "-265"}});
         printMonth(b, 1, "4000", {{1, "-212"}, {16, "-50"}});

@@ -6,6 +6,8 @@
 #include "masterdata/uMitarbeiterForm.h"
 #include "masterdata/uMitarbeiterMut.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace lp;
@@ -370,9 +372,11 @@ TEST(Employment, DialogChecksAndWageFieldRebinding) {
     EXPECT_EQ(env.dialogs().last(), "Abrechnung braucht einen Eintrag!");
     typeInto(&d, "LohnDBComboBox", "Stundenlohn");
     env.dialogs().clear();
+    d.OhneFreibetragDBCheckBox->click(); // the pensioner's waiver of the allowance
     d.SaveBitBtnClick();
     EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
     EXPECT_TRUE(d.isClosed());
+    EXPECT_EQ(scalarSql("SELECT OHNEFREIBETRAG FROM ANSTELLUNG").toString(), "Ja");
     EXPECT_EQ(rebound, "Stundenlohn");
     EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT GRUNDLOHN FROM ANSTELLUNG")), *Decimal::parse("28.5"));
     launchers().rebindWageField = nullptr;
@@ -400,5 +404,49 @@ TEST(Employee, WrongAhvNumberIsSaidButStored) {
         EXPECT_EQ(env.dialogs().texts(), QStringList{QString::fromUtf8(c.warning)});
         EXPECT_EQ(countRows("MITARBEITER"), ++stored);
         EXPECT_TRUE(d.isClosed());
+    }
+}
+
+// Boxes F and G of the certificate are ticked on the employee; the pension age derived from birth date
+// and salutation is shown beside the manual flag.
+TEST(Employee, CertificateBoxesAndDerivedPensionAge) {
+    TestEnv env;
+    TMitarbeiterForm list;
+    const struct {
+        const char* born;
+        const char* anschrift;
+        bool transport, kantine;
+        const char* shown;
+    } cases[] = {
+        {"1961-03-15", "Herr", true, false, "Rentenalter ab 04.2026"},
+        {"1962-02-01", "Frau", false, true, "Rentenalter ab 09.2026"},
+        {nullptr, "Frau", false, false, "Geburtsdatum fehlt: Rentner/in von Hand"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        env.dialogs().modalScripts.push_back([&](QDialog* dlg) {
+            auto* d = static_cast<TMitarbeiterMut*>(dlg);
+            fillEmployee(*d, c.anschrift);
+            if (c.born)
+                DBModule()
+                    ->FDMitarbeiterQuery->fieldByName("MITGEBURTSDATUM")
+                    .setValue(QDate::fromString(c.born, Qt::ISODate));
+            if (c.transport)
+                d->TransportDBCheckBox->click();
+            if (c.kantine)
+                d->KantineDBCheckBox->click();
+            d->FormActivate();
+            EXPECT_EQ(d->RentnerAbgeleitetLabel->text(), c.shown);
+            d->SaveBitBtnClick();
+            EXPECT_TRUE(d->isClosed()) << env.dialogs().last().toStdString();
+            return int(QDialog::Accepted);
+        });
+        list.NeuBitBtnClick();
+        const int id = DBModule()->FDMitarbeiterQuery->fieldByName("MITARBEITER_ID").asInt();
+        EXPECT_EQ(
+            scalarSql("SELECT MITGRATISTRANSPORT FROM MITARBEITER WHERE MITARBEITER_ID = ?", {id}).toString(),
+            c.transport ? "Ja" : "Nein");
+        EXPECT_EQ(scalarSql("SELECT MITKANTINE FROM MITARBEITER WHERE MITARBEITER_ID = ?", {id}).toString(),
+                  c.kantine ? "Ja" : "Nein");
     }
 }
