@@ -131,11 +131,12 @@ TEST(PayslipBatch, ComputesExactlyAsSelectingTheMonthInThePayrollWindow) {
         EXPECT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines, byWindow[a]) << "employment " << a;
     }
-    // The numbers themselves: AHV on 5300, the fixed BVG deduction negative, the pensioner's bases 0.
+    // The numbers themselves: AHV on 5300, the fixed BVG deduction negative, the pensioner's AHV base
+    // 0 and his UVG base the whole wage.
     EXPECT_TRUE(byBatch.begin()->second.contains(QStringLiteral("5300 5300 #1 -280.9")))
         << byBatch.begin()->second.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(byBatch.begin()->second.contains(QStringLiteral("5300 5300 #4 -150")));
-    EXPECT_TRUE(std::next(byBatch.begin())->second.contains(QStringLiteral("0 0 #11 -50")));
+    EXPECT_TRUE(std::next(byBatch.begin())->second.contains(QStringLiteral("0 1000 #11 -50")));
 }
 
 TEST(PayslipTransaction, DatabaseFailureMidwayKeepsOldSnapshotAndTotals) {
