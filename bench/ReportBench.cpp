@@ -3,8 +3,8 @@
 // maximum resident size so far, in MB.
 #include "../tests/documents/PayslipFixture.h"
 #include "BenchSupport.h"
-#include "documents/uLohnDruck.h"
-#include "documents/uPrtModule.h"
+#include "documents/PayslipPrint.h"
+#include "documents/PrintModule.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>

@@ -5,10 +5,10 @@
 #include "core/Text.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
+#include "db/DatabaseSetup.h"
 #include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
-#include "db/uDatenbank.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

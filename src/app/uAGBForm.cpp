@@ -1,7 +1,7 @@
 #include "app/uAGBForm.h"
 
 #include "app/uHelpForm.h"
-#include "db/uDMClients.h"
+#include "db/AccountStore.h"
 #include "widgets/WindowLook.h"
 
 #include <QFile>

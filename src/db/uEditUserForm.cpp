@@ -1,6 +1,6 @@
 #include "db/uEditUserForm.h"
 
-#include "db/uDMClients.h"
+#include "db/AccountStore.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
 #include "widgets/Messages.h"

@@ -6,7 +6,7 @@
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
-#include "documents/uPrtModule.h"
+#include "documents/PrintModule.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>

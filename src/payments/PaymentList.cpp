@@ -5,7 +5,7 @@
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
-#include "documents/uPrtModule.h"
+#include "documents/PrintModule.h"
 #include "payments/PaymentMessage.h"
 #include "payroll/ReportRecordSets.h"
 

@@ -6,8 +6,8 @@
 #include "app/uHelpForm.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "db/DatabaseSetup.h"
 #include "db/YearList.h"
-#include "db/uDatenbank.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,11 +1,11 @@
+#include "db/AccountStore.h"
 #include "FirebirdServer.h"
 #include "SmtpTestServer.h"
 #include "TestEnv.h"
 #include "core/Hash.h"
+#include "db/DatabaseSetup.h"
 #include "db/Mailer.h"
 #include "db/ScriptRunner.h"
-#include "db/uDMClients.h"
-#include "db/uDatenbank.h"
 #include "db/uEditUserForm.h"
 #include "db/uPasswordDlg.h"
 

@@ -3,7 +3,7 @@
 
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 #include "payroll/ReportRecordSets.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"

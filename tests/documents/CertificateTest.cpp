@@ -3,7 +3,7 @@
 
 #include "ReportPdfTools.h"
 #include "YearEndFixture.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/YearDocuments.h"

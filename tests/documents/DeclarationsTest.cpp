@@ -8,10 +8,10 @@
 #include "YearEndFixture.h"
 #include "app/Launchers.h"
 #include "documents/Csv.h"
+#include "documents/PayslipPrint.h"
 #include "documents/Register.h"
 #include "documents/uAuswertungForm.h"
 #include "documents/uJahresmeldungenForm.h"
-#include "documents/uLohnDruck.h"
 
 #include <QDir>
 #include <QFileInfo>

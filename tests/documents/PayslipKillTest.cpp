@@ -2,7 +2,7 @@
 // its new ones, never a mix. Killing the year documents: the next run leaves no temporary copy behind.
 
 #include "YearEndFixture.h"
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 
 #include <QDir>
 #include <QElapsedTimer>

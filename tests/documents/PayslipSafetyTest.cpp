@@ -4,8 +4,8 @@
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
 #include "db/DocumentQueries.h"
+#include "documents/PayslipPrint.h"
 #include "documents/uDruckPanel.h"
-#include "documents/uLohnDruck.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
 

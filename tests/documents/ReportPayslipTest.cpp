@@ -2,9 +2,9 @@
 
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
+#include "documents/PayslipPrint.h"
+#include "documents/PrintModule.h"
 #include "documents/uDruckPanel.h"
-#include "documents/uLohnDruck.h"
-#include "documents/uPrtModule.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // window, and a restore that ends the program.
 #include "Walk.h"
 #include "app/uMasterForm.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 #include "documents/Register.h"
 #include "maintenance/QuietDatabase.h"
 #include "maintenance/Register.h"

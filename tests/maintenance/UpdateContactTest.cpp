@@ -2,7 +2,7 @@
 #include "SmtpTestServer.h"
 #include "TestEnv.h"
 #include "TestFiles.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 #include "maintenance/ContactPanel.h"
 #include "maintenance/QuietDatabase.h"
 #include "maintenance/uDownloadForm.h"

@@ -2,7 +2,7 @@
 
 #include "PaymentFixture.h"
 #include "db/uDBModule.h"
-#include "masterdata/uPositionen.h"
+#include "masterdata/PositionNumbers.h"
 #include "payments/PaymentMessage.h"
 #include "payments/XmlValidate.h"
 #include "payments/uZahlAuftragDetailForm.h"

@@ -1,7 +1,7 @@
 #include "PayrollFixture.h"
 
 #include "db/Change.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "payments/uUmwandlung.h"
+#include "payments/CharacterConversion.h"
 
 #include <QHash>
 

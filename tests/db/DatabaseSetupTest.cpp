@@ -1,6 +1,6 @@
+#include "db/DatabaseSetup.h"
 #include "TestEnv.h"
 #include "db/ScriptRunner.h"
-#include "db/uDatenbank.h"
 
 #include "db/uDBModule.h"
 

@@ -1,4 +1,4 @@
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 
 #include "core/Format.h"
 #include "core/MonthKeys.h"
@@ -10,7 +10,7 @@
 #include "db/uDBModule.h"
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
-#include "documents/uPrtModule.h"
+#include "documents/PrintModule.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/ReportRecordSets.h"
 

@@ -1,9 +1,9 @@
-#include "documents/uPrtModule.h"
+#include "documents/PrintModule.h"
 
 #include "db/Context.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 #include "widgets/Dialogs.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "masterdata/uPositionen.h"
+#include "masterdata/PositionNumbers.h"
 
 #include "db/Dataset.h"
 

@@ -1,4 +1,4 @@
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 
 #include "db/DatabaseFile.h"
 #include "db/EngineAttachment.h"

@@ -1,4 +1,4 @@
-#include "time/uStundenberechnung.h"
+#include "time/HourExpression.h"
 
 #include <QRandomGenerator>
 #include <cmath>
