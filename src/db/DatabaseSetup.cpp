@@ -10,6 +10,7 @@
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
+#include "db/SchemaVersion.h"
 #include "db/ScriptRunner.h"
 #include "db/uDBModule.h"
 
@@ -289,6 +290,27 @@ int TDatenbank::catalogCount(const QString& sql) {
 
 void TDatenbank::DBModify() {
     m_catalogue.reset(); // this object may have checked another database before
+    std::optional<StoredSchema> stored = readSchemaVersion();
+    if (stored && stored->version > programSchemaVersion())
+        throw DatabaseUnusable(
+            QStringLiteral("Die Datenbank \"%1\" wurde mit einer neueren Programmversion bearbeitet "
+                           "(Datenstand %2, dieses Programm kennt Datenstand %3). Sie wird nicht geöffnet "
+                           "und nicht verändert; bitte verwenden Sie die neuere Programmversion.")
+                .arg(databaseName())
+                .arg(stored->version)
+                .arg(programSchemaVersion())
+                .toStdString());
+    if (!stored) {
+        const bool constrained = probeOlderLayout();
+        stored = StoredSchema{kProbedSchemaVersion, !constrained};
+        storeFirstSchemaVersion(*stored);
+    } else if (stored->monthConstraintPending && oneMonthPerEmployment()) {
+        clearMonthConstraintPending();
+    }
+    runUpgradeSteps(*m_db, stored->version, upgradeSteps(), [this] { reconnect(); });
+}
+
+bool TDatenbank::probeOlderLayout() {
     if (!hasColumn("LOHNARTIKEL", "FAVORITEN")) {
         execSql(QStringLiteral("ALTER TABLE LOHNARTIKEL ADD FAVORITEN VARCHAR(10)"));
         reconnect();
@@ -372,7 +394,7 @@ void TDatenbank::DBModify() {
                 {QString::fromLatin1(f.ziffer), QString::fromLatin1(f.ziffer), f.row, f.row});
     });
     // Databases made before the month queries had their indexes get them once.
-    // One catalogue read at every start; the indexes are created only where one is missing.
+    // One catalogue read; the indexes are created only where one is missing.
     QSet<QString> present;
     QSqlQuery q = execSql(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"));
     while (q.next())
@@ -388,17 +410,18 @@ void TDatenbank::DBModify() {
     }
     if (indexed)
         reconnect();
-    oneMonthPerEmployment();
+    const bool constrained = oneMonthPerEmployment();
     transferSequence();
     relativePdfFolder();
+    return constrained;
 }
 
-void TDatenbank::oneMonthPerEmployment() {
+bool TDatenbank::oneMonthPerEmployment() {
     // Older databases lack the unique constraint that keeps a payroll month once per employment.
     if (catalogCount(
             QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_NAME = "
                            "'UQ_BASIS_MONAT'")) > 0)
-        return;
+        return true;
     QStringList doubled;
     QSqlQuery q = execSql(QStringLiteral(
         "SELECT TRIM(COALESCE(M.MITNAME1, '')), B.ANSTELLUNGID, B.MONATSCODE, COUNT(*) FROM BASIS B "
@@ -420,11 +443,12 @@ void TDatenbank::oneMonthPerEmployment() {
                        .arg(doubled.join(QStringLiteral("; ")));
         logfile::write(QStringLiteral("Eindeutigkeit der Lohnmonate nicht eingerichtet: %1 doppelt")
                            .arg(doubled.size()));
-        return;
+        return false;
     }
     execSql(
         QStringLiteral("ALTER TABLE BASIS ADD CONSTRAINT UQ_BASIS_MONAT UNIQUE (ANSTELLUNGID, MONATSCODE)"));
     reconnect();
+    return true;
 }
 
 void TDatenbank::transferSequence() {

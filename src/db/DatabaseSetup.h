@@ -34,6 +34,9 @@ public:
     void DBLocalScriptAnlegen();
     void LocalLohnParameterZuweisen();
     void TabellenAnlegen();
+    // Brings the layout up to this program's: reads the stored layout number and runs the steps
+    // above it; a database from before numbered layouts is probed once. A database of a newer
+    // program is refused (DatabaseUnusable) and left as it is.
     void DBModify();
     void TabellenStart();
     static bool IsInternetConnected();
@@ -80,7 +83,10 @@ private:
     void reconnect();
     bool scriptHoldsPassword() const;
     void relativePdfFolder();
-    void oneMonthPerEmployment();
+    // The upgrade of a database from before numbered layouts: every change probed in the catalogue.
+    // False while doubled months keep the one-month constraint out.
+    bool probeOlderLayout();
+    bool oneMonthPerEmployment(); // false while doubled months keep the constraint out
     void transferSequence();
     int catalogCount(const QString& sql);
     // Whether a user table, or a user table's column, exists: from one catalogue read per connection.

@@ -1,5 +1,6 @@
 #include "db/DatabaseSetup.h"
 #include "TestEnv.h"
+#include "db/SchemaVersion.h"
 #include "db/ScriptRunner.h"
 
 #include "db/uDBModule.h"
@@ -107,13 +108,13 @@ TEST(Datenbank, CreationScriptHasTheListedLines) {
 TEST(Datenbank, OldLayoutIsUpgradedWithDataKept) {
     CreatedEnv env;
     execSql("INSERT INTO MITARBEITER (MITNAME1) VALUES ('Muster')");
-    for (const char* sql :
-         {"ALTER TABLE LOHNARTIKEL DROP FAVORITEN", "ALTER TABLE BASIS DROP LOHNINFO",
-          "ALTER TABLE ANSTELLUNG DROP GRUNDLOHN", "ALTER TABLE BASIS DROP GRUNDLOHN",
-          "ALTER TABLE BASIS DROP STDZULAGEN", "ALTER TABLE BASIS DROP MONATSABRECHNUNG",
-          "ALTER TABLE BASIS DROP STDZUSCHLAGSUMME", "DROP TABLE LOHNZUSCHLAG", "DROP TABLE ZUSCHLAGVORLAGE",
-          "DROP TABLE LAZIFFERN", "DROP TABLE APPSETTINGS", "ALTER TABLE ZAHLAUFTRAG DROP MSGID",
-          "ALTER TABLE ZAHLAUFTRAG DROP DATEI", "ALTER TABLE ZAHLDETAIL DROP ANSTELLUNGID"})
+    for (const char* sql : {"ALTER TABLE LOHNARTIKEL DROP FAVORITEN", "ALTER TABLE BASIS DROP LOHNINFO",
+                            "ALTER TABLE ANSTELLUNG DROP GRUNDLOHN", "ALTER TABLE BASIS DROP GRUNDLOHN",
+                            "ALTER TABLE BASIS DROP STDZULAGEN", "ALTER TABLE BASIS DROP MONATSABRECHNUNG",
+                            "ALTER TABLE BASIS DROP STDZUSCHLAGSUMME", "DROP TABLE LOHNZUSCHLAG",
+                            "DROP TABLE ZUSCHLAGVORLAGE", "DROP TABLE LAZIFFERN", "DROP TABLE APPSETTINGS",
+                            "ALTER TABLE ZAHLAUFTRAG DROP MSGID", "ALTER TABLE ZAHLAUFTRAG DROP DATEI",
+                            "ALTER TABLE ZAHLDETAIL DROP ANSTELLUNGID", "DROP TABLE SCHEMAVERSION"})
         execSql(QString::fromLatin1(sql));
     env.db().disconnect();
 
@@ -136,6 +137,7 @@ TEST(Datenbank, OldLayoutIsUpgradedWithDataKept) {
     EXPECT_EQ(count("APPSETTINGS"), 1);
     EXPECT_EQ(count("ZUSCHLAGVORLAGE"), 6);
     EXPECT_EQ(count("LOHNARTIKEL"), 21); // an existing catalogue is not seeded twice
+    EXPECT_EQ(scalarSql("SELECT VERSION FROM SCHEMAVERSION").toInt(), programSchemaVersion());
 }
 
 TEST(Datenbank, FailedCreationLeavesNoMarkerAndNoDatabase) {
@@ -412,6 +414,7 @@ TEST(Datenbank, QueryIndexesComeWithNewDatabasesAndAreAddedOnceToOldOnes) {
     execSql("INSERT INTO ABZUG (BASISID, MONATSCODE, BETRAG) VALUES (7, 3, 12.5)");
     for (const auto& ix : TDatenbank::queryIndexes())
         execSql(QStringLiteral("DROP INDEX %1").arg(QLatin1String(ix.name)));
+    execSql("DROP TABLE SCHEMAVERSION"); // a database from before numbered layouts
     EXPECT_FALSE(planOf(plans[0].first).contains(QLatin1String(plans[0].second)));
     env.db().disconnect();
     ASSERT_TRUE(QFile::exists(env.dataRoot() + "MAROLIND.FDB"));
@@ -444,6 +447,7 @@ TEST(Datenbank, UpgradeDropsThePasswordFromTheScriptAndMakesThePdfFolderRelative
     };
     for (const Case& c : cases) {
         execSql("UPDATE APPSETTINGS SET DATEIPATH = ?", {c.stored});
+        execSql("DROP TABLE SCHEMAVERSION"); // a database from before numbered layouts
         env.db().disconnect();
         // A script as earlier versions wrote it, with the password.
         {
@@ -472,6 +476,7 @@ TEST(Datenbank, OlderDatabaseGetsTheOneMonthConstraintUnlessMonthsAreDoubled) {
     // An older layout: neither the constraint nor the transfer number sequence, numbers given up to 41.
     execSql("ALTER TABLE BASIS DROP CONSTRAINT UQ_BASIS_MONAT");
     execSql("DROP SEQUENCE GEN_ZAHLDETAIL_DSINC");
+    execSql("DROP TABLE SCHEMAVERSION");
     execSql("INSERT INTO ZAHLDETAIL (ZAHLAUFTRAGID, DSINC) VALUES (1, 41)");
     for (int code : {3, 3, 4})
         execSql("INSERT INTO BASIS (ANSTELLUNGID, MONAT, MONATSCODE) VALUES (?, 'X', ?)", {a, code});
@@ -507,4 +512,97 @@ TEST(Datenbank, OlderDatabaseGetsTheOneMonthConstraintUnlessMonthsAreDoubled) {
     EXPECT_THROW(execSql("INSERT INTO BASIS (ANSTELLUNGID, MONAT, MONATSCODE) VALUES (?, 'X', 4)", {a}),
                  DbError);
     EXPECT_EQ(env.db().nextTransferSequence(), 43);
+}
+
+namespace {
+int storedLayout() {
+    return scalarSql("SELECT VERSION FROM SCHEMAVERSION").toInt();
+}
+bool hasIndex(const char* name) {
+    return scalarSql("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?", {QLatin1String(name)})
+               .toInt() > 0;
+}
+} // namespace
+
+TEST(Datenbank, StartReadsTheLayoutNumberAndProbesOnlyDatabasesWithoutOne) {
+    CreatedEnv env;
+    EXPECT_EQ(storedLayout(), programSchemaVersion());
+    // A current database: one statement, nothing probed (a missing index stays missing).
+    execSql("DROP INDEX IX_ABZUG_BASISID");
+    {
+        TDatenbank d(&env.db());
+        const long long before = sqlRoundTrips();
+        d.DBModify();
+        EXPECT_EQ(sqlRoundTrips() - before, 1);
+    }
+    EXPECT_FALSE(hasIndex("IX_ABZUG_BASISID"));
+
+    // Without a number (from before numbers, or numbering interrupted before its row): probed once.
+    for (const char* older : {"DROP TABLE SCHEMAVERSION", "DELETE FROM SCHEMAVERSION"}) {
+        SCOPED_TRACE(older);
+        execSql("DROP INDEX IX_STUNDEN_BASISID");
+        execSql(QString::fromLatin1(older));
+        env.db().disconnect();
+        TDatenbank d(&env.db());
+        d.bringUp();
+        EXPECT_TRUE(hasIndex("IX_STUNDEN_BASISID"));
+        EXPECT_EQ(count("SCHEMAVERSION"), 1);
+        EXPECT_EQ(storedLayout(), programSchemaVersion());
+    }
+}
+
+TEST(Datenbank, DatabaseOfANewerProgramIsRefusedAndLeftAlone) {
+    CreatedEnv env;
+    execSql("DROP INDEX IX_ABZUG_BASISID");
+    execSql("UPDATE SCHEMAVERSION SET VERSION = ?", {programSchemaVersion() + 1});
+    env.db().disconnect();
+    TDatenbank d(&env.db());
+    try {
+        d.bringUp();
+        FAIL() << "a newer database was opened";
+    } catch (const DatabaseUnusable& e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.contains("neueren Programmversion")) << e.what();
+        EXPECT_TRUE(text.contains("MAROLIND.FDB")) << e.what();
+    }
+    EXPECT_FALSE(env.db().connected());
+    env.db().connect();
+    EXPECT_EQ(storedLayout(), programSchemaVersion() + 1);
+    EXPECT_FALSE(hasIndex("IX_ABZUG_BASISID"));
+}
+
+TEST(Datenbank, EachUpgradeStepCommitsWithItsNumberAndAFailedOneIsRolledBack) {
+    CreatedEnv env;
+    const int from = storedLayout();
+    int reconnects = 0;
+    const auto count = [] { return scalarSql("SELECT COUNT(*) FROM LP_STEP").toInt(); };
+    const UpgradeStep makeTable{from + 1, [](TDBModule&) { execSql("CREATE TABLE LP_STEP (X INTEGER)"); }};
+    const UpgradeStep failing{from + 2, [](TDBModule&) {
+                                  execSql("INSERT INTO LP_STEP (X) VALUES (1)");
+                                  throw DbError("Schritt misslungen");
+                              }};
+    const UpgradeStep filling{from + 2, [](TDBModule&) { execSql("INSERT INTO LP_STEP (X) VALUES (1)"); }};
+    // Steps are numbered from layout 1 on; the test's steps follow whatever the program has.
+    std::vector<UpgradeStep> steps = upgradeSteps();
+
+    steps.push_back(makeTable);
+    steps.push_back(failing);
+    EXPECT_THROW(runUpgradeSteps(env.db(), from, steps, [&] { ++reconnects; }), DbError);
+    EXPECT_EQ(storedLayout(), from + 1);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(reconnects, 1);
+
+    // The next start resumes at the failed step; a finished layout runs nothing again.
+    steps.back() = filling;
+    runUpgradeSteps(env.db(), storedLayout(), steps, [&] { ++reconnects; });
+    runUpgradeSteps(env.db(), storedLayout(), steps, [&] { ++reconnects; });
+    EXPECT_EQ(storedLayout(), from + 2);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(reconnects, 2);
+
+    // A gap in the numbers would skip a step on some databases: nothing runs.
+    steps.push_back(UpgradeStep{from + 3, filling.apply});
+    steps.push_back(UpgradeStep{from + 5, filling.apply});
+    EXPECT_THROW(runUpgradeSteps(env.db(), from + 2, steps, [] {}), std::logic_error);
+    EXPECT_EQ(count(), 1);
 }

@@ -413,6 +413,7 @@ TEST_F(ComputationDb, CeilingOfTheYearSettingsAndUpgradeOfAnOlderDatabase) {
     // A database from before the ceilings: its months keep the bases their deductions were taken from.
     execSql(QStringLiteral("ALTER TABLE BASIS DROP ALVBASIS, DROP NBUVBASIS"));
     execSql(QStringLiteral("ALTER TABLE APPSETTINGS DROP ALVHOECHSTLOHN, DROP UVGHOECHSTLOHN"));
+    execSql(QStringLiteral("DROP TABLE SCHEMAVERSION"));
     db().disconnect();
     TDatenbank d(&db());
     d.FirebirdAbfragen();
