@@ -12,8 +12,8 @@
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
+#include "documents/SalaryCertificate.h"
 #include "documents/StatementTable.h"
-#include "documents/uLohnausweisPrt.h"
 #include "payroll/HolidayHours.h"
 #include "payroll/ReportRecordSets.h"
 
@@ -189,12 +189,12 @@ int printYearDocuments(QTextStream& out) {
     for (Employment& e : list) {
         try {
             a->locate(S("ANSTELLUNG_ID"), e.id);
-            fillCertificate();
-            e.box8 = CDSModule()->cdsKopf->fieldByName(S("BruttoSumme")).asDecimal();
-            e.box13 = certificateBox13Total();
+            const SalaryCertificate certificate = fillCertificate();
+            e.box8 = certificate.gross();
+            e.box13 = certificate.box13Total();
             o.write(S("Lohnausweis.fr3"),
                     uniqueName(used, certificatePdfName(e.name, year), certificateTail, e.id),
-                    certificateCsv());
+                    certificate.csv());
             fillEmployeeStatement(e.id, e.name, year);
             o.write(S("LohnStatistik1.fr3"),
                     uniqueName(used, employeeStatementPdfName(e.name, year), statementTail, e.id),

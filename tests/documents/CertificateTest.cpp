@@ -6,6 +6,7 @@
 #include "db/DatabaseSetup.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
+#include "documents/SalaryCertificate.h"
 #include "documents/YearDocuments.h"
 #include "documents/uLohnausweisPrt.h"
 #include "payroll/ReportRecordSets.h"
@@ -143,7 +144,7 @@ TEST(Certificate, NeverPrintedGivesZerosInBoxesOneEightEleven) {
         EXPECT_EQ(box(f), "0.00") << f;
     for (const char* f : {"Sozialabzug", "BVGAbzug", "Familien", "Quellensteuer"})
         EXPECT_EQ(box(f), "") << f;
-    const QList<QStringList> csv = parseCsv(certificateCsv());
+    const QList<QStringList> csv = parseCsv(computeSalaryCertificate().csv());
     ASSERT_EQ(csv.size(), 23);
     EXPECT_EQ(csv[0].join(';'), "Ziffer;Betrag;Text");
     EXPECT_EQ(csv[1].join(';'), "A;;X");
@@ -169,7 +170,7 @@ TEST(Certificate, CsvAndPdf) {
     t.pick(t.a);
     fillCertificate();
     QStringList rows;
-    for (const QStringList& r : parseCsv(certificateCsv()))
+    for (const QStringList& r : parseCsv(computeSalaryCertificate().csv()))
         rows << r.join(';');
     // C with AHV number and birth date, E the year employed, F ticked on the employee.
     const QString y = t.env.state().openYear;
@@ -301,7 +302,7 @@ TEST(Certificate, WithholdingTaxPositiveAndDeductionsOffBox13) {
     const QStringList expected{"1;5000.00;", "2.1;;",     "2.2;;",    "2.3;;",       "3;;",
                                "8;5000.00;", "9;265.00;", "10.1;;",   "11;4735.00;", "12;300.00;",
                                "13.1.1;;",   "13.1.2;;",  "13.2.2;;", "13.2.3;;",    "15;;"};
-    EXPECT_EQ(csvLines(certificateCsv()).mid(8), expected);
+    EXPECT_EQ(csvLines(computeSalaryCertificate().csv()).mid(8), expected);
 
     QString error;
     const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Keller Jan", "2026"), &error);
