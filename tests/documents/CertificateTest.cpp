@@ -384,6 +384,7 @@ TEST(Certificate, UpgradeTakesDeductionsOffBox13UnlessTheClerkChose) {
     setRow(20, "Ziffer 13.2.3", "Ziffer 13.1.2");
     setRow(21, "Ziffer 13.2.3", "Ziffer 13.2.3");
     t.setZiffer(13, "None");
+    execSql("DROP TABLE SCHEMAVERSION"); // a database from before numbered layouts
     const auto restart = [&] {
         t.env.db().disconnect();
         TDatenbank d(&t.env.db());
