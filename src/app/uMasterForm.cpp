@@ -1,11 +1,13 @@
 #include "app/uMasterForm.h"
 
 #include "app/Launchers.h"
+#include "app/WindowChange.h"
 #include "app/YearSession.h"
 #include "app/uAGBForm.h"
 #include "app/uBasicForm.h"
+#include "app/uBuchjahrMut.h"
+#include "app/uEditUserForm.h"
 #include "db/AccountStore.h"
-#include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
@@ -13,7 +15,6 @@
 #include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
-#include "db/uEditUserForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
@@ -465,11 +466,11 @@ void TMasterForm::BankBitBtnClick() {
 // ---------------------------------------------------------------- years and login
 
 void TMasterForm::NeuBitBtnClick() {
-    Years->addYear(this);
+    TBuchjahrMut::addYear(*Years, this);
 }
 
 void TMasterForm::DeleteBitBtnClick() {
-    Years->deleteSelected();
+    TBuchjahrMut::deleteYear(*Years);
 }
 
 void TMasterForm::VorStartBitBtnClick() {
@@ -524,7 +525,7 @@ void TMasterForm::VorStartBitBtnClick() {
     // What the upgrade found for the user; the year opened all the same.
     for (const QString& note : attached.messages)
         dialogs().warning(note);
-    if (!Clients->openStore())
+    if (!showOutcome(Clients->openStore()))
         return;
     Dataset* company = db->FDMandantQuery;
     if (company->isEmpty()) {
@@ -533,7 +534,7 @@ void TMasterForm::VorStartBitBtnClick() {
         if (launchers().openCompany)
             launchers().openCompany();
     }
-    if (!Clients->findOrCreateAccount()) {
+    if (!showOutcome(Clients->findOrCreateAccount())) {
         close();
         return;
     }
@@ -551,7 +552,7 @@ void TMasterForm::AnmeldenBitBtnClick() {
     if (!Clients->hasAccount())
         return;
     QString user;
-    switch (Clients->AnmeldenBitBtnClick(this, edPassword->text(), &user)) {
+    switch (TEditUserForm::logIn(*Clients, this, edPassword->text(), &user)) {
     case TDMClients::LoginResult::Ok:
         PWBitBtn->setEnabled(true);
         PWBitBtn->setFocus();
@@ -570,7 +571,7 @@ void TMasterForm::PWBitBtnClick() {
     TDBModule* db = DBModule();
     // The year whose data the working file holds, even if the list selection moved since.
     const QString year = m_preparedYear.isEmpty() ? selectedYear() : m_preparedYear;
-    if (!Years->runPendingCarryOver(year))
+    if (!showOutcome(Years->runPendingCarryOver(year)))
         return;
     try {
         db->openPayrollSets();
@@ -609,7 +610,13 @@ void TMasterForm::EditUserBitBtnClick() {
 }
 
 void TMasterForm::PWRestoreBitBtnClick() {
-    if (Clients->PWRestoreBitBtnClick(FVersion) != TDMClients::ResetResult::NoMailAddress)
+    TDMClients::ResetOutcome reset;
+    {
+        WaitCursor wait;
+        reset = Clients->PWRestoreBitBtnClick(FVersion);
+    }
+    showOutcome(reset);
+    if (reset.result != TDMClients::ResetResult::NoMailAddress)
         close();
 }
 

@@ -9,9 +9,6 @@
 #include "db/Mailer.h"
 #include "db/ScriptRunner.h"
 #include "db/uDBModule.h"
-#include "db/uEditUserForm.h"
-#include "widgets/Dialogs.h"
-#include "widgets/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +18,8 @@ namespace lp {
 
 const QString TDMClients::kConnection = QStringLiteral("clients");
 const QString TDMClients::kPasswordPolicy = QStringLiteral("^(?=.*\\d)(?=.*[a-z])(?=.*[A-Z]).{8,32}$");
+const QString TDMClients::kWrongPassword =
+    QStringLiteral("Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!");
 const QString TDMClients::kPasswordAlphabet =
     QStringLiteral("abcdefghijklmnpqrstuvwxyzABCDEFGHIJKLMNPQRSTUVWXYZ0123456789");
 
@@ -140,20 +139,20 @@ void TDMClients::ClientsTblStart() {
     FDLogQuery->open();
 }
 
-bool TDMClients::openStore() {
+Outcome TDMClients::openStore() {
     try {
         ClientParameterZuweisen();
         if (!connected()) {
             connect();
             ClientsTblStart();
         }
-        return true;
+        return {};
     } catch (const std::exception& e) {
         disconnect();
-        info(QStringLiteral("Die Benutzerverwaltung ist nicht erreichbar, bitte versuchen Sie es später noch "
-                            "einmal.\n\n") +
-             QString::fromUtf8(e.what()));
-        return false;
+        return Outcome::failed(
+            QStringLiteral("Die Benutzerverwaltung ist nicht erreichbar, bitte versuchen Sie es später noch "
+                           "einmal.\n\n") +
+            QString::fromUtf8(e.what()));
     }
 }
 
@@ -190,10 +189,10 @@ bool TDMClients::locateAccount(const QVariant& clientId) {
     return FDClientQuery->locate(QStringLiteral("CLIENT_ID"), clientId.toLongLong());
 }
 
-bool TDMClients::findOrCreateAccount() {
+Outcome TDMClients::findOrCreateAccount() {
     TDBModule* d = DBModule();
     if (!d || !FDClientQuery->isActive())
-        return false;
+        return Outcome::failed(QString());
     Dataset* company = d->FDMandantQuery;
     if (company->recordCount() == 1 && company->fieldByName(QStringLiteral("CLIENTID")).isNull()) {
         QVariant newId;
@@ -202,27 +201,26 @@ bool TDMClients::findOrCreateAccount() {
             FDClientQuery->post();
             newId = FDClientQuery->fieldByName(QStringLiteral("CLIENT_ID")).value();
         };
-        if (!applyChange(kStoreError, {FDClientQuery}, addAccount, kConnection))
-            return false;
+        if (Outcome added = tryChange(kStoreError, {FDClientQuery}, addAccount, kConnection); !added)
+            return added;
         FDClientQuery->refresh();
-        if (!applyChange(kCompanyChangeFailed, {company}, [&] {
-                company->first();
-                company->edit();
-                company->fieldByName(QStringLiteral("CLIENTID")).setValue(newId);
-                company->post();
-            }))
-            return false;
+        Outcome linked = tryChange(kCompanyChangeFailed, {company}, [&] {
+            company->first();
+            company->edit();
+            company->fieldByName(QStringLiteral("CLIENTID")).setValue(newId);
+            company->post();
+        });
+        if (!linked)
+            return linked;
     }
     // The account is the one whose key equals the company's CLIENTID (an exact match, never a
     // partial one: account 1 must not answer for company CLIENTID 12).
     const QVariant id =
         company->isEmpty() ? QVariant() : company->fieldByName(QStringLiteral("CLIENTID")).value();
-    if (!locateAccount(id)) {
-        info(QStringLiteral(
+    if (!locateAccount(id))
+        return Outcome::failed(QStringLiteral(
             "Eine Anmeldung mit diesen Daten ist nicht mehr möglich, das Programm wird beendet!"));
-        return false;
-    }
-    return true;
+    return {};
 }
 
 bool TDMClients::hasAccount() const {
@@ -237,10 +235,10 @@ bool TDMClients::termsMissing() {
     return hasAccount() && FDClientQuery->fieldByName(QStringLiteral("AGB")).asString().trimmed().isEmpty();
 }
 
-bool TDMClients::acceptTerms() {
+Outcome TDMClients::acceptTerms() {
     if (!hasAccount())
-        return false;
-    const bool ok = applyChange(
+        return Outcome::failed(QString());
+    Outcome ok = tryChange(
         kStoreError, {FDClientQuery},
         [this] {
             FDClientQuery->edit();
@@ -271,48 +269,36 @@ TDMClients::LoginResult TDMClients::checkLogin(const QString& password) {
     return LoginResult::Ok;
 }
 
-TDMClients::LoginResult TDMClients::AnmeldenBitBtnClick(QWidget* parent, const QString& password,
-                                                        QString* userName) {
-    const LoginResult r = checkLogin(password);
-    if (r == LoginResult::ResetInForce) {
-        TEditUserForm form(*this, parent);
-        execModal(&form);
-        if (userName && form.saved())
-            *userName = form.savedUserName();
-    } else if (r == LoginResult::WrongPassword) {
-        info(QStringLiteral(
-            "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"));
-    }
-    return r;
-}
-
 bool TDMClients::storeCredentials(const QString& user, const QString& hash) {
     if (!hasAccount())
         return false;
-    const bool stored = applyChange(
-        QString(), {FDClientQuery},
-        [&] {
-            FDClientQuery->edit();
-            FDClientQuery->fieldByName(QStringLiteral("USERNAME")).setValue(user);
-            FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(hash);
-            FDClientQuery->post();
-        },
-        kConnection);
+    const bool stored = tryChange(
+                            QString(), {FDClientQuery},
+                            [&] {
+                                FDClientQuery->edit();
+                                FDClientQuery->fieldByName(QStringLiteral("USERNAME")).setValue(user);
+                                FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(hash);
+                                FDClientQuery->post();
+                            },
+                            kConnection)
+                            .ok;
     if (stored)
         FDClientQuery->refresh();
     return stored;
 }
 
-TDMClients::ResetResult TDMClients::PWRestoreBitBtnClick(const QString& windowCaption) {
+TDMClients::ResetOutcome TDMClients::PWRestoreBitBtnClick(const QString& windowCaption) {
+    ResetOutcome out;
     TDBModule* d = DBModule();
     Dataset* company = d ? d->FDMandantQuery : nullptr;
     if (!company || company->isEmpty() || company->fieldByName(QStringLiteral("EMAILBUCHHALTUNG")).isNull()) {
-        info(QStringLiteral("Bei der Firma ist der Verantwortliche der Lohnverwaltung nicht definiert!"));
-        return ResetResult::NoMailAddress;
+        out.fail(QStringLiteral("Bei der Firma ist der Verantwortliche der Lohnverwaltung nicht definiert!"));
+        out.result = ResetResult::NoMailAddress;
+        return out;
     }
     const QString password = GenPassword(7);
     const QString hash = PasswordHash(password);
-    ResetResult result = ResetResult::Offline;
+    ResetResult& result = out.result;
     if (TDatenbank::IsInternetConnected() && hasAccount()) {
         MailMessage m;
         m.from = setting("ServiceMailbox");
@@ -327,16 +313,12 @@ TDMClients::ResetResult TDMClients::PWRestoreBitBtnClick(const QString& windowCa
                              QStringLiteral("Bitte erstellen Sie umgehend ein neues Passwort!"),
                              QStringLiteral("Das Tavo-Team")}
                      .join(QLatin1Char('\n'));
-        bool sent = false;
-        {
-            WaitCursor wait;
-            emit statusText(QStringLiteral("Wird gesendet..."));
-            sent = sendMail(MailSettings::fromConfig(), m);
-        }
+        emit statusText(QStringLiteral("Wird gesendet..."));
+        const bool sent = sendMail(MailSettings::fromConfig(), m);
         emit statusText(QString());
         if (sent) {
             // Only a password that reached the mailbox replaces the stored one.
-            const bool stored = applyChange(
+            const Outcome stored = tryChange(
                 kStoreError, {FDClientQuery},
                 [&] {
                     FDClientQuery->edit();
@@ -347,9 +329,10 @@ TDMClients::ResetResult TDMClients::PWRestoreBitBtnClick(const QString& windowCa
                 kConnection);
             if (stored)
                 FDClientQuery->refresh();
+            out.add(stored);
             result = stored ? ResetResult::Sent : ResetResult::StoreFailed;
             if (result == ResetResult::Sent)
-                info(QStringLiteral(
+                out.note(QStringLiteral(
                     "Bitte überprüfen Sie Ihren Posteingang! Diese Nachricht ging an die E-Mail "
                     "Adresse des Verantwortlichen der Lohnverwaltung!"));
         } else {
@@ -357,11 +340,11 @@ TDMClients::ResetResult TDMClients::PWRestoreBitBtnClick(const QString& windowCa
         }
     }
     if (result == ResetResult::SendFailed || result == ResetResult::Offline)
-        info(
+        out.fail(
             QStringLiteral("Die Nachricht mit dem neuen Passwort konnte nicht gesendet werden, das bisherige "
                            "Passwort bleibt gültig."));
-    info(QStringLiteral("Das Programm wird beendet!"));
-    return result;
+    out.note(QStringLiteral("Das Programm wird beendet!"));
+    return out;
 }
 
 } // namespace lp

@@ -5,12 +5,11 @@
 // By default the store is the Firebird file data root + AccountStorePath opened embedded and
 // created on first use; with AccountStoreHost set it is the server's database reached over TCP.
 
+#include "core/Outcome.h"
 #include "db/Dataset.h"
 
 #include <QObject>
 #include <QStringList>
-
-class QWidget;
 
 namespace lp {
 
@@ -39,9 +38,9 @@ public:
     void disconnect();
     bool connected() const;
     void ClientsTblStart();
-    // "Los geht's" step 7: parameters, connect when needed, open the tables. Shows
-    // "Die Benutzerverwaltung ist nicht erreichbar..." and returns false on failure.
-    bool openStore();
+    // "Los geht's" step 7: parameters, connect when needed, open the tables. Fails with
+    // "Die Benutzerverwaltung ist nicht erreichbar...".
+    Outcome openStore();
 
     // Password helpers
     QString PasswordHash(const QString& password); // SHA-1, 40 upper-case hex digits, kept in FErgebnis
@@ -51,29 +50,30 @@ public:
     static const QString kPasswordAlphabet;
 
     // "Los geht's" step 9: finds (creating for a company without one) the account and makes it
-    // the current row of FDClientQuery. Shows the refusal and returns false when there is none.
-    bool findOrCreateAccount();
+    // the current row of FDClientQuery. Fails with the refusal when there is none.
+    Outcome findOrCreateAccount();
     bool hasAccount() const;
     QString userName();
-    bool termsMissing(); // AGB null or empty
-    bool acceptTerms();  // "Einverstanden": AGB := "Ok"
-    bool resetInForce(); // PASSWORDHASH equals RESETHASH
+    bool termsMissing();   // AGB null or empty
+    Outcome acceptTerms(); // "Einverstanden": AGB := "Ok"
+    bool resetInForce();   // PASSWORDHASH equals RESETHASH
 
     enum class LoginResult { ResetInForce, WrongPassword, Ok };
-    // Pure check of "Eingabe prüfen", no messages.
+    // The check of "Eingabe prüfen" (the window acts on the result).
     LoginResult checkLogin(const QString& password);
-    // "Eingabe prüfen" with its consequences: a reset password opens TEditUserForm (its saved user
-    // name lands in *userName), a wrong one shows the refusal. The caller focuses/enables controls.
-    LoginResult AnmeldenBitBtnClick(QWidget* parent, const QString& password, QString* userName = nullptr);
+    static const QString kWrongPassword; // the refusal of a wrong password
 
     // Writes user name and new hash in one account transaction; false (rolled back, refreshed) on error.
     bool storeCredentials(const QString& user, const QString& hash);
 
     // "Passwort vergessen": generates a password, mails it, and stores it as the reset password only
-    // once the mail went out. Shows every message including the final "Das Programm wird beendet!";
-    // the caller closes the main window afterwards.
+    // once the mail went out. Its messages end with "Das Programm wird beendet!" (the caller shows
+    // them and closes the main window), except when no mail address is known.
     enum class ResetResult { NoMailAddress, Offline, SendFailed, StoreFailed, Sent };
-    ResetResult PWRestoreBitBtnClick(const QString& windowCaption);
+    struct ResetOutcome : Outcome {
+        ResetResult result = ResetResult::Offline;
+    };
+    ResetOutcome PWRestoreBitBtnClick(const QString& windowCaption);
 
 signals:
     // "Wird gesendet..." while the reset mail goes out, empty when the label is to be hidden.

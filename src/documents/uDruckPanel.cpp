@@ -1,7 +1,7 @@
 #include "documents/uDruckPanel.h"
 
+#include "app/WindowChange.h"
 #include "core/PrivateFile.h"
-#include "db/Change.h"
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"

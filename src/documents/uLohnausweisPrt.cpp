@@ -1,7 +1,7 @@
 #include "documents/uLohnausweisPrt.h"
 
+#include "app/WindowChange.h"
 #include "core/Format.h"
-#include "db/Change.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
 #include "db/DocumentQueries.h"

@@ -1,8 +1,8 @@
 #include "maintenance/uMonatFreigabeForm.h"
 
+#include "app/WindowChange.h"
 #include "app/uMasterForm.h"
 #include "core/MonthKeys.h"
-#include "db/Change.h"
 #include "db/MonthRelease.h"
 #include "db/uDBModule.h"
 #include "widgets/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "masterdata/uLohnAbzugForm.h"
 
+#include "app/WindowChange.h"
 #include "app/uHelpForm.h"
-#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"

@@ -2,8 +2,8 @@
 
 #include "core/Iban.h"
 
+#include "app/WindowChange.h"
 #include "app/uHelpForm.h"
-#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"

@@ -1,9 +1,9 @@
 #include "masterdata/uMitarbeiterForm.h"
 
 #include "app/Launchers.h"
+#include "app/WindowChange.h"
 #include "app/uHelpForm.h"
 #include "core/Format.h"
-#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"

@@ -1,8 +1,8 @@
 #include "masterdata/uMitarbeiterMut.h"
 
+#include "app/WindowChange.h"
 #include "core/AgeRules.h"
 #include "core/AhvNumber.h"
-#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"

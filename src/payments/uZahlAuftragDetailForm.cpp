@@ -1,8 +1,8 @@
 #include "payments/uZahlAuftragDetailForm.h"
 
+#include "app/WindowChange.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
-#include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"

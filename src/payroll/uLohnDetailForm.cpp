@@ -1,10 +1,10 @@
 #include "payroll/uLohnDetailForm.h"
 
 #include "app/Launchers.h"
+#include "app/WindowChange.h"
 #include "app/uMasterForm.h"
 #include "core/Format.h"
 #include "core/MonthKeys.h"
-#include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "masterdata/uAnstellungMut.h"

@@ -1,4 +1,4 @@
-#include "db/uEditUserForm.h"
+#include "app/uEditUserForm.h"
 
 #include "db/AccountStore.h"
 #include "widgets/Dialogs.h"
@@ -135,6 +135,20 @@ void TEditUserForm::HelpBitBtnClick() {
 
 void TEditUserForm::AbortBitBtnClick() {
     done(QDialog::Rejected);
+}
+
+TDMClients::LoginResult TEditUserForm::logIn(TDMClients& clients, QWidget* parent, const QString& password,
+                                             QString* userName) {
+    const TDMClients::LoginResult r = clients.checkLogin(password);
+    if (r == TDMClients::LoginResult::ResetInForce) {
+        TEditUserForm form(clients, parent);
+        execModal(&form);
+        if (userName && form.saved())
+            *userName = form.savedUserName();
+    } else if (r == TDMClients::LoginResult::WrongPassword) {
+        info(TDMClients::kWrongPassword);
+    }
+    return r;
 }
 
 } // namespace lp

@@ -2,12 +2,13 @@
 #include "FirebirdServer.h"
 #include "SmtpTestServer.h"
 #include "TestEnv.h"
+#include "app/uEditUserForm.h"
+#include "app/uPasswordDlg.h"
 #include "core/Hash.h"
 #include "db/DatabaseSetup.h"
 #include "db/Mailer.h"
 #include "db/ScriptRunner.h"
-#include "db/uEditUserForm.h"
-#include "db/uPasswordDlg.h"
+#include "widgets/Dialogs.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -17,6 +18,12 @@
 using namespace lp;
 
 namespace {
+
+// As the windows do: an operation's messages are shown.
+template <class T> T shown(T outcome) {
+    showOutcome(outcome);
+    return outcome;
+}
 
 void addCompany(test::TestEnv& env, const QVariant& mail = QStringLiteral("lohn@firma.example")) {
     execSql(QStringLiteral("INSERT INTO MANDANTTBL (FIRMENBEZEICHNUNG, LOHNBUCHHALTUNG, EMAILBUCHHALTUNG) "
@@ -64,7 +71,7 @@ void resetThenChange(test::TestEnv& env, TDMClients& c) {
     QStringList status;
     QObject::connect(&c, &TDMClients::statusText, [&status](const QString& s) { status << s; });
 
-    EXPECT_EQ(c.PWRestoreBitBtnClick(QStringLiteral("Tavo-Software Lohnprogramm 260.5000")),
+    EXPECT_EQ(shown(c.PWRestoreBitBtnClick(QStringLiteral("Tavo-Software Lohnprogramm 260.5000"))).result,
               TDMClients::ResetResult::Sent);
     EXPECT_EQ(status, (QStringList{QStringLiteral("Wird gesendet..."), QString()}));
     const auto mails = smtp.mails();
@@ -94,7 +101,7 @@ void resetThenChange(test::TestEnv& env, TDMClients& c) {
     env.dialogs().modalScripts.push_back(
         changePassword(mailed, QStringLiteral("Neu2026ab"), QStringLiteral("Chef")));
     QString user;
-    EXPECT_EQ(c.AnmeldenBitBtnClick(nullptr, mailed, &user), TDMClients::LoginResult::ResetInForce);
+    EXPECT_EQ(TEditUserForm::logIn(c, nullptr, mailed, &user), TDMClients::LoginResult::ResetInForce);
     EXPECT_EQ(env.dialogs().modalTitles.last(), QStringLiteral("TEditUserForm"));
     EXPECT_TRUE(env.dialogs().saw(QStringLiteral("Passwort erfolgreich geändert!")));
     EXPECT_EQ(user, QStringLiteral("Chef"));
@@ -174,34 +181,34 @@ TEST(AccountStore, FirstPreparationCreatesStoreAccountAndTermsThenLogin) {
     addCompany(env);
     TDMClients c(env.dataRoot(), env.programDir());
     EXPECT_FALSE(c.isRemote());
-    ASSERT_TRUE(c.openStore()) << env.dialogs().last().toStdString();
+    ASSERT_TRUE(shown(c.openStore())) << env.dialogs().last().toStdString();
     EXPECT_TRUE(QFile::exists(env.dataRoot() + "COSTUMER.FDB"));
     EXPECT_EQ(c.FDClientQuery->recordCount(), 0);
 
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     EXPECT_EQ(c.FDClientQuery->recordCount(), 1);
     EXPECT_EQ(c.userName(), QStringLiteral("Admin"));
     EXPECT_EQ(field(c, "PASSWORDHASH"), sha1HexUpper(QStringLiteral("Lohn2026")));
     const int id = c.FDClientQuery->fieldByName(QStringLiteral("CLIENT_ID")).asInt();
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT CLIENTID FROM MANDANTTBL")).toInt(), id);
     EXPECT_TRUE(c.termsMissing());
-    ASSERT_TRUE(c.acceptTerms());
+    ASSERT_TRUE(shown(c.acceptTerms()));
     EXPECT_FALSE(c.termsMissing());
     EXPECT_EQ(field(c, "AGB"), QStringLiteral("Ok"));
 
     // A second preparation (reconnected) finds the same account, terms accepted.
     c.disconnect();
-    ASSERT_TRUE(c.openStore());
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.openStore()));
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     EXPECT_EQ(c.FDClientQuery->recordCount(), 1);
     EXPECT_FALSE(c.termsMissing());
 
-    EXPECT_EQ(c.AnmeldenBitBtnClick(nullptr, QStringLiteral("lohn2026")),
+    EXPECT_EQ(TEditUserForm::logIn(c, nullptr, QStringLiteral("lohn2026")),
               TDMClients::LoginResult::WrongPassword);
     EXPECT_EQ(
         env.dialogs().last(),
         QStringLiteral("Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"));
-    EXPECT_EQ(c.AnmeldenBitBtnClick(nullptr, QStringLiteral("Lohn2026")), TDMClients::LoginResult::Ok);
+    EXPECT_EQ(TEditUserForm::logIn(c, nullptr, QStringLiteral("Lohn2026")), TDMClients::LoginResult::Ok);
     EXPECT_TRUE(env.dialogs().modalTitles.isEmpty());
 }
 
@@ -209,7 +216,7 @@ TEST(AccountStore, AccountIsMatchedExactlyByClientId) {
     test::TestEnv env;
     addCompany(env);
     TDMClients c(env.dataRoot(), env.programDir());
-    ASSERT_TRUE(c.openStore());
+    ASSERT_TRUE(shown(c.openStore()));
     for (int i = 0; i < 12; ++i)
         execSql(QStringLiteral("INSERT INTO CLIENTTBL (USERNAME) VALUES (?)"),
                 {QStringLiteral("U%1").arg(i + 1)}, TDMClients::kConnection);
@@ -218,13 +225,13 @@ TEST(AccountStore, AccountIsMatchedExactlyByClientId) {
     execSql(QStringLiteral("UPDATE MANDANTTBL SET CLIENTID = 2"));
     env.db().FDMandantQuery->refresh();
     // Account 12 contains the digit 2 but is another company's account.
-    EXPECT_FALSE(c.findOrCreateAccount());
+    EXPECT_FALSE(shown(c.findOrCreateAccount()));
     EXPECT_EQ(
         env.dialogs().last(),
         QStringLiteral("Eine Anmeldung mit diesen Daten ist nicht mehr möglich, das Programm wird beendet!"));
     execSql(QStringLiteral("UPDATE MANDANTTBL SET CLIENTID = 12"));
     env.db().FDMandantQuery->refresh();
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     EXPECT_EQ(c.userName(), QStringLiteral("U12"));
 }
 
@@ -232,8 +239,8 @@ TEST(AccountStore, ChangeWindowChecksInOrderAndStoresNothingOnRefusal) {
     test::TestEnv env;
     addCompany(env);
     TDMClients c(env.dataRoot(), env.programDir());
-    ASSERT_TRUE(c.openStore());
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.openStore()));
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     const QString before = field(c, "PASSWORDHASH");
 
     TEditUserForm f(c);
@@ -294,8 +301,8 @@ TEST(AccountStore, FailingReadInTheChangeWindowShowsItsReasonAndTheWindowKeepsWo
     test::TestEnv env;
     addCompany(env);
     TDMClients c(env.dataRoot(), env.programDir());
-    ASSERT_TRUE(c.openStore());
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.openStore()));
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     TEditUserForm f(c);
     const auto renameHash = [&](const char* from, const char* to) {
         execSql(QStringLiteral("ALTER TABLE CLIENTTBL ALTER COLUMN %1 TO %2")
@@ -325,8 +332,8 @@ TEST(AccountStore, ResetMailThenChangeOnEmbeddedStore) {
     test::TestEnv env;
     addCompany(env);
     TDMClients c(env.dataRoot(), env.programDir());
-    ASSERT_TRUE(c.openStore());
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.openStore()));
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     resetThenChange(env, c);
 }
 
@@ -334,8 +341,8 @@ TEST(AccountStore, FailedOrImpossibleResetLeavesHashesUnchanged) {
     test::TestEnv env;
     addCompany(env, QVariant());
     TDMClients c(env.dataRoot(), env.programDir());
-    ASSERT_TRUE(c.openStore());
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.openStore()));
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     const QString hash = field(c, "PASSWORDHASH");
     auto unchanged = [&] {
         c.FDClientQuery->refresh();
@@ -343,7 +350,8 @@ TEST(AccountStore, FailedOrImpossibleResetLeavesHashesUnchanged) {
         EXPECT_TRUE(c.FDClientQuery->fieldByName(QStringLiteral("RESETHASH")).isNull());
     };
 
-    EXPECT_EQ(c.PWRestoreBitBtnClick(QStringLiteral("x")), TDMClients::ResetResult::NoMailAddress);
+    EXPECT_EQ(shown(c.PWRestoreBitBtnClick(QStringLiteral("x"))).result,
+              TDMClients::ResetResult::NoMailAddress);
     EXPECT_EQ(env.dialogs().last(),
               QStringLiteral("Bei der Firma ist der Verantwortliche der Lohnverwaltung nicht definiert!"));
     unchanged();
@@ -355,19 +363,20 @@ TEST(AccountStore, FailedOrImpossibleResetLeavesHashesUnchanged) {
     env.config().setValue(QStringLiteral("SmtpUrl"), smtp.url());
     {
         test::FixedNetwork offline(false);
-        EXPECT_EQ(c.PWRestoreBitBtnClick(QStringLiteral("x")), TDMClients::ResetResult::Offline);
+        EXPECT_EQ(shown(c.PWRestoreBitBtnClick(QStringLiteral("x"))).result,
+                  TDMClients::ResetResult::Offline);
         EXPECT_EQ(env.dialogs().last(), QStringLiteral("Das Programm wird beendet!"));
         unchanged();
     }
     test::FixedNetwork online(true);
     // The test server offers no STARTTLS, and TLS is required by default.
-    EXPECT_EQ(c.PWRestoreBitBtnClick(QStringLiteral("x")), TDMClients::ResetResult::SendFailed);
+    EXPECT_EQ(shown(c.PWRestoreBitBtnClick(QStringLiteral("x"))).result, TDMClients::ResetResult::SendFailed);
     unchanged();
     // A mail server that does not answer.
     env.config().setValue(QStringLiteral("SmtpRequireTls"), QStringLiteral("0"));
     env.config().setValue(QStringLiteral("SmtpUrl"), QStringLiteral("smtp://127.0.0.1:1"));
     env.dialogs().clear();
-    EXPECT_EQ(c.PWRestoreBitBtnClick(QStringLiteral("x")), TDMClients::ResetResult::SendFailed);
+    EXPECT_EQ(shown(c.PWRestoreBitBtnClick(QStringLiteral("x"))).result, TDMClients::ResetResult::SendFailed);
     EXPECT_EQ(
         env.dialogs().texts(),
         (QStringList{QStringLiteral("Die Nachricht mit dem neuen Passwort konnte nicht gesendet werden, das "
@@ -419,10 +428,10 @@ TEST_F(RemoteStore, LoginChangeAndResetOverTcp) {
     configure(env, server->port());
     TDMClients c(env.dataRoot(), env.programDir());
     EXPECT_TRUE(c.isRemote());
-    ASSERT_TRUE(c.openStore()) << env.dialogs().last().toStdString();
+    ASSERT_TRUE(shown(c.openStore())) << env.dialogs().last().toStdString();
     EXPECT_FALSE(QFile::exists(env.dataRoot() + "COSTUMER.FDB"));
-    ASSERT_TRUE(c.findOrCreateAccount());
-    EXPECT_EQ(c.AnmeldenBitBtnClick(nullptr, QStringLiteral("Lohn2026")), TDMClients::LoginResult::Ok);
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
+    EXPECT_EQ(TEditUserForm::logIn(c, nullptr, QStringLiteral("Lohn2026")), TDMClients::LoginResult::Ok);
 
     env.dialogs().modalScripts.push_back(
         changePassword(QStringLiteral("Lohn2026"), QStringLiteral("Remote99x")));
@@ -430,15 +439,15 @@ TEST_F(RemoteStore, LoginChangeAndResetOverTcp) {
     execModal(&f);
     EXPECT_TRUE(f.saved());
     c.disconnect();
-    ASSERT_TRUE(c.openStore());
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.openStore()));
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     EXPECT_EQ(c.checkLogin(QStringLiteral("Remote99x")), TDMClients::LoginResult::Ok);
 
     resetThenChange(env, c);
     // What the server holds, read back over a fresh connection.
     c.disconnect();
-    ASSERT_TRUE(c.openStore());
-    ASSERT_TRUE(c.findOrCreateAccount());
+    ASSERT_TRUE(shown(c.openStore()));
+    ASSERT_TRUE(shown(c.findOrCreateAccount()));
     EXPECT_EQ(c.checkLogin(QStringLiteral("Neu2026ab")), TDMClients::LoginResult::Ok);
 }
 
@@ -447,14 +456,14 @@ TEST_F(RemoteStore, UnreachableServerOrWrongPasswordIsReportedAndNothingOpens) {
     addCompany(env);
     configure(env, 1);
     TDMClients c(env.dataRoot(), env.programDir());
-    EXPECT_FALSE(c.openStore());
+    EXPECT_FALSE(shown(c.openStore()));
     EXPECT_TRUE(
         env.dialogs().last().startsWith(QStringLiteral("Die Benutzerverwaltung ist nicht erreichbar")));
     EXPECT_FALSE(c.connected());
 
     configure(env, server->port());
     env.config().setValue(QStringLiteral("DbPassword"), QStringLiteral("falsch"));
-    EXPECT_FALSE(c.openStore());
+    EXPECT_FALSE(shown(c.openStore()));
     EXPECT_FALSE(c.connected());
     EXPECT_FALSE(env.dialogs().last().contains(server->password()));
     // The year database stays usable.

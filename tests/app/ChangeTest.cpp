@@ -1,5 +1,5 @@
-#include "db/Change.h"
 #include "TestEnv.h"
+#include "app/WindowChange.h"
 #include "db/Sql.h"
 
 #include <QFile>

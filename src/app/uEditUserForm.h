@@ -1,6 +1,8 @@
 #pragma once
 // Changing the account's user name and password; the new password must meet the policy.
 
+#include "db/AccountStore.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -9,12 +11,15 @@ class QPushButton;
 
 namespace lp {
 
-class TDMClients;
-
 class TEditUserForm : public QDialog {
     Q_OBJECT
 public:
     explicit TEditUserForm(TDMClients& clients, QWidget* parent = nullptr);
+
+    // "Eingabe prüfen" with its consequences: a reset password opens this window (its saved user
+    // name lands in *userName), a wrong one shows the refusal. The caller focuses/enables controls.
+    static TDMClients::LoginResult logIn(TDMClients& clients, QWidget* parent, const QString& password,
+                                         QString* userName = nullptr);
 
     QLabel* pTitel;
     QLineEdit* edUser;

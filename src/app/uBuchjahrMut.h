@@ -16,6 +16,11 @@ class TBuchjahrMut : public QDialog {
 public:
     explicit TBuchjahrMut(YearList& years, QWidget* parent = nullptr);
 
+    // "Neu": appends a row to the year list and runs this dialog on it; true when a year was added.
+    static bool addYear(YearList& years, QWidget* parent = nullptr);
+    // "Löschen": asks, then removes the selected year (its saved database file and its row).
+    static bool deleteYear(YearList& years);
+
     QLabel* pTitel;
     QLabel* Label1;
     DBComboBox* BuchJahrDBComboBox;

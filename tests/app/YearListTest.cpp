@@ -1,6 +1,6 @@
 #include "db/YearList.h"
 #include "TestEnv.h"
-#include "db/uBuchjahrMut.h"
+#include "app/uBuchjahrMut.h"
 #include "widgets/DataWidgets.h"
 
 #include <QDir>
@@ -46,7 +46,7 @@ TEST(YearList, AddCreatesFoldersAndFlagsDuplicateAndEmptyAreRefused) {
     auto& dlg = env.dialogs();
 
     dlg.modalScripts.push_back(enterYear(QStringLiteral("2026")));
-    EXPECT_TRUE(y.addYear());
+    EXPECT_TRUE(TBuchjahrMut::addYear(y));
     EXPECT_EQ(years(y), QStringList{QStringLiteral("2026")});
     EXPECT_EQ(y.GJahrDataSet->fieldByName(QStringLiteral("JahrText")).asString(),
               QStringLiteral("Abrechnungsjahr"));
@@ -59,25 +59,25 @@ TEST(YearList, AddCreatesFoldersAndFlagsDuplicateAndEmptyAreRefused) {
     EXPECT_EQ(dlg.modalTitles, QStringList{QStringLiteral("TBuchjahrMut")});
 
     dlg.modalScripts.push_back(enterYear(QStringLiteral("2026")));
-    EXPECT_FALSE(y.addYear());
+    EXPECT_FALSE(TBuchjahrMut::addYear(y));
     EXPECT_EQ(dlg.last(), QStringLiteral("Mehrere gleiche Jahre sind ungültig, Abbruch!"));
     EXPECT_EQ(dlg.messages.back().kind, test::Message::Warning);
     EXPECT_EQ(years(y), QStringList{QStringLiteral("2026")});
 
     dlg.modalScripts.push_back(enterYear(QString()));
-    EXPECT_FALSE(y.addYear());
+    EXPECT_FALSE(TBuchjahrMut::addYear(y));
     EXPECT_TRUE(dlg.saw(QStringLiteral("Abrechnungsjahr braucht einen Eintrag!")));
     EXPECT_EQ(years(y), QStringList{QStringLiteral("2026")});
 
     // A free entry that is no year would name a folder; it is refused.
     dlg.modalScripts.push_back(enterYear(QStringLiteral("../x")));
-    EXPECT_FALSE(y.addYear());
+    EXPECT_FALSE(TBuchjahrMut::addYear(y));
     EXPECT_EQ(years(y), QStringList{QStringLiteral("2026")});
     EXPECT_FALSE(QDir(env.dataRoot() + "../x").exists());
 
     // Free entry beyond the offered years.
     dlg.modalScripts.push_back(enterYear(QStringLiteral("2040")));
-    EXPECT_TRUE(y.addYear());
+    EXPECT_TRUE(TBuchjahrMut::addYear(y));
     EXPECT_EQ(years(y), (QStringList{QStringLiteral("2026"), QStringLiteral("2040")}));
     EXPECT_EQ(y.addedYear, QStringLiteral("2040"));
 }
@@ -101,7 +101,7 @@ TEST(YearList, DialogOffersYearsAndAsksOnUnsavedClose) {
         f->reject();
         return f->result();
     });
-    EXPECT_FALSE(y.addYear());
+    EXPECT_FALSE(TBuchjahrMut::addYear(y));
     EXPECT_EQ(offered.size(), 11);
     EXPECT_EQ(offered.first(), QStringLiteral("2025"));
     EXPECT_EQ(offered.last(), QStringLiteral("2035"));
@@ -117,7 +117,7 @@ TEST(YearList, DialogOffersYearsAndAsksOnUnsavedClose) {
         f->close();
         return f->result();
     });
-    EXPECT_TRUE(y.addYear());
+    EXPECT_TRUE(TBuchjahrMut::addYear(y));
     EXPECT_EQ(years(y), QStringList{QStringLiteral("2027")});
     EXPECT_TRUE(QDir(env.dataRoot() + "2027").exists());
 }
@@ -127,7 +127,7 @@ TEST(YearList, DeleteRemovesSavedDatabaseKeepsFoldersAndRewritesList) {
     YearList y(env.dataRoot());
     auto& dlg = env.dialogs();
 
-    EXPECT_FALSE(y.deleteSelected());
+    EXPECT_FALSE(TBuchjahrMut::deleteYear(y));
     EXPECT_EQ(dlg.last(), QStringLiteral("Keine Daten zum Löschen vorhanden!"));
 
     for (const char* year : {"2025", "2026"}) {
@@ -149,12 +149,12 @@ TEST(YearList, DeleteRemovesSavedDatabaseKeepsFoldersAndRewritesList) {
     y.GJahrDataSet->locate(QStringLiteral("Jahr"), QStringLiteral("2025"));
 
     dlg.answers = {false};
-    EXPECT_FALSE(y.deleteSelected());
+    EXPECT_FALSE(TBuchjahrMut::deleteYear(y));
     EXPECT_EQ(dlg.last(), QStringLiteral("Diesen Abrechnungsjahr wirklich löschen?"));
     EXPECT_TRUE(QFile::exists(env.dataRoot() + "2025/MAROLIND.FDB"));
 
     dlg.answers = {true};
-    EXPECT_TRUE(y.deleteSelected());
+    EXPECT_TRUE(TBuchjahrMut::deleteYear(y));
     EXPECT_FALSE(QFile::exists(env.dataRoot() + "2025/MAROLIND.FDB"));
     EXPECT_TRUE(QDir(env.dataRoot() + "2025").exists());
     EXPECT_TRUE(QDir(env.dataRoot() + "Data_2025").exists());
@@ -163,7 +163,7 @@ TEST(YearList, DeleteRemovesSavedDatabaseKeepsFoldersAndRewritesList) {
 
     // Deleting the only year empties the list file and leaves the working file.
     dlg.answers = {true};
-    EXPECT_TRUE(y.deleteSelected());
+    EXPECT_TRUE(TBuchjahrMut::deleteYear(y));
     EXPECT_EQ(fileText(y.filePath()), QString());
     EXPECT_TRUE(y.isEmpty());
     EXPECT_TRUE(QFile::exists(env.dataRoot() + "MAROLIND.FDB"));
@@ -269,7 +269,7 @@ TEST(CarryOverGuard, YearWithOwnPayrollsIsUntouchedAndOnlyTheAddedYearIsCarried)
 
     // Added 2027, but 2026 is started first: the list is saved, 2026 keeps its data.
     env.dialogs().modalScripts.push_back(enterYear(QStringLiteral("2027")));
-    ASSERT_TRUE(y.addYear());
+    ASSERT_TRUE(TBuchjahrMut::addYear(y));
     EXPECT_TRUE(y.runPendingCarryOver(QStringLiteral("2026")));
     EXPECT_EQ(fileText(y.filePath()), QStringLiteral("2027\n"));
     EXPECT_EQ(count("BASIS"), 2);

@@ -1,9 +1,10 @@
-#include "db/uBuchjahrMut.h"
+#include "app/uBuchjahrMut.h"
 
 #include "db/YearList.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
+#include "widgets/Messages.h"
 #include "widgets/WindowLook.h"
 
 #include <QCloseEvent>
@@ -72,8 +73,32 @@ void TBuchjahrMut::SaveBitBtnClick() {
                            BuchJahrDBComboBox);
     set->fieldByName(QStringLiteral("Jahr")).setValue(year);
     set->post();
-    m_years.acceptNewRow(year);
+    if (const Outcome added = m_years.acceptNewRow(year); !added)
+        dialogs().warning(added.first());
     finish(QDialog::Accepted);
+}
+
+bool TBuchjahrMut::addYear(YearList& years, QWidget* parent) {
+    const int before = years.GJahrDataSet->recordCount();
+    years.appendNewRow();
+    {
+        TBuchjahrMut dlg(years, parent);
+        execModal(&dlg);
+    }
+    // However the dialog ended, no half-entered row stays behind.
+    if (years.GJahrDataSet->state() != RecordSet::State::Browse)
+        years.GJahrDataSet->cancel();
+    return years.GJahrDataSet->recordCount() > before;
+}
+
+bool TBuchjahrMut::deleteYear(YearList& years) {
+    if (years.isEmpty()) {
+        info(kNoDataToDelete);
+        return false;
+    }
+    if (!dialogs().question(QStringLiteral("Diesen Abrechnungsjahr wirklich löschen?"), true, true))
+        return false;
+    return years.deleteSelected();
 }
 
 void TBuchjahrMut::AbortBitBtnClick() {

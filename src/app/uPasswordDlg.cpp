@@ -1,4 +1,4 @@
-#include "db/uPasswordDlg.h"
+#include "app/uPasswordDlg.h"
 
 #include "db/Config.h"
 #include "db/Context.h"
