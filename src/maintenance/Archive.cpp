@@ -270,10 +270,6 @@ bool syncPath(const QString& path) {
     return ok;
 }
 
-bool renamePath(const QString& from, const QString& to) {
-    return std::rename(enc(from).constData(), enc(to).constData()) == 0;
-}
-
 // The files of the embedded engine in a data root: the working file, its session marker and the years'
 // saved databases. In server mode they are not the years' data and stay out of an archive.
 bool isEmbeddedDatabaseEntry(const QString& rel) {
@@ -479,7 +475,7 @@ public:
     // Puts everything back as it was before run().
     void undo() {
         for (auto it = m_moves.rbegin(); it != m_moves.rend(); ++it)
-            renamePath(it->second, it->first);
+            renameIntoPlace(it->second, it->first);
         for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
             ::rmdir(enc(*it).constData());
         m_moves.clear();
@@ -488,9 +484,10 @@ public:
 
 private:
     bool move(const QString& from, const QString& to, QString* error) {
-        if (!renamePath(from, to)) {
+        QString why;
+        if (!renameIntoPlace(from, to, &why)) {
             *error = QStringLiteral("%1 kann nicht ersetzt werden: %2")
-                         .arg(QDir(m_root).relativeFilePath(to), systemError());
+                         .arg(QDir(m_root).relativeFilePath(to), why);
             return false;
         }
         m_moves.emplace_back(from, to);
@@ -1092,10 +1089,9 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         if (!synced)
             return failWith(QStringLiteral("Das Archiv kann nicht gespeichert werden"));
     }
-    if (!renamePath(tmpArchive, out.archivePath))
-        return failWith(QStringLiteral("Das Archiv kann nicht umbenannt werden: ") + systemError());
+    if (QString why; !renameIntoPlace(tmpArchive, out.archivePath, &why))
+        return failWith(QStringLiteral("Das Archiv kann nicht umbenannt werden: ") + why);
     removeTree(work);
-    syncPath(target);
     out.ok = true;
     return out;
 }

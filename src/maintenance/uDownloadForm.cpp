@@ -269,7 +269,7 @@ void TDownlaodForm::DownloadBitBtnClick() {
         dialogs().error(QString::fromUtf8(kUnsignedUpdate));
         return;
     }
-    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (!renameIntoPlace(fresh, target)) {
         QFile::remove(fresh);
         dialogs().error(QStringLiteral("Die Datei %1 kann nicht ersetzt werden.").arg(installerName()));
         return;

@@ -1,9 +1,9 @@
 #include "payments/PaymentOrders.h"
 
 #include "core/Iban.h"
+#include "core/Version.h"
 #include "db/uDBModule.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <future>
 #include <libxml/parser.h>
@@ -85,9 +85,7 @@ void appendOrderHeader(TDBModule* db, const QDate& orderDate, const QDate& execu
     h->fieldByName(QStringLiteral("KONTROLLSUMME")).setDecimal(Decimal());
     setField(h, "KONTOINHABER", account.holder);
     setField(h, "SOFTWARE", QString::fromLatin1(kSoftware));
-    setField(h, "VERSION",
-             QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("260.5000")
-                                                              : QCoreApplication::applicationVersion());
+    setField(h, "VERSION", QString::fromLatin1(kProgramVersion));
     setField(h, "AUSFUEHRUNG", QStringLiteral("TRF"));
     setField(h, "ZAHLUNGSART", QStringLiteral("SALA"));
     setField(h, "SAMMELBUCHUNG", QStringLiteral("Ja"));
