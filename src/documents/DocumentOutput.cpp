@@ -6,6 +6,8 @@
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
+#include "documents/PreviewCsv.h"
+#include "documents/ReportCsv.h"
 #include "documents/uPrtModule.h"
 #include "payroll/ReportRecordSets.h"
 
@@ -58,6 +60,9 @@ Outcome previewDocument(const QString& templateFile, const QString& pdfName,
     prt->frxPDFExport1.OverwritePrompt = true;
     rep->exportFolder = folder;
     rep->exportFileName = pdfName;
+    // Every preview saves its CSV; a document with a CSV of its own brings it along.
+    if (extraActions.empty())
+        extraActions.push_back(csvSaveAction(pdfName, [rep] { return reportCsv(*rep); }));
     rep->previewActions = std::move(extraActions);
     const bool shown = rep->showPreview();
     rep->previewActions.clear();
