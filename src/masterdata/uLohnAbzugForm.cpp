@@ -144,6 +144,9 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
     rateButtons->addWidget(SaveBitBtn);
     rateButtons->addWidget(AbortBitBtn);
+    pStatus = new QLabel(this);
+    pStatus->setObjectName(QStringLiteral("pStatus"));
+    rateButtons->addWidget(pStatus);
     rateButtons->addStretch();
     rates->addLayout(rateButtons);
     root->addLayout(rates);
@@ -158,6 +161,11 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     connect(OKBitBtn, &QPushButton::clicked, this, guarded([this] { OKBitBtnClick(); }));
     connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
     connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    for (Dataset* set : {m_sozial, m_settings})
+        connect(set, &RecordSet::stateChanged, pStatus, [this] {
+            if (ratesEdited())
+                pStatus->clear();
+        });
     connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
     connect(AbzugArtikelGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
     FormActivate();
@@ -265,18 +273,23 @@ void TLohnAbzugForm::SaveBitBtnClick() {
         }
     }
     // Rates and ceilings in one transaction.
-    applyChange(kDeductionChangeFailed, {m_sozial, m_settings}, [&] {
-        for (Dataset* set : {m_sozial, m_settings})
-            if (isEditing(set))
-                set->post();
-    });
+    if (applyChange(kDeductionChangeFailed, {m_sozial, m_settings}, [&] {
+            for (Dataset* set : {m_sozial, m_settings})
+                if (isEditing(set))
+                    set->post();
+        }))
+        pStatus->setText(QStringLiteral("Abzüge und Höchstlöhne gespeichert."));
 }
 
 void TLohnAbzugForm::AbortBitBtnClick() {
+    if (ratesEdited() &&
+        !dialogs().question(QStringLiteral("Die geänderten Abzüge und Höchstlöhne verwerfen?"), false, true))
+        return;
     for (Dataset* set : {m_sozial, m_settings}) {
         set->cancel();
         set->refresh();
     }
+    closeForm();
 }
 
 void TLohnAbzugForm::AbzugArtikelGridDrawColumnCell(CellStyle& style, int row, const QString& field) {

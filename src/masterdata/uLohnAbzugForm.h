@@ -49,6 +49,7 @@ public:
     DBEdit* UVGHoechstDBEdit;
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
+    QLabel* pStatus; // says that the rates were saved
     QPushButton* HelpBitBtn;
 
 private:
