@@ -7,6 +7,7 @@
 #include "payments/PaymentOrders.h"
 #include "payments/XmlValidate.h"
 #include "payments/uZahlAuftragDetailForm.h"
+#include "widgets/DateField.h"
 
 #include <QComboBox>
 #include <QDateEdit>
