@@ -2,6 +2,7 @@
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
 #include "core/PrivateFile.h"
+#include "core/SwissLocale.h"
 #include "core/Text.h"
 #include "core/Version.h"
 #include "db/Config.h"
@@ -40,10 +41,9 @@ int main(int argc, char** argv) {
     const bool headless = runsWithoutWindow(args);
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useSwissGermanLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lohnprogramm"));
-    // Calendars and date pickers speak Swiss German; number formats never depend on the locale.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
     installQtTranslations();
     QTextStream out(stdout), err(stderr);
 

@@ -102,6 +102,10 @@ QString installerName() {
 
 bool Updateverifizieren() {
     const FtpSettings ftp = updateServerSettings();
+    if (ftp.url.isEmpty()) {
+        info(QStringLiteral("Kein Update-Server eingestellt"));
+        return false;
+    }
     QString why;
     if (Ftp::probe(ftp, &why) != FtpResult::Ok) {
         logfile::write(QStringLiteral("Update-Server nicht erreichbar: ") + why);

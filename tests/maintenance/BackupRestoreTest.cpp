@@ -277,7 +277,7 @@ TEST_F(Backup, RestoreAsksThenReplacesOnlyWhatTheArchiveHoldsAndKeepsTheReplaced
     EXPECT_TRUE(aside[0].startsWith(QStringLiteral("Vor_Wiederherstellung_") +
                                     QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd_"))));
     EXPECT_EQ(env.dialogs().last(),
-              QStringLiteral("Die Wiederherstelllung wurde erfolgreich durchgeführt. Das Programm wird nun "
+              QStringLiteral("Die Wiederherstellung wurde erfolgreich durchgeführt. Das Programm wird nun "
                              "beendet!\n\nDie ersetzten Dateien liegen im Ordner \"") +
                   QDir::cleanPath(asidePath) + QStringLiteral("\"."));
 

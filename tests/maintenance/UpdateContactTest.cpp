@@ -255,6 +255,14 @@ TEST_F(Update, MissingFilesAndUnreachableServer) {
     updateCheckAtStart();
     softwareUpdate();
     EXPECT_TRUE(env.dialogs().messages.empty());
+
+    // No update server in the settings: the start stays quiet, "Software aktualisieren" says so.
+    test::FixedNetwork online2(true);
+    env.config().setValue(QStringLiteral("FtpUrl"), QString());
+    updateCheckAtStart();
+    EXPECT_TRUE(env.dialogs().messages.empty());
+    EXPECT_FALSE(Updateverifizieren());
+    EXPECT_EQ(env.dialogs().texts(), QStringList{"Kein Update-Server eingestellt"});
 }
 
 TEST_F(Update, InstallersWithoutTheMakersSignatureAreNeverInstalled) {
@@ -474,7 +482,8 @@ TEST(Contact, ChecksInOrderThenSendsOrKeepsTheFields) {
         {"Anna", "", "", QString(), "Bitte E-Mail eingeben!", 1},
         {"Anna", "anna", "", QString(), "Bitte Ort eingeben!", 2},
         {"Anna", "anna", "Bern", QStringLiteral("\nzweite Zeile"), "Bitte Nachricht eingeben!", 3},
-        {"Anna", "anna", "Bern", QStringLiteral("Hallo"), "Ungültige E-Mail Adresse!", 1},
+        {"Anna", "anna", "Bern", QStringLiteral("Hallo"), "Ungültige E-Mail Adresse im Feld \"Ihre E-Mail\"!",
+         1},
     };
     test::FixedNetwork online(true);
     for (const Case& c : refusals) {
