@@ -179,9 +179,9 @@ TEST(Certificate, CsvAndPdf) {
         rows << r.join(';');
     // C with AHV number and birth date, E the year employed, F ticked on the employee.
     const QString y = t.env.state().openYear;
-    EXPECT_EQ(rows.mid(3, 5), (QStringList{"C;;756.1234.5678.97", "Geburtsdatum;;03.04.1975",
+    EXPECT_EQ(rows.mid(5, 5), (QStringList{"C;;756.1234.5678.97", "Geburtsdatum;;03.04.1975",
                                            "E;;01.01." + y + "-30.09." + y, "F;;X", "G;;"}));
-    EXPECT_EQ(rows.mid(8), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
+    EXPECT_EQ(rows.mid(10), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
                                         "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
                                         "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
                                         "15;50.00;Kranken-Taggeld-Abzug"}));
