@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -60,6 +61,8 @@ QStringList displayFaults(QWidget* window) {
     };
     auto scan = [&] {
         for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+            if (qobject_cast<QHeaderView*>(v))
+                continue; // shows its table's model again
             QAbstractItemModel* m = v->model();
             for (int r = 0; m && r < m->rowCount(v->rootIndex()); ++r)
                 for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
