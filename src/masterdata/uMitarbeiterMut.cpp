@@ -174,34 +174,13 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
 
     // Down the left column, then the right one: "Rentner/in" beside the salutation must not catch
     // the letters meant for the name.
-    setTabSequence({AHVDBEdit,
-                    AnschriftDBComboBox,
-                    Name1DBEdit,
-                    Name2DBEdit,
-                    PostfachDBEdit,
-                    StrasseDBEdit,
-                    StrasseNrDBEdit,
-                    PLZDBEdit,
-                    OrtDBEdit,
-                    KurzbzDBEdit,
-                    Telefon1DBEdit,
-                    Mobil1DBEdit,
-                    EMail1DBEdit,
-                    RentDBComboBox,
-                    ArbZeitDBComboBox,
-                    EingestelltDBEdit,
-                    SteuerNrDBEdit,
-                    GBDatumDBEdit,
-                    GBOrtDBEdit,
-                    EintrittDBEdit,
-                    AustrittDBEdit,
-                    RentDBComboBox2,
-                    TransportDBCheckBox,
-                    KantineDBCheckBox,
-                    IbanDBEdit,
-                    InfoDBMemo,
-                    SaveBitBtn,
-                    AbortBitBtn});
+    setTabSequence({AHVDBEdit,      AnschriftDBComboBox, Name1DBEdit,         Name2DBEdit,
+                    PostfachDBEdit, StrasseDBEdit,       StrasseNrDBEdit,     PLZDBEdit,
+                    OrtDBEdit,      KurzbzDBEdit,        Telefon1DBEdit,      Mobil1DBEdit,
+                    EMail1DBEdit,   RentDBComboBox,      ArbZeitDBComboBox,   EingestelltDBEdit,
+                    SteuerNrDBEdit, GBDatumDBEdit,       GBOrtDBEdit,         EintrittDBEdit,
+                    AustrittDBEdit, RentDBComboBox2,     TransportDBCheckBox, KantineDBCheckBox,
+                    IbanDBEdit,     InfoDBMemo,          SaveBitBtn,          AbortBitBtn});
     applyMaxLengths(this);
     onExit(OrtDBEdit, [this] { OrtDBEditExit(); });
     connect(GBDatumDBEdit, &DateField::dateChanged, this, guarded([this] { showDerivedPensionAge(); }));

@@ -181,10 +181,10 @@ TEST(Certificate, CsvAndPdf) {
     const QString y = t.env.state().openYear;
     EXPECT_EQ(rows.mid(5, 5), (QStringList{"C;;756.1234.5678.97", "Geburtsdatum;;03.04.1975",
                                            "E;;01.01." + y + "-30.09." + y, "F;;X", "G;;"}));
-    EXPECT_EQ(rows.mid(10), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
-                                        "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
-                                        "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
-                                        "15;50.00;Kranken-Taggeld-Abzug"}));
+    EXPECT_EQ(rows.mid(10), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen",
+                                         "3;;", "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
+                                         "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
+                                         "15;50.00;Kranken-Taggeld-Abzug"}));
 
     QString error;
     const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Meier Anna", "2026"), &error);
