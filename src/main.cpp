@@ -2,6 +2,7 @@
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
 #include "core/PrivateFile.h"
+#include "core/Stop.h"
 #include "core/Text.h"
 #include "core/Version.h"
 #include "db/Config.h"
@@ -115,12 +116,14 @@ int main(int argc, char** argv) {
     registerMaintenance();
     InternFormCreate(opt.dataRoot, QString::fromLatin1(kProgramVersion), state);
 
+    // A logout or shutdown ends a command at its next step, the window as if it were closed.
+    endOnStopRequest(headless);
     if (!opt.backupFolder.isEmpty())
-        return backupCommand(opt.dataRoot, opt.backupFolder, out, err);
+        return stop::commandStatus(backupCommand(opt.dataRoot, opt.backupFolder, out, err, opt.year));
     if (!opt.restoreArchive.isEmpty())
-        return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
+        return stop::commandStatus(restoreCommand(opt.dataRoot, opt.restoreArchive, out, err));
     if (opt.initDatabase)
-        return initDatabaseHeadless(out, err, opt.year);
+        return stop::commandStatus(initDatabaseHeadless(out, err, opt.year));
     if (opt.printPayslipsMonth > 0 || opt.printYearDocuments || opt.printDeclarations) {
         const int rc = runYearJob(
             err,
@@ -132,7 +135,7 @@ int main(int argc, char** argv) {
             opt.year);
         out.flush();
         err.flush();
-        return rc;
+        return stop::commandStatus(rc);
     }
 
     if (opt.payMonth > 0) {
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
             err, [&] { return payMonthBatch(rq, out, err); }, opt.year);
         out.flush();
         err.flush();
-        return rc;
+        return stop::commandStatus(rc);
     }
 
     TMasterForm master;

@@ -2,6 +2,7 @@
 
 #include "app/YearSession.h"
 #include "core/Log.h"
+#include "core/Stop.h"
 #include "core/Text.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
@@ -10,6 +11,7 @@
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -345,6 +347,18 @@ int initDatabaseHeadless(QTextStream& out, QTextStream& err, const QString& year
     }
     db->disconnect();
     return 0;
+}
+
+void endOnStopRequest(bool headless) {
+    stop::setCommand(headless);
+    if (headless) {
+        stop::install();
+        return;
+    }
+    stop::install([] {
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(stop::exitCode());
+    });
 }
 
 } // namespace lp

@@ -45,6 +45,11 @@ QString findProgramDir(const QString& executableDir);
 // Installs Qt's own German texts (standard buttons, file dialogs); false when they are not installed.
 bool installQtTranslations();
 
+// A logout or shutdown (SIGTERM, SIGINT, SIGHUP): a command stops at its next step with the step
+// under way rolled back; the window part ends as if its windows were closed (the main window saves
+// the working file into its year) and the event loop ends with 128 + the signal.
+void endOnStopRequest(bool headless);
+
 // Holds the lock that keeps a second instance out; released when the process ends.
 class SingleInstance {
 public:

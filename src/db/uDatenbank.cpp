@@ -877,16 +877,9 @@ void TDatenbank::ensureServerDatabase(const DatabaseServerAddress& address, cons
 
 bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, const QString& year) {
     TDBModule& d = *m_db;
-    const QString folder = serverYearFolder(address, year);
     m_postcodeList = readPostcodeList();
-    // The engine makes no folders: the year's folder is made here when the server's folder is.
-    if (serverFolderIsLocal(address) && !QFileInfo(folder).isDir()) {
-        const QByteArray parent = QFile::encodeName(address.folder);
-        struct stat st {};
-        const mode_t mode = ::stat(parent.constData(), &st) == 0 ? (st.st_mode & 0770) | 0700 : 0700;
-        if (::mkdir(QFile::encodeName(folder).constData(), mode) == 0)
-            ::chmod(QFile::encodeName(folder).constData(), mode);
-    }
+    // The engine makes no folders.
+    makeServerYearFolder(address, year);
     // This attachment holds the new database until it is complete, so that other workstations wait
     // for it instead of taking it for given up.
     EngineAttachment held;
@@ -898,12 +891,7 @@ bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, cons
             EngineAttachment::Result::Attached)
             return false;
         if (made == EngineAttachment::Result::Missing)
-            throw DatabaseUnusable(
-                QStringLiteral("Der Ordner \"%1\" fehlt auf dem Datenbankserver %2, oder der Server darf "
-                               "darin keine Datei anlegen.\n\nBitte den Ordner auf dem Server anlegen "
-                               "(Besitzer: der Benutzer firebird) und es erneut versuchen.\n\nGrund: %3")
-                    .arg(folder, serverName(address), held.reason())
-                    .toStdString());
+            throw DatabaseUnusable(missingServerYearFolderText(address, year, held.reason()).toStdString());
         throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
                                               "angelegt werden.\n\nGrund: %2")
                                    .arg(m_serverDatabase, held.reason())

@@ -172,6 +172,22 @@ TEST(Declarations, ChecksNameWhatTheAuthoritiesWouldReject) {
                                  "756.xxxx.xxxx.xx"});
 }
 
+TEST(Declarations, NamesReachTheCsvFilesWithoutControlCharacters) {
+    SmallYear t;
+    execSql(QStringLiteral("UPDATE MITARBEITER SET MITNAME1 = ? WHERE MITARBEITER_ID = ?"),
+            {QString::fromUtf16(u"Hoch\u0007\u001b[2J Hans\u202e"), t.hoch});
+    int rc = -1;
+    runDeclarations(&rc);
+    EXPECT_EQ(rc, 0);
+    for (const char* list : {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_"}) {
+        SCOPED_TRACE(list);
+        const QString csv = readAll(t.file(QString::fromLatin1(list) + t.y + ".csv"));
+        EXPECT_TRUE(csv.contains(QStringLiteral("Hoch  [2J Hans "))) << csv.toStdString();
+        for (const QChar c : {QChar(0x07), QChar(0x1B), QChar(0x202E)})
+            EXPECT_FALSE(csv.contains(c));
+    }
+}
+
 TEST(Declarations, YearWithoutEmploymentsWritesNothing) {
     YearDb t;
     int rc = -1;
