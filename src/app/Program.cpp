@@ -52,6 +52,10 @@ const OptionDef kOptions[] = {
     {"format", "09|03", false, "Version der Zahlungsdatei"},
     {"execution-date", "YYYY-MM-DD", false, "Ausführungsdatum der Zahlungen"},
     {"again", nullptr, false, "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen"},
+    {"import-tax-tariffs", "FILE", true,
+     "Quellensteuertarife der Kantone einlesen (eine oder mehrere Dateien)"},
+    {"print-tax-settlement", "MONTHCODE", true,
+     "Quellensteuer-Abrechnung des Monats 1 bis 12 je Kanton als PDF und CSV"},
     {"backup", "FOLDER", true, "Datenverzeichnis in FOLDER sichern"},
     {"restore", "ARCHIVE", true, "Datenverzeichnis aus ARCHIVE wiederherstellen"},
     {"year", "YYYY", false, "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)"},
@@ -67,6 +71,7 @@ void defineOptions(QCommandLineParser& parser) {
         "             [--print-declarations]\n"
         "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
         "[--execution-date YYYY-MM-DD] [--again]]\n"
+        "             [--import-tax-tariffs FILE...] [--print-tax-settlement MONTHCODE]\n"
         "             [--backup FOLDER] [--restore ARCHIVE] [--year YYYY] [--help] [--version]"));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Diese Hilfe ausgeben")));
@@ -122,6 +127,13 @@ StartOptions readOptions(const QStringList& args) {
         o.programDir = valueOf(parser, "program-dir", o.error);
     if (set("print-payslips"))
         o.printPayslipsMonth = monthOf(parser, "print-payslips", o.error);
+    if (set("import-tax-tariffs")) {
+        // The first file is the option's value, the others follow it.
+        o.taxTariffFiles << valueOf(parser, "import-tax-tariffs", o.error);
+        o.taxTariffFiles << parser.positionalArguments();
+    }
+    if (set("print-tax-settlement"))
+        o.taxSettlementMonth = monthOf(parser, "print-tax-settlement", o.error);
     if (set("backup"))
         o.backupFolder = valueOf(parser, "backup", o.error);
     if (set("restore"))

@@ -23,6 +23,8 @@ struct StartOptions {
     QString payFormat;              // --format 09|03
     QString payExecutionDate;       // --execution-date YYYY-MM-DD
     bool payAgain = false;          // --again: pay months already in another order
+    QStringList taxTariffFiles;     // --import-tax-tariffs FILE...
+    int taxSettlementMonth = 0;     // --print-tax-settlement MONTHCODE
     QString year;                   // --year YYYY: the year a command works on (server mode)
     bool help = false;              // --help, -h
     bool version = false;           // --version

@@ -176,6 +176,7 @@ const QStringList& TDatenbank::tableScripts() {
         QStringLiteral("ZuschlagVorlageTbl.sql"),
         QStringLiteral("ZiffernTbl.sql"),
         QStringLiteral("SettingsTbl.sql"),
+        QStringLiteral("QuellensteuerTbl.sql"),
     };
     return s;
 }
@@ -359,6 +360,29 @@ void TDatenbank::DBModify() {
     if (!hasColumn("MITARBEITER", "MITGRATISTRANSPORT")) {
         execSql(QStringLiteral("ALTER TABLE MITARBEITER ADD MITGRATISTRANSPORT VARCHAR(20) DEFAULT 'Nein', "
                                "ADD MITKANTINE VARCHAR(20) DEFAULT 'Nein'"));
+        reconnect();
+    }
+    // Withholding tax by the cantonal tariffs. Employees of an older database keep their fixed rate.
+    if (!hasColumn("MITARBEITER", "MITQSTMODUS")) {
+        execSql(QStringLiteral(
+            "ALTER TABLE MITARBEITER ADD MITQSTMODUS VARCHAR(20) DEFAULT 'Fester Satz', ADD "
+            "MITQSTKANTON VARCHAR(2), ADD MITQSTCODE VARCHAR(10), ADD MITQSTGEMEINDE VARCHAR(4)"));
+        reconnect();
+        changeOrThrow({}, [] {
+            execSql(QStringLiteral("UPDATE MITARBEITER SET MITQSTMODUS = ? WHERE MITQSTMODUS IS NULL"),
+                    {QStringLiteral("Fester Satz")});
+        });
+    }
+    // What a month's withholding tax was computed with: the settlement and the checks read it.
+    if (!hasColumn("BASIS", "QSTKANTON")) {
+        execSql(QStringLiteral("ALTER TABLE BASIS ADD QSTKANTON VARCHAR(2), ADD QSTCODE VARCHAR(10), ADD "
+                               "QSTGEMEINDE VARCHAR(4), ADD QSTBASIS DECIMAL(18,4), ADD QSTSATZBESTIMMEND "
+                               "DECIMAL(18,4), ADD QSTSATZ DECIMAL(9,4), ADD QSTGUELTIGAB DATE, ADD "
+                               "QSTIMPORTIERT TIMESTAMP"));
+        reconnect();
+    }
+    if (!hasTable("QSTTARIF")) {
+        m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("QuellensteuerTbl.sql"));
         reconnect();
     }
     // Deductions after the net wage leave box 13. The standard (TMPZIFFER) marks the step as done; the

@@ -2,6 +2,7 @@
 
 #include "core/AgeRules.h"
 #include "core/AhvNumber.h"
+#include "core/TaxCodes.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
@@ -176,6 +177,7 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     IbanDBEdit = placeField<DBEdit>(bg, 0, 0, QStringLiteral("IbanDBEdit"), QStringLiteral(" Iban"), m_set,
                                     QStringLiteral("MITIBAN"), false, bank);
     pageLayout->addWidget(bank);
+    pageLayout->addWidget(makeTaxGroup(page));
 
     auto* infoBox = new QGroupBox(QStringLiteral(" Info's zu diesem Mitarbeiter"), page);
     auto* ib = new QVBoxLayout(infoBox);
@@ -218,6 +220,10 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
                     TransportDBCheckBox,
                     KantineDBCheckBox,
                     IbanDBEdit,
+                    QstModusDBComboBox,
+                    QstKantonDBComboBox,
+                    QstCodeDBEdit,
+                    QstGemeindeDBEdit,
                     InfoDBMemo,
                     SaveBitBtn,
                     AbortBitBtn});
@@ -229,6 +235,55 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     connect(AustrittDateTimePicker, &QDateEdit::userDateChanged, this,
             guarded([this] { AustrittDateTimePickerChange(); }));
     onExit(OrtDBEdit, [this] { OrtDBEditExit(); });
+}
+
+QWidget* TMitarbeiterMut::makeTaxGroup(QWidget* parent) {
+    auto* box = new QGroupBox(QStringLiteral("Quellensteuer"), parent);
+    box->setObjectName(QStringLiteral("QuellensteuerGroupBox"));
+    auto* g = new QGridLayout(box);
+    QstModusDBComboBox = new DBComboBox(box);
+    QstModusDBComboBox->setObjectName(QStringLiteral("QstModusDBComboBox"));
+    QstModusDBComboBox->addItems({kTaxModeNone, kTaxModeTariff, kTaxModeFixed});
+    QstModusDBComboBox->setDataField(m_set, QStringLiteral("MITQSTMODUS"));
+    g->addWidget(makeLabel(QStringLiteral(" Abzug"), box), 0, 0);
+    g->addWidget(QstModusDBComboBox, 0, 1);
+    QstKantonDBComboBox = new DBComboBox(box);
+    QstKantonDBComboBox->setObjectName(QStringLiteral("QstKantonDBComboBox"));
+    QstKantonDBComboBox->addItem(QString());
+    QstKantonDBComboBox->addItems(cantonCodes());
+    QstKantonDBComboBox->setDataField(m_set, QStringLiteral("MITQSTKANTON"));
+    g->addWidget(makeLabel(QStringLiteral(" Kanton"), box), 0, 2);
+    g->addWidget(QstKantonDBComboBox, 0, 3);
+    QstCodeDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("QstCodeDBEdit"), QStringLiteral(" Tarifcode"),
+                                       m_set, QStringLiteral("MITQSTCODE"), false, box);
+    QstGemeindeDBEdit =
+        placeField<DBEdit>(g, 1, 2, QStringLiteral("QstGemeindeDBEdit"), QStringLiteral(" BFS-Gemeinde-Nr."),
+                           m_set, QStringLiteral("MITQSTGEMEINDE"), false, box);
+    return box;
+}
+
+bool TMitarbeiterMut::checkTaxFields() {
+    const QString code = m_set->fieldByName(QStringLiteral("MITQSTCODE")).asString().trimmed().toUpper();
+    if (!code.isEmpty() && !isTaxCode(code)) {
+        refuseEntry(this,
+                    QStringLiteral("Tarifcode \"%1\" ist ungültig: Tarifbuchstabe, Anzahl Kinder und Y/N für "
+                                   "die Kirchensteuer, z.B. A0N!")
+                        .arg(code),
+                    QstCodeDBEdit);
+        return false;
+    }
+    const QString municipality = m_set->fieldByName(QStringLiteral("MITQSTGEMEINDE")).asString().trimmed();
+    if (!municipality.isEmpty() && !isMunicipalityNumber(municipality)) {
+        refuseEntry(this, QStringLiteral("BFS-Gemeinde-Nr. braucht vier Ziffern!"), QstGemeindeDBEdit);
+        return false;
+    }
+    if (code != m_set->fieldByName(QStringLiteral("MITQSTCODE")).asString()) {
+        if (!isEditing(m_set))
+            m_set->edit();
+        m_set->fieldByName(QStringLiteral("MITQSTCODE"))
+            .setValue(code.isEmpty() ? QVariant() : QVariant(code));
+    }
+    return true;
 }
 
 void TMitarbeiterMut::FormActivate() {
@@ -320,7 +375,7 @@ void TMitarbeiterMut::SaveBitBtnClick() {
     const QString iban = text("MITIBAN");
     if (!iban.isEmpty() && !checkTypedIban(this, iban, QStringLiteral("Bankverbindung"), IbanDBEdit))
         return;
-    if (!checkTextLengths(this, m_set))
+    if (!checkTaxFields() || !checkTextLengths(this, m_set))
         return;
     // A wrong number is only noticed by the compensation office; the clerk may not have the right one
     // at hand yet, so it is said but the employee is stored.

@@ -74,12 +74,20 @@ public:
     DBCheckBox* KantineDBCheckBox;
     DBEdit* IbanDBEdit;
     DBMemo* InfoDBMemo;
+    // Group "Quellensteuer"
+    DBComboBox* QstModusDBComboBox;
+    DBComboBox* QstKantonDBComboBox;
+    DBEdit* QstCodeDBEdit;
+    DBEdit* QstGemeindeDBEdit;
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 
 private:
     void showDerivedPensionAge();
     void pickDate(QDateEdit* picker, const char* field);
+    QWidget* makeTaxGroup(QWidget* parent);
+    // Refuses a malformed tariff code or municipality number; upper-cases the code.
+    bool checkTaxFields();
     Dataset* m_set;
 };
 
