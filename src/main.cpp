@@ -12,6 +12,7 @@
 #include "db/uDMClients.h"
 #include "documents/Declarations.h"
 #include "documents/Register.h"
+#include "documents/TaxSettlement.h"
 #include "documents/YearDocuments.h"
 #include "documents/uLohnDruck.h"
 #include "documents/uPrtModule.h"
@@ -19,6 +20,7 @@
 #include "maintenance/CommandLine.h"
 #include "maintenance/Register.h"
 #include "masterdata/Register.h"
+#include "masterdata/TaxTariffImport.h"
 #include "payments/PayMonth.h"
 #include "payments/Register.h"
 #include "payroll/Register.h"
@@ -136,6 +138,19 @@ int main(int argc, char** argv) {
         out.flush();
         err.flush();
         return stop::commandStatus(rc);
+    }
+
+    if (!opt.taxTariffFiles.isEmpty() || opt.taxSettlementMonth > 0) {
+        const int rc = runYearJob(
+            err,
+            [&] {
+                return opt.taxTariffFiles.isEmpty() ? printTaxSettlement(opt.taxSettlementMonth, out)
+                                                    : importTaxTariffs(opt.taxTariffFiles, out);
+            },
+            opt.year);
+        out.flush();
+        err.flush();
+        return rc;
     }
 
     if (opt.payMonth > 0) {

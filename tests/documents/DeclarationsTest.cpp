@@ -122,10 +122,10 @@ TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
                                                   "756.4444.5555.62;Quelle Quentin;10000.00;10000.00;0.00",
                                                   "Total;;69000.00;61050.00;7950.00"}));
     EXPECT_EQ(test::readFile(files[5]),
-              csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer",
-                        "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00",
-                        "756.4444.5555.62;Quelle Quentin;02." + y + ";5000.00;500.00",
-                        "Total;;;10000.00;1000.00"}));
+              csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer;Kanton;Tarif;Satz",
+                        "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00;;;",
+                        "756.4444.5555.62;Quelle Quentin;02." + y + ";5000.00;500.00;;;",
+                        "Total;;;10000.00;1000.00;;;"}));
 
     // The PDF: company and year in the head, the figures as in the forms, the page count.
     const QString pdf = pdfText(files[0]);
