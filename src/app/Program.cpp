@@ -2,6 +2,7 @@
 
 #include "app/YearSession.h"
 #include "core/Log.h"
+#include "core/Stop.h"
 #include "core/Text.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
@@ -10,6 +11,7 @@
 #include "db/uDBModule.h"
 #include "db/uDatenbank.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -50,6 +52,10 @@ const OptionDef kOptions[] = {
     {"format", "09|03", false, "Version der Zahlungsdatei"},
     {"execution-date", "YYYY-MM-DD", false, "Ausführungsdatum der Zahlungen"},
     {"again", nullptr, false, "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen"},
+    {"import-tax-tariffs", "FILE", true,
+     "Quellensteuertarife der Kantone einlesen (eine oder mehrere Dateien)"},
+    {"print-tax-settlement", "MONTHCODE", true,
+     "Quellensteuer-Abrechnung des Monats 1 bis 12 je Kanton als PDF und CSV"},
     {"backup", "FOLDER", true, "Datenverzeichnis in FOLDER sichern"},
     {"restore", "ARCHIVE", true, "Datenverzeichnis aus ARCHIVE wiederherstellen"},
     {"year", "YYYY", false, "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)"},
@@ -65,6 +71,7 @@ void defineOptions(QCommandLineParser& parser) {
         "             [--print-declarations]\n"
         "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
         "[--execution-date YYYY-MM-DD] [--again]]\n"
+        "             [--import-tax-tariffs FILE...] [--print-tax-settlement MONTHCODE]\n"
         "             [--backup FOLDER] [--restore ARCHIVE] [--year YYYY] [--help] [--version]"));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Diese Hilfe ausgeben")));
@@ -120,6 +127,13 @@ StartOptions readOptions(const QStringList& args) {
         o.programDir = valueOf(parser, "program-dir", o.error);
     if (set("print-payslips"))
         o.printPayslipsMonth = monthOf(parser, "print-payslips", o.error);
+    if (set("import-tax-tariffs")) {
+        // The first file is the option's value, the others follow it.
+        o.taxTariffFiles << valueOf(parser, "import-tax-tariffs", o.error);
+        o.taxTariffFiles << parser.positionalArguments();
+    }
+    if (set("print-tax-settlement"))
+        o.taxSettlementMonth = monthOf(parser, "print-tax-settlement", o.error);
     if (set("backup"))
         o.backupFolder = valueOf(parser, "backup", o.error);
     if (set("restore"))
@@ -345,6 +359,18 @@ int initDatabaseHeadless(QTextStream& out, QTextStream& err, const QString& year
     }
     db->disconnect();
     return 0;
+}
+
+void endOnStopRequest(bool headless) {
+    stop::setCommand(headless);
+    if (headless) {
+        stop::install();
+        return;
+    }
+    stop::install([] {
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(stop::exitCode());
+    });
 }
 
 } // namespace lp

@@ -176,6 +176,7 @@ void TDBModule::installRules() {
     FDMitarbeiterQuery->onNewRecord = [set](RecordSet& s) {
         set(s, QStringLiteral("MITRENTNER"), QStringLiteral("Nein"));
         set(s, QStringLiteral("MITFREIGRENZE"), 0);
+        set(s, QStringLiteral("MITQSTMODUS"), QStringLiteral("Fester Satz"));
     };
     FDAnstellungQuery->onNewRecord = [set](RecordSet& s) {
         set(s, QStringLiteral("YAER"), ctx().state ? ctx().state->openYear : QString());

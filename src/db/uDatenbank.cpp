@@ -176,6 +176,7 @@ const QStringList& TDatenbank::tableScripts() {
         QStringLiteral("ZuschlagVorlageTbl.sql"),
         QStringLiteral("ZiffernTbl.sql"),
         QStringLiteral("SettingsTbl.sql"),
+        QStringLiteral("QuellensteuerTbl.sql"),
     };
     return s;
 }
@@ -361,6 +362,29 @@ void TDatenbank::DBModify() {
                                "ADD MITKANTINE VARCHAR(20) DEFAULT 'Nein'"));
         reconnect();
     }
+    // Withholding tax by the cantonal tariffs. Employees of an older database keep their fixed rate.
+    if (!hasColumn("MITARBEITER", "MITQSTMODUS")) {
+        execSql(QStringLiteral(
+            "ALTER TABLE MITARBEITER ADD MITQSTMODUS VARCHAR(20) DEFAULT 'Fester Satz', ADD "
+            "MITQSTKANTON VARCHAR(2), ADD MITQSTCODE VARCHAR(10), ADD MITQSTGEMEINDE VARCHAR(4)"));
+        reconnect();
+        changeOrThrow({}, [] {
+            execSql(QStringLiteral("UPDATE MITARBEITER SET MITQSTMODUS = ? WHERE MITQSTMODUS IS NULL"),
+                    {QStringLiteral("Fester Satz")});
+        });
+    }
+    // What a month's withholding tax was computed with: the settlement and the checks read it.
+    if (!hasColumn("BASIS", "QSTKANTON")) {
+        execSql(QStringLiteral("ALTER TABLE BASIS ADD QSTKANTON VARCHAR(2), ADD QSTCODE VARCHAR(10), ADD "
+                               "QSTGEMEINDE VARCHAR(4), ADD QSTBASIS DECIMAL(18,4), ADD QSTSATZBESTIMMEND "
+                               "DECIMAL(18,4), ADD QSTSATZ DECIMAL(9,4), ADD QSTGUELTIGAB DATE, ADD "
+                               "QSTIMPORTIERT TIMESTAMP"));
+        reconnect();
+    }
+    if (!hasTable("QSTTARIF")) {
+        m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("QuellensteuerTbl.sql"));
+        reconnect();
+    }
     // Deductions after the net wage leave box 13. The standard (TMPZIFFER) marks the step as done; the
     // choice follows only while it still is the former standard, so a clerk's own choice stays.
     changeOrThrow({}, [] {
@@ -469,6 +493,7 @@ const std::vector<TDatenbank::QueryIndex>& TDatenbank::queryIndexes() {
         {"IX_ANSTELLUNGDETAIL_JAHR", "ANSTELLUNGDETAIL", "ANSTELLUNGDETAILID, YAER"},
         {"IX_ABZUGVORLAGE_MITARBEITERID", "ABZUGVORLAGE", "MITARBEITERID"},
         {"IX_ZAHLDETAIL_ZAHLAUFTRAGID", "ZAHLDETAIL", "ZAHLAUFTRAGID"},
+        {"IX_QSTTARIF_CODE", "QSTTARIF", "KANTON, CODE, GUELTIGAB, EINKOMMENVON"},
     };
     return list;
 }
@@ -877,16 +902,9 @@ void TDatenbank::ensureServerDatabase(const DatabaseServerAddress& address, cons
 
 bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, const QString& year) {
     TDBModule& d = *m_db;
-    const QString folder = serverYearFolder(address, year);
     m_postcodeList = readPostcodeList();
-    // The engine makes no folders: the year's folder is made here when the server's folder is.
-    if (serverFolderIsLocal(address) && !QFileInfo(folder).isDir()) {
-        const QByteArray parent = QFile::encodeName(address.folder);
-        struct stat st {};
-        const mode_t mode = ::stat(parent.constData(), &st) == 0 ? (st.st_mode & 0770) | 0700 : 0700;
-        if (::mkdir(QFile::encodeName(folder).constData(), mode) == 0)
-            ::chmod(QFile::encodeName(folder).constData(), mode);
-    }
+    // The engine makes no folders.
+    makeServerYearFolder(address, year);
     // This attachment holds the new database until it is complete, so that other workstations wait
     // for it instead of taking it for given up.
     EngineAttachment held;
@@ -898,12 +916,7 @@ bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, cons
             EngineAttachment::Result::Attached)
             return false;
         if (made == EngineAttachment::Result::Missing)
-            throw DatabaseUnusable(
-                QStringLiteral("Der Ordner \"%1\" fehlt auf dem Datenbankserver %2, oder der Server darf "
-                               "darin keine Datei anlegen.\n\nBitte den Ordner auf dem Server anlegen "
-                               "(Besitzer: der Benutzer firebird) und es erneut versuchen.\n\nGrund: %3")
-                    .arg(folder, serverName(address), held.reason())
-                    .toStdString());
+            throw DatabaseUnusable(missingServerYearFolderText(address, year, held.reason()).toStdString());
         throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
                                               "angelegt werden.\n\nGrund: %2")
                                    .arg(m_serverDatabase, held.reason())

@@ -1,5 +1,6 @@
 #include "db/uEditUserForm.h"
 
+#include "core/Hash.h"
 #include "db/uDMClients.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
@@ -79,7 +80,7 @@ void TEditUserForm::CheckBitBtnClick() {
         m_clients.hasAccount()
             ? m_clients.FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).asString()
             : QString();
-    if (!m_clients.hasAccount() || m_clients.PasswordHash(edOldPassword->text()) != stored) {
+    if (!m_clients.hasAccount() || !passwordMatches(edOldPassword->text(), stored)) {
         refuseEntry(this,
                     QStringLiteral(
                         "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"),

@@ -13,6 +13,7 @@
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
 #include "documents/StatementTable.h"
+#include "documents/TaxSettlement.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QCollator>
@@ -32,7 +33,7 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-constexpr int kColumns = 8;
+constexpr int kColumns = 11;
 
 // One employee over the year (all of their employments).
 struct Person {
@@ -80,6 +81,8 @@ QByteArray DeclarationList::csv() const {
     for (const QStringList& r : rows)
         t.row(r);
     t.row(total);
+    for (const QStringList& r : closing)
+        t.row(r);
     return t.bytes();
 }
 
@@ -101,7 +104,10 @@ void fillDeclarationSets(const DeclarationList& list) {
     body->loadRows(std::move(rows));
     body->first();
     MemDataset* total = declarationTotalSet();
-    total->loadRows({printedRow(list, list.total)});
+    std::vector<QVector<QVariant>> totals{printedRow(list, list.total)};
+    for (const QStringList& r : list.closing)
+        totals.push_back(printedRow(list, r));
+    total->loadRows(std::move(totals));
     total->first();
 }
 
@@ -121,6 +127,8 @@ Declarations makeDeclarations() {
         int key;
         int month;
         Decimal brutto, tax;
+        QString canton, code;
+        Decimal rate;
     };
     std::vector<TaxMonth> taxMonths;
     QStringList unprinted;
@@ -152,7 +160,7 @@ Declarations makeDeclarations() {
         p.nbuv += m.nbuvNull ? m.uvg : m.nbuv;
         printedAhv += m.ahv;
         if (!m.quellen.isZero())
-            taxMonths.push_back({key, m.month, m.brutto, -m.quellen});
+            taxMonths.push_back({key, m.month, m.brutto, -m.quellen, m.qstKanton, m.qstCode, m.qstSatz});
     }
 
     std::vector<const Person*> order;
@@ -219,22 +227,32 @@ Declarations makeDeclarations() {
     tax.title = S("Quellensteuer ") + d.year;
     tax.templateFile = S("Quellensteuer.fr3");
     tax.pdfName = S("Quellensteuer_") + y + S(".pdf");
-    tax.header = QStringList{S("AHV-Nr"), S("Name"), S("Monat"), S("Bruttolohn"), S("Quellensteuer")};
-    tax.amountColumns = {3, 4};
+    tax.header = QStringList{S("AHV-Nr"),        S("Name"),   S("Monat"), S("Bruttolohn"),
+                             S("Quellensteuer"), S("Kanton"), S("Tarif"), S("Satz")};
+    tax.amountColumns = {3, 4, 7};
+    // By canton for the tax offices (fixed rates, without a canton, last), then by name and month.
     std::stable_sort(taxMonths.begin(), taxMonths.end(), [&](const TaxMonth& a, const TaxMonth& b) {
+        if (a.canton != b.canton)
+            return b.canton.isEmpty() || (!a.canton.isEmpty() && a.canton < b.canton);
         const int ra = rank.value(a.key), rb = rank.value(b.key);
         return ra != rb ? ra < rb : a.month < b.month;
     });
     Decimal bruttoSum, taxSum;
     for (const TaxMonth& t : taxMonths) {
         const Person& p = people.at(t.key);
-        tax.rows << QStringList{p.ahvNr.trimmed(), p.name,
+        tax.rows << QStringList{p.ahvNr.trimmed(),
+                                p.name,
                                 S("%1.%2").arg(t.month, 2, 10, QLatin1Char('0')).arg(d.year),
-                                CsvText::amount(t.brutto), CsvText::amount(t.tax)};
+                                CsvText::amount(t.brutto),
+                                CsvText::amount(t.tax),
+                                t.canton,
+                                t.code,
+                                t.canton.isEmpty() ? QString() : CsvText::amount(t.rate)};
         bruttoSum += t.brutto;
         taxSum += t.tax;
     }
-    tax.total = QStringList{S("Total"), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum)};
+    tax.total =
+        QStringList{S("Total"), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum), {}, {}, {}};
     d.lists = {ahv, uvg, tax};
 
     // Checks, in the order a clerk fixes them: the numbers, then what is missing, then the totals.
@@ -276,6 +294,7 @@ Declarations makeDeclarations() {
             << S("Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
                    .arg(formatAmount(ahvSum), formatAmount(ahvSum - statementAhv),
                         formatAmount(statementAhv));
+    d.findings << taxFindings();
     if (d.findings.isEmpty())
         d.findings << S("Hinweis: keine Abweichungen");
     return d;

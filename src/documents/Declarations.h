@@ -19,10 +19,11 @@ struct DeclarationList {
     QString templateFile; // report template
     QString pdfName;      // in the PDF folder; the CSV twin has the same name with ".csv"
     QStringList header;
-    QList<int> amountColumns; // columns holding amounts (two decimals with ".")
-    QList<QStringList> rows;  // CSV field texts, in print order
-    QStringList total;        // the last row
-    QByteArray csv() const;   // header, rows, total
+    QList<int> amountColumns;   // columns holding amounts (two decimals with ".")
+    QList<QStringList> rows;    // CSV field texts, in print order
+    QStringList total;          // the row after the rows
+    QList<QStringList> closing; // rows after the total (a settlement's commission and amount due)
+    QByteArray csv() const;     // header, rows, total, closing
 };
 
 struct Declarations {

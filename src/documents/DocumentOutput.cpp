@@ -134,8 +134,10 @@ QString csvTwinName(const QString& pdfName) {
 int removeLeftoverCopies(const QString& folder) {
     if (folder.isEmpty())
         return 0;
-    // The PDF writer's temporary copies carry six random characters, the CSV writer's ".tmp".
-    static const QRegularExpression own(QStringLiteral("^.+\\.(pdf\\.[A-Za-z0-9]{6}|(pdf|csv)\\.tmp)$"));
+    // The PDF writer's temporary copies carry six random characters, the CSV writer's and a payslip
+    // waiting for its commit ".tmp".
+    static const QRegularExpression own(
+        QStringLiteral("^.+\\.(pdf(\\.tmp)?\\.[A-Za-z0-9]{6}|(pdf|csv)\\.tmp)$"));
     int removed = 0;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     // The program writes them owner-only; a file others may read is somebody else's copy.

@@ -2,10 +2,14 @@
 
 #include "core/Decimal.h"
 #include "core/Format.h"
+#include "core/MonthKeys.h"
 #include "documents/DocumentOutput.h"
 #include "documents/PreviewCsv.h"
+#include "documents/TaxSettlement.h"
 #include "widgets/Dialogs.h"
 
+#include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -77,6 +81,30 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
         Tabellen.push_back(makeTable(m_data.lists[i], S(names[i]), ListenTabs));
         ListenTabs->addTab(Tabellen.back(), S(tabs[i]));
     }
+    // The withholding-tax tab also settles a month with each canton.
+    auto* settle = new QWidget(this);
+    auto* settleRow = new QHBoxLayout(settle);
+    settleRow->setContentsMargins(0, 0, 0, 0);
+    MonatComboBox = new QComboBox(settle);
+    MonatComboBox->setObjectName(S("MonatComboBox"));
+    for (const MonthKey& m : monthKeys())
+        MonatComboBox->addItem(m.name, m.code);
+    MonatComboBox->setCurrentIndex(QDate::currentDate().month() - 1);
+    AbrechnungBitBtn = makeButton(S("AbrechnungBitBtn"), S("Abrechnung je Kanton"), settle);
+    settleRow->addWidget(new QLabel(S("Quellensteuer-Abrechnung für"), settle));
+    settleRow->addWidget(MonatComboBox);
+    settleRow->addWidget(AbrechnungBitBtn);
+    settleRow->addStretch();
+    if (Tabellen.size() == 3) {
+        auto* page = new QWidget(ListenTabs);
+        auto* v = new QVBoxLayout(page);
+        v->addWidget(settle);
+        v->addWidget(Tabellen[2], 1);
+        ListenTabs->removeTab(2);
+        ListenTabs->addTab(page, S(tabs[2]));
+    } else {
+        settle->hide();
+    }
     root->addWidget(ListenTabs, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -102,6 +130,7 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
     connect(DruckenBitBtn, &QPushButton::clicked, this, guarded([this] { DruckenBitBtnClick(); }));
     connect(PdfBitBtn, &QPushButton::clicked, this, guarded([this] { PdfBitBtnClick(); }));
     connect(CsvBitBtn, &QPushButton::clicked, this, guarded([this] { CsvBitBtnClick(); }));
+    connect(AbrechnungBitBtn, &QPushButton::clicked, this, guarded([this] { AbrechnungBitBtnClick(); }));
 }
 
 const DeclarationList* TJahresmeldungenForm::currentList() {
@@ -141,6 +170,21 @@ void TJahresmeldungenForm::PdfBitBtnClick() {
 void TJahresmeldungenForm::CsvBitBtnClick() {
     if (const DeclarationList* list = currentList())
         csvSaveAction(list->pdfName, [csv = list->csv()] { return csv; }).run(this);
+}
+
+void TJahresmeldungenForm::AbrechnungBitBtnClick() {
+    const int month = MonatComboBox->currentData().toInt();
+    const TaxSettlement settlement = makeTaxSettlement(month);
+    if (settlement.lists.empty()) {
+        info(nothingToSettle(month));
+        return;
+    }
+    QStringList lines;
+    for (const DeclarationFile& f : writeTaxSettlement(settlement))
+        lines << (f.path.isEmpty()
+                      ? S("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(f.name, f.error)
+                      : S("Die Datei \"%1\" wurde gespeichert.").arg(f.path));
+    info(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace lp

@@ -5,6 +5,7 @@
 #include "documents/Declarations.h"
 #include "widgets/FormKit.h"
 
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -22,6 +23,8 @@ public:
     void DruckenBitBtnClick();
     void PdfBitBtnClick();
     void CsvBitBtnClick();
+    // The withholding-tax settlement of the month chosen on the withholding-tax tab, per canton.
+    void AbrechnungBitBtnClick();
 
     const Declarations& declarations() const { return m_data; }
 
@@ -32,6 +35,8 @@ public:
     QPushButton* DruckenBitBtn;
     QPushButton* PdfBitBtn;
     QPushButton* CsvBitBtn;
+    QComboBox* MonatComboBox; // withholding-tax tab: month of the settlement
+    QPushButton* AbrechnungBitBtn;
 
 private:
     Declarations m_data;

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
+#include "core/Stop.h"
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
@@ -435,7 +436,10 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     prt->frxReport2Preview();
     if (!prt->logoProblem.isEmpty())
         res.messages << prt->logoProblem;
-    prt->frxPDFExport1.FileName = name;
+    // The PDF waits under a temporary name until the snapshot is committed: a stop in between
+    // leaves the old PDF beside the old snapshot, and the next run removes the waiting copy.
+    const QString pending = target + QStringLiteral(".tmp");
+    prt->frxPDFExport1.FileName = QFileInfo(pending).fileName();
     prt->frxPDFExport1.DefaultPath = folder;
     prt->frxPDFExport1.ShowDialog = false;
     prt->frxPDFExport1.OpenAfterExport = false;
@@ -475,6 +479,7 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         });
     } catch (const std::exception& e) {
         res.pdfPath.clear();
+        QFile::remove(pending);
         if (!pdfError.isEmpty()) {
             res.error = pdfError;
             res.messages << pdfError + kNotStored;
@@ -485,8 +490,20 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         return res;
     }
     res.printed = true;
-    res.pdfWritten = true;
     res.payout = dec(cds->cdsKopf, "ZahlSumme");
+    QString why;
+    if (!renameIntoPlace(pending, target, &why)) {
+        QFile::remove(pending);
+        res.pdfPath.clear();
+        res.error =
+            S("Die Lohnabrechnung ist gespeichert, die PDF-Datei \"%1\" konnte aber nicht geschrieben "
+              "werden: %2")
+                .arg(target, why);
+        res.messages << res.error;
+        return res;
+    }
+    res.pdfPath = target;
+    res.pdfWritten = true;
     return res;
 }
 
@@ -511,6 +528,8 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     removeLeftoverCopies(documentsql::pdfFolder());
     int failed = 0;
     for (const auto& [anstellungId, basisId] : months) {
+        if (stop::requested())
+            break;
         QString who = QStringLiteral("Anstellung %1").arg(anstellungId);
         PayslipResult r;
         try {

@@ -8,6 +8,7 @@
 #include "masterdata/EntryChecks.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uMitarbeiterForm.h"
+#include "masterdata/uQuellensteuerTarifForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Messages.h"
@@ -95,6 +96,9 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     right->addWidget(EditBitBtn);
     right->addWidget(StandardBitBtn);
     right->addWidget(OKBitBtn);
+    QstTarifBitBtn =
+        makeButton(QStringLiteral("QstTarifBitBtn"), QStringLiteral("Quellensteuertarife"), this);
+    right->addWidget(QstTarifBitBtn);
     right->addStretch();
     top->addLayout(right);
     root->addLayout(top, 1);
@@ -167,6 +171,7 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
                 pStatus->clear();
         });
     connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
+    connect(QstTarifBitBtn, &QPushButton::clicked, this, guarded([this] { QstTarifBitBtnClick(); }));
     connect(AbzugArtikelGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
     FormActivate();
 }
@@ -316,6 +321,11 @@ void TLohnAbzugForm::FormClose() {
 
 void TLohnAbzugForm::HelpBitBtnClick() {
     showHelp(QStringLiteral("OriginalTabelle.rtf"));
+}
+
+void TLohnAbzugForm::QstTarifBitBtnClick() {
+    TQuellensteuerTarifForm form(this);
+    execModal(&form);
 }
 
 } // namespace lp

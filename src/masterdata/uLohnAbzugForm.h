@@ -34,6 +34,7 @@ public:
     bool FormCloseQuery() override;
     void FormClose() override;
     void HelpBitBtnClick();
+    void QstTarifBitBtnClick(); // opens "Quellensteuertarife"
 
     QLabel* pTitel;
     DBGrid* AbzugArtikelGrid;
@@ -41,6 +42,7 @@ public:
     QPushButton* EditBitBtn;
     QPushButton* StandardBitBtn;
     QPushButton* OKBitBtn;
+    QPushButton* QstTarifBitBtn;
     DBEdit* NBUVFrauDBEdit;
     DBEdit* KTGFrauDBEdit;
     DBEdit* NBUVMannDBEdit;

@@ -2,6 +2,7 @@
 
 #include "core/AgeRules.h"
 #include "core/AhvNumber.h"
+#include "core/TaxCodes.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
@@ -160,6 +161,7 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     IbanDBEdit = placeField<DBEdit>(bg, 0, 0, QStringLiteral("IbanDBEdit"), QStringLiteral(" Iban"), m_set,
                                     QStringLiteral("MITIBAN"), false, bank);
     pageLayout->addWidget(bank);
+    pageLayout->addWidget(makeTaxGroup(page));
 
     auto* infoBox = new QGroupBox(QStringLiteral(" Info's zu diesem Mitarbeiter"), page);
     auto* ib = new QVBoxLayout(infoBox);
@@ -174,16 +176,66 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
 
     // Down the left column, then the right one: "Rentner/in" beside the salutation must not catch
     // the letters meant for the name.
-    setTabSequence({AHVDBEdit,      AnschriftDBComboBox, Name1DBEdit,         Name2DBEdit,
-                    PostfachDBEdit, StrasseDBEdit,       StrasseNrDBEdit,     PLZDBEdit,
-                    OrtDBEdit,      KurzbzDBEdit,        Telefon1DBEdit,      Mobil1DBEdit,
-                    EMail1DBEdit,   RentDBComboBox,      ArbZeitDBComboBox,   EingestelltDBEdit,
-                    SteuerNrDBEdit, GBDatumDBEdit,       GBOrtDBEdit,         EintrittDBEdit,
-                    AustrittDBEdit, RentDBComboBox2,     TransportDBCheckBox, KantineDBCheckBox,
-                    IbanDBEdit,     InfoDBMemo,          SaveBitBtn,          AbortBitBtn});
+    setTabSequence({AHVDBEdit,         AnschriftDBComboBox, Name1DBEdit,         Name2DBEdit,
+                    PostfachDBEdit,    StrasseDBEdit,       StrasseNrDBEdit,     PLZDBEdit,
+                    OrtDBEdit,         KurzbzDBEdit,        Telefon1DBEdit,      Mobil1DBEdit,
+                    EMail1DBEdit,      RentDBComboBox,      ArbZeitDBComboBox,   EingestelltDBEdit,
+                    SteuerNrDBEdit,    GBDatumDBEdit,       GBOrtDBEdit,         EintrittDBEdit,
+                    AustrittDBEdit,    RentDBComboBox2,     TransportDBCheckBox, KantineDBCheckBox,
+                    IbanDBEdit,        QstModusDBComboBox,  QstKantonDBComboBox, QstCodeDBEdit,
+                    QstGemeindeDBEdit, InfoDBMemo,          SaveBitBtn,          AbortBitBtn});
     applyMaxLengths(this);
     onExit(OrtDBEdit, [this] { OrtDBEditExit(); });
     connect(GBDatumDBEdit, &DateField::dateChanged, this, guarded([this] { showDerivedPensionAge(); }));
+}
+
+QWidget* TMitarbeiterMut::makeTaxGroup(QWidget* parent) {
+    auto* box = new QGroupBox(QStringLiteral("Quellensteuer"), parent);
+    box->setObjectName(QStringLiteral("QuellensteuerGroupBox"));
+    auto* g = new QGridLayout(box);
+    QstModusDBComboBox = new DBComboBox(box);
+    QstModusDBComboBox->setObjectName(QStringLiteral("QstModusDBComboBox"));
+    QstModusDBComboBox->addItems({kTaxModeNone, kTaxModeTariff, kTaxModeFixed});
+    QstModusDBComboBox->setDataField(m_set, QStringLiteral("MITQSTMODUS"));
+    g->addWidget(makeLabel(QStringLiteral(" Abzug"), box), 0, 0);
+    g->addWidget(QstModusDBComboBox, 0, 1);
+    QstKantonDBComboBox = new DBComboBox(box);
+    QstKantonDBComboBox->setObjectName(QStringLiteral("QstKantonDBComboBox"));
+    QstKantonDBComboBox->addItem(QString());
+    QstKantonDBComboBox->addItems(cantonCodes());
+    QstKantonDBComboBox->setDataField(m_set, QStringLiteral("MITQSTKANTON"));
+    g->addWidget(makeLabel(QStringLiteral(" Kanton"), box), 0, 2);
+    g->addWidget(QstKantonDBComboBox, 0, 3);
+    QstCodeDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("QstCodeDBEdit"), QStringLiteral(" Tarifcode"),
+                                       m_set, QStringLiteral("MITQSTCODE"), false, box);
+    QstGemeindeDBEdit =
+        placeField<DBEdit>(g, 1, 2, QStringLiteral("QstGemeindeDBEdit"), QStringLiteral(" BFS-Gemeinde-Nr."),
+                           m_set, QStringLiteral("MITQSTGEMEINDE"), false, box);
+    return box;
+}
+
+bool TMitarbeiterMut::checkTaxFields() {
+    const QString code = m_set->fieldByName(QStringLiteral("MITQSTCODE")).asString().trimmed().toUpper();
+    if (!code.isEmpty() && !isTaxCode(code)) {
+        refuseEntry(this,
+                    QStringLiteral("Tarifcode \"%1\" ist ungültig: Tarifbuchstabe, Anzahl Kinder und Y/N für "
+                                   "die Kirchensteuer, z.B. A0N!")
+                        .arg(code),
+                    QstCodeDBEdit);
+        return false;
+    }
+    const QString municipality = m_set->fieldByName(QStringLiteral("MITQSTGEMEINDE")).asString().trimmed();
+    if (!municipality.isEmpty() && !isMunicipalityNumber(municipality)) {
+        refuseEntry(this, QStringLiteral("BFS-Gemeinde-Nr. braucht vier Ziffern!"), QstGemeindeDBEdit);
+        return false;
+    }
+    if (code != m_set->fieldByName(QStringLiteral("MITQSTCODE")).asString()) {
+        if (!isEditing(m_set))
+            m_set->edit();
+        m_set->fieldByName(QStringLiteral("MITQSTCODE"))
+            .setValue(code.isEmpty() ? QVariant() : QVariant(code));
+    }
+    return true;
 }
 
 void TMitarbeiterMut::FormActivate() {
@@ -255,7 +307,7 @@ void TMitarbeiterMut::SaveBitBtnClick() {
     const QString iban = text("MITIBAN");
     if (!iban.isEmpty() && !checkTypedIban(this, iban, QStringLiteral("Bankverbindung"), IbanDBEdit))
         return;
-    if (!checkTextLengths(this, m_set))
+    if (!checkTaxFields() || !checkTextLengths(this, m_set))
         return;
     // A given number must be the right one: the compensation office books the wages on it. A single
     // blank stays allowed for an employee who has no number yet.

@@ -68,11 +68,19 @@ public:
     DBCheckBox* KantineDBCheckBox;
     DBEdit* IbanDBEdit;
     DBMemo* InfoDBMemo;
+    // Group "Quellensteuer"
+    DBComboBox* QstModusDBComboBox;
+    DBComboBox* QstKantonDBComboBox;
+    DBEdit* QstCodeDBEdit;
+    DBEdit* QstGemeindeDBEdit;
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 
 private:
     void showDerivedPensionAge();
+    QWidget* makeTaxGroup(QWidget* parent);
+    // Refuses a malformed tariff code or municipality number; upper-cases the code.
+    bool checkTaxFields();
     Dataset* m_set;
     QString m_proposedShortName; // the last short name proposed from name and place
 };

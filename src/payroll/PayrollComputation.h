@@ -5,6 +5,7 @@
 #include "core/Decimal.h"
 #include "core/Outcome.h"
 #include "db/uDBModule.h"
+#include "payroll/WithholdingTax.h"
 
 #include <QString>
 #include <optional>
@@ -157,9 +158,14 @@ private:
         std::vector<int> changedLines;
         bool basisChanged = false;
         QString freigrenze; // the month's pensioner switch when the age rules change it
+        // The withholding tax by tariff: its line's row, remark and what the month stores of it.
+        int taxRow = -1;
+        std::optional<MonthTax> tax;
         bool changes() const { return basisChanged || !changedLines.empty(); }
     };
     Plan plan();
+    // Sets the article-16 amount by the employee's withholding-tax mode; throws TaxNotComputable.
+    void planWithholdingTax(Plan& p, const PayrollMonthInput& in, const std::vector<QString>& printSorts);
     void write(const Plan& p);
     Decimal mitFreigrenze() const;
     // The month's lines by article, as openLines(db, true) gives them.

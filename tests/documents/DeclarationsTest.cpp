@@ -122,10 +122,10 @@ TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
                                                   "756.4444.5555.62;Quelle Quentin;10000.00;10000.00;0.00",
                                                   "Total;;69000.00;61050.00;7950.00"}));
     EXPECT_EQ(test::readFile(files[5]),
-              csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer",
-                        "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00",
-                        "756.4444.5555.62;Quelle Quentin;02." + y + ";5000.00;500.00",
-                        "Total;;;10000.00;1000.00"}));
+              csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer;Kanton;Tarif;Satz",
+                        "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00;;;",
+                        "756.4444.5555.62;Quelle Quentin;02." + y + ";5000.00;500.00;;;",
+                        "Total;;;10000.00;1000.00;;;"}));
 
     // The PDF: company and year in the head, the figures as in the forms, the page count.
     const QString pdf = pdfText(files[0]);
@@ -170,6 +170,22 @@ TEST(Declarations, ChecksNameWhatTheAuthoritiesWouldReject) {
     const QStringList again = runDeclarations().split('\n', Qt::SkipEmptyParts).filter("Neu Nina:");
     EXPECT_EQ(again, QStringList{"Hinweis: Neu Nina: AHV-Nummer \"7561111222239\" ist nicht in der Form "
                                  "756.xxxx.xxxx.xx"});
+}
+
+TEST(Declarations, NamesReachTheCsvFilesWithoutControlCharacters) {
+    SmallYear t;
+    execSql(QStringLiteral("UPDATE MITARBEITER SET MITNAME1 = ? WHERE MITARBEITER_ID = ?"),
+            {QString::fromUtf16(u"Hoch\u0007\u001b[2J Hans\u202e"), t.hoch});
+    int rc = -1;
+    runDeclarations(&rc);
+    EXPECT_EQ(rc, 0);
+    for (const char* list : {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_"}) {
+        SCOPED_TRACE(list);
+        const QString csv = readAll(t.file(QString::fromLatin1(list) + t.y + ".csv"));
+        EXPECT_TRUE(csv.contains(QStringLiteral("Hoch  [2J Hans "))) << csv.toStdString();
+        for (const QChar c : {QChar(0x07), QChar(0x1B), QChar(0x202E)})
+            EXPECT_FALSE(csv.contains(c));
+    }
 }
 
 TEST(Declarations, YearWithoutEmploymentsWritesNothing) {

@@ -294,6 +294,9 @@ TEST(OrderWindow, BadBankDataOrFailedValidationSavesNothingAndLeavesTheOrderOpen
          "Die IBAN der Firma (CH9400762011623852957) ist ungültig (Prüfziffer falsch), bitte in \"Firma "
          "bearbeiten\" korrigieren!"},
         {"CH93 0076 2011 6238 5295 7", "", false, "Der BIC der Firma fehlt"},
+        {"CH44 3199 9123 0008 8901 2", "ZKBKCHZZ80A", false,
+         "Die IBAN der Firma (CH4431999123000889012) ist eine QR-IBAN, für Lohnzahlungen braucht es die "
+         "normale IBAN des Kontos, bitte in \"Firma bearbeiten\" korrigieren!"},
         {"CH93 0076 2011 6238 5295 7", "ZKBKCHZZ80A", true, "XML Validierungsfehler!\r\nFehlercode:"},
     };
     for (const Case& c : cases) {
