@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace lp {
 
@@ -474,6 +476,12 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
             if (res.pdfPath.isEmpty()) {
                 if (pdfError.isEmpty())
                     pdfError = S("Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target);
+                throw std::runtime_error(pdfError.toStdString());
+            }
+            // A folder in the PDF's place would refuse the rename after the commit: store nothing.
+            if (QFileInfo(target).isDir()) {
+                pdfError = S("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2")
+                               .arg(target, QString::fromLocal8Bit(strerror(EISDIR)));
                 throw std::runtime_error(pdfError.toStdString());
             }
         });

@@ -1037,8 +1037,8 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         if (!addServerYears(root, work, alsoYears, entries, out, &why))
             return failWith(why);
     }
-    // Settings and PDFs alone are no backup of the payroll.
-    if (std::none_of(entries.begin(), entries.end(), [](const Entry& e) {
+    // On a server, settings and PDFs alone are no backup of the payroll: the years live only there.
+    if (server && std::none_of(entries.begin(), entries.end(), [](const Entry& e) {
             return !e.folder && (isEngineBackupEntry(e.name) ||
                                  (isEmbeddedDatabaseEntry(e.name) && e.name != QLatin1String("Sitzung.txt")));
         })) {

@@ -182,7 +182,7 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
                     EMail1DBEdit,      RentDBComboBox,      ArbZeitDBComboBox,   EingestelltDBEdit,
                     SteuerNrDBEdit,    GBDatumDBEdit,       GBOrtDBEdit,         EintrittDBEdit,
                     AustrittDBEdit,    RentDBComboBox2,     TransportDBCheckBox, KantineDBCheckBox,
-                    IbanDBEdit,        QstModusDBComboBox,  QstKantonDBComboBox, QstCodeDBEdit,
+                    IbanDBEdit,        QstModusDBComboBox,  QstCodeDBEdit,       QstKantonDBComboBox,
                     QstGemeindeDBEdit, InfoDBMemo,          SaveBitBtn,          AbortBitBtn});
     applyMaxLengths(this);
     onExit(OrtDBEdit, [this] { OrtDBEditExit(); });
