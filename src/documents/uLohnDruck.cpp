@@ -129,16 +129,7 @@ QString ownFileName(const QString& folder, const QString& name, int tailLength, 
 
 // ---------------------------------------------------------------- sections
 
-std::vector<BenefitTakeOff> benefitTakeOffs() {
-    std::vector<BenefitTakeOff> out;
-    forEachLine(QStringLiteral("1"), [&](Dataset* l) {
-        const int article = l->fieldByName(S("LOHNARTIKELID")).asInt();
-        if (isBenefitInKind(article) && !dec(l, "BETRAG").isZero())
-            out.push_back(
-                {article, S("Naturalleistung: ") + text(l, "LOHNART").trimmed(), -dec(l, "BETRAG")});
-    });
-    return out;
-}
+std::vector<BenefitTakeOff> benefitTakeOffs() { return benefitTakeOffs(*DBModule()->FDLohnAbzugQuery); }
 
 void PrintSort1() {
     TCDSModule* cds = CDSModule();

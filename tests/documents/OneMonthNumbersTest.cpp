@@ -118,7 +118,7 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
         EXPECT_EQ(t.basis(basisOf[e.month], QStringLiteral("AHVBASIS")), dec(e.ahvBase));
         // Gross, net and payout beside the lines, before any payslip is printed.
         EXPECT_EQ(w.pBrutto->text(), money(e.gross));
-        EXPECT_EQ(w.pNetto->text(), money(e.payout));
+        EXPECT_EQ(w.pNetto->text(), money(e.net));
         EXPECT_EQ(w.pAuszahlung->text(), money(e.payout));
 
         // The payslip of the same month prints those amounts and adds them up.
