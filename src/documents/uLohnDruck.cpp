@@ -129,7 +129,9 @@ QString ownFileName(const QString& folder, const QString& name, int tailLength, 
 
 // ---------------------------------------------------------------- sections
 
-std::vector<BenefitTakeOff> benefitTakeOffs() { return benefitTakeOffs(*DBModule()->FDLohnAbzugQuery); }
+std::vector<BenefitTakeOff> benefitTakeOffs() {
+    return benefitTakeOffs(*DBModule()->FDLohnAbzugQuery);
+}
 
 void PrintSort1() {
     TCDSModule* cds = CDSModule();

@@ -19,7 +19,8 @@ std::vector<BenefitTakeOff> benefitTakeOffs(const RecordSet& lines) {
         if (lines.valueAt(row, sort).toString().trimmed() != QLatin1String("1") || !isBenefitInKind(id) ||
             v.isNull() || v.toLongLong() == 0)
             continue;
-        out.push_back({id, QStringLiteral("Naturalleistung: ") + lines.valueAt(row, text).toString().trimmed(),
+        out.push_back({id,
+                       QStringLiteral("Naturalleistung: ") + lines.valueAt(row, text).toString().trimmed(),
                        -Decimal::fromRaw(v.toLongLong())});
     }
     return out;

@@ -27,7 +27,8 @@ struct MonthTotals {
 
 // As the payslip adds them up: the base pay rounded to 5 Rappen and the lines printed before the
 // gross (PRINTSORT 1) give the gross, the social deductions (2) lead to the net, the lines after the
-// net (3) and the benefits taken off again to the payout. `lines` holds the month's lines with PRINTSORT and BETRAG.
+// net (3) and the benefits taken off again to the payout. `lines` holds the month's lines with PRINTSORT and
+// BETRAG.
 MonthTotals monthTotals(const Decimal& monatslohn, const RecordSet& lines);
 
 } // namespace lp
