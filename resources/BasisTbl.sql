@@ -35,6 +35,13 @@ CREATE TABLE BASIS (
   QSTSATZ             DECIMAL(9,4),
   QSTGUELTIGAB        DATE,
   QSTIMPORTIERT       TIMESTAMP,
+  AGAHV               DECIMAL(18,4),
+  AGALV               DECIMAL(18,4),
+  AGFAK               DECIMAL(18,4),
+  AGVK                DECIMAL(18,4),
+  AGBU                DECIMAL(18,4),
+  AGKTG               DECIMAL(18,4),
+  AGBVG               DECIMAL(18,4),
   CONSTRAINT UQ_BASIS_MONAT UNIQUE (ANSTELLUNGID, MONATSCODE)
 );
 COMMIT;

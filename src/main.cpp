@@ -12,6 +12,7 @@
 #include "db/uDBModule.h"
 #include "db/uDMClients.h"
 #include "documents/Declarations.h"
+#include "documents/PayrollJournal.h"
 #include "documents/Register.h"
 #include "documents/TaxSettlement.h"
 #include "documents/YearDocuments.h"
@@ -126,11 +127,12 @@ int main(int argc, char** argv) {
         return stop::commandStatus(restoreCommand(opt.dataRoot, opt.restoreArchive, out, err));
     if (opt.initDatabase)
         return stop::commandStatus(initDatabaseHeadless(out, err, opt.year));
-    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments || opt.printDeclarations) {
+    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments || opt.printDeclarations || opt.printJournal) {
         const int rc = runYearJob(
             err,
             [&] {
-                return opt.printDeclarations    ? printDeclarations(out)
+                return opt.printJournal         ? printJournal(out, opt.journalMonth, opt.postings)
+                       : opt.printDeclarations  ? printDeclarations(out)
                        : opt.printYearDocuments ? printYearDocuments(out)
                                                 : printPayslipsBatch(opt.printPayslipsMonth, out);
             },

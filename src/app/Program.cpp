@@ -47,6 +47,8 @@ const OptionDef kOptions[] = {
     {"print-year-documents", nullptr, true, "Lohnausweise und Lohnkonten des Jahres als PDF und CSV"},
     {"print-declarations", nullptr, true,
      "AHV-, UVG- und Quellensteuer-Meldungen des Jahres als PDF und CSV"},
+    {"print-journal", nullptr, true, "Lohnjournal des Jahres oder des Monats MONTHCODE als PDF und CSV"},
+    {"postings", nullptr, false, "mit --print-journal: die Buchungen für die Buchhaltung als CSV"},
     {"pay-month", "MONTHCODE", true, "Löhne des Monats 1 bis 12 als Zahlungsdatei (mit --out)"},
     {"out", "FILE", false, "Zahlungsdatei von --pay-month"},
     {"format", "09|03", false, "Version der Zahlungsdatei"},
@@ -68,7 +70,7 @@ void defineOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
         "[--print-payslips MONTHCODE] [--print-year-documents]\n"
-        "             [--print-declarations]\n"
+        "             [--print-declarations] [--print-journal [MONTHCODE] [--postings]]\n"
         "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
         "[--execution-date YYYY-MM-DD] [--again]]\n"
         "             [--import-tax-tariffs FILE...] [--print-tax-settlement MONTHCODE]\n"
@@ -118,6 +120,20 @@ StartOptions readOptions(const QStringList& args) {
     o.printYearDocuments = set("print-year-documents");
     o.printDeclarations = set("print-declarations");
     o.payAgain = set("again");
+    o.printJournal = set("print-journal");
+    o.postings = set("postings");
+    // The journal's month is optional: it stands as the one argument after the options.
+    const QStringList positional = parser.positionalArguments();
+    if (o.printJournal && positional.size() == 1) {
+        bool ok = false;
+        o.journalMonth = positional.first().toInt(&ok);
+        if (!ok || o.journalMonth < 1 || o.journalMonth > 12)
+            o.error = QStringLiteral("--print-journal braucht einen Monat 1 bis 12 oder keinen");
+    } else if (o.printJournal && positional.size() > 1) {
+        o.error = QStringLiteral("--print-journal braucht einen Monat 1 bis 12 oder keinen");
+    }
+    if (o.error.isEmpty() && o.postings && !o.printJournal)
+        o.error = QStringLiteral("--postings gilt nur zusammen mit --print-journal");
     for (const OptionDef& d : kOptions)
         o.headless = o.headless || (d.headless && set(d.name));
     o.headless = o.headless || o.help;

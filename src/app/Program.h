@@ -16,6 +16,9 @@ struct StartOptions {
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
     bool printYearDocuments = false;
     bool printDeclarations = false; // --print-declarations
+    bool printJournal = false;      // --print-journal [MONTHCODE]
+    int journalMonth = 0;           // its month, 0 for the year
+    bool postings = false;          // --postings: the journal's bookings as well
     QString backupFolder;           // --backup FOLDER
     QString restoreArchive;         // --restore ARCHIVE
     int payMonth = 0;               // --pay-month MONTHCODE

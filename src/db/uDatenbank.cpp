@@ -10,6 +10,7 @@
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
+#include "db/EmployerQueries.h"
 #include "db/ScriptRunner.h"
 #include "db/uDBModule.h"
 
@@ -95,6 +96,23 @@ const ArticleSeed kArticles[21] = {
     {"Sonstige Abzüge", "Abzug", "0", "Nein", "Nein", 3},
 };
 
+// Posting plan of a new year: account and counter account of each wage article (index 0 is article
+// 1), the Swiss SME chart's numbers; 1091 is the salary clearing account the payout runs through.
+struct PostingSeed {
+    const char* konto;
+    const char* gegenkonto;
+};
+const PostingSeed kArticleAccounts[21] = {
+    {"2270", "1091"}, {"2270", "1091"}, {"2272", "1091"}, {"2274", "1091"}, {"5000", "3710"},
+    {"5000", "3710"}, {"2271", "1091"}, {"2271", "1091"}, {"2270", "1091"}, {"2270", "1091"},
+    {"2273", "1091"}, {"2272", "1091"}, {"5000", "1091"}, {"2273", "1091"}, {"2274", "1091"},
+    {"2279", "1091"}, {"2278", "1091"}, {"5820", "1091"}, {"5830", "1091"}, {"2278", "1091"},
+    {"2278", "1091"}};
+// Employer contributions in the order of employerKinds(): expense, insurer's liability.
+const PostingSeed kEmployerAccounts[kEmployerKinds] = {{"5700", "2270"}, {"5700", "2270"}, {"5710", "2271"},
+                                                       {"5700", "2270"}, {"5730", "2272"}, {"5740", "2273"},
+                                                       {"5720", "2274"}};
+
 const char* const kZiffern[21] = {
     "Ziffer 9.0", "Ziffer 9.0",  "Ziffer 9.0", "Ziffer 10.1",   "Ziffer 2.1",    "Ziffer 2.2", "Ziffer 2.3",
     "Ziffer 2.3", "Ziffer 3.0",  "Ziffer 3.0", "Ziffer 3.0",    "Ziffer 3.0",    "Ziffer 1.0", "Ziffer 9.0",
@@ -177,6 +195,7 @@ const QStringList& TDatenbank::tableScripts() {
         QStringLiteral("ZiffernTbl.sql"),
         QStringLiteral("SettingsTbl.sql"),
         QStringLiteral("QuellensteuerTbl.sql"),
+        QStringLiteral("ArbeitgeberTbl.sql"),
     };
     return s;
 }
@@ -385,6 +404,34 @@ void TDatenbank::DBModify() {
         m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("QuellensteuerTbl.sql"));
         reconnect();
     }
+    // The employer's side: contribution rates of the year (2026 values), the contributions stored
+    // with each month, a fixed BVG share per employment, advance payments and the posting plan.
+    if (!hasColumn("APPSETTINGS", "AGAHVSATZ")) {
+        QStringList add;
+        for (const EmployerKindInfo& k : employerKinds())
+            add << QStringLiteral("ADD %1 DECIMAL(9,4) DEFAULT %2")
+                       .arg(QLatin1String(k.rateColumn), QLatin1String(k.defaultRate));
+        execSql(QStringLiteral("ALTER TABLE APPSETTINGS ") + add.join(QStringLiteral(", ")));
+        reconnect();
+        changeOrThrow({}, [] {
+            for (const EmployerKindInfo& k : employerKinds())
+                execSql(QStringLiteral("UPDATE APPSETTINGS SET %1 = ? WHERE %1 IS NULL")
+                            .arg(QLatin1String(k.rateColumn)),
+                        {Decimal::parse(QLatin1String(k.defaultRate))->toVariant()});
+        });
+    }
+    if (!hasColumn("BASIS", "AGAHV")) {
+        QStringList add;
+        for (const EmployerKindInfo& k : employerKinds())
+            add << QStringLiteral("ADD %1 DECIMAL(18,4)").arg(QLatin1String(k.basisColumn));
+        execSql(QStringLiteral("ALTER TABLE BASIS ") + add.join(QStringLiteral(", ")));
+        execSql(QStringLiteral("ALTER TABLE ANSTELLUNG ADD AGBVGFIX DECIMAL(18,4)"));
+        reconnect();
+    }
+    if (!hasTable("KONTIERUNG")) {
+        m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("ArbeitgeberTbl.sql"));
+        reconnect();
+    }
     // Deductions after the net wage leave box 13. The standard (TMPZIFFER) marks the step as done; the
     // choice follows only while it still is the former standard, so a clerk's own choice stays.
     changeOrThrow({}, [] {
@@ -527,6 +574,9 @@ void TDatenbank::TabellenStart() {
                 .setValue(QStringLiteral("PDF-Dateien"));
             for (const char* f : {"ALVHOECHSTLOHN", "UVGHOECHSTLOHN"})
                 d.FDSettingsQuery->fieldByName(QString::fromLatin1(f)).setValue(kDefaultCeilingChf);
+            for (const EmployerKindInfo& k : employerKinds())
+                d.FDSettingsQuery->fieldByName(QString::fromLatin1(k.rateColumn))
+                    .setDecimal(*Decimal::parse(QString::fromLatin1(k.defaultRate)));
             d.FDSettingsQuery->post();
         }
 
@@ -569,6 +619,9 @@ void TDatenbank::TabellenStart() {
             }
         }
 
+        if (scalarSql(QStringLiteral("SELECT FIRST 1 KONTIERUNG_ID FROM KONTIERUNG")).isNull())
+            seedPostingPlan();
+
         if (d.FDZiffernQuery->isEmpty()) {
             for (const char* z : kZiffern) {
                 d.FDZiffernQuery->append();
@@ -579,6 +632,23 @@ void TDatenbank::TabellenStart() {
         }
     });
     checkSeeded();
+}
+
+void TDatenbank::seedPostingPlan() {
+    const QString insert = QStringLiteral(
+        "INSERT INTO KONTIERUNG (SCHLUESSEL, BEZEICHNUNG, KONTO, GEGENKONTO) VALUES (?, ?, ?, ?)");
+    execWrite(insert, {QStringLiteral("LOHN"), QStringLiteral("Lohn"), QStringLiteral("5000"),
+                       QStringLiteral("1091")});
+    for (int i = 0; i < 21; ++i)
+        execWrite(insert, {QStringLiteral("LA%1").arg(i + 1), QString::fromUtf8(kArticles[i].name),
+                           QString::fromLatin1(kArticleAccounts[i].konto),
+                           QString::fromLatin1(kArticleAccounts[i].gegenkonto)});
+    for (int i = 0; i < kEmployerKinds; ++i) {
+        const EmployerKindInfo& k = employerKinds()[size_t(i)];
+        execWrite(insert, {QStringLiteral("AG_") + QString::fromLatin1(k.basisColumn).mid(2),
+                           QString::fromUtf8(k.heading), QString::fromLatin1(kEmployerAccounts[i].konto),
+                           QString::fromLatin1(kEmployerAccounts[i].gegenkonto)});
+    }
 }
 
 TDatenbank::PostcodeList TDatenbank::readPostcodeList() const {

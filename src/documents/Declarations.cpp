@@ -8,6 +8,7 @@
 #include "core/RecordSet.h"
 #include "core/Text.h"
 #include "db/DocumentQueries.h"
+#include "db/EmployerQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -109,6 +111,61 @@ void fillDeclarationSets(const DeclarationList& list) {
         totals.push_back(printedRow(list, r));
     total->loadRows(std::move(totals));
     total->first();
+}
+
+Settlement makeSettlement(const QString& year, const QString& safeYear) {
+    Settlement st;
+    DeclarationList& l = st.list;
+    l.title = S("AHV-Abrechnung ") + year;
+    l.templateFile = S("AHV_Abrechnung.fr3");
+    l.pdfName = S("AHV_Abrechnung_") + safeYear + S(".pdf");
+    l.header = QStringList{S("Position"), S("Lohnsumme"), S("Arbeitnehmer"), S("Arbeitgeber"), S("Betrag")};
+    l.amountColumns = {1, 2, 3, 4};
+    const EmployerRates rates = employersql::rates();
+    st.fakRate = rates[EmployerKind::Fak];
+
+    // The printed months, as the compensation office's declaration counts them.
+    Decimal alvWages, anAhv, anAlv;
+    EmployerAmounts ag{};
+    QSet<int> printed;
+    for (const employersql::JournalMonth& m : employersql::journalMonths(0)) {
+        printed.insert(m.basisId);
+        st.ahvWages += m.ahvBasis;
+        for (size_t i = 0; i < ag.size(); ++i)
+            ag[i] += m.employer[i];
+    }
+    for (const documentsql::DeclarationMonth& m : documentsql::declarationMonths())
+        if (m.printed)
+            alvWages += m.alvNull ? m.ahv : m.alv;
+    for (const employersql::JournalLine& line : employersql::journalLines(0)) {
+        if (!printed.contains(line.basisId))
+            continue;
+        // The employee's deductions are stored negative; the office is owed their amount.
+        if (line.article == 1)
+            anAhv -= line.amount;
+        else if (line.article == 2)
+            anAlv -= line.amount;
+    }
+    const Decimal agAhv = ag[size_t(EmployerKind::Ahv)], agAlv = ag[size_t(EmployerKind::Alv)];
+    const Decimal fak = ag[size_t(EmployerKind::Fak)], vk = ag[size_t(EmployerKind::Vk)];
+    const auto amount = [](const Decimal& v) { return CsvText::amount(v); };
+    l.rows << QStringList{S("AHV/IV/EO"), amount(st.ahvWages), amount(anAhv), amount(agAhv),
+                          amount(anAhv + agAhv)};
+    l.rows << QStringList{S("ALV"), amount(alvWages), amount(anAlv), amount(agAlv), amount(anAlv + agAlv)};
+    l.rows << QStringList{S("FAK"), amount(st.ahvWages), {}, amount(fak), amount(fak)};
+    l.rows << QStringList{S("Verwaltungskosten"), {}, {}, amount(vk), amount(vk)};
+    const Decimal due = anAhv + agAhv + anAlv + agAlv + fak + vk;
+    l.rows << QStringList{
+        S("Beiträge total"), {}, amount(anAhv + anAlv), amount(agAhv + agAlv + fak + vk), amount(due)};
+    Decimal balance = due;
+    for (const employersql::AdvancePayment& a : employersql::advancePayments()) {
+        l.rows << QStringList{S("Akontozahlung ") + formatDate(a.datum), {}, {}, {}, amount(-a.betrag)};
+        balance -= a.betrag;
+    }
+    st.balance = balance;
+    l.total = QStringList{
+        balance < Decimal() ? S("Guthaben") : S("Saldo zu bezahlen"), {}, {}, {}, amount(balance)};
+    return st;
 }
 
 Declarations makeDeclarations() {
@@ -254,6 +311,8 @@ Declarations makeDeclarations() {
     tax.total =
         QStringList{S("Total"), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum), {}, {}, {}};
     d.lists = {ahv, uvg, tax};
+    const Settlement settlement = makeSettlement(d.year, y);
+    d.lists.push_back(settlement.list);
 
     // Checks, in the order a clerk fixes them: the numbers, then what is missing, then the totals.
     QMap<QString, QStringList> byNumber; // digits -> the number as first written, then the names
@@ -294,6 +353,14 @@ Declarations makeDeclarations() {
             << S("Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
                    .arg(formatAmount(ahvSum), formatAmount(ahvSum - statementAhv),
                         formatAmount(statementAhv));
+    if (settlement.ahvWages != ahvSum)
+        d.findings << S("Hinweis: AHV-Lohn der AHV-Abrechnung %1 weicht um %2 vom AHV-Lohn-Total der "
+                        "AHV-Lohnbescheinigung %3 ab")
+                          .arg(formatAmount(settlement.ahvWages), formatAmount(settlement.ahvWages - ahvSum),
+                               formatAmount(ahvSum));
+    if (settlement.fakRate.isZero() && !ahvSum.isZero())
+        d.findings << S("Hinweis: Der FAK-Beitragssatz des Arbeitgebers ist 0 – bitte den Satz der "
+                        "Familienausgleichskasse bei den Arbeitgeberbeiträgen erfassen");
     d.findings << taxFindings();
     if (d.findings.isEmpty())
         d.findings << S("Hinweis: keine Abweichungen");

@@ -3,6 +3,8 @@
 // UVG salary totals (accident insurer) and the withholding-tax list (tax office), each as PDF with
 // a CSV twin, from the printed months only, with the checks that belong to them.
 
+#include "core/Decimal.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -29,9 +31,19 @@ struct DeclarationList {
 struct Declarations {
     QString year;
     bool noData = false;                // no employment in the year: nothing to declare
-    std::vector<DeclarationList> lists; // AHV, UVG, withholding tax
+    std::vector<DeclarationList> lists; // AHV, UVG, withholding tax, AHV settlement
     QStringList findings;               // "Hinweis: …" lines, "Hinweis: keine Abweichungen" when none
 };
+
+// The year's settlement with the compensation office: AHV and ALV wages, the contributions of both
+// sides, FAK and administration costs, the advance payments and the balance (positive: to pay).
+struct Settlement {
+    DeclarationList list;
+    Decimal ahvWages;
+    Decimal balance;
+    Decimal fakRate;
+};
+Settlement makeSettlement(const QString& year, const QString& safeYear);
 
 // Reads the payroll year of the working database (throws on a database error).
 Declarations makeDeclarations();

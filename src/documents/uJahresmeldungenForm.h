@@ -2,10 +2,13 @@
 // "Jahresmeldungen": the year's AHV salary declaration, UVG salary totals and withholding-tax list,
 // each with preview, print, PDF and CSV, and the findings of their checks.
 
+#include "db/EmployerQueries.h"
 #include "documents/Declarations.h"
 #include "widgets/FormKit.h"
 
 class QComboBox;
+class QDateEdit;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -28,8 +31,17 @@ public:
 
     const Declarations& declarations() const { return m_data; }
 
+    // Advance payments of the settlement: add the entered one, remove the selected one.
+    void AkontoPlusBitBtnClick();
+    void AkontoDeleteBitBtnClick();
+    QTableWidget* AkontoTabelle;
+    QDateEdit* AkontoDatumEdit;
+    QLineEdit* AkontoBetragEdit;
+    QPushButton* AkontoPlusBitBtn;
+    QPushButton* AkontoDeleteBitBtn;
+
     QTabWidget* ListenTabs;
-    std::vector<QTableWidget*> Tabellen; // AHV, UVG, withholding tax
+    std::vector<QTableWidget*> Tabellen; // AHV, UVG, withholding tax, AHV settlement
     QPlainTextEdit* HinweisMemo;
     QPushButton* VorschauBitBtn;
     QPushButton* DruckenBitBtn;
@@ -40,6 +52,10 @@ public:
 
 private:
     Declarations m_data;
+    std::vector<employersql::AdvancePayment> m_advances;
+    QWidget* buildAdvancePayments();
+    void showAdvancePayments();
+    void reloadSettlement();
     // The current tab's list, filled into the report sets; nullptr (message shown) when there is none.
     const DeclarationList* currentList();
 };

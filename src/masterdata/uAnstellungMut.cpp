@@ -99,6 +99,17 @@ TLohnFormMut::TLohnFormMut(QWidget* parent) : MasterDialog(parent), m_set(DBModu
     row->addWidget(wage, 1);
     row->addWidget(holidays, 1);
     root->addLayout(row);
+    // The employer's BVG share is the employee's deduction times the year's factor unless a fixed
+    // monthly amount is agreed for this employment.
+    auto* employer = new QGroupBox(QStringLiteral("Arbeitgeber"), this);
+    auto* eg = new QGridLayout(employer);
+    AGBVGFixDBEdit = new DBEdit(employer);
+    AGBVGFixDBEdit->setObjectName(QStringLiteral("AGBVGFixDBEdit"));
+    AGBVGFixDBEdit->setDataField(m_set, QStringLiteral("AGBVGFIX"));
+    eg->addWidget(
+        makeLabel(QStringLiteral("BVG-Anteil Arbeitgeber fest in CHF (leer: nach Faktor)"), employer), 0, 0);
+    eg->addWidget(AGBVGFixDBEdit, 0, 1);
+    root->addWidget(employer);
 
     addSaveAbortRow(
         root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });

@@ -3,6 +3,7 @@
 #include "app/uHelpForm.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
+#include "db/EmployerQueries.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 #include "masterdata/EntryChecks.h"
@@ -143,6 +144,25 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
         g->addWidget(UVGHoechstDBEdit, 2, 1);
     }
     rates->addWidget(ceilings);
+    auto* employer = new QGroupBox(QStringLiteral("Arbeitgeberbeiträge"), this);
+    employer->setObjectName(QStringLiteral("ArbeitgeberGroupBox"));
+    {
+        auto* g = new QGridLayout(employer);
+        int i = 0;
+        for (const EmployerKindInfo& k : employerKinds()) {
+            DBEdit*& e = AGSatzDBEdits[size_t(k.kind)];
+            e = new DBEdit(employer);
+            e->setObjectName(QStringLiteral("AG%1DBEdit").arg(QLatin1String(k.rateColumn).mid(2)));
+            e->setDataField(m_settings, QString::fromLatin1(k.rateColumn));
+            const QString unit =
+                k.kind == EmployerKind::Bvg ? QStringLiteral(" × Abzug") : QStringLiteral(" %");
+            g->addWidget(makeLabel(QStringLiteral(" ") + QString::fromUtf8(k.label) + unit, employer), i % 4,
+                         (i / 4) * 2);
+            g->addWidget(e, i % 4, (i / 4) * 2 + 1);
+            ++i;
+        }
+    }
+    rates->addWidget(employer);
     auto* rateButtons = new QVBoxLayout;
     SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
     AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
@@ -156,6 +176,10 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     root->addLayout(rates);
     for (DBEdit* e :
          {NBUVFrauDBEdit, KTGFrauDBEdit, NBUVMannDBEdit, KTGMannDBEdit, ALVHoechstDBEdit, UVGHoechstDBEdit}) {
+        onKeyPress(e, [](QChar& k) { amountKeyPress(k); });
+        onExit(e, [e] { zeroWhenEmpty(e); });
+    }
+    for (DBEdit* e : AGSatzDBEdits) {
         onKeyPress(e, [](QChar& k) { amountKeyPress(k); });
         onExit(e, [e] { zeroWhenEmpty(e); });
     }
@@ -277,6 +301,13 @@ void TLohnAbzugForm::SaveBitBtnClick() {
             }
         }
     }
+    if (isEditing(m_settings))
+        for (const EmployerKindInfo& k : employerKinds())
+            if (m_settings->fieldByName(QString::fromLatin1(k.rateColumn)).asDecimal() < Decimal()) {
+                info(QStringLiteral("Die Arbeitgeberbeiträge dürfen nicht negativ sein!"));
+                focusControl(AGSatzDBEdits[size_t(k.kind)]);
+                return;
+            }
     // Rates and ceilings in one transaction.
     if (applyChange(kDeductionChangeFailed, {m_sozial, m_settings}, [&] {
             for (Dataset* set : {m_sozial, m_settings})

@@ -3,6 +3,7 @@
 // template of the current employee.
 
 #include "widgets/FormKit.h"
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -49,6 +50,8 @@ public:
     DBEdit* KTGMannDBEdit;
     DBEdit* ALVHoechstDBEdit; // the year's ceilings, saved and cancelled with the rates
     DBEdit* UVGHoechstDBEdit;
+    // The year's employer contribution rates (and the BVG factor), in the order of employerKinds().
+    std::array<DBEdit*, 7> AGSatzDBEdits{};
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
     QLabel* pStatus; // says that the rates were saved

@@ -4,6 +4,7 @@
 #include "db/Change.h"
 #include "db/LawQueries.h"
 #include "db/uDBModule.h"
+#include "payroll/EmployerContributions.h"
 #include "payroll/MonthLaw.h"
 #include "payroll/ReportRecordSets.h"
 
@@ -244,6 +245,16 @@ PayrollMonthResult computeMonth(const PayrollMonthInput& in) {
         if (!done[i])
             out.betrag[i] = computeLineAmount(l, bases, correction);
     }
+    if (const auto& e = in.earlier) {
+        EmployerInput ag{out.ahvBasis, out.alvBasis, out.uvgBasis, out.nbuvBasis, {}, {}, e->bvgFixed};
+        for (size_t i = 0; i < n; ++i) {
+            if (in.lines[i].article == 1)
+                ag.employeeAhv += out.betrag[i];
+            else if (in.lines[i].article == 4 && in.lines[i].art == QLatin1String("Abzug"))
+                ag.employeeBvg += out.betrag[i];
+        }
+        out.employer = employerContributions(e->employer, ag);
+    }
     return out;
 }
 
@@ -355,6 +366,11 @@ PayrollComputation::Plan PayrollComputation::plan() {
         p.basisChanged = p.basisChanged || !stored || *stored != value;
     }
     p.basisChanged = p.basisChanged || taxColumnsDiffer(*basis, p.tax);
+    if (const auto& ag = p.result.employer)
+        for (const EmployerKindInfo& k : employerKinds()) {
+            const std::optional<Decimal> stored = currentDecimal(*basis, QString::fromLatin1(k.basisColumn));
+            p.basisChanged = p.basisChanged || !stored || *stored != (*ag)[size_t(k.kind)];
+        }
     // A line is written when its amount really changes; an empty amount that stays 0 is left.
     const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
     for (int row = 0; row < n; ++row) {
@@ -386,6 +402,9 @@ void PayrollComputation::write(const Plan& p) {
             basis->fieldByName(QStringLiteral("FREIGRENZE")).setString(p.freigrenze);
         }
         writeTaxColumns(*basis, p.tax);
+        if (const auto& ag = p.result.employer)
+            for (const EmployerKindInfo& k : employerKinds())
+                setIfChanged(*basis, QString::fromLatin1(k.basisColumn), (*ag)[size_t(k.kind)]);
         basis->post();
     }
     if (p.changedLines.empty())

@@ -84,6 +84,8 @@ struct PayrollMonthResult {
     Decimal uvgBeforeClamp;
     std::vector<Decimal> betrag;   // final signed amount per line, same order as the input
     std::vector<bool> under18Line; // the line is an AHV/ALV line left at 0 by age
+    // What the employer owes on top; only with the year's settings (earlier months) at hand.
+    std::optional<EmployerAmounts> employer;
 };
 
 // The full computation on values only. The wage counts as printed (5 Rappen); a month with a negative

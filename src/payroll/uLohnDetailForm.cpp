@@ -10,6 +10,7 @@
 #include "masterdata/uAnstellungMut.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uMitarbeiterForm.h"
+#include "payroll/EmployerPanel.h"
 #include "payroll/HolidayHours.h"
 #include "payroll/MonthTotals.h"
 #include "payroll/PayrollComputation.h"
@@ -337,7 +338,10 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
                       tab);
     (new QVBoxLayout(g4))
         ->addWidget(DBGrid4 = grid(QStringLiteral("DBGrid4"), g4, d->FDZuschlagQuery, supplementColumns()));
-    l->addWidget(g1, 2);
+    auto* linesRow = new QHBoxLayout;
+    linesRow->addWidget(g1, 3);
+    linesRow->addWidget(new EmployerPanel(d->FDLohnBasisQuery, tab), 1);
+    l->addLayout(linesRow, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(g3, 1);
     bottom->addWidget(g4, 2);
