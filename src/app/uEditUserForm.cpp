@@ -79,7 +79,7 @@ void TEditUserForm::CheckBitBtnClick() {
         m_clients.hasAccount()
             ? m_clients.FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).asString()
             : QString();
-    if (!m_clients.hasAccount() || m_clients.PasswordHash(edOldPassword->text()) != stored) {
+    if (!m_clients.hasAccount() || !passwordMatches(edOldPassword->text(), stored)) {
         refuseEntry(this,
                     QStringLiteral(
                         "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"),

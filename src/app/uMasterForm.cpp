@@ -40,6 +40,13 @@
 namespace lp {
 
 namespace {
+// Backup, restore and update replace files the running payroll holds open.
+const QString kBeforeProgramStart =
+    QStringLiteral("Diese Funktion ist nur vor \"Programm Starten\" möglich: bitte das Programm verlassen, "
+                   "wieder öffnen und sie vor der Anmeldung wählen.");
+} // namespace
+
+namespace {
 TMasterForm* g_master = nullptr;
 
 // The empty company row the company window fills in.
@@ -170,7 +177,7 @@ void TMasterForm::buildUi() {
     HelpStartMemo->setPlainText(QStringList{
         QStringLiteral("Erste Schritte..."), QString(), QStringLiteral("1. Neues Jahr anlegen.."), QString(),
         QStringLiteral("2. Los geht's..."), QString(), QStringLiteral("3. Firmenangaben bearbeiten..."),
-        QString(), QStringLiteral("5. Programm starten. Nach dem Starten steht Ihnen "),
+        QString(), QStringLiteral("4. Programm starten. Nach dem Starten steht Ihnen "),
         QStringLiteral("weitere Hilfe zur Verfügung... ")}
                                     .join(QLatin1Char('\n')));
     HelpStartMemo->setMaximumHeight(170);
@@ -330,7 +337,7 @@ bool TMasterForm::requireStarted() {
 bool TMasterForm::requireNotStarted() {
     if (!started())
         return true;
-    info(QStringLiteral("Bitte Starten Sie die Anwendung, ohne das Tavo-Lohnprogramm zu Starten!"));
+    info(kBeforeProgramStart);
     return false;
 }
 

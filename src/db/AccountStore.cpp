@@ -41,7 +41,7 @@ TDMClients::TDMClients(const QString& dataRoot, const QString& programDir, QObje
     // New accounts start with the maker's user name and the hash of the initial password.
     FDClientQuery->onNewRecord = [this](RecordSet& s) {
         s.fieldByName(QStringLiteral("USERNAME")).setValue(QStringLiteral("Admin"));
-        s.fieldByName(QStringLiteral("PASSWORDHASH")).setValue(sha1HexUpper(setting("InitialPassword")));
+        s.fieldByName(QStringLiteral("PASSWORDHASH")).setValue(passwordHash(setting("InitialPassword")));
     };
     ctx().clients = this;
 }
@@ -118,6 +118,25 @@ void TDMClients::connect() {
         createEmbeddedStore();
     }
     openConnection(kConnection, connectionParams);
+    widenHashColumns();
+}
+
+void TDMClients::widenHashColumns() {
+    // Stores made before salted hashes hold 40 characters, too few for the salted form.
+    for (const char* column : {"PASSWORDHASH", "RESETHASH"}) {
+        const int length =
+            scalarSql(QStringLiteral(
+                          "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                          "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = "
+                          "'CLIENTTBL' AND R.RDB$FIELD_NAME = ?"),
+                      {QString::fromLatin1(column)}, kConnection)
+                .toInt();
+        if (length > 0 && length < kHashColumnLength)
+            execSql(QStringLiteral("ALTER TABLE CLIENTTBL ALTER %1 TYPE VARCHAR(%2)")
+                        .arg(QLatin1String(column))
+                        .arg(kHashColumnLength),
+                    {}, kConnection);
+    }
 }
 
 void TDMClients::disconnect() {
@@ -157,7 +176,7 @@ Outcome TDMClients::openStore() {
 }
 
 QString TDMClients::PasswordHash(const QString& password) {
-    FErgebnis = sha1HexUpper(password);
+    FErgebnis = passwordHash(password);
     return FErgebnis;
 }
 
@@ -263,9 +282,24 @@ bool TDMClients::resetInForce() {
 TDMClients::LoginResult TDMClients::checkLogin(const QString& password) {
     if (resetInForce())
         return LoginResult::ResetInForce;
-    if (!hasAccount() ||
-        PasswordHash(password) != FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).asString())
+    if (!hasAccount())
         return LoginResult::WrongPassword;
+    const QString stored = FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).asString();
+    if (!passwordMatches(password, stored))
+        return LoginResult::WrongPassword;
+    // An account still in the unsalted form of earlier versions gets the salted one now.
+    if (!isSaltedPasswordHash(stored)) {
+        const bool upgraded = tryChange(
+            QString(), {FDClientQuery},
+            [&] {
+                FDClientQuery->edit();
+                FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(passwordHash(password));
+                FDClientQuery->post();
+            },
+            kConnection).ok;
+        if (upgraded)
+            FDClientQuery->refresh();
+    }
     return LoginResult::Ok;
 }
 

@@ -43,11 +43,13 @@ public:
     Outcome openStore();
 
     // Password helpers
-    QString PasswordHash(const QString& password); // SHA-1, 40 upper-case hex digits, kept in FErgebnis
+    QString PasswordHash(const QString& password); // salted slow hash (core/Hash.h), kept in FErgebnis
     static bool CheckPassword(const QString& password);
     static QString GenPassword(int length);
     static const QString kPasswordPolicy;
     static const QString kPasswordAlphabet;
+    // Room for a salted hash in PASSWORDHASH and RESETHASH.
+    static constexpr int kHashColumnLength = 200;
 
     // "Los geht's" step 9: finds (creating for a company without one) the account and makes it
     // the current row of FDClientQuery. Fails with the refusal when there is none.
@@ -59,7 +61,8 @@ public:
     bool resetInForce();   // PASSWORDHASH equals RESETHASH
 
     enum class LoginResult { ResetInForce, WrongPassword, Ok };
-    // The check of "Eingabe prüfen" (the window acts on the result).
+    // Check of "Eingabe prüfen", no messages; a right password in the old unsalted form is stored
+    // salted on the way.
     LoginResult checkLogin(const QString& password);
     static const QString kWrongPassword; // the refusal of a wrong password
 
@@ -81,6 +84,7 @@ signals:
 
 private:
     void createEmbeddedStore();
+    void widenHashColumns();
     QString setting(const char* key) const;
     bool locateAccount(const QVariant& clientId);
 };

@@ -11,6 +11,7 @@
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
 #include "db/SchemaVersion.h"
+#include "db/EmployerQueries.h"
 #include "db/ScriptRunner.h"
 #include "db/uDBModule.h"
 
@@ -96,6 +97,23 @@ const ArticleSeed kArticles[21] = {
     {"Sonstige Abzüge", "Abzug", "0", "Nein", "Nein", 3},
 };
 
+// Posting plan of a new year: account and counter account of each wage article (index 0 is article
+// 1), the Swiss SME chart's numbers; 1091 is the salary clearing account the payout runs through.
+struct PostingSeed {
+    const char* konto;
+    const char* gegenkonto;
+};
+const PostingSeed kArticleAccounts[21] = {
+    {"2270", "1091"}, {"2270", "1091"}, {"2272", "1091"}, {"2274", "1091"}, {"5000", "3710"},
+    {"5000", "3710"}, {"2271", "1091"}, {"2271", "1091"}, {"2270", "1091"}, {"2270", "1091"},
+    {"2273", "1091"}, {"2272", "1091"}, {"5000", "1091"}, {"2273", "1091"}, {"2274", "1091"},
+    {"2279", "1091"}, {"2278", "1091"}, {"5820", "1091"}, {"5830", "1091"}, {"2278", "1091"},
+    {"2278", "1091"}};
+// Employer contributions in the order of employerKinds(): expense, insurer's liability.
+const PostingSeed kEmployerAccounts[kEmployerKinds] = {{"5700", "2270"}, {"5700", "2270"}, {"5710", "2271"},
+                                                       {"5700", "2270"}, {"5730", "2272"}, {"5740", "2273"},
+                                                       {"5720", "2274"}};
+
 const char* const kZiffern[21] = {
     "Ziffer 9.0", "Ziffer 9.0",  "Ziffer 9.0", "Ziffer 10.1",   "Ziffer 2.1",    "Ziffer 2.2", "Ziffer 2.3",
     "Ziffer 2.3", "Ziffer 3.0",  "Ziffer 3.0", "Ziffer 3.0",    "Ziffer 3.0",    "Ziffer 1.0", "Ziffer 9.0",
@@ -177,6 +195,8 @@ const QStringList& TDatenbank::tableScripts() {
         QStringLiteral("ZuschlagVorlageTbl.sql"),
         QStringLiteral("ZiffernTbl.sql"),
         QStringLiteral("SettingsTbl.sql"),
+        QStringLiteral("QuellensteuerTbl.sql"),
+        QStringLiteral("ArbeitgeberTbl.sql"),
     };
     return s;
 }
@@ -383,6 +403,57 @@ bool TDatenbank::probeOlderLayout() {
                                "ADD MITKANTINE VARCHAR(20) DEFAULT 'Nein'"));
         reconnect();
     }
+    // Withholding tax by the cantonal tariffs. Employees of an older database keep their fixed rate.
+    if (!hasColumn("MITARBEITER", "MITQSTMODUS")) {
+        execSql(QStringLiteral(
+            "ALTER TABLE MITARBEITER ADD MITQSTMODUS VARCHAR(20) DEFAULT 'Fester Satz', ADD "
+            "MITQSTKANTON VARCHAR(2), ADD MITQSTCODE VARCHAR(10), ADD MITQSTGEMEINDE VARCHAR(4)"));
+        reconnect();
+        changeOrThrow({}, [] {
+            execSql(QStringLiteral("UPDATE MITARBEITER SET MITQSTMODUS = ? WHERE MITQSTMODUS IS NULL"),
+                    {QStringLiteral("Fester Satz")});
+        });
+    }
+    // What a month's withholding tax was computed with: the settlement and the checks read it.
+    if (!hasColumn("BASIS", "QSTKANTON")) {
+        execSql(QStringLiteral("ALTER TABLE BASIS ADD QSTKANTON VARCHAR(2), ADD QSTCODE VARCHAR(10), ADD "
+                               "QSTGEMEINDE VARCHAR(4), ADD QSTBASIS DECIMAL(18,4), ADD QSTSATZBESTIMMEND "
+                               "DECIMAL(18,4), ADD QSTSATZ DECIMAL(9,4), ADD QSTGUELTIGAB DATE, ADD "
+                               "QSTIMPORTIERT TIMESTAMP"));
+        reconnect();
+    }
+    if (!hasTable("QSTTARIF")) {
+        m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("QuellensteuerTbl.sql"));
+        reconnect();
+    }
+    // The employer's side: contribution rates of the year (2026 values), the contributions stored
+    // with each month, a fixed BVG share per employment, advance payments and the posting plan.
+    if (!hasColumn("APPSETTINGS", "AGAHVSATZ")) {
+        QStringList add;
+        for (const EmployerKindInfo& k : employerKinds())
+            add << QStringLiteral("ADD %1 DECIMAL(9,4) DEFAULT %2")
+                       .arg(QLatin1String(k.rateColumn), QLatin1String(k.defaultRate));
+        execSql(QStringLiteral("ALTER TABLE APPSETTINGS ") + add.join(QStringLiteral(", ")));
+        reconnect();
+        changeOrThrow({}, [] {
+            for (const EmployerKindInfo& k : employerKinds())
+                execSql(QStringLiteral("UPDATE APPSETTINGS SET %1 = ? WHERE %1 IS NULL")
+                            .arg(QLatin1String(k.rateColumn)),
+                        {Decimal::parse(QLatin1String(k.defaultRate))->toVariant()});
+        });
+    }
+    if (!hasColumn("BASIS", "AGAHV")) {
+        QStringList add;
+        for (const EmployerKindInfo& k : employerKinds())
+            add << QStringLiteral("ADD %1 DECIMAL(18,4)").arg(QLatin1String(k.basisColumn));
+        execSql(QStringLiteral("ALTER TABLE BASIS ") + add.join(QStringLiteral(", ")));
+        execSql(QStringLiteral("ALTER TABLE ANSTELLUNG ADD AGBVGFIX DECIMAL(18,4)"));
+        reconnect();
+    }
+    if (!hasTable("KONTIERUNG")) {
+        m_db->executeScript(m_db->FVerzeichnis + QStringLiteral("ArbeitgeberTbl.sql"));
+        reconnect();
+    }
     // Deductions after the net wage leave box 13. The standard (TMPZIFFER) marks the step as done; the
     // choice follows only while it still is the former standard, so a clerk's own choice stays.
     changeOrThrow({}, [] {
@@ -493,6 +564,7 @@ const std::vector<TDatenbank::QueryIndex>& TDatenbank::queryIndexes() {
         {"IX_ANSTELLUNGDETAIL_JAHR", "ANSTELLUNGDETAIL", "ANSTELLUNGDETAILID, YAER"},
         {"IX_ABZUGVORLAGE_MITARBEITERID", "ABZUGVORLAGE", "MITARBEITERID"},
         {"IX_ZAHLDETAIL_ZAHLAUFTRAGID", "ZAHLDETAIL", "ZAHLAUFTRAGID"},
+        {"IX_QSTTARIF_CODE", "QSTTARIF", "KANTON, CODE, GUELTIGAB, EINKOMMENVON"},
     };
     return list;
 }
@@ -526,6 +598,9 @@ void TDatenbank::TabellenStart() {
                 .setValue(QStringLiteral("PDF-Dateien"));
             for (const char* f : {"ALVHOECHSTLOHN", "UVGHOECHSTLOHN"})
                 d.FDSettingsQuery->fieldByName(QString::fromLatin1(f)).setValue(kDefaultCeilingChf);
+            for (const EmployerKindInfo& k : employerKinds())
+                d.FDSettingsQuery->fieldByName(QString::fromLatin1(k.rateColumn))
+                    .setDecimal(*Decimal::parse(QString::fromLatin1(k.defaultRate)));
             d.FDSettingsQuery->post();
         }
 
@@ -568,6 +643,9 @@ void TDatenbank::TabellenStart() {
             }
         }
 
+        if (scalarSql(QStringLiteral("SELECT FIRST 1 KONTIERUNG_ID FROM KONTIERUNG")).isNull())
+            seedPostingPlan();
+
         if (d.FDZiffernQuery->isEmpty()) {
             for (const char* z : kZiffern) {
                 d.FDZiffernQuery->append();
@@ -578,6 +656,23 @@ void TDatenbank::TabellenStart() {
         }
     });
     checkSeeded();
+}
+
+void TDatenbank::seedPostingPlan() {
+    const QString insert = QStringLiteral(
+        "INSERT INTO KONTIERUNG (SCHLUESSEL, BEZEICHNUNG, KONTO, GEGENKONTO) VALUES (?, ?, ?, ?)");
+    execWrite(insert, {QStringLiteral("LOHN"), QStringLiteral("Lohn"), QStringLiteral("5000"),
+                       QStringLiteral("1091")});
+    for (int i = 0; i < 21; ++i)
+        execWrite(insert, {QStringLiteral("LA%1").arg(i + 1), QString::fromUtf8(kArticles[i].name),
+                           QString::fromLatin1(kArticleAccounts[i].konto),
+                           QString::fromLatin1(kArticleAccounts[i].gegenkonto)});
+    for (int i = 0; i < kEmployerKinds; ++i) {
+        const EmployerKindInfo& k = employerKinds()[size_t(i)];
+        execWrite(insert, {QStringLiteral("AG_") + QString::fromLatin1(k.basisColumn).mid(2),
+                           QString::fromUtf8(k.heading), QString::fromLatin1(kEmployerAccounts[i].konto),
+                           QString::fromLatin1(kEmployerAccounts[i].gegenkonto)});
+    }
 }
 
 TDatenbank::PostcodeList TDatenbank::readPostcodeList() const {
@@ -901,16 +996,9 @@ void TDatenbank::ensureServerDatabase(const DatabaseServerAddress& address, cons
 
 bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, const QString& year) {
     TDBModule& d = *m_db;
-    const QString folder = serverYearFolder(address, year);
     m_postcodeList = readPostcodeList();
-    // The engine makes no folders: the year's folder is made here when the server's folder is.
-    if (serverFolderIsLocal(address) && !QFileInfo(folder).isDir()) {
-        const QByteArray parent = QFile::encodeName(address.folder);
-        struct stat st {};
-        const mode_t mode = ::stat(parent.constData(), &st) == 0 ? (st.st_mode & 0770) | 0700 : 0700;
-        if (::mkdir(QFile::encodeName(folder).constData(), mode) == 0)
-            ::chmod(QFile::encodeName(folder).constData(), mode);
-    }
+    // The engine makes no folders.
+    makeServerYearFolder(address, year);
     // This attachment holds the new database until it is complete, so that other workstations wait
     // for it instead of taking it for given up.
     EngineAttachment held;
@@ -922,12 +1010,7 @@ bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, cons
             EngineAttachment::Result::Attached)
             return false;
         if (made == EngineAttachment::Result::Missing)
-            throw DatabaseUnusable(
-                QStringLiteral("Der Ordner \"%1\" fehlt auf dem Datenbankserver %2, oder der Server darf "
-                               "darin keine Datei anlegen.\n\nBitte den Ordner auf dem Server anlegen "
-                               "(Besitzer: der Benutzer firebird) und es erneut versuchen.\n\nGrund: %3")
-                    .arg(folder, serverName(address), held.reason())
-                    .toStdString());
+            throw DatabaseUnusable(missingServerYearFolderText(address, year, held.reason()).toStdString());
         throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
                                               "angelegt werden.\n\nGrund: %2")
                                    .arg(m_serverDatabase, held.reason())

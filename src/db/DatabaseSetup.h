@@ -99,6 +99,8 @@ private:
     };
     PostcodeList readPostcodeList() const;
     int seedPostcodes();
+    // The posting plan of a new year: every key with its account and counter account.
+    void seedPostingPlan();
     void createDatabase();
     // On the new, empty database the connection parameters name: its tables, then its seeded rows.
     void makeTablesAndSeed();

@@ -105,13 +105,15 @@ EarlierMonths TDBModule::earlierMonths(const QVariant& employmentId, const QVari
     EarlierMonths e;
     QSqlQuery q = execSql(
         QStringLiteral(
-            "SELECT S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, M.MITRENTNER, B.N, B.AHV, B.UVG, B.ALV, B.NBUV "
+            "SELECT S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, M.MITRENTNER, B.N, B.AHV, B.UVG, B.ALV, B.NBUV, "
+            "A.AGBVGFIX, S.AGAHVSATZ, S.AGALVSATZ, S.AGFAKSATZ, S.AGVKSATZ, S.AGBUSATZ, S.AGKTGSATZ, "
+            "S.AGBVGFAKTOR "
             "FROM ANSTELLUNG A JOIN MITARBEITER M ON A.MITARBEITERID = M.MITARBEITER_ID "
             "CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, "
             "SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV FROM BASIS "
             "WHERE ANSTELLUNGID = ? AND MONATSCODE < ?) B "
-            "LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN FROM APPSETTINGS ORDER BY "
-            "APPSETTINGS_ID) "
+            "LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN, AGAHVSATZ, AGALVSATZ, AGFAKSATZ, "
+            "AGVKSATZ, AGBUSATZ, AGKTGSATZ, AGBVGFAKTOR FROM APPSETTINGS ORDER BY APPSETTINGS_ID) "
             "S ON 1 = 1 WHERE A.ANSTELLUNG_ID = ?"),
         {employmentId, monthCode, employmentId});
     // Without a stored ceiling the year runs on the 2026 maximum.
@@ -129,6 +131,12 @@ EarlierMonths TDBModule::earlierMonths(const QVariant& employmentId, const QVari
     e.uvg = Decimal::fromVariant(q.value(5));
     e.alv = Decimal::fromVariant(q.value(6));
     e.nbuv = Decimal::fromVariant(q.value(7));
+    if (!q.value(8).isNull())
+        e.bvgFixed = Decimal::fromVariant(q.value(8));
+    // The columns follow employerKinds(); a rate not stored keeps its default.
+    for (int i = 0; i < kEmployerKinds; ++i)
+        if (!q.value(9 + i).isNull())
+            e.employer.rate[size_t(i)] = Decimal::fromVariant(q.value(9 + i));
     return e;
 }
 

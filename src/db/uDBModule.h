@@ -4,12 +4,14 @@
 
 #include "core/Decimal.h"
 #include "db/Dataset.h"
+#include "db/EmployerQueries.h"
 #include "db/PaymentQueries.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct EarlierMonths {
     bool pensioner = false;
     int months = 0;
     Decimal ahv, uvg, alv, nbuv;
+    // The year's employer rates and the employment's fixed employer BVG share, when it has one.
+    EmployerRates employer = EmployerRates::defaults();
+    std::optional<Decimal> bvgFixed;
 };
 
 class TDBModule : public QObject {

@@ -13,7 +13,8 @@ namespace lp {
 
 // Copies the template into the data root, loads it into the general report with every report set
 // and shows the preview; its PDF export proposes pdfName in the PDF folder and asks before
-// overwriting. Fails with the template's problem when it is missing or faulty (the window shows it),
+// overwriting; "Als CSV speichern" saves extraActions' CSV or, without any, the printed fields
+// (reportCsv). Fails with the template's problem when it is missing or faulty (the window shows it),
 // and without message when the preview could not prepare the pages (it said so itself).
 Outcome previewDocument(const QString& templateFile, const QString& pdfName,
                         std::vector<report::Report::PreviewAction> extraActions = {});

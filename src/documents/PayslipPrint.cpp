@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
+#include "core/Stop.h"
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace lp {
 
@@ -127,14 +130,7 @@ QString ownFileName(const QString& folder, const QString& name, int tailLength, 
 // ---------------------------------------------------------------- sections
 
 std::vector<BenefitTakeOff> benefitTakeOffs() {
-    std::vector<BenefitTakeOff> out;
-    forEachLine(QStringLiteral("1"), [&](Dataset* l) {
-        const int article = l->fieldByName(S("LOHNARTIKELID")).asInt();
-        if (isBenefitInKind(article) && !dec(l, "BETRAG").isZero())
-            out.push_back(
-                {article, S("Naturalleistung: ") + text(l, "LOHNART").trimmed(), -dec(l, "BETRAG")});
-    });
-    return out;
+    return benefitTakeOffs(*DBModule()->FDLohnAbzugQuery);
 }
 
 void PrintSort1() {
@@ -435,7 +431,10 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     prt->frxReport2Preview();
     if (!prt->logoProblem.isEmpty())
         res.messages << prt->logoProblem;
-    prt->frxPDFExport1.FileName = name;
+    // The PDF waits under a temporary name until the snapshot is committed: a stop in between
+    // leaves the old PDF beside the old snapshot, and the next run removes the waiting copy.
+    const QString pending = target + QStringLiteral(".tmp");
+    prt->frxPDFExport1.FileName = QFileInfo(pending).fileName();
     prt->frxPDFExport1.DefaultPath = folder;
     prt->frxPDFExport1.ShowDialog = false;
     prt->frxPDFExport1.OpenAfterExport = false;
@@ -472,9 +471,16 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
                     pdfError = S("Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target);
                 throw std::runtime_error(pdfError.toStdString());
             }
+            // A folder in the PDF's place would refuse the rename after the commit: store nothing.
+            if (QFileInfo(target).isDir()) {
+                pdfError = S("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2")
+                               .arg(target, QString::fromLocal8Bit(strerror(EISDIR)));
+                throw std::runtime_error(pdfError.toStdString());
+            }
         });
     } catch (const std::exception& e) {
         res.pdfPath.clear();
+        QFile::remove(pending);
         if (!pdfError.isEmpty()) {
             res.error = pdfError;
             res.messages << pdfError + kNotStored;
@@ -485,8 +491,20 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         return res;
     }
     res.printed = true;
-    res.pdfWritten = true;
     res.payout = dec(cds->cdsKopf, "ZahlSumme");
+    QString why;
+    if (!renameIntoPlace(pending, target, &why)) {
+        QFile::remove(pending);
+        res.pdfPath.clear();
+        res.error =
+            S("Die Lohnabrechnung ist gespeichert, die PDF-Datei \"%1\" konnte aber nicht geschrieben "
+              "werden: %2")
+                .arg(target, why);
+        res.messages << res.error;
+        return res;
+    }
+    res.pdfPath = target;
+    res.pdfWritten = true;
     return res;
 }
 
@@ -511,6 +529,8 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     removeLeftoverCopies(documentsql::pdfFolder());
     int failed = 0;
     for (const auto& [anstellungId, basisId] : months) {
+        if (stop::requested())
+            break;
         QString who = QStringLiteral("Anstellung %1").arg(anstellungId);
         PayslipResult r;
         try {

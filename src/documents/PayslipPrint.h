@@ -4,6 +4,7 @@
 
 #include "core/Decimal.h"
 #include "core/Outcome.h"
+#include "payroll/MonthTotals.h"
 
 #include <QString>
 #include <QTextStream>
@@ -18,12 +19,7 @@ void PrintSort1();
 void PrintSort2();
 void PrintSort3();
 
-// A benefit in kind of the current month's section 1, taken off again after the net wage.
-struct BenefitTakeOff {
-    int article = 0;
-    QString text;   // "Naturalleistung: " + the article's text
-    Decimal amount; // the negative of the benefit as stored
-};
+// The benefits in kind of the current month's lines, taken off again after the net wage.
 std::vector<BenefitTakeOff> benefitTakeOffs();
 
 struct PayslipRequest {

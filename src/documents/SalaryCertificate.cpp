@@ -179,6 +179,8 @@ std::vector<CertificateRow> SalaryCertificate::rows() const {
 
 QByteArray SalaryCertificate::csv() const {
     CsvText csv;
+    csv.row({S("Name"), employeeName});
+    csv.row({S("AHV-Nr"), ahvNumber});
     csv.row({S("Ziffer"), S("Betrag"), S("Text")});
     for (const CertificateRow& r : rows())
         csv.row({r.box, r.amount ? CsvText::amount(*r.amount) : QString(), r.text});
@@ -256,6 +258,7 @@ SalaryCertificate computeSalaryCertificate() {
     SalaryCertificate c;
     c.date = QDate::currentDate();
     c.year = ctx().state ? ctx().state->openYear.trimmed() : QString();
+    c.employeeName = an("MITNAME1").trimmed();
     c.ahvNumber = anst->fieldByName(S("MITAHVNR")).displayText();
     c.birthDate = anst->fieldByName(S("MITGEBURTSDATUM")).asDate();
     const std::optional<Period> period =

@@ -38,7 +38,8 @@ struct CertificateRow {
 struct SalaryCertificate {
     // Header
     QDate date;
-    QString ahvNumber; // box C
+    QString employeeName; // whose certificate it is, for a CSV read without its file name
+    QString ahvNumber;    // box C
     QDate birthDate;   // invalid: not known
     QString year;
     QDate from, to;             // box E: the part of the year the employee was employed
@@ -72,7 +73,7 @@ struct SalaryCertificate {
     Decimal box13Total() const;
     // A to G and every box in the certificate's order, as the CSV lists them.
     std::vector<CertificateRow> rows() const;
-    // "Ziffer;Betrag;Text" and one line per row.
+    // "Name" and "AHV-Nr" head rows, then "Ziffer;Betrag;Text" and one line per row.
     QByteArray csv() const;
     // Into the report's header set (cdsKopf), replacing what it held.
     void writeTo(MemDataset* kopf) const;

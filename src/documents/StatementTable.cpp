@@ -28,6 +28,10 @@ QString S(const char* s) {
 const char* const kMonthFields[] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",  "Jul",
                                     "Aug", "Spt", "Okt", "Nov", "Dez", "Total"};
 
+// The column titles the statements print; the CSV uses the same ones.
+const char* const kMonthTitles[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",  "Jul",
+                                    "Aug", "Sep", "Okt", "Nov", "Dez", "Total"};
+
 using Cells = std::array<Decimal, 13>; // twelve months and the total
 
 void appendZeroRow(MemDataset* set, int lohnArtId, const QString& label) {
@@ -295,7 +299,7 @@ QString companyStatementPdfName(const QString& year) {
 QByteArray statementCsv() {
     CsvText csv;
     QStringList head{S("Bezeichnung")};
-    for (const char* m : kMonthFields)
+    for (const char* m : kMonthTitles)
         head << S(m);
     csv.row(head);
     for (MemDataset* set : statementSets()) {

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
+#include "core/Stop.h"
 #include "core/Text.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
@@ -187,6 +188,8 @@ int printYearDocuments(QTextStream& out) {
     const int certificateTail = certificatePdfName(QString(), year).size();
     const int statementTail = employeeStatementPdfName(QString(), year).size();
     for (Employment& e : list) {
+        if (stop::requested())
+            return 1;
         try {
             a->locate(S("ANSTELLUNG_ID"), e.id);
             const SalaryCertificate certificate = fillCertificate();

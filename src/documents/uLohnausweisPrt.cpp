@@ -1,6 +1,7 @@
 #include "documents/uLohnausweisPrt.h"
 
 #include "app/WindowChange.h"
+#include "core/DisplayWords.h"
 #include "core/Format.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
@@ -86,7 +87,8 @@ TLaVorPrt::TLaVorPrt(QWidget* parent) : MasterDialog(parent) {
         choices->addWidget(new QLabel(name.toString(), this), n, 1);
         auto* combo = new QComboBox(this);
         combo->setObjectName(S("ComboBox%1").arg(n));
-        combo->addItems(certificateChoices(n));
+        for (const QString& box : certificateChoices(n))
+            combo->addItem(displayWord(box), box);
         combo->installEventFilter(swallow);
         combo->setMinimumWidth(130);
         connect(combo, &QComboBox::activated, this, guarded([this, n] { ComboBoxChange(n); }));
@@ -117,10 +119,10 @@ void TLaVorPrt::showAssignment() {
     const std::array<QString, 22> a = certificateAssignment();
     for (int n = 1; n <= 21; ++n) {
         QComboBox* c = ComboBoxes[size_t(n)];
-        int i = c->findText(a[size_t(n)]);
+        int i = c->findData(a[size_t(n)]);
         if (i < 0 && !a[size_t(n)].isEmpty()) {
             // A value outside the choices (an old database) is shown as it is stored.
-            c->addItem(a[size_t(n)]);
+            c->addItem(displayWord(a[size_t(n)]), a[size_t(n)]);
             i = c->count() - 1;
         }
         c->setCurrentIndex(i);
@@ -137,7 +139,7 @@ void TLaVorPrt::ComboBoxChange(int n) {
     Dataset* z = DBModule()->FDZiffernQuery;
     if (n < 1 || n > 21 || z->recordCount() < n)
         return;
-    const QString chosen = ComboBoxes[size_t(n)]->currentText();
+    const QString chosen = ComboBoxes[size_t(n)]->currentData().toString();
     z->setRecNo(n - 1);
     if (!applyChange(kChangeFailed, {z}, [&] {
             z->edit();
@@ -150,7 +152,7 @@ void TLaVorPrt::ComboBoxChange(int n) {
         art->fieldByName(S("ART")).asString().trimmed() == QLatin1String("Abzug"))
         dialogs().warning(S("\"%1\" ist ein Abzug. In Ziffer 13 gehören nur Spesen, die der Arbeitgeber "
                             "vergütet hat; der Abzug erscheint dort als negative Spesenvergütung. "
-                            "Für Abzüge nach dem Nettolohn ist \"None\" die richtige Wahl.")
+                            "Für Abzüge nach dem Nettolohn ist \"keine\" die richtige Wahl.")
                               .arg(art->fieldByName(S("LOHNART")).asString().trimmed()));
 }
 

@@ -41,6 +41,7 @@ public:
     DBEdit* SaldoFerienDBEdit;
     DBEdit* SaldoStundenDBEdit;
     DBCheckBox* OhneFreibetragDBCheckBox;
+    DBEdit* AGBVGFixDBEdit; // fixed employer BVG share, empty for the year's factor
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 

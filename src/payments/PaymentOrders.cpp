@@ -150,6 +150,12 @@ QString debitAccountProblem(const QString& iban, const QString& bic) {
         return QStringLiteral("Die IBAN der Firma (%1) ist ungültig (Prüfziffer falsch)")
                    .arg(ibanCompact(iban)) +
                where;
+    // Banks refuse a QR-IBAN as the account a salary order is debited from.
+    if (isQrIban(iban))
+        return QStringLiteral("Die IBAN der Firma (%1) ist eine QR-IBAN, für Lohnzahlungen braucht es die "
+                              "normale IBAN des Kontos")
+                   .arg(ibanCompact(iban)) +
+               where;
     if (bicCompact(bic).isEmpty())
         return QStringLiteral("Der BIC der Firma fehlt") + where;
     if (!bicValid(bic))

@@ -4,6 +4,7 @@
 #include "db/Change.h"
 #include "db/LawQueries.h"
 #include "db/uDBModule.h"
+#include "payroll/EmployerContributions.h"
 #include "payroll/MonthLaw.h"
 #include "payroll/ReportRecordSets.h"
 
@@ -57,6 +58,7 @@ Decimal pick(BaseField f, const LineBases& b) {
 }
 
 const QString kAlvBasis = QStringLiteral("ALVBASIS");
+const QString kRemark = QStringLiteral("BEMERKUNGEN");
 const QString kNbuvBasis = QStringLiteral("NBUVBASIS");
 
 // Stored value of a field of the current record, null kept apart from 0.
@@ -76,6 +78,56 @@ bool setIfChanged(RecordSet& set, const QString& field, const Decimal& v) {
         set.edit();
     set.fieldByName(field).setDecimal(v);
     return true;
+}
+
+// What a month keeps of its tariff tax, so the settlement and the checks read it later; all empty
+// when the month's tax is not by tariff.
+const char* const kTaxTexts[] = {"QSTKANTON", "QSTCODE", "QSTGEMEINDE"};
+const char* const kTaxDecimals[] = {"QSTBASIS", "QSTSATZBESTIMMEND", "QSTSATZ"};
+
+bool taxColumnsDiffer(RecordSet& basis, const std::optional<MonthTax>& tax) {
+    if (!basis.hasField(QStringLiteral("QSTKANTON")))
+        return false;
+    const auto field = [&](const char* name) { return basis.fieldByName(QLatin1String(name)); };
+    if (!tax) {
+        for (const char* f : kTaxTexts)
+            if (!field(f).isNull())
+                return true;
+        return false;
+    }
+    const QString texts[] = {tax->canton, tax->code, tax->municipality};
+    const Decimal decimals[] = {tax->base, tax->rateIncome, tax->rate};
+    for (int i = 0; i < 3; ++i)
+        if (field(kTaxTexts[i]).asString().trimmed() != texts[i] || field(kTaxDecimals[i]).isNull() ||
+            field(kTaxDecimals[i]).asDecimal() != decimals[i])
+            return true;
+    return field("QSTGUELTIGAB").asDate() != tax->validFrom ||
+           field("QSTIMPORTIERT").value().toDateTime() != tax->imported;
+}
+
+void writeTaxColumns(RecordSet& basis, const std::optional<MonthTax>& tax) {
+    if (!taxColumnsDiffer(basis, tax))
+        return;
+    if (basis.state() == RecordSet::State::Browse)
+        basis.edit();
+    const auto field = [&](const char* name) { return basis.fieldByName(QLatin1String(name)); };
+    if (!tax) {
+        for (const char* f : kTaxTexts)
+            field(f).clear();
+        for (const char* f : kTaxDecimals)
+            field(f).clear();
+        field("QSTGUELTIGAB").clear();
+        field("QSTIMPORTIERT").clear();
+        return;
+    }
+    const QString texts[] = {tax->canton, tax->code, tax->municipality};
+    const Decimal decimals[] = {tax->base, tax->rateIncome, tax->rate};
+    for (int i = 0; i < 3; ++i) {
+        field(kTaxTexts[i]).setValue(texts[i].isEmpty() ? QVariant() : QVariant(texts[i]));
+        field(kTaxDecimals[i]).setDecimal(decimals[i]);
+    }
+    field("QSTGUELTIGAB").setValue(tax->validFrom);
+    field("QSTIMPORTIERT").setValue(tax->imported);
 }
 
 } // namespace
@@ -193,6 +245,16 @@ PayrollMonthResult computeMonth(const PayrollMonthInput& in) {
         if (!done[i])
             out.betrag[i] = computeLineAmount(l, bases, correction);
     }
+    if (const auto& e = in.earlier) {
+        EmployerInput ag{out.ahvBasis, out.alvBasis, out.uvgBasis, out.nbuvBasis, {}, {}, e->bvgFixed};
+        for (size_t i = 0; i < n; ++i) {
+            if (in.lines[i].article == 1)
+                ag.employeeAhv += out.betrag[i];
+            else if (in.lines[i].article == 4 && in.lines[i].art == QLatin1String("Abzug"))
+                ag.employeeBvg += out.betrag[i];
+        }
+        out.employer = employerContributions(e->employer, ag);
+    }
     return out;
 }
 
@@ -225,6 +287,34 @@ Decimal PayrollComputation::mitFreigrenze() const {
         m_db->employeeAllowance(b->fieldByName(QStringLiteral("ANSTELLUNGID")).value()));
 }
 
+void PayrollComputation::planWithholdingTax(Plan& p, const PayrollMonthInput& in,
+                                            const std::vector<QString>& printSorts) {
+    for (size_t i = 0; i < in.lines.size() && p.taxRow < 0; ++i)
+        if (in.lines[i].article == kWithholdingTaxArticle)
+            p.taxRow = int(i);
+    if (p.taxRow < 0)
+        return; // only a line of the article makes an employee liable
+    Dataset* basis = m_db->FDLohnBasisQuery;
+    const TaxEmployee e = taxsql::taxEmployee(basis->fieldByName(QStringLiteral("ANSTELLUNGID")).asInt());
+    if (e.mode == kTaxModeNone) {
+        p.result.betrag[size_t(p.taxRow)] = Decimal();
+        return;
+    }
+    if (e.mode != kTaxModeTariff)
+        return; // the fixed rate of the line, as computed
+    // The gross of the payslip: the printed wage and every line of the first section.
+    Decimal gross = in.monatslohn.roundTo05();
+    for (size_t i = 0; i < printSorts.size(); ++i)
+        if (printSorts[i] == QLatin1String("1"))
+            gross += p.result.betrag[i];
+    int year = e.year;
+    if (year == 0)
+        year = QDate::currentDate().year();
+    const int month = basis->fieldByName(QStringLiteral("MONATSCODE")).asInt();
+    p.tax = tariffTax(e, year, month, gross, taxsql::tariffAt);
+    p.result.betrag[size_t(p.taxRow)] = p.tax->line;
+}
+
 PayrollComputation::Plan PayrollComputation::plan() {
     Dataset* basis = m_db->FDLohnBasisQuery;
     Dataset* lines = m_db->FDLohnAbzugQuery;
@@ -247,9 +337,11 @@ PayrollComputation::Plan PayrollComputation::plan() {
         p.freigrenze = law.age.allowance ? QStringLiteral("Ja") : QStringLiteral("Nein");
     if (in.freigrenze)
         in.mitFreigrenze = mitFreigrenze();
+    std::vector<QString> printSorts;
     for (int row = 0; row < n; ++row) {
         PayrollLine l;
         l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
+        printSorts.push_back(textAt(*lines, row, QStringLiteral("PRINTSORT")));
         l.art = textAt(*lines, row, QStringLiteral("ART"));
         l.ahvPflicht = textAt(*lines, row, QStringLiteral("AHVPFLICHT"));
         l.uvgPflicht = textAt(*lines, row, QStringLiteral("UVGPFLICHT"));
@@ -258,6 +350,7 @@ PayrollComputation::Plan PayrollComputation::plan() {
         in.lines.push_back(l);
     }
     p.result = computeMonth(in);
+    planWithholdingTax(p, in, printSorts);
     Sum1 = p.result.sum1;
     Sum2 = p.result.sum2;
     if (in.freigrenze) {
@@ -272,6 +365,12 @@ PayrollComputation::Plan PayrollComputation::plan() {
         const std::optional<Decimal> stored = currentDecimal(*basis, field);
         p.basisChanged = p.basisChanged || !stored || *stored != value;
     }
+    p.basisChanged = p.basisChanged || taxColumnsDiffer(*basis, p.tax);
+    if (const auto& ag = p.result.employer)
+        for (const EmployerKindInfo& k : employerKinds()) {
+            const std::optional<Decimal> stored = currentDecimal(*basis, QString::fromLatin1(k.basisColumn));
+            p.basisChanged = p.basisChanged || !stored || *stored != (*ag)[size_t(k.kind)];
+        }
     // A line is written when its amount really changes; an empty amount that stays 0 is left.
     const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
     for (int row = 0; row < n; ++row) {
@@ -282,6 +381,8 @@ PayrollComputation::Plan PayrollComputation::plan() {
             p.result.under18Line[size_t(row)] ? remark != kUnder18Remark : remark == kUnder18Remark;
         if (remarkChanges ||
             (old.isNull() ? !now.isZero() : decimalAt(*lines, row, QStringLiteral("BETRAG")) != now))
+            p.changedLines.push_back(row);
+        else if (row == p.taxRow && p.tax && textAt(*lines, row, kRemark) != p.tax->remark)
             p.changedLines.push_back(row);
     }
     return p;
@@ -300,6 +401,10 @@ void PayrollComputation::write(const Plan& p) {
                 basis->edit();
             basis->fieldByName(QStringLiteral("FREIGRENZE")).setString(p.freigrenze);
         }
+        writeTaxColumns(*basis, p.tax);
+        if (const auto& ag = p.result.employer)
+            for (const EmployerKindInfo& k : employerKinds())
+                setIfChanged(*basis, QString::fromLatin1(k.basisColumn), (*ag)[size_t(k.kind)]);
         basis->post();
     }
     if (p.changedLines.empty())
@@ -315,6 +420,8 @@ void PayrollComputation::write(const Plan& p) {
             remark.setString(kUnder18Remark);
         else if (remark.asString().trimmed() == kUnder18Remark)
             remark.setString(QString());
+        if (row == p.taxRow && p.tax)
+            lines->fieldByName(kRemark).setString(p.tax->remark);
         lines->post();
     }
     if (keep >= 0)
@@ -331,7 +438,12 @@ void PayrollComputation::store() {
     Dataset* basis = m_db->FDLohnBasisQuery;
     if (!basis->isActive() || basis->isEmpty() || isClosedMonth(basis))
         return;
-    const Plan p = plan();
+    Plan p;
+    try {
+        p = plan();
+    } catch (const TaxNotComputable&) {
+        return; // a month created without its tariff stays uncomputed; choosing it tells the clerk
+    }
     if (p.changes())
         write(p);
 }
@@ -352,6 +464,8 @@ Outcome PayrollComputation::calc() {
     try {
         if (!isClosedMonth(basis))
             p = plan();
+    } catch (const TaxNotComputable& e) {
+        return Outcome::failed(e.message()); // nothing was written
     } catch (const std::exception&) {
         return fail();
     }

@@ -5,6 +5,7 @@
 #include "core/Decimal.h"
 #include "core/Outcome.h"
 #include "db/uDBModule.h"
+#include "payroll/WithholdingTax.h"
 
 #include <QString>
 #include <optional>
@@ -83,6 +84,8 @@ struct PayrollMonthResult {
     Decimal uvgBeforeClamp;
     std::vector<Decimal> betrag;   // final signed amount per line, same order as the input
     std::vector<bool> under18Line; // the line is an AHV/ALV line left at 0 by age
+    // What the employer owes on top; only with the year's settings (earlier months) at hand.
+    std::optional<EmployerAmounts> employer;
 };
 
 // The full computation on values only. The wage counts as printed (5 Rappen); a month with a negative
@@ -157,9 +160,14 @@ private:
         std::vector<int> changedLines;
         bool basisChanged = false;
         QString freigrenze; // the month's pensioner switch when the age rules change it
+        // The withholding tax by tariff: its line's row, remark and what the month stores of it.
+        int taxRow = -1;
+        std::optional<MonthTax> tax;
         bool changes() const { return basisChanged || !changedLines.empty(); }
     };
     Plan plan();
+    // Sets the article-16 amount by the employee's withholding-tax mode; throws TaxNotComputable.
+    void planWithholdingTax(Plan& p, const PayrollMonthInput& in, const std::vector<QString>& printSorts);
     void write(const Plan& p);
     Decimal mitFreigrenze() const;
     // The month's lines by article, as openLines(db, true) gives them.

@@ -93,6 +93,10 @@ public:
     QPushButton* StdZeitBitBtn;
     DBGrid* StundenGrid;
     QLabel* pStunden;
+    // The active month's gross, net and payout.
+    QLabel* pBrutto;
+    QLabel* pNetto;
+    QLabel* pAuszahlung;
     // Holiday hours from time recording that the rate's supplements already pay (empty if none).
     QLabel* pFerienHinweis;
     QPushButton* ZuschlagBitBtn;
@@ -111,6 +115,7 @@ public:
     QString showHolidayHoursHint();
 
 private:
+    void showMonthTotals();
     void takeWorkingValues(const PayrollComputation& c);
     bool monthClosed() const;
     bool hasMonth() const;

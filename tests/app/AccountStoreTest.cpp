@@ -4,6 +4,7 @@
 #include "TestEnv.h"
 #include "app/uEditUserForm.h"
 #include "app/uPasswordDlg.h"
+#include "TestFiles.h"
 #include "core/Hash.h"
 #include "db/DatabaseSetup.h"
 #include "db/Mailer.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lp;
@@ -90,8 +92,9 @@ void resetThenChange(test::TestEnv& env, TDMClients& c) {
     EXPECT_FALSE(text.contains(QStringLiteral("Geheim-SMTP-42")));
     const QString mailed = mailedPassword(mails[0]);
     ASSERT_EQ(mailed.size(), 7);
-    EXPECT_EQ(field(c, "PASSWORDHASH"), sha1HexUpper(mailed));
-    EXPECT_EQ(field(c, "RESETHASH"), sha1HexUpper(mailed));
+    EXPECT_TRUE(isSaltedPasswordHash(field(c, "PASSWORDHASH")));
+    EXPECT_TRUE(passwordMatches(mailed, field(c, "PASSWORDHASH")));
+    EXPECT_EQ(field(c, "RESETHASH"), field(c, "PASSWORDHASH"));
     EXPECT_TRUE(env.dialogs().saw(QStringLiteral("Bitte überprüfen Sie Ihren Posteingang! Diese Nachricht "
                                                  "ging an die E-Mail Adresse des Verantwortlichen der "
                                                  "Lohnverwaltung!")));
@@ -107,7 +110,7 @@ void resetThenChange(test::TestEnv& env, TDMClients& c) {
     EXPECT_EQ(user, QStringLiteral("Chef"));
     EXPECT_EQ(c.checkLogin(QStringLiteral("Neu2026ab")), TDMClients::LoginResult::Ok);
     EXPECT_EQ(c.checkLogin(mailed), TDMClients::LoginResult::WrongPassword);
-    EXPECT_EQ(field(c, "RESETHASH"), sha1HexUpper(mailed));
+    EXPECT_TRUE(passwordMatches(mailed, field(c, "RESETHASH")));
     EXPECT_EQ(field(c, "USERNAME"), QStringLiteral("Chef"));
 }
 
@@ -134,9 +137,27 @@ TEST(PasswordRules, PolicyHashAndGeneratedPasswords) {
 
     test::TestEnv env(false);
     TDMClients c(env.dataRoot(), env.programDir());
-    EXPECT_EQ(c.PasswordHash(QStringLiteral("abc")),
-              QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89D"));
-    EXPECT_EQ(c.FErgebnis, QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89D"));
+    // Salted and slow: the same password gives another hash each time; both match, others do not.
+    const QString first = c.PasswordHash(QStringLiteral("abc"));
+    EXPECT_EQ(c.FErgebnis, first);
+    const QString second = c.PasswordHash(QStringLiteral("abc"));
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("$pbkdf2-sha256$200000$"))) << first.toStdString();
+    EXPECT_LE(first.size(), TDMClients::kHashColumnLength);
+    for (const QString& h : {first, second}) {
+        EXPECT_TRUE(passwordMatches(QStringLiteral("abc"), h));
+        EXPECT_FALSE(passwordMatches(QStringLiteral("abd"), h));
+        EXPECT_FALSE(passwordMatches(QString(), h));
+    }
+    // The unsalted form of earlier versions is still accepted until the account's next login.
+    EXPECT_TRUE(
+        passwordMatches(QStringLiteral("abc"), QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89D")));
+    EXPECT_FALSE(
+        passwordMatches(QStringLiteral("abc"), QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89E")));
+    // Damaged or hostile stored forms never match.
+    for (const char* bad : {"", "$pbkdf2-sha256$", "$pbkdf2-sha256$0$AAAA$AAAA",
+                            "$pbkdf2-sha256$999999999$AA$AA", "$pbkdf2-sha256$1000$$"})
+        EXPECT_FALSE(passwordMatches(QStringLiteral("abc"), QString::fromLatin1(bad))) << bad;
 
     EXPECT_EQ(TDMClients::GenPassword(0), QString());
     EXPECT_EQ(TDMClients::GenPassword(-3), QString());
@@ -188,7 +209,8 @@ TEST(AccountStore, FirstPreparationCreatesStoreAccountAndTermsThenLogin) {
     ASSERT_TRUE(shown(c.findOrCreateAccount()));
     EXPECT_EQ(c.FDClientQuery->recordCount(), 1);
     EXPECT_EQ(c.userName(), QStringLiteral("Admin"));
-    EXPECT_EQ(field(c, "PASSWORDHASH"), sha1HexUpper(QStringLiteral("Lohn2026")));
+    EXPECT_TRUE(isSaltedPasswordHash(field(c, "PASSWORDHASH")));
+    EXPECT_TRUE(passwordMatches(QStringLiteral("Lohn2026"), field(c, "PASSWORDHASH")));
     const int id = c.FDClientQuery->fieldByName(QStringLiteral("CLIENT_ID")).asInt();
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT CLIENTID FROM MANDANTTBL")).toInt(), id);
     EXPECT_TRUE(c.termsMissing());
@@ -210,6 +232,45 @@ TEST(AccountStore, FirstPreparationCreatesStoreAccountAndTermsThenLogin) {
         QStringLiteral("Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"));
     EXPECT_EQ(TEditUserForm::logIn(c, nullptr, QStringLiteral("Lohn2026")), TDMClients::LoginResult::Ok);
     EXPECT_TRUE(env.dialogs().modalTitles.isEmpty());
+}
+
+TEST(AccountStore, AccountOfAnEarlierVersionIsSaltedAtItsNextLogin) {
+    test::TestEnv env;
+    addCompany(env);
+    // A store made by an earlier version: 40 characters for the hashes.
+    QTemporaryDir oldProgram;
+    QFile shipped(env.programDir() + QStringLiteral("ClientTbl.sql"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray script = shipped.readAll();
+    script.replace("VARCHAR(200)", "VARCHAR(40)");
+    test::writeFile(oldProgram.filePath(QStringLiteral("ClientTbl.sql")), script);
+    TDMClients c(env.dataRoot(), oldProgram.path());
+    ASSERT_TRUE(c.openStore()) << env.dialogs().last().toStdString();
+    const auto width = [](const char* column) {
+        return scalarSql(
+                   QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS "
+                                  "F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = "
+                                  "'CLIENTTBL' AND R.RDB$FIELD_NAME = ?"),
+                   {QString::fromLatin1(column)}, TDMClients::kConnection)
+            .toInt();
+    };
+    EXPECT_EQ(width("PASSWORDHASH"), TDMClients::kHashColumnLength);
+    EXPECT_EQ(width("RESETHASH"), TDMClients::kHashColumnLength);
+    ASSERT_TRUE(c.findOrCreateAccount());
+    execSql(QStringLiteral("UPDATE CLIENTTBL SET PASSWORDHASH = ?"),
+            {sha1HexUpper(QStringLiteral("Lohn2026"))}, TDMClients::kConnection);
+    c.FDClientQuery->refresh();
+
+    // A wrong password changes nothing; the right one logs in and leaves the salted form behind.
+    EXPECT_EQ(c.checkLogin(QStringLiteral("Lohn2027")), TDMClients::LoginResult::WrongPassword);
+    EXPECT_EQ(field(c, "PASSWORDHASH"), sha1HexUpper(QStringLiteral("Lohn2026")));
+    EXPECT_EQ(c.checkLogin(QStringLiteral("Lohn2026")), TDMClients::LoginResult::Ok);
+    const QString stored =
+        scalarSql(QStringLiteral("SELECT PASSWORDHASH FROM CLIENTTBL"), {}, TDMClients::kConnection)
+            .toString();
+    EXPECT_TRUE(isSaltedPasswordHash(stored)) << stored.toStdString();
+    EXPECT_TRUE(passwordMatches(QStringLiteral("Lohn2026"), stored));
+    EXPECT_EQ(c.checkLogin(QStringLiteral("Lohn2026")), TDMClients::LoginResult::Ok);
 }
 
 TEST(AccountStore, AccountIsMatchedExactlyByClientId) {
@@ -291,9 +352,10 @@ TEST(AccountStore, ChangeWindowChecksInOrderAndStoresNothingOnRefusal) {
     EXPECT_EQ(env.dialogs().last(), QStringLiteral("Passwort erfolgreich geändert!"));
     EXPECT_TRUE(f.saved());
     EXPECT_EQ(f.savedUserName(), QStringLiteral("Chef"));
-    EXPECT_EQ(scalarSql(QStringLiteral("SELECT PASSWORDHASH FROM CLIENTTBL"), {}, TDMClients::kConnection)
-                  .toString(),
-              sha1HexUpper(QStringLiteral("Abcdefg1")));
+    EXPECT_TRUE(passwordMatches(
+        QStringLiteral("Abcdefg1"),
+        scalarSql(QStringLiteral("SELECT PASSWORDHASH FROM CLIENTTBL"), {}, TDMClients::kConnection)
+            .toString()));
     EXPECT_EQ(c.checkLogin(QStringLiteral("Abcdefg1")), TDMClients::LoginResult::Ok);
 }
 

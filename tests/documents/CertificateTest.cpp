@@ -144,21 +144,27 @@ TEST(Certificate, NeverPrintedGivesZerosInBoxesOneEightEleven) {
         EXPECT_EQ(box(f), "0.00") << f;
     for (const char* f : {"Sozialabzug", "BVGAbzug", "Familien", "Quellensteuer"})
         EXPECT_EQ(box(f), "") << f;
+    execSql("UPDATE MITARBEITER SET MITAHVNR = '756.1234.5678.97'");
+    DBModule()->FDAnstellungQuery->refresh();
+    t.pick(a);
     const QList<QStringList> csv = parseCsv(computeSalaryCertificate().csv());
-    ASSERT_EQ(csv.size(), 23);
-    EXPECT_EQ(csv[0].join(';'), "Ziffer;Betrag;Text");
-    EXPECT_EQ(csv[1].join(';'), "A;;X");
-    EXPECT_EQ(csv[2].join(';'), "B;;");
-    EXPECT_EQ(csv[3].join(';'), "C;;");
-    EXPECT_EQ(csv[4].join(';'), "Geburtsdatum;;");
+    ASSERT_EQ(csv.size(), 25);
+    // Whose certificate it is comes first.
+    EXPECT_EQ(csv[0].join(';'), "Name;Neu Nora");
+    EXPECT_EQ(csv[1].join(';'), "AHV-Nr;756.1234.5678.97");
+    EXPECT_EQ(csv[2].join(';'), "Ziffer;Betrag;Text");
+    EXPECT_EQ(csv[3].join(';'), "A;;X");
+    EXPECT_EQ(csv[4].join(';'), "B;;");
+    EXPECT_EQ(csv[5].join(';'), "C;;");
+    EXPECT_EQ(csv[6].join(';'), "Geburtsdatum;;");
     const QString y = t.env.state().openYear;
-    EXPECT_EQ(csv[5].join(';'), "E;;01.01." + y + "-31.12." + y);
-    EXPECT_EQ(csv[6].join(';'), "F;;");
-    EXPECT_EQ(csv[7].join(';'), "G;;");
-    EXPECT_EQ(csv[8].join(';'), "1;0.00;");
-    EXPECT_EQ(csv[13].join(';'), "8;0.00;");
-    EXPECT_EQ(csv[14].join(';'), "9;;");
-    EXPECT_EQ(csv[22].join(';'), "15;;");
+    EXPECT_EQ(csv[7].join(';'), "E;;01.01." + y + "-31.12." + y);
+    EXPECT_EQ(csv[8].join(';'), "F;;");
+    EXPECT_EQ(csv[9].join(';'), "G;;");
+    EXPECT_EQ(csv[10].join(';'), "1;0.00;");
+    EXPECT_EQ(csv[15].join(';'), "8;0.00;");
+    EXPECT_EQ(csv[16].join(';'), "9;;");
+    EXPECT_EQ(csv[24].join(';'), "15;;");
 }
 
 TEST(Certificate, CsvAndPdf) {
@@ -174,12 +180,12 @@ TEST(Certificate, CsvAndPdf) {
         rows << r.join(';');
     // C with AHV number and birth date, E the year employed, F ticked on the employee.
     const QString y = t.env.state().openYear;
-    EXPECT_EQ(rows.mid(3, 5), (QStringList{"C;;756.1234.5678.97", "Geburtsdatum;;03.04.1975",
+    EXPECT_EQ(rows.mid(5, 5), (QStringList{"C;;756.1234.5678.97", "Geburtsdatum;;03.04.1975",
                                            "E;;01.01." + y + "-30.09." + y, "F;;X", "G;;"}));
-    EXPECT_EQ(rows.mid(8), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
-                                        "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
-                                        "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
-                                        "15;50.00;Kranken-Taggeld-Abzug"}));
+    EXPECT_EQ(rows.mid(10), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen",
+                                         "3;;", "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
+                                         "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
+                                         "15;50.00;Kranken-Taggeld-Abzug"}));
 
     QString error;
     const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Meier Anna", "2026"), &error);
@@ -213,9 +219,11 @@ TEST(Certificate, WindowStoresChoicesAndResetsToStandard) {
     QApplication::sendEvent(c13, &letter);
     EXPECT_EQ(c13->currentText(), "Ziffer 1.0");
 
-    c13->setCurrentText("None");
+    // "None" is stored, "keine" is what the clerk reads and picks.
+    EXPECT_EQ(c13->itemText(0), "keine");
+    c13->setCurrentText("keine");
     w.ComboBoxChange(13);
-    w.findChild<QComboBox*>("ComboBox12")->setCurrentText("None");
+    w.findChild<QComboBox*>("ComboBox12")->setCurrentText("keine");
     w.ComboBoxChange(12);
     EXPECT_EQ(certificateAssignment()[13], "None");
     // The two chosen and the three deductions after the net wage, whose standard is "None".
@@ -302,7 +310,7 @@ TEST(Certificate, WithholdingTaxPositiveAndDeductionsOffBox13) {
     const QStringList expected{"1;5000.00;", "2.1;;",     "2.2;;",    "2.3;;",       "3;;",
                                "8;5000.00;", "9;265.00;", "10.1;;",   "11;4735.00;", "12;300.00;",
                                "13.1.1;;",   "13.1.2;;",  "13.2.2;;", "13.2.3;;",    "15;;"};
-    EXPECT_EQ(csvLines(computeSalaryCertificate().csv()).mid(8), expected);
+    EXPECT_EQ(csvLines(computeSalaryCertificate().csv()).mid(10), expected);
 
     QString error;
     const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Keller Jan", "2026"), &error);
@@ -321,7 +329,7 @@ TEST(Certificate, WithholdingTaxPositiveAndDeductionsOffBox13) {
     });
     TLaVorPrt w;
     w.LohnausweisBitBtnClick();
-    EXPECT_EQ(csvLines(readAll(csvPath).toUtf8()).mid(8), expected);
+    EXPECT_EQ(csvLines(readAll(csvPath).toUtf8()).mid(10), expected);
     EXPECT_EQ(yearFindings(), "Hinweis: keine Abweichungen");
 
     // A clerk who puts the deductions back into box 13 gets a negative box 13, and the year check says so.
@@ -349,7 +357,7 @@ TEST(Certificate, WindowWarnsWhenADeductionGoesIntoBox13) {
     TLaVorPrt w;
     w.FormActivate();
     for (int n : {17, 20, 21})
-        EXPECT_EQ(w.findChild<QComboBox*>(QString("ComboBox%1").arg(n))->currentText(), "None") << n;
+        EXPECT_EQ(w.findChild<QComboBox*>(QString("ComboBox%1").arg(n))->currentText(), "keine") << n;
 
     struct Case {
         int row;
@@ -360,7 +368,8 @@ TEST(Certificate, WindowWarnsWhenADeductionGoesIntoBox13) {
          {Case{17, "Ziffer 13.1.2", true}, Case{21, "Ziffer 13.2.3", true}, Case{19, "Ziffer 13.1.1", false},
           Case{16, "Ziffer 12.0", false}, Case{17, "None", false}}) {
         t.env.dialogs().clear();
-        w.findChild<QComboBox*>(QString("ComboBox%1").arg(c.row))->setCurrentText(c.ziffer);
+        auto* combo = w.findChild<QComboBox*>(QString("ComboBox%1").arg(c.row));
+        combo->setCurrentIndex(combo->findData(QString::fromLatin1(c.ziffer)));
         w.ComboBoxChange(c.row);
         EXPECT_EQ(certificateAssignment()[size_t(c.row)], c.ziffer) << c.row;
         EXPECT_EQ(!t.env.dialogs().messages.empty(), c.warns) << c.row << " " << c.ziffer;

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <map>
@@ -115,6 +116,10 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
         EXPECT_EQ(windowAmount(13), e.thirteenth);
         EXPECT_EQ(windowAmount(1), e.ahv);
         EXPECT_EQ(t.basis(basisOf[e.month], QStringLiteral("AHVBASIS")), dec(e.ahvBase));
+        // Gross, net and payout beside the lines, before any payslip is printed.
+        EXPECT_EQ(w.pBrutto->text(), money(e.gross));
+        EXPECT_EQ(w.pNetto->text(), money(e.net));
+        EXPECT_EQ(w.pAuszahlung->text(), money(e.payout));
 
         // The payslip of the same month prints those amounts and adds them up.
         PayslipRequest rq;

@@ -9,6 +9,7 @@
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -278,15 +279,25 @@ TEST(PayslipPrint, UnknownLogoChoicePreviewsWithoutPictureBeforeAskingToClose) {
         t.env.dialogs().modalTitles.clear();
         t.env.dialogs().answers = {false};
         bool questionBeforePreview = false;
-        t.env.dialogs().modalScripts.push_back([&](QDialog*) {
+        // The payslip's preview saves its CSV like every other preview.
+        const QString csvPath = t.env.dataRoot() + QStringLiteral("payslip.csv");
+        QFile::remove(csvPath);
+        t.env.dialogs().saveFiles = {csvPath};
+        t.env.dialogs().modalScripts.push_back([&](QDialog* d) {
             questionBeforePreview =
                 t.env.dialogs().saw(QStringLiteral("Diese Lohnabrechnung wird abgeschlossen, fortfahren?"));
+            d->findChild<QAction*>(QStringLiteral("CsvSaveAction"))->trigger();
             return 0;
         });
         PayslipRequest rq;
         rq.withLogo = true;
         const PayslipResult r = printPayslipWithPreview(rq);
         ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+        QFile csv(csvPath);
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QByteArray csvText = csv.readAll();
+        EXPECT_TRUE(csvText.contains("Egli")) << csvText.toStdString();
+        EXPECT_TRUE(csvText.contains(";5000.00")) << csvText.toStdString();
         EXPECT_EQ(t.env.dialogs().modalTitles.size(), 1) << "the preview was shown";
         EXPECT_FALSE(questionBeforePreview);
         EXPECT_TRUE(

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -143,10 +144,20 @@ TEST(Lists, EmployeeAndPayrollListRowsAndMessages) {
     EXPECT_TRUE(pdfText(pdf).contains(QRegularExpression("Huber Beat\\s+")));
     // The windows' buttons reach the lists through the registered seams.
     registerDocuments();
-    t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
+    // Their previews save the printed list as CSV too.
+    const QString csvPath = t.env.dataRoot() + "liste.csv";
+    saveCsvFromPreview(t.env.dialogs(), csvPath);
     TMitarbeiterForm employees;
     employees.PrtBitBtnClick();
     EXPECT_EQ(PrtModule()->frxReport1->exportFileName, "Mitarbeiterliste.pdf");
+    QFile csvFile(csvPath);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = parseCsv(csvFile.readAll());
+    const auto hasRow = [&](const QString& first) {
+        return std::any_of(rows.begin(), rows.end(), [&](const QStringList& r) { return r.contains(first); });
+    };
+    EXPECT_TRUE(hasRow("Meier Anna") && hasRow("Huber Beat") && hasRow("CH93 0076 2011 6238 5295 7"))
+        << csvFile.fileName().toStdString();
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
     TLohnForm overview;
     overview.PrtBitBtnClick();
