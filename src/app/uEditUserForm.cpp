@@ -1,5 +1,6 @@
 #include "app/uEditUserForm.h"
 
+#include "core/Hash.h"
 #include "db/AccountStore.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
