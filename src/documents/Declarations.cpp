@@ -370,24 +370,10 @@ Declarations makeDeclarations() {
 std::vector<DeclarationFile> writeDeclarations(const Declarations& d) {
     std::vector<DeclarationFile> files;
     removeLeftoverCopies(documentsql::pdfFolder());
-    for (const DeclarationList& list : d.lists) {
-        DeclarationFile pdf{list.pdfName, {}, {}};
-        try {
-            fillDeclarationSets(list);
-            pdf.path = writeDocumentPdf(list.templateFile, list.pdfName, &pdf.error);
-        } catch (const std::exception& e) {
-            pdf.error = QString::fromUtf8(e.what());
-        }
-        files.push_back(pdf);
-        // A twin only beside its PDF: no spreadsheet of figures nobody can check against the document.
-        if (pdf.path.isEmpty())
-            continue;
-        DeclarationFile csv{csvTwinName(list.pdfName), {}, {}};
-        const QString path = QDir(QFileInfo(pdf.path).absolutePath()).filePath(csv.name);
-        if (writePrivateFile(path, list.csv(), &csv.error))
-            csv.path = path;
-        files.push_back(csv);
-    }
+    for (const DeclarationList& list : d.lists)
+        writePdfAndCsv(
+            files, list.templateFile, list.pdfName, [&] { fillDeclarationSets(list); },
+            [&] { return list.csv(); });
     return files;
 }
 
@@ -405,15 +391,7 @@ int printDeclarations(QTextStream& out) {
         line(S("Keine Daten zum Auswerten vorhanden!"));
         return 0;
     }
-    int failed = 0;
-    for (const DeclarationFile& f : writeDeclarations(d)) {
-        if (f.path.isEmpty()) {
-            ++failed;
-            line(S("FEHLER: ") + f.name + S(": ") + f.error);
-        } else {
-            line(f.path);
-        }
-    }
+    const int failed = printWrittenFiles(writeDeclarations(d), line);
     for (const QString& f : d.findings)
         line(f);
     out.flush();

@@ -4,6 +4,7 @@
 // a CSV twin, from the printed months only, with the checks that belong to them.
 
 #include "core/Decimal.h"
+#include "documents/DocumentOutput.h"
 
 #include <QByteArray>
 #include <QList>
@@ -55,11 +56,7 @@ MemDataset* declarationRowSet();
 MemDataset* declarationTotalSet();
 
 // One file of a run: its path, or the reason it could not be written.
-struct DeclarationFile {
-    QString name; // file name
-    QString path; // written file, empty when it failed
-    QString error;
-};
+using DeclarationFile = WrittenFile;
 // Writes each list as PDF and, beside a written PDF only, its CSV twin into the PDF folder
 // (owner-only, replaced atomically).
 std::vector<DeclarationFile> writeDeclarations(const Declarations& d);

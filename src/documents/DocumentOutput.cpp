@@ -124,6 +124,39 @@ bool printDocument(const QString& templateFile, QString* error) {
     return rep->print(&out, error);
 }
 
+void writePdfAndCsv(std::vector<WrittenFile>& files, const QString& templateFile, const QString& pdfName,
+                    const std::function<void()>& fill, const std::function<QByteArray()>& csv) {
+    WrittenFile pdf{pdfName, {}, {}};
+    try {
+        fill();
+        pdf.path = writeDocumentPdf(templateFile, pdfName, &pdf.error);
+    } catch (const std::exception& e) {
+        pdf.error = QString::fromUtf8(e.what());
+    }
+    files.push_back(pdf);
+    if (pdf.path.isEmpty())
+        return;
+    WrittenFile twin{csvTwinName(pdfName), {}, {}};
+    const QString path = QDir(QFileInfo(pdf.path).absolutePath()).filePath(twin.name);
+    if (writePrivateFile(path, csv(), &twin.error))
+        twin.path = path;
+    files.push_back(twin);
+}
+
+int printWrittenFiles(const std::vector<WrittenFile>& files,
+                      const std::function<void(const QString&)>& line) {
+    int failed = 0;
+    for (const WrittenFile& f : files) {
+        if (f.path.isEmpty()) {
+            ++failed;
+            line(QStringLiteral("FEHLER: ") + f.name + QStringLiteral(": ") + f.error);
+        } else {
+            line(f.path);
+        }
+    }
+    return failed;
+}
+
 QString csvTwinName(const QString& pdfName) {
     QString n = pdfName;
     if (n.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -30,6 +30,19 @@ bool printDocument(const QString& templateFile, QString* error);
 // Writes a document's CSV owner-only to path; the message says which file was written or why not.
 Outcome saveCsvFile(const QString& path, const QByteArray& csv);
 
+// A file a document run wrote, or the reason it could not.
+struct WrittenFile {
+    QString name; // file name
+    QString path; // written file, empty when it failed
+    QString error;
+};
+// Fills the report sets, writes the PDF into the PDF folder and, beside a written PDF only, its CSV
+// twin (owner-only, atomic): no spreadsheet of figures nobody can check against the document.
+void writePdfAndCsv(std::vector<WrittenFile>& files, const QString& templateFile, const QString& pdfName,
+                    const std::function<void()>& fill, const std::function<QByteArray()>& csv);
+// Prints each file's path, or "FEHLER: <name>: <reason>"; returns how many failed.
+int printWrittenFiles(const std::vector<WrittenFile>& files, const std::function<void(const QString&)>& line);
+
 // The PDF name with ".csv" in place of ".pdf".
 QString csvTwinName(const QString& pdfName);
 

@@ -238,21 +238,8 @@ void fillJournalSets(const PayrollJournal& j) {
 std::vector<JournalFile> writePayrollJournal(const PayrollJournal& j) {
     std::vector<JournalFile> files;
     removeLeftoverCopies(documentsql::pdfFolder());
-    JournalFile pdf{j.pdfName, {}, {}};
-    try {
-        fillJournalSets(j);
-        pdf.path = writeDocumentPdf(kJournalTemplate, j.pdfName, &pdf.error);
-    } catch (const std::exception& e) {
-        pdf.error = QString::fromUtf8(e.what());
-    }
-    files.push_back(pdf);
-    if (pdf.path.isEmpty())
-        return files;
-    JournalFile csv{csvTwinName(j.pdfName), {}, {}};
-    const QString path = QDir(QFileInfo(pdf.path).absolutePath()).filePath(csv.name);
-    if (writePrivateFile(path, j.csv(), &csv.error))
-        csv.path = path;
-    files.push_back(csv);
+    writePdfAndCsv(
+        files, kJournalTemplate, j.pdfName, [&] { fillJournalSets(j); }, [&] { return j.csv(); });
     return files;
 }
 
@@ -269,15 +256,7 @@ int printJournal(QTextStream& out, int month, bool postings) {
         line(S("Keine Daten zum Auswerten vorhanden!"));
         return 0;
     }
-    int failed = 0;
-    for (const JournalFile& f : writePayrollJournal(j)) {
-        if (f.path.isEmpty()) {
-            ++failed;
-            line(S("FEHLER: ") + f.name + S(": ") + f.error);
-        } else {
-            line(f.path);
-        }
-    }
+    int failed = printWrittenFiles(writePayrollJournal(j), line);
     if (postings) {
         const PostingsResult r = exportPostings(month, PostingsOptions{});
         if (!r.ok()) {

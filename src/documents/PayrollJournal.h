@@ -3,6 +3,8 @@
 // occurs, the gross and net wage, the payout and the employer's contributions, and a total row; from
 // the printed months only. As CSV and as a landscape PDF whose columns run in blocks.
 
+#include "documents/DocumentOutput.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -38,11 +40,7 @@ inline const QString kJournalTemplate = QStringLiteral("Lohnjournal.fr3");
 inline constexpr int kJournalBlockColumns = 10;
 inline constexpr int kJournalBlocks = 4;
 
-struct JournalFile {
-    QString name;
-    QString path; // empty when it failed
-    QString error;
-};
+using JournalFile = WrittenFile;
 // The PDF and, beside a written PDF only, its CSV twin into the PDF folder (owner-only, atomic).
 std::vector<JournalFile> writePayrollJournal(const PayrollJournal& j);
 

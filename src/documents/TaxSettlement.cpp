@@ -130,15 +130,7 @@ int printTaxSettlement(int monthCode, QTextStream& out) {
         line(nothingToSettle(monthCode));
         return 0;
     }
-    int failed = 0;
-    for (const DeclarationFile& f : writeTaxSettlement(s)) {
-        if (f.path.isEmpty()) {
-            ++failed;
-            line(S("FEHLER: ") + f.name + S(": ") + f.error);
-        } else {
-            line(f.path);
-        }
-    }
+    const int failed = printWrittenFiles(writeTaxSettlement(s), line);
     out.flush();
     return failed ? 1 : 0;
 }

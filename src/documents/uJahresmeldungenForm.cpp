@@ -10,6 +10,7 @@
 #include "documents/PreviewCsv.h"
 #include "documents/TaxSettlement.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FigureTable.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -43,24 +44,9 @@ QTableWidget* makeTable(const DeclarationList& list, const QString& name, QWidge
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->hide();
-    const auto put = [&](int row, const QStringList& fields, bool bold) {
-        for (int c = 0; c < fields.size() && c < t->columnCount(); ++c) {
-            const bool amount = list.amountColumns.contains(c) && !fields[c].isEmpty();
-            auto* item = new QTableWidgetItem(
-                amount ? formatAmount(Decimal::parse(fields[c]).value_or(Decimal())) : fields[c]);
-            if (amount)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (bold) {
-                QFont f = item->font();
-                f.setBold(true);
-                item->setFont(f);
-            }
-            t->setItem(row, c, item);
-        }
-    };
-    for (int r = 0; r < list.rows.size(); ++r)
-        put(r, list.rows[r], false);
-    put(int(list.rows.size()), list.total, true);
+    fillFigureRows(t, list.rows, &list.total, [&](int c, const QString& text) {
+        return list.amountColumns.contains(c) && !text.isEmpty();
+    });
     t->resizeColumnsToContents();
     t->horizontalHeader()->setStretchLastSection(true);
     return t;

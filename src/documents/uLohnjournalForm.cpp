@@ -10,6 +10,7 @@
 #include "documents/Postings.h"
 #include "documents/PreviewCsv.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FigureTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,24 +37,8 @@ void showJournal(QTableWidget* t, const PayrollJournal& j) {
     t->setRowCount(int(j.rows.size()) + (j.noData ? 0 : 1));
     t->setColumnCount(int(j.header.size()));
     t->setHorizontalHeaderLabels(j.header);
-    const auto put = [&](int row, const QStringList& fields, bool bold) {
-        for (int c = 0; c < fields.size(); ++c) {
-            auto* item = new QTableWidgetItem(
-                c == 0 ? fields[c] : formatAmount(Decimal::parse(fields[c]).value_or(Decimal())));
-            if (c > 0)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (bold) {
-                QFont f = item->font();
-                f.setBold(true);
-                item->setFont(f);
-            }
-            t->setItem(row, c, item);
-        }
-    };
-    for (int r = 0; r < j.rows.size(); ++r)
-        put(r, j.rows[r], false);
-    if (!j.noData)
-        put(int(j.rows.size()), j.total, true);
+    // Every column after the name holds an amount.
+    fillFigureRows(t, j.rows, j.noData ? nullptr : &j.total, [](int c, const QString&) { return c > 0; });
     t->resizeColumnsToContents();
 }
 
