@@ -346,7 +346,7 @@ TEST(Program, InitDatabaseCommand) {
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_TRUE(out.contains("LOHNARTIKEL 21\n"));
     EXPECT_TRUE(out.contains("ORTTBL 4073\n"));
-    EXPECT_EQ(out.count('\n'), 23);
+    EXPECT_EQ(out.count('\n'), 24);
 
     // Second run connects and upgrades the existing database; a damaged file fails clearly.
     p.start(QStringLiteral(LP_BINARY),
