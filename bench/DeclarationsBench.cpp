@@ -36,22 +36,13 @@ QString ahvNumber(int i) {
 test::PayslipDb* year() {
     if (db)
         return db.get();
-    db = std::make_unique<test::PayslipDb>();
-    for (int i = 0; i < kEmployments; ++i) {
-        const int m = db->addEmployee(QStringLiteral("Mitarbeiter %1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        execSql(QStringLiteral("UPDATE MITARBEITER SET MITAHVNR = ? WHERE MITARBEITER_ID = ?"),
-                {ahvNumber(i), m});
-        const char* wage = i % 10 == 0 ? "15000" : "5123.45";
-        const int a = db->addEmployment(m, QStringLiteral("Monatslohn"), wage);
-        for (int month = 1; month <= 12; ++month) {
-            const int b = db->addMonth(a, month, wage);
-            db->addLine(b, 1, "5.3", "0");
-            db->addLine(b, 2, "1.1", "0");
-            db->addLine(b, 3, "1.2", "0");
-            db->addLine(b, 16, "8", "0");
-        }
-    }
-    printWholeYear();
+    db = printedYear(
+        kEmployments, {{1, "5.3", "0"}, {2, "1.1", "0"}, {3, "1.2", "0"}, {16, "8", "0"}},
+        [](int i) { return i % 10 == 0 ? "15000" : "5123.45"; },
+        [](int m, int i) {
+            execSql(QStringLiteral("UPDATE MITARBEITER SET MITAHVNR = ? WHERE MITARBEITER_ID = ?"),
+                    {ahvNumber(i), m});
+        });
     return db.get();
 }
 

@@ -24,23 +24,16 @@ std::unique_ptr<test::PayslipDb> db;
 test::PayslipDb* year() {
     if (db)
         return db.get();
-    db = std::make_unique<test::PayslipDb>();
-    execSql(QStringLiteral("UPDATE APPSETTINGS SET AGFAKSATZ = 1.2, AGBUSATZ = 0.4, AGKTGSATZ = 0.5"));
-    for (int i = 0; i < kEmployments; ++i) {
-        const int m = db->addEmployee(QStringLiteral("Mitarbeiter %1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        const char* wage = i % 10 == 0 ? "15000" : "5123.45";
-        const int a = db->addEmployment(m, QStringLiteral("Monatslohn"), wage);
-        for (int month = 1; month <= 12; ++month) {
-            const int b = db->addMonth(a, month, wage);
-            db->addLine(b, 1, "5.3", "0");
-            db->addLine(b, 2, "1.1", "0");
-            db->addLine(b, 3, "1.2", "0");
-            db->addLine(b, 4, "0", "250");
-            db->addLine(b, 16, "8", "0");
-            db->addLine(b, 18, "0", "80");
-        }
-    }
-    printWholeYear();
+    // The employer's rates before the months are computed, so every contribution column is filled.
+    const auto rates = [](int, int i) {
+        if (i == 0)
+            execSql(
+                QStringLiteral("UPDATE APPSETTINGS SET AGFAKSATZ = 1.2, AGBUSATZ = 0.4, AGKTGSATZ = 0.5"));
+    };
+    db = printedYear(
+        kEmployments,
+        {{1, "5.3", "0"}, {2, "1.1", "0"}, {3, "1.2", "0"}, {4, "0", "250"}, {16, "8", "0"}, {18, "0", "80"}},
+        [](int i) { return i % 10 == 0 ? "15000" : "5123.45"; }, rates);
     return db.get();
 }
 

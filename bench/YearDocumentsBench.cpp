@@ -29,21 +29,14 @@ std::unique_ptr<test::PayslipDb> db;
 test::PayslipDb* year() {
     if (db)
         return db.get();
-    db = std::make_unique<test::PayslipDb>();
-    for (int i = 0; i < kEmployments; ++i) {
-        const int m = db->addEmployee(QStringLiteral("Mitarbeiter %1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        const int a = db->addEmployment(m, QStringLiteral("Monatslohn"), "5123.45");
-        for (int month = 1; month <= 12; ++month) {
-            const int b = db->addMonth(a, month, "5123.45");
-            db->addLine(b, 6, "0", "200");
-            db->addLine(b, 1, "5.3", "0");
-            db->addLine(b, 2, "1.1", "0");
-            db->addLine(b, 3, "1.2", "0");
-            db->addLine(b, 4, "0", "-250");
-            db->addLine(b, 16, "0", "-100");
-        }
-    }
-    printWholeYear();
+    db = printedYear(kEmployments,
+                     {{6, "0", "200"},
+                      {1, "5.3", "0"},
+                      {2, "1.1", "0"},
+                      {3, "1.2", "0"},
+                      {4, "0", "-250"},
+                      {16, "0", "-100"}},
+                     [](int) { return "5123.45"; });
     return db.get();
 }
 

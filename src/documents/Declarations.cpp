@@ -52,17 +52,7 @@ QString nameOf(const documentsql::DeclarationMonth& m) {
 }
 
 MemDataset* reportSet(const QString& objectName, const QString& reportName) {
-    TCDSModule* cds = CDSModule();
-    if (auto* s = cds->findChild<MemDataset*>(objectName, Qt::FindDirectChildrenOnly))
-        return s;
-    // Child of the report data module: every document binds that module's named sets.
-    auto* s = new MemDataset(cds);
-    s->setObjectName(objectName);
-    s->reportName = reportName;
-    for (int c = 1; c <= kColumns; ++c)
-        s->addField(S("Spalte%1").arg(c), FieldType::String, 200);
-    s->open();
-    return s;
+    return columnReportSet(objectName, reportName, kColumns);
 }
 
 // The CSV texts of a row as printed: amounts with thousands separators.

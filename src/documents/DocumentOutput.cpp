@@ -124,6 +124,19 @@ bool printDocument(const QString& templateFile, QString* error) {
     return rep->print(&out, error);
 }
 
+MemDataset* columnReportSet(const QString& objectName, const QString& reportName, int columns) {
+    TCDSModule* cds = CDSModule();
+    if (auto* s = cds->findChild<MemDataset*>(objectName, Qt::FindDirectChildrenOnly))
+        return s;
+    auto* s = new MemDataset(cds);
+    s->setObjectName(objectName);
+    s->reportName = reportName;
+    for (int c = 1; c <= columns; ++c)
+        s->addField(QStringLiteral("Spalte%1").arg(c), FieldType::String, 200);
+    s->open();
+    return s;
+}
+
 void writePdfAndCsv(std::vector<WrittenFile>& files, const QString& templateFile, const QString& pdfName,
                     const std::function<void()>& fill, const std::function<QByteArray()>& csv) {
     WrittenFile pdf{pdfName, {}, {}};

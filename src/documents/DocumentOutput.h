@@ -30,6 +30,11 @@ bool printDocument(const QString& templateFile, QString* error);
 // Writes a document's CSV owner-only to path; the message says which file was written or why not.
 Outcome saveCsvFile(const QString& path, const QByteArray& csv);
 
+// A report set of the report data module with the text columns "Spalte1" … "Spalte<columns>", made
+// once under objectName and bound by its reportName; every document binds that module's named sets.
+class MemDataset;
+MemDataset* columnReportSet(const QString& objectName, const QString& reportName, int columns);
+
 // A file a document run wrote, or the reason it could not.
 struct WrittenFile {
     QString name; // file name

@@ -54,16 +54,7 @@ struct Person {
 };
 
 MemDataset* journalSet(const QString& objectName, const QString& reportName) {
-    TCDSModule* cds = CDSModule();
-    if (auto* s = cds->findChild<MemDataset*>(objectName, Qt::FindDirectChildrenOnly))
-        return s;
-    auto* s = new MemDataset(cds);
-    s->setObjectName(objectName);
-    s->reportName = reportName;
-    for (int c = 1; c <= kJournalBlockColumns + 1; ++c)
-        s->addField(S("Spalte%1").arg(c), FieldType::String, 200);
-    s->open();
-    return s;
+    return columnReportSet(objectName, reportName, kJournalBlockColumns + 1);
 }
 
 } // namespace
