@@ -12,7 +12,8 @@
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/Sql.h"
-#include "payroll/PayrollComputation.h"
+#include "payroll/MonthSets.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/uMonatAuswahlForm.h"
 
 #include <QDate>
@@ -119,11 +120,11 @@ int createYear(YearDb& y, std::vector<double>* monthMs = nullptr) {
     TDBModule* db = &y.env->db();
     int months = 0;
     for (int id : y.employments) {
-        PayrollComputation::moveToEmployment(db, id);
+        moveToEmployment(db, id);
         db->openEmploymentMonths(id);
         for (const MonthKey& m : monthKeys()) {
             const auto t0 = Clock::now();
-            if (createPayrollMonth(m) == MonthCreation::Created)
+            if (createPayrollMonth(id, m) == MonthCreation::Created)
                 ++months;
             if (monthMs)
                 monthMs->push_back(msSince(t0));
@@ -201,13 +202,13 @@ void BM_RecomputeOpenMonths(benchmark::State& state) {
     for (auto _ : state) {
         MonthRun run;
         for (int id : y.employments) {
-            PayrollComputation::moveToEmployment(db, id);
+            moveToEmployment(db, id);
             db->openEmploymentMonths(id);
             for (basis->first(); !basis->eof(); basis->next()) {
                 if (basis->fieldByName(QStringLiteral("STATUS")).asString().trimmed() != QLatin1String("1"))
                     continue;
                 const auto m0 = Clock::now();
-                if (!PayrollComputation(db).selectMonth()) {
+                if (!PayrollMonth(id, basis->fieldByName(QStringLiteral("MONATSCODE")).asInt()).recompute()) {
                     state.SkipWithError("month not computed");
                     return;
                 }
@@ -223,17 +224,13 @@ void BM_RecomputeMonth(benchmark::State& state) {
     YearDb y;
     TDBModule* db = &y.env->db();
     const int id = y.employments[kEmployments / 2];
-    PayrollComputation::openEmployment(db, id);
-    db->openEmploymentMonths(id);
     for (const MonthKey& m : monthKeys())
-        createPayrollMonth(m);
-    db->FDLohnBasisQuery->first();
-    PayrollComputation::openMonthSets(db);
-    PayrollComputation c(db);
+        PayrollMonth::create(id, m);
+    PayrollMonth c(id, 1);
     long long trips = 0, runs = 0;
     for (auto _ : state) {
         const long long t0 = sqlRoundTrips();
-        c.calc();
+        c.recompute();
         trips += sqlRoundTrips() - t0;
         ++runs;
     }

@@ -1,8 +1,8 @@
 #include "payroll/PayrollComputation.h"
 
 #include "core/Format.h"
-#include "db/Change.h"
-#include "db/uDBModule.h"
+#include "core/RecordSet.h"
+#include "db/PayrollQueries.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <algorithm>
@@ -57,25 +57,6 @@ Decimal pick(BaseField f, const LineBases& b) {
 
 const QString kAlvBasis = QStringLiteral("ALVBASIS");
 const QString kNbuvBasis = QStringLiteral("NBUVBASIS");
-
-// Stored value of a field of the current record, null kept apart from 0.
-std::optional<Decimal> currentDecimal(RecordSet& set, const QString& field) {
-    Field f = set.fieldByName(field);
-    if (f.isNull())
-        return std::nullopt;
-    return f.asDecimal();
-}
-
-// Writes a decimal into the current record only when it differs; returns whether it did.
-bool setIfChanged(RecordSet& set, const QString& field, const Decimal& v) {
-    const auto old = currentDecimal(set, field);
-    if (old && *old == v)
-        return false;
-    if (set.state() == RecordSet::State::Browse)
-        set.edit();
-    set.fieldByName(field).setDecimal(v);
-    return true;
-}
 
 } // namespace
 
@@ -196,178 +177,6 @@ QString textAt(const RecordSet& set, int row, const QString& field) {
     return i < 0 ? QString() : set.valueAt(row, i).toString().trimmed();
 }
 
-PayrollComputation::PayrollComputation(TDBModule* db) : m_db(db ? db : DBModule()) {}
-
-Decimal PayrollComputation::mitFreigrenze() const {
-    Dataset* a = m_db->FDAnstellungQuery;
-    if (a->isActive() && !a->isEmpty() && a->hasField(QStringLiteral("MITFREIGRENZE")))
-        return a->fieldByName(QStringLiteral("MITFREIGRENZE")).asDecimal();
-    // Without the joined employment row the employee's amount is read directly.
-    Dataset* b = m_db->FDLohnBasisQuery;
-    return Decimal::fromVariant(
-        m_db->employeeAllowance(b->fieldByName(QStringLiteral("ANSTELLUNGID")).value()));
-}
-
-PayrollComputation::Plan PayrollComputation::plan() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    Plan p;
-    const int n = lines->isActive() ? lines->recordCount() : 0;
-    PayrollMonthInput in;
-    in.monatslohn = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
-    in.storedAhvBasis = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
-    in.freigrenze =
-        basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
-    if (in.freigrenze)
-        in.mitFreigrenze = mitFreigrenze();
-    in.earlier = m_db->earlierMonths(basis->fieldByName(QStringLiteral("ANSTELLUNGID")).value(),
-                                     basis->fieldByName(QStringLiteral("MONATSCODE")).value());
-    for (int row = 0; row < n; ++row) {
-        PayrollLine l;
-        l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
-        l.art = textAt(*lines, row, QStringLiteral("ART"));
-        l.ahvPflicht = textAt(*lines, row, QStringLiteral("AHVPFLICHT"));
-        l.uvgPflicht = textAt(*lines, row, QStringLiteral("UVGPFLICHT"));
-        l.prozent = decimalAt(*lines, row, QStringLiteral("PROZENT"));
-        l.betrag = decimalAt(*lines, row, QStringLiteral("BETRAG"));
-        in.lines.push_back(l);
-    }
-    p.result = computeMonth(in);
-    Sum1 = p.result.sum1;
-    Sum2 = p.result.sum2;
-    if (in.freigrenze) {
-        AHVBasis = p.result.ahvBeforeClamp;
-        UVGBasis = p.result.uvgBeforeClamp;
-    }
-    for (const auto& [field, value] :
-         {std::pair{QStringLiteral("AHVBASIS"), p.result.ahvBasis},
-          std::pair{QStringLiteral("UVGBASIS"), p.result.uvgBasis}, std::pair{kAlvBasis, p.result.alvBasis},
-          std::pair{kNbuvBasis, p.result.nbuvBasis}}) {
-        const std::optional<Decimal> stored = currentDecimal(*basis, field);
-        p.basisChanged = p.basisChanged || !stored || *stored != value;
-    }
-    // A line is written when its amount really changes; an empty amount that stays 0 is left.
-    const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
-    for (int row = 0; row < n; ++row) {
-        const QVariant old = lines->valueAt(row, bi);
-        const Decimal& now = p.result.betrag[size_t(row)];
-        if (old.isNull() ? !now.isZero() : decimalAt(*lines, row, QStringLiteral("BETRAG")) != now)
-            p.changedLines.push_back(row);
-    }
-    return p;
-}
-
-void PayrollComputation::write(const Plan& p) {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    if (p.basisChanged) {
-        setIfChanged(*basis, QStringLiteral("AHVBASIS"), p.result.ahvBasis);
-        setIfChanged(*basis, QStringLiteral("UVGBASIS"), p.result.uvgBasis);
-        setIfChanged(*basis, kAlvBasis, p.result.alvBasis);
-        setIfChanged(*basis, kNbuvBasis, p.result.nbuvBasis);
-        basis->post();
-    }
-    if (p.changedLines.empty())
-        return;
-    const int keep = lines->recNo();
-    ControlsOff quiet(lines);
-    for (int row : p.changedLines) {
-        lines->setRecNo(row);
-        lines->edit();
-        lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(p.result.betrag[size_t(row)]);
-        lines->post();
-    }
-    if (keep >= 0)
-        lines->setRecNo(keep);
-}
-
-void PayrollComputation::store() {
-    Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    if (!basis->isActive() || basis->isEmpty())
-        return;
-    const Plan p = plan();
-    if (p.changes())
-        write(p);
-}
-
-Outcome PayrollComputation::calc() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
-    if (!basis->isActive() || basis->isEmpty())
-        return Outcome::failed(QString());
-    const auto fail = [&] {
-        refreshQuietly({basis, lines, m_db->FDLohnStundenQuery});
-        return Outcome::failed(kChangeFailed);
-    };
-    // Computed on the values first; only what really changes is written, in one transaction.
-    Plan p;
-    try {
-        p = plan();
-    } catch (const std::exception&) {
-        return fail();
-    }
-    if (p.changes()) {
-        Outcome stored =
-            tryChange(kChangeFailed, {basis, lines, m_db->FDLohnStundenQuery}, [&] { write(p); });
-        if (!stored)
-            return stored;
-    }
-    try {
-        showLinesByArticle();
-        if (TCDSModule* cds = CDSModule())
-            cds->Stundenberechnung();
-    } catch (const std::exception&) {
-        return fail();
-    }
-    return {};
-}
-
-namespace {
-QVariant monthCodeOf(TDBModule* db) {
-    return db->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).value();
-}
-
-QVariant basisIdOf(TDBModule* db) {
-    return db->FDLohnBasisQuery->fieldByName(QStringLiteral("BASIS_ID")).value();
-}
-
-// Whether the rows stand in the order a fresh read by article gives (equal articles in entry order).
-bool inArticleOrder(const RecordSet& lines) {
-    const int article = lines.fieldIndex(QStringLiteral("LOHNARTIKELID"));
-    const int id = lines.fieldIndex(QStringLiteral("ABZUG_ID"));
-    if (article < 0 || id < 0)
-        return false;
-    for (int row = 1; row < lines.recordCount(); ++row) {
-        const int a0 = lines.valueAt(row - 1, article).toInt(), a1 = lines.valueAt(row, article).toInt();
-        if (a0 > a1 ||
-            (a0 == a1 && lines.valueAt(row - 1, id).toLongLong() >= lines.valueAt(row, id).toLongLong()))
-            return false;
-    }
-    return true;
-}
-} // namespace
-
-void PayrollComputation::showLinesByArticle() {
-    // The computation posted every change through the set itself, so a set already holding this
-    // month's lines by article is what a fresh read would give; it is only moved to its first line.
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    if (m_db->showsMonthLines(monthCodeOf(m_db), basisIdOf(m_db), true) && inArticleOrder(*lines)) {
-        lines->first();
-        return;
-    }
-    openLines(m_db, true);
-}
-
-Outcome PayrollComputation::selectMonth() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    if (!basis->isActive() || basis->isEmpty())
-        return Outcome::failed(QString());
-    openMonthSets(m_db, true);
-    return calc();
-}
-
 LineBases storedBases(RecordSet* basis) {
     const Decimal ahv = basis->fieldByName(QStringLiteral("AHVBASIS")).asDecimal();
     const Decimal uvg = basis->fieldByName(QStringLiteral("UVGBASIS")).asDecimal();
@@ -379,95 +188,67 @@ LineBases storedBases(RecordSet* basis) {
             basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal()};
 }
 
-void PayrollComputation::lohnAbrechnung() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    const LineBases bases = storedBases(basis);
-    changeOrThrow({lines}, [&] {
-        for (lines->first(); !lines->eof(); lines->next()) {
-            PayrollLine l;
-            l.article = lines->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
-            if (!articleRule(l.article))
-                continue;
-            l.art = lines->fieldByName(QStringLiteral("ART")).asString().trimmed();
-            l.prozent = lines->fieldByName(QStringLiteral("PROZENT")).asDecimal();
-            l.betrag = lines->fieldByName(QStringLiteral("BETRAG")).asDecimal();
-            if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, bases)))
-                lines->post();
-        }
-    });
+PayrollComputation::PayrollComputation(int anstellungId, int monthCode)
+    : m_anstellungId(anstellungId), m_monthCode(monthCode) {}
+
+std::optional<MonthFigures> PayrollComputation::store() {
+    const std::optional<payrollsql::MonthHead> head = payrollsql::monthHead(m_anstellungId, m_monthCode);
+    if (!head)
+        return std::nullopt;
+    return store(*head);
 }
 
-void PayrollComputation::hoursWage(bool rewriteRemarks) {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* hours = m_db->FDLohnStundenQuery;
-    Sum = Decimal();
-    changeOrThrow({basis, hours}, [&] {
-        const Decimal rate = basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal();
-        const QString remark = QStringLiteral("à ") + hourlyRateText(rate) + QStringLiteral(" CHF");
-        if (hours->isActive()) {
-            ControlsOff quiet(hours);
-            for (hours->first(); !hours->eof(); hours->next()) {
-                if (rewriteRemarks &&
-                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).asString() != remark) {
-                    hours->edit();
-                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).setString(remark);
-                }
-                const Decimal lohn = hours->fieldByName(QStringLiteral("STUNDEN")).asDecimal() * rate;
-                if (setIfChanged(*hours, QStringLiteral("LOHN"), lohn) ||
-                    hours->state() != RecordSet::State::Browse)
-                    hours->post();
-                Sum += lohn;
-            }
-        }
-        Sum = round05(Sum);
-        bool changed = setIfChanged(*basis, QStringLiteral("MONATSLOHN"), Sum);
-        changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), Sum) || changed;
-        changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), Sum) || changed;
-        if (changed)
-            basis->post();
-    });
-}
+MonthFigures PayrollComputation::store(const payrollsql::MonthHead& head) {
+    const std::vector<payrollsql::LineRow> rows = payrollsql::monthLines(head.basisId);
+    PayrollMonthInput in;
+    in.monatslohn = head.monatslohn;
+    in.storedAhvBasis = head.ahvBasis;
+    in.freigrenze = head.freigrenze == QLatin1String("Ja");
+    if (in.freigrenze)
+        in.mitFreigrenze = head.mitFreigrenze;
+    in.earlier = head.earlier;
+    in.lines.reserve(rows.size());
+    for (const payrollsql::LineRow& r : rows)
+        in.lines.push_back(PayrollLine{r.article, r.art, r.ahvPflicht, r.uvgPflicht, r.prozent,
+                                       r.betrag.value_or(Decimal())});
+    const PayrollMonthResult out = computeMonth(in);
 
-Outcome PayrollComputation::stdNeuBerechnen() {
-    Outcome out;
-    try {
-        hoursWage(true); // re-reads the hours and the month itself when it fails
-    } catch (const std::exception&) {
-        out.fail(kHoursFailed);
+    // Only what really changes is written; a base never stored counts as changed.
+    const auto differs = [](const std::optional<Decimal>& stored, const Decimal& now) {
+        return !stored || *stored != now;
+    };
+    if (head.ahvBasis != out.ahvBasis || head.uvgBasis != out.uvgBasis ||
+        differs(head.alvBasis, out.alvBasis) || differs(head.nbuvBasis, out.nbuvBasis))
+        payrollsql::setMonthBases(head.basisId, out.ahvBasis, out.uvgBasis, out.alvBasis, out.nbuvBasis);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::optional<Decimal>& old = rows[i].betrag;
+        // An empty amount that stays 0 is left empty.
+        if (old ? *old != out.betrag[i] : !out.betrag[i].isZero())
+            payrollsql::setLineAmount(rows[i].id, out.betrag[i]);
     }
-    return out.add(calc());
+    MonthFigures f{out.sum1, out.sum2, {}, {}};
+    if (in.freigrenze) {
+        f.ahvBasis = out.ahvBeforeClamp;
+        f.uvgBasis = out.uvgBeforeClamp;
+    }
+    return f;
 }
 
-void PayrollComputation::openMonthSets(TDBModule* db, bool linesByArticle) {
-    openLines(db, linesByArticle);
-    openHours(db);
-    db->openSupplements(basisIdOf(db));
-}
-
-void PayrollComputation::openNewMonthSets(TDBModule* db) {
-    openLines(db, true);
-    db->openMonthHours(monthCodeOf(db), basisIdOf(db), true);
-    db->openSupplements(basisIdOf(db), true);
-}
-
-void PayrollComputation::openLines(TDBModule* db, bool linesByArticle) {
-    db->openMonthLines(monthCodeOf(db), basisIdOf(db), linesByArticle);
-}
-
-void PayrollComputation::openHours(TDBModule* db) {
-    db->openMonthHours(monthCodeOf(db), basisIdOf(db));
-}
-
-bool PayrollComputation::openEmployment(TDBModule* db, int anstellungId) {
-    return db->openEmploymentsWithEmployee()->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId);
-}
-
-bool PayrollComputation::moveToEmployment(TDBModule* db, int anstellungId) {
-    Dataset* a = db->FDAnstellungQuery;
-    if (db->showsEmploymentsWithEmployee() && a->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId))
-        return true;
-    return openEmployment(db, anstellungId);
+void PayrollComputation::storeHoursWage(payrollsql::MonthHead& head, bool rewriteRemarks) {
+    const Decimal rate = head.stdZuschlagSumme;
+    const QString remark = QStringLiteral("à ") + hourlyRateText(rate) + QStringLiteral(" CHF");
+    Decimal sum;
+    for (const payrollsql::HoursRow& h : payrollsql::monthHours(head.basisId)) {
+        const Decimal lohn = h.stunden * rate;
+        const QString text = rewriteRemarks ? remark : h.bemerkungen;
+        if (!h.lohn || *h.lohn != lohn || text != h.bemerkungen)
+            payrollsql::setHoursWage(h.id, lohn, text);
+        sum += lohn;
+    }
+    sum = round05(sum);
+    if (head.monatslohn != sum || head.ahvBasis != sum || head.uvgBasis != sum)
+        payrollsql::setMonthWage(head.basisId, sum);
+    head.monatslohn = head.ahvBasis = head.uvgBasis = sum;
 }
 
 } // namespace lp

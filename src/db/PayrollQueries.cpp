@@ -1,0 +1,331 @@
+#include "db/PayrollQueries.h"
+
+#include "db/Dataset.h"
+#include "db/Sql.h"
+
+#include <QSqlQuery>
+
+namespace lp::payrollsql {
+
+namespace {
+
+std::optional<Decimal> optionalDecimal(const QVariant& v) {
+    if (v.isNull())
+        return std::nullopt;
+    return Decimal::fromVariant(v);
+}
+
+QString trimmed(const QVariant& v) {
+    return v.toString().trimmed();
+}
+
+// Whether a writing statement with "RETURNING <key>" touched a row.
+bool touched(const QString& sql, const QVariantList& params) {
+    const QVariantList r = execWrite(sql, params, 1);
+    return !r.isEmpty() && !r.value(0).isNull();
+}
+
+} // namespace
+
+std::optional<MonthHead> monthHead(int anstellungId, int monthCode) {
+    // One read for the month, its employee, the year's ceilings and the sums of the earlier months.
+    QSqlQuery q = execSql(
+        QStringLiteral(
+            "SELECT B.BASIS_ID, B.MONAT, B.STATUS, B.MONATSABRECHNUNG, B.FREIGRENZE, B.STDZULAGEN, "
+            "B.GRUNDLOHN, "
+            "B.STDZUSCHLAGSUMME, B.MONATSLOHN, B.AHVBASIS, B.UVGBASIS, B.ALVBASIS, B.NBUVBASIS, "
+            "A.MITARBEITERID, A.YAER, M.MITANSCHRIFT, M.MITFREIGRENZE, M.MITRENTNER, "
+            "S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, E.N, E.AHV, E.UVG, E.ALV, E.NBUV, B.AUSSUMME "
+            "FROM BASIS B JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID "
+            "LEFT JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID "
+            "CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, "
+            "SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV FROM BASIS "
+            "WHERE ANSTELLUNGID = ? AND MONATSCODE < ?) E "
+            "LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN FROM APPSETTINGS ORDER BY "
+            "APPSETTINGS_ID) S ON 1 = 1 "
+            "WHERE B.ANSTELLUNGID = ? AND B.MONATSCODE = ?"),
+        {anstellungId, monthCode, anstellungId, monthCode});
+    if (!q.next())
+        return std::nullopt;
+    MonthHead h;
+    h.anstellungId = anstellungId;
+    h.monthCode = monthCode;
+    h.basisId = q.value(0).toInt();
+    h.monat = trimmed(q.value(1));
+    h.status = trimmed(q.value(2));
+    h.abrechnung = trimmed(q.value(3));
+    h.freigrenze = trimmed(q.value(4));
+    h.stdZulagen = trimmed(q.value(5));
+    h.grundlohn = optionalDecimal(q.value(6));
+    h.stdZuschlagSumme = Decimal::fromVariant(q.value(7));
+    h.monatslohn = Decimal::fromVariant(q.value(8));
+    h.ahvBasis = Decimal::fromVariant(q.value(9));
+    h.uvgBasis = Decimal::fromVariant(q.value(10));
+    h.alvBasis = optionalDecimal(q.value(11));
+    h.nbuvBasis = optionalDecimal(q.value(12));
+    h.mitarbeiterId = q.value(13).toInt();
+    h.jahr = trimmed(q.value(14));
+    h.anschrift = trimmed(q.value(15));
+    h.mitFreigrenze = Decimal::fromVariant(q.value(16));
+    EarlierMonths& e = h.earlier;
+    e.pensioner = trimmed(q.value(17)) == QLatin1String("Ja");
+    // Without a stored ceiling the year runs on the default maximum.
+    const Decimal standard = Decimal::fromUnits(kDefaultCeilingChf);
+    e.alvCeiling = q.value(18).isNull() ? standard : Decimal::fromVariant(q.value(18));
+    e.uvgCeiling = q.value(19).isNull() ? standard : Decimal::fromVariant(q.value(19));
+    e.months = q.value(20).toInt();
+    e.ahv = Decimal::fromVariant(q.value(21));
+    e.uvg = Decimal::fromVariant(q.value(22));
+    e.alv = Decimal::fromVariant(q.value(23));
+    e.nbuv = Decimal::fromVariant(q.value(24));
+    h.payout = Decimal::fromVariant(q.value(25));
+    return h;
+}
+
+std::vector<LineRow> monthLines(int basisId) {
+    std::vector<LineRow> out;
+    QSqlQuery q =
+        execSql(QStringLiteral("SELECT ABZUG_ID, LOHNARTIKELID, ART, AHVPFLICHT, UVGPFLICHT, PROZENT, "
+                               "BETRAG FROM ABZUG WHERE BASISID = ? ORDER BY LOHNARTIKELID, ABZUG_ID"),
+                {basisId});
+    while (q.next()) {
+        LineRow l;
+        l.id = q.value(0).toInt();
+        l.article = q.value(1).toInt();
+        l.art = trimmed(q.value(2));
+        l.ahvPflicht = trimmed(q.value(3));
+        l.uvgPflicht = trimmed(q.value(4));
+        l.prozent = Decimal::fromVariant(q.value(5));
+        l.betrag = optionalDecimal(q.value(6));
+        out.push_back(l);
+    }
+    return out;
+}
+
+void setLineAmount(int abzugId, const Decimal& betrag) {
+    execWrite(QStringLiteral("UPDATE ABZUG SET BETRAG = ? WHERE ABZUG_ID = ?"),
+              {betrag.toVariant(), abzugId});
+}
+
+void setMonthBases(int basisId, const Decimal& ahv, const Decimal& uvg, const Decimal& alv,
+                   const Decimal& nbuv) {
+    execWrite(
+        QStringLiteral(
+            "UPDATE BASIS SET AHVBASIS = ?, UVGBASIS = ?, ALVBASIS = ?, NBUVBASIS = ? WHERE BASIS_ID = ?"),
+        {ahv.toVariant(), uvg.toVariant(), alv.toVariant(), nbuv.toVariant(), basisId});
+}
+
+std::optional<Article> wageArticle(int articleId) {
+    QSqlQuery q = execSql(QStringLiteral("SELECT SORT, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT "
+                                         "FROM LOHNARTIKEL WHERE LOHNARTIKEL_ID = ?"),
+                          {articleId});
+    if (!q.next())
+        return std::nullopt;
+    return Article{articleId,  q.value(0), q.value(1), q.value(2),
+                   q.value(3), q.value(4), q.value(5), q.value(6)};
+}
+
+int insertLine(const NewLine& l) {
+    const QVariantList id = execWrite(
+        QStringLiteral(
+            "INSERT INTO ABZUG (BASISID, ANSTELLUNGID, MONATSCODE, DATUM, LOHNARTIKELID, PRINTSORT, "
+            "LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING ABZUG_ID"),
+        {l.basisId, l.anstellungId, l.monthCode, QDate::currentDate(), l.article.id, l.article.sort,
+         l.article.lohnart, l.article.art, l.prozent, l.article.betrag, l.article.ahvPflicht,
+         l.article.uvgPflicht},
+        1);
+    return id.value(0).toInt();
+}
+
+bool updateLine(int abzugId, const LineValues& read, const LineValues& now) {
+    return touched(
+        QStringLiteral("UPDATE ABZUG SET LOHNART = ?, ART = ?, PROZENT = ?, BETRAG = ?, BEMERKUNGEN = ? "
+                       "WHERE ABZUG_ID = ? AND LOHNART IS NOT DISTINCT FROM ? AND ART IS NOT DISTINCT "
+                       "FROM ? AND PROZENT IS NOT DISTINCT FROM ? AND BETRAG IS NOT DISTINCT FROM ? "
+                       "AND BEMERKUNGEN IS NOT DISTINCT FROM ? RETURNING ABZUG_ID"),
+        {now.lohnart, now.art, now.prozent, now.betrag, now.bemerkungen, abzugId, read.lohnart, read.art,
+         read.prozent, read.betrag, read.bemerkungen});
+}
+
+bool deleteLine(int basisId, int abzugId) {
+    return touched(QStringLiteral("DELETE FROM ABZUG WHERE ABZUG_ID = ? AND BASISID = ? RETURNING ABZUG_ID"),
+                   {abzugId, basisId});
+}
+
+std::vector<HoursRow> monthHours(int basisId) {
+    std::vector<HoursRow> out;
+    QSqlQuery q = execSql(QStringLiteral("SELECT STUNDEN_ID, ART, STUNDEN, LOHN, BEMERKUNGEN FROM STUNDEN "
+                                         "WHERE BASISID = ? ORDER BY STUNDEN_ID"),
+                          {basisId});
+    while (q.next())
+        out.push_back(HoursRow{q.value(0).toInt(), trimmed(q.value(1)), Decimal::fromVariant(q.value(2)),
+                               optionalDecimal(q.value(3)), q.value(4).toString()});
+    return out;
+}
+
+int insertHours(int basisId, int anstellungId, int monthCode, const Decimal& stunden, const QString& art,
+                const QString& bemerkungen) {
+    const QVariantList id = execWrite(
+        QStringLiteral("INSERT INTO STUNDEN (BASISID, ANSTELLUNGID, MONATSCODE, DATUM, ART, STUNDEN, "
+                       "BEMERKUNGEN) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING STUNDEN_ID"),
+        {basisId, anstellungId, monthCode, QDate::currentDate(),
+         art.isEmpty() ? QStringLiteral("Bezahlte Stunden") : art, stunden.toVariant(), bemerkungen},
+        1);
+    return id.value(0).toInt();
+}
+
+bool deleteHours(int basisId, int stundenId) {
+    return touched(
+        QStringLiteral("DELETE FROM STUNDEN WHERE STUNDEN_ID = ? AND BASISID = ? RETURNING STUNDEN_ID"),
+        {stundenId, basisId});
+}
+
+bool setHours(int basisId, int stundenId, const Decimal& stunden) {
+    return touched(
+        QStringLiteral(
+            "UPDATE STUNDEN SET STUNDEN = ? WHERE STUNDEN_ID = ? AND BASISID = ? RETURNING STUNDEN_ID"),
+        {stunden.toVariant(), stundenId, basisId});
+}
+
+void setHoursWage(int stundenId, const Decimal& lohn, const QString& bemerkungen) {
+    execWrite(QStringLiteral("UPDATE STUNDEN SET LOHN = ?, BEMERKUNGEN = ? WHERE STUNDEN_ID = ?"),
+              {lohn.toVariant(), bemerkungen, stundenId});
+}
+
+void setMonthWage(int basisId, const Decimal& wage) {
+    execWrite(
+        QStringLiteral("UPDATE BASIS SET MONATSLOHN = ?, AHVBASIS = ?, UVGBASIS = ? WHERE BASIS_ID = ?"),
+        {wage.toVariant(), wage.toVariant(), wage.toVariant(), basisId});
+}
+
+std::vector<SupplementRow> monthSupplements(int basisId) {
+    std::vector<SupplementRow> out;
+    QSqlQuery q = execSql(QStringLiteral("SELECT LOHNZUSCHLAG_ID, PROZENT, LOHNZULAGSUMME FROM LOHNZUSCHLAG "
+                                         "WHERE BASISID = ? ORDER BY LOHNZUSCHLAG_ID"),
+                          {basisId});
+    while (q.next())
+        out.push_back(
+            SupplementRow{q.value(0).toInt(), Decimal::fromVariant(q.value(1)), optionalDecimal(q.value(2))});
+    return out;
+}
+
+int insertSupplement(int basisId, const QVariant& text, const Decimal& prozent, const QVariant& grundlohn) {
+    return execWrite(
+               QStringLiteral("INSERT INTO LOHNZUSCHLAG (BASISID, DATUM, LOHNZULAGE, PROZENT, GRUNDLOHN) "
+                              "VALUES (?, ?, ?, ?, ?) RETURNING LOHNZUSCHLAG_ID"),
+               {basisId, QDate::currentDate(), text, prozent.toVariant(), grundlohn}, 1)
+        .value(0)
+        .toInt();
+}
+
+bool updateSupplement(int basisId, int supplementId, const QVariant& text, const QVariant& prozent) {
+    return touched(
+        QStringLiteral("UPDATE LOHNZUSCHLAG SET LOHNZULAGE = ?, PROZENT = ? WHERE LOHNZUSCHLAG_ID = ? "
+                       "AND BASISID = ? RETURNING LOHNZUSCHLAG_ID"),
+        {text, prozent, supplementId, basisId});
+}
+
+bool deleteSupplement(int basisId, int supplementId) {
+    return touched(QStringLiteral("DELETE FROM LOHNZUSCHLAG WHERE LOHNZUSCHLAG_ID = ? AND BASISID = ? "
+                                  "RETURNING LOHNZUSCHLAG_ID"),
+                   {supplementId, basisId});
+}
+
+void setSupplementAmount(int supplementId, const Decimal& summe) {
+    execWrite(QStringLiteral("UPDATE LOHNZUSCHLAG SET LOHNZULAGSUMME = ? WHERE LOHNZUSCHLAG_ID = ?"),
+              {summe.toVariant(), supplementId});
+}
+
+void setSupplementsBaseRate(int basisId, const QVariant& grundlohn) {
+    execWrite(QStringLiteral("UPDATE LOHNZUSCHLAG SET GRUNDLOHN = ? WHERE BASISID = ?"),
+              {grundlohn, basisId});
+}
+
+void setMonthRates(int basisId, const QVariant& grundlohn, const QVariant& withSupplements,
+                   const QVariant& stdZulagen) {
+    execWrite(QStringLiteral(
+                  "UPDATE BASIS SET GRUNDLOHN = COALESCE(?, GRUNDLOHN), STDZUSCHLAGSUMME = "
+                  "COALESCE(?, STDZUSCHLAGSUMME), STDZULAGEN = COALESCE(?, STDZULAGEN) WHERE BASIS_ID = ?"),
+              {grundlohn, withSupplements, stdZulagen, basisId});
+}
+
+std::optional<EmploymentTerms> employmentTerms(int anstellungId) {
+    QSqlQuery q =
+        execSql(QStringLiteral("SELECT MITARBEITERID, YAER, LOHNEINHEIT, GRUNDLOHN, ABRECHNUNGSEINHEIT, "
+                               "M.MITRENTNER FROM ANSTELLUNG A LEFT JOIN MITARBEITER M ON "
+                               "M.MITARBEITER_ID = A.MITARBEITERID WHERE A.ANSTELLUNG_ID = ?"),
+                {anstellungId});
+    if (!q.next())
+        return std::nullopt;
+    EmploymentTerms t;
+    t.anstellungId = anstellungId;
+    t.mitarbeiterId = q.value(0).toInt();
+    t.jahr = trimmed(q.value(1));
+    t.lohneinheit = q.value(2);
+    t.grundlohn = q.value(3);
+    t.abrechnungseinheit = q.value(4);
+    t.mitRentner = q.value(5);
+    return t;
+}
+
+int insertMonth(const NewMonth& m) {
+    const QVariantList id = execWrite(
+        QStringLiteral(
+            "INSERT INTO BASIS (ANSTELLUNGID, YAER, DATUM, MONAT, MONATSCODE, STATUS, MONATSLOHN, "
+            "AHVBASIS, UVGBASIS, FREIGRENZE, GRUNDLOHN, MONATSABRECHNUNG, STDZUSCHLAGSUMME, STDZULAGEN) "
+            "VALUES (?, ?, ?, ?, ?, '1', ?, ?, ?, ?, ?, ?, ?, 'Falsch') RETURNING BASIS_ID"),
+        {m.anstellungId, m.jahr, QDate::currentDate(), m.monat, m.monthCode, m.monatslohn, m.bases, m.bases,
+         m.freigrenze, m.grundlohn, m.abrechnung, m.stdZuschlagSumme},
+        1);
+    return id.value(0).toInt();
+}
+
+void setEmploymentMonthState(int anstellungId, const QString& stateColumn, const QVariant& state,
+                             const QString& sumColumn, const QVariant& sum) {
+    // The columns are the month keys' own names; quoting keeps even those out of the statement's grammar.
+    QString sql = QStringLiteral("UPDATE ANSTELLUNG SET %1 = ?").arg(sqlIdentifier(stateColumn));
+    QVariantList params{state};
+    if (!sumColumn.isEmpty()) {
+        sql += QStringLiteral(", %1 = ?").arg(sqlIdentifier(sumColumn));
+        params << sum;
+    }
+    params << anstellungId;
+    execWrite(sql + QStringLiteral(" WHERE ANSTELLUNG_ID = ?"), params);
+}
+
+void setMonthStatus(int basisId, const QString& status) {
+    execWrite(QStringLiteral("UPDATE BASIS SET STATUS = ? WHERE BASIS_ID = ?"), {status, basisId});
+}
+
+void setPensionerAllowance(int basisId, const QString& freigrenze) {
+    execWrite(QStringLiteral("UPDATE BASIS SET FREIGRENZE = ? WHERE BASIS_ID = ?"), {freigrenze, basisId});
+}
+
+void setMonthBaseRate(int basisId, const QVariant& grundlohn) {
+    execWrite(QStringLiteral("UPDATE BASIS SET GRUNDLOHN = ?, STDZULAGEN = 'Falsch' WHERE BASIS_ID = ?"),
+              {grundlohn, basisId});
+}
+
+void deleteMonth(int basisId) {
+    for (const char* table : {"ABZUG", "STUNDEN", "LOHNZUSCHLAG", "BASISDETAIL"})
+        execWrite(QStringLiteral("DELETE FROM %1 WHERE BASISID = ?").arg(QLatin1String(table)), {basisId});
+    execWrite(QStringLiteral("DELETE FROM BASIS WHERE BASIS_ID = ?"), {basisId});
+}
+
+Dataset* openEmploymentRow(Dataset* set, int anstellungId) {
+    set->setSql(QStringLiteral("SELECT * FROM ANSTELLUNG LEFT JOIN MITARBEITER ON ANSTELLUNG.MITARBEITERID = "
+                               "MITARBEITER.MITARBEITER_ID WHERE ANSTELLUNG.ANSTELLUNG_ID = ?"));
+    set->setParams({anstellungId});
+    set->open();
+    return set;
+}
+
+std::optional<Decimal> recordedHours(int anstellungId, const QString& year, int monthCode) {
+    const QVariant v = scalarSql(QStringLiteral("SELECT ROUND(SUM(STUNDEN),2) FROM ANSTELLUNGDETAIL WHERE "
+                                                "ANSTELLUNGDETAILID = ? AND YAER = ? AND MONAT = ?"),
+                                 {anstellungId, year, monthCode});
+    return optionalDecimal(v);
+}
+
+} // namespace lp::payrollsql
