@@ -641,6 +641,8 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
         const Outcome removed = currentMonth().remove();
         showOutcome(removed);
         employmentHead->refresh();
+        if (d->FDAnstellungQuery->isActive())
+            refreshQuietly({d->FDAnstellungQuery});
         if (!removed) {
             showMonth(monthCode());
             return;

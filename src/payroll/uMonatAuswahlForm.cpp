@@ -1,6 +1,7 @@
 #include "payroll/uMonatAuswahlForm.h"
 
 #include "core/MonthKeys.h"
+#include "db/Change.h"
 #include "db/uDBModule.h"
 #include "payroll/MonthSets.h"
 #include "payroll/PayrollMonth.h"
@@ -88,6 +89,9 @@ MonthCreation createPayrollMonth(int anstellungId, const MonthKey& month, TLohnD
     }();
     const MonthCreated created = PayrollMonth::create(anstellungId, month, seen);
     showOutcome(created.outcome);
+    // The employment's month state changed: the module's employment list reads it anew.
+    if (db->FDAnstellungQuery->isActive())
+        refreshQuietly({db->FDAnstellungQuery});
     // The re-read shows the new month, or the one another user created meanwhile.
     if (window) {
         window->showMonth(month.code);

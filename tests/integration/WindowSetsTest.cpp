@@ -3,6 +3,7 @@
 #include "Walk.h"
 #include "app/Launchers.h"
 #include "app/uMasterForm.h"
+#include "core/MonthKeys.h"
 #include "db/Dataset.h"
 #include "documents/Register.h"
 #include "masterdata/Register.h"

@@ -1,6 +1,7 @@
 #include "PayrollFixture.h"
 
 #include "core/MonthKeys.h"
+#include "masterdata/uLohnAbzugMut.h"
 #include "payroll/uAbrInfoForm.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
@@ -127,6 +128,18 @@ TEST_F(PayrollWindow, ClerkCreatesMonthAddsLinesAndSeesAmounts) {
     EXPECT_FALSE(watch.askedInside);
     EXPECT_EQ(p.line(b, 3), dec("-79.50")); // 5300 * 1.5 %
     EXPECT_EQ(db().FDLohnAbzugQuery->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt(), 3);
+
+    // Editing the line in its dialog stores it and recomputes the month in one change.
+    dlg().modalScripts.push_back([this](QDialog* d) {
+        auto* edit = qobject_cast<TLohnAbzugMut*>(d);
+        db().FDLohnAbzugQuery->edit();
+        db().FDLohnAbzugQuery->fieldByName(QStringLiteral("PROZENT")).setDecimal(dec("2"));
+        edit->SaveBitBtnClick();
+        return 1;
+    });
+    w->AbzugEditBitBtnClick();
+    EXPECT_EQ(p.line(b, 3), dec("-106.00")); // 5300 * 2 %
+    EXPECT_EQ(db().FDLohnAbzugQuery->fieldByName(QStringLiteral("BETRAG")).asDecimal(), dec("-106.00"));
 
     // The same article again is refused, nothing added.
     w->AbzugPlusBitBtnClick();
