@@ -115,16 +115,14 @@ struct MonthRun {
     }
 };
 
-// Creates every month of every employment as the month choice of the payroll window does.
+// Creates every month of every employment through the operation the month choice of the payroll
+// window runs (the window then re-reads what it shows).
 int createYear(YearDb& y, std::vector<double>* monthMs = nullptr) {
-    TDBModule* db = &y.env->db();
     int months = 0;
     for (int id : y.employments) {
-        moveToEmployment(db, id);
-        db->openEmploymentMonths(id);
         for (const MonthKey& m : monthKeys()) {
             const auto t0 = Clock::now();
-            if (createPayrollMonth(id, m) == MonthCreation::Created)
+            if (PayrollMonth::create(id, m).status == MonthCreation::Created)
                 ++months;
             if (monthMs)
                 monthMs->push_back(msSince(t0));
@@ -222,7 +220,6 @@ BENCHMARK(BM_RecomputeOpenMonths)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_RecomputeMonth(benchmark::State& state) {
     YearDb y;
-    TDBModule* db = &y.env->db();
     const int id = y.employments[kEmployments / 2];
     for (const MonthKey& m : monthKeys())
         PayrollMonth::create(id, m);
@@ -239,14 +236,10 @@ void BM_RecomputeMonth(benchmark::State& state) {
     // After a change of the monthly wage every line and both bases are written again.
     long long changedTrips = 0;
     for (int i = 0; i < 5; ++i) {
-        Dataset* b = db->FDLohnBasisQuery;
-        changeOrThrow({b}, [&] {
-            b->edit();
-            b->fieldByName(QStringLiteral("MONATSLOHN")).setDecimal(Decimal(5000 + i * 100));
-            b->post();
-        });
+        execSql(QStringLiteral("UPDATE BASIS SET MONATSLOHN = ? WHERE ANSTELLUNGID = ? AND MONATSCODE = 1"),
+                {Decimal(5000 + i * 100).toVariant(), id});
         const long long t0 = sqlRoundTrips();
-        c.calc();
+        c.recompute();
         changedTrips += sqlRoundTrips() - t0;
     }
     state.counters["statements_after_wage_change"] = double(changedTrips) / 5;
