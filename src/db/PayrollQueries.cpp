@@ -27,24 +27,48 @@ bool touched(const QString& sql, const QVariantList& params) {
 
 } // namespace
 
-std::optional<MonthHead> monthHead(int anstellungId, int monthCode) {
-    // One read for the month, its employee, the year's ceilings and the sums of the earlier months.
-    QSqlQuery q = execSql(
-        QStringLiteral(
-            "SELECT B.BASIS_ID, B.MONAT, B.STATUS, B.MONATSABRECHNUNG, B.FREIGRENZE, B.STDZULAGEN, "
-            "B.GRUNDLOHN, "
-            "B.STDZUSCHLAGSUMME, B.MONATSLOHN, B.AHVBASIS, B.UVGBASIS, B.ALVBASIS, B.NBUVBASIS, "
-            "A.MITARBEITERID, A.YAER, M.MITANSCHRIFT, M.MITFREIGRENZE, M.MITRENTNER, "
-            "S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, E.N, E.AHV, E.UVG, E.ALV, E.NBUV, B.AUSSUMME "
-            "FROM BASIS B JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID "
-            "LEFT JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID "
-            "CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, "
-            "SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV FROM BASIS "
-            "WHERE ANSTELLUNGID = ? AND MONATSCODE < ?) E "
-            "LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN FROM APPSETTINGS ORDER BY "
-            "APPSETTINGS_ID) S ON 1 = 1 "
-            "WHERE B.ANSTELLUNGID = ? AND B.MONATSCODE = ?"),
-        {anstellungId, monthCode, anstellungId, monthCode});
+namespace {
+LineRow lineAt(const QSqlQuery& q, int first) {
+    LineRow l;
+    l.id = q.value(first).toInt();
+    l.article = q.value(first + 1).toInt();
+    l.art = trimmed(q.value(first + 2));
+    l.ahvPflicht = trimmed(q.value(first + 3));
+    l.uvgPflicht = trimmed(q.value(first + 4));
+    l.prozent = Decimal::fromVariant(q.value(first + 5));
+    l.betrag = optionalDecimal(q.value(first + 6));
+    return l;
+}
+
+const QString kLineColumns =
+    QStringLiteral("ABZUG_ID, LOHNARTIKELID, ART, AHVPFLICHT, UVGPFLICHT, PROZENT, BETRAG");
+} // namespace
+
+std::optional<MonthHead> monthHead(int anstellungId, int monthCode, std::vector<LineRow>* lines) {
+    // One read for the month, its employee, the year's ceilings and the sums of the earlier months;
+    // with its lines joined when the caller computes the month right away.
+    QString sql = QStringLiteral(
+        "SELECT B.BASIS_ID, B.MONAT, B.STATUS, B.MONATSABRECHNUNG, B.FREIGRENZE, B.STDZULAGEN, B.GRUNDLOHN, "
+        "B.STDZUSCHLAGSUMME, B.MONATSLOHN, B.AHVBASIS, B.UVGBASIS, B.ALVBASIS, B.NBUVBASIS, "
+        "A.MITARBEITERID, A.YAER, M.MITANSCHRIFT, M.MITFREIGRENZE, M.MITRENTNER, "
+        "S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, E.N, E.AHV, E.UVG, E.ALV, E.NBUV, B.AUSSUMME");
+    if (lines)
+        sql += QStringLiteral(
+            ", L.ABZUG_ID, L.LOHNARTIKELID, L.ART, L.AHVPFLICHT, L.UVGPFLICHT, L.PROZENT, L.BETRAG");
+    sql += QStringLiteral(
+        " FROM BASIS B JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID "
+        "LEFT JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID "
+        "CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, "
+        "SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV FROM BASIS "
+        "WHERE ANSTELLUNGID = ? AND MONATSCODE < ?) E "
+        "LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN FROM APPSETTINGS ORDER BY "
+        "APPSETTINGS_ID) S ON 1 = 1 ");
+    if (lines)
+        sql += QStringLiteral("LEFT JOIN ABZUG L ON L.BASISID = B.BASIS_ID ");
+    sql += QStringLiteral("WHERE B.ANSTELLUNGID = ? AND B.MONATSCODE = ?");
+    if (lines)
+        sql += QStringLiteral(" ORDER BY L.LOHNARTIKELID, L.ABZUG_ID");
+    QSqlQuery q = execSql(sql, {anstellungId, monthCode, anstellungId, monthCode});
     if (!q.next())
         return std::nullopt;
     MonthHead h;
@@ -79,6 +103,13 @@ std::optional<MonthHead> monthHead(int anstellungId, int monthCode) {
     e.alv = Decimal::fromVariant(q.value(23));
     e.nbuv = Decimal::fromVariant(q.value(24));
     h.payout = Decimal::fromVariant(q.value(25));
+    if (lines) {
+        lines->clear();
+        do {
+            if (!q.value(26).isNull())
+                lines->push_back(lineAt(q, 26));
+        } while (q.next());
+    }
     return h;
 }
 
@@ -267,6 +298,50 @@ std::optional<EmploymentTerms> employmentTerms(int anstellungId) {
     t.abrechnungseinheit = q.value(4);
     t.mitRentner = q.value(5);
     return t;
+}
+
+int insertMonthOnTerms(int anstellungId, const QString& year, const QString& monat, int monthCode) {
+    const QString terms = QStringLiteral("(SELECT %1 FROM ANSTELLUNG WHERE ANSTELLUNG_ID = ?)");
+    const QString hourly = QStringLiteral("(SELECT CASE WHEN TRIM(ABRECHNUNGSEINHEIT) = 'Stundenlohn' THEN "
+                                          "GRUNDLOHN ELSE %1 END FROM ANSTELLUNG "
+                                          "WHERE ANSTELLUNG_ID = ?)");
+    return execWrite(
+               QStringLiteral(
+                   "INSERT INTO BASIS (ANSTELLUNGID, YAER, DATUM, MONAT, MONATSCODE, STATUS, MONATSLOHN, "
+                   "AHVBASIS, UVGBASIS, FREIGRENZE, GRUNDLOHN, MONATSABRECHNUNG, STDZUSCHLAGSUMME, "
+                   "STDZULAGEN) "
+                   "VALUES (?, COALESCE(?, %1), ?, ?, ?, '1', %2, %3, %3, (SELECT M.MITRENTNER FROM "
+                   "ANSTELLUNG "
+                   "A JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID WHERE A.ANSTELLUNG_ID = ?), "
+                   "%4, %5, %6, 'Falsch') RETURNING BASIS_ID")
+                   .arg(terms.arg(QStringLiteral("YAER")), hourly.arg(QStringLiteral("LOHNEINHEIT")),
+                        terms.arg(QStringLiteral("LOHNEINHEIT")), terms.arg(QStringLiteral("GRUNDLOHN")),
+                        terms.arg(QStringLiteral("ABRECHNUNGSEINHEIT")), hourly.arg(QStringLiteral("NULL"))),
+               {anstellungId, year.isEmpty() ? QVariant() : QVariant(year), anstellungId,
+                QDate::currentDate(), monat, monthCode, anstellungId, anstellungId, anstellungId,
+                anstellungId, anstellungId, anstellungId, anstellungId},
+               1)
+        .value(0)
+        .toInt();
+}
+
+bool openEmploymentMonth(int anstellungId, const QString& stateColumn) {
+    return touched(
+        QStringLiteral("UPDATE ANSTELLUNG SET %1 = 1 WHERE ANSTELLUNG_ID = ? RETURNING ANSTELLUNG_ID")
+            .arg(sqlIdentifier(stateColumn)),
+        {anstellungId});
+}
+
+void copyTemplatesOfEmployment(int anstellungId, int basisId, int monthCode) {
+    // One statement; the ORDER BY keeps the lines' identity order equal to the templates' entry order.
+    execWrite(
+        QStringLiteral(
+            "INSERT INTO ABZUG (ANSTELLUNGID, BASISID, MONATSCODE, DATUM, LOHNARTIKELID, PRINTSORT, LOHNART, "
+            "ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT) SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), "
+            "CAST(? AS INTEGER), CAST(? AS DATE), LOHNARTIKELID, PRINTSORT, LOHNART, ART, PROZENT, BETRAG, "
+            "AHVPFLICHT, UVGPFLICHT FROM ABZUGVORLAGE WHERE MITARBEITERID = (SELECT MITARBEITERID FROM "
+            "ANSTELLUNG WHERE ANSTELLUNG_ID = ?) ORDER BY ABZUGVORLAGE_ID"),
+        {anstellungId, basisId, monthCode, QDate::currentDate(), anstellungId});
 }
 
 int insertMonth(const NewMonth& m) {

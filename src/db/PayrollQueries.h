@@ -35,8 +35,10 @@ struct MonthHead {
     Decimal payout;                             // AUSSUMME as the payslip stored it
     EarlierMonths earlier;
 };
-// The month of an employment with a month code, or none.
-std::optional<MonthHead> monthHead(int anstellungId, int monthCode);
+struct LineRow;
+// The month of an employment with a month code, or none; with lines, its lines in the same read (by
+// wage article, equal articles in entry order).
+std::optional<MonthHead> monthHead(int anstellungId, int monthCode, std::vector<LineRow>* lines = nullptr);
 
 // One line (ABZUG) as the computation and the duplicate check see it.
 struct LineRow {
@@ -117,6 +119,14 @@ struct EmploymentTerms {
     QVariant lohneinheit, grundlohn, mitRentner, abrechnungseinheit;
 };
 std::optional<EmploymentTerms> employmentTerms(int anstellungId);
+// A new open month of the employment on its terms, read by the statement itself: wage and bases from
+// LOHNEINHEIT (an hourly month's wage and rate from GRUNDLOHN), the employee's pensioner mark. The
+// year is the given one, else the employment's. Returns its BASIS_ID.
+int insertMonthOnTerms(int anstellungId, const QString& year, const QString& monat, int monthCode);
+// Marks the employment's month (state column) open; false when the employment is gone.
+bool openEmploymentMonth(int anstellungId, const QString& stateColumn);
+// The employee's templates, in entry order, as the lines of a new month of the employment.
+void copyTemplatesOfEmployment(int anstellungId, int basisId, int monthCode);
 // A new open month (STATUS "1") of the employment; returns its BASIS_ID.
 struct NewMonth {
     int anstellungId = 0;

@@ -192,14 +192,17 @@ PayrollComputation::PayrollComputation(int anstellungId, int monthCode)
     : m_anstellungId(anstellungId), m_monthCode(monthCode) {}
 
 std::optional<MonthFigures> PayrollComputation::store() {
-    const std::optional<payrollsql::MonthHead> head = payrollsql::monthHead(m_anstellungId, m_monthCode);
+    std::vector<payrollsql::LineRow> lines;
+    const std::optional<payrollsql::MonthHead> head =
+        payrollsql::monthHead(m_anstellungId, m_monthCode, &lines);
     if (!head)
         return std::nullopt;
-    return store(*head);
+    return store(*head, &lines);
 }
 
-MonthFigures PayrollComputation::store(const payrollsql::MonthHead& head) {
-    const std::vector<payrollsql::LineRow> rows = payrollsql::monthLines(head.basisId);
+MonthFigures PayrollComputation::store(const payrollsql::MonthHead& head,
+                                       const std::vector<payrollsql::LineRow>* lines) {
+    const std::vector<payrollsql::LineRow> rows = lines ? *lines : payrollsql::monthLines(head.basisId);
     PayrollMonthInput in;
     in.monatslohn = head.monatslohn;
     in.storedAhvBasis = head.ahvBasis;

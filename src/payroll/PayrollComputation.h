@@ -15,7 +15,8 @@ namespace lp {
 class RecordSet;
 namespace payrollsql {
 struct MonthHead;
-}
+struct LineRow;
+} // namespace payrollsql
 
 // Which BASIS field a wage article's percentage is taken of, and whose sign picks its branch.
 enum class BaseField { AhvBasis, UvgBasis, AlvBasis, NbuvBasis, Monatslohn };
@@ -116,8 +117,10 @@ public:
     // Full computation: bases, the capped bases and every line's signed amount. None when the month
     // does not exist.
     std::optional<MonthFigures> store();
-    // The same on the month as the caller has just read (and changed) it.
-    MonthFigures store(const payrollsql::MonthHead& month);
+    // The same on the month as the caller has just read (and changed) it; its lines are read unless
+    // given.
+    MonthFigures store(const payrollsql::MonthHead& month,
+                       const std::vector<payrollsql::LineRow>* lines = nullptr);
     // Hours wage: LOHN (and with rewriteRemarks the remark) of every hours line, MONATSLOHN and both
     // bases from the rounded hours total, also in month. The full computation is left to the caller.
     void storeHoursWage(payrollsql::MonthHead& month, bool rewriteRemarks);

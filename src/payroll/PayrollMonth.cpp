@@ -43,25 +43,13 @@ MonthCreated PayrollMonth::create(int anstellungId, const MonthKey& month, bool 
     MonthCreated created;
     try {
         changeOrThrow({}, [&] {
-            const std::optional<payrollsql::EmploymentTerms> t = payrollsql::employmentTerms(anstellungId);
-            if (!t)
+            // The month row comes first: the store refuses a second one before anything else is locked.
+            created.basisId = payrollsql::insertMonthOnTerms(
+                anstellungId, ctx().state ? ctx().state->openYear : QString(), month.name, month.code);
+            if (!payrollsql::openEmploymentMonth(anstellungId, month.stateColumn))
                 throw UpdateConflict("Anstellung nicht mehr vorhanden");
-            payrollsql::NewMonth m;
-            m.anstellungId = anstellungId;
-            m.jahr = ctx().state && !ctx().state->openYear.isEmpty() ? ctx().state->openYear : t->jahr;
-            m.monat = month.name;
-            m.monthCode = month.code;
-            m.monatslohn = m.bases = t->lohneinheit;
-            m.freigrenze = t->mitRentner;
-            m.grundlohn = t->grundlohn;
-            m.abrechnung = t->abrechnungseinheit;
-            // An hourly month starts at the hourly rate; its hours make the wage.
-            if (t->abrechnungseinheit.toString().trimmed() == QLatin1String("Stundenlohn"))
-                m.monatslohn = m.stdZuschlagSumme = t->grundlohn;
-            created.basisId = payrollsql::insertMonth(m);
-            payrollsql::setEmploymentMonthState(anstellungId, month.stateColumn, 1);
             // The lines arrive with their amounts: copy and computation belong to the creation.
-            DBModule()->copyTemplatesIntoMonth(t->mitarbeiterId, anstellungId, created.basisId, month.code);
+            payrollsql::copyTemplatesOfEmployment(anstellungId, created.basisId, month.code);
             PayrollComputation(anstellungId, month.code).store();
         });
     } catch (const std::exception& e) {
@@ -107,7 +95,15 @@ MonthComputed PayrollMonth::computeAfter(const QString& failure,
 }
 
 MonthComputed PayrollMonth::recompute() {
-    return computeAfter(kChangeFailed, [](payrollsql::MonthHead&) {});
+    MonthComputed r;
+    // Nothing changes before the computation: the month and its lines are one read.
+    r.add(tryChange(kChangeFailed, {}, [&] {
+        const std::optional<MonthFigures> f = PayrollComputation(m_anstellungId, m_monthCode).store();
+        if (!f)
+            throw UpdateConflict("Lohnmonat nicht mehr vorhanden");
+        r.figures = *f;
+    }));
+    return r;
 }
 
 std::optional<RateChoice> PayrollMonth::rateChoice(int article) const {
