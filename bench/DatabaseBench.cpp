@@ -1,7 +1,7 @@
 // Creating a fresh year database with every seeded row, and opening an existing one.
 #include "BenchSupport.h"
 #include "TestEnv.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 
 using namespace lp;
 using namespace lp::bench;

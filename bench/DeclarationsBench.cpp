@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "PrintedYear.h"
 #include "documents/Declarations.h"
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 
 #include <QDir>
 #include <QFile>

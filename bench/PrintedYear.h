@@ -2,7 +2,7 @@
 // The year benches start from a year whose twelve months are printed: the payslip batch prints them
 // beforehand (not measured).
 
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 
 #include <QString>
 #include <QTextStream>

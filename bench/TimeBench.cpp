@@ -5,7 +5,7 @@
 #include "TestEnv.h"
 #include "core/Format.h"
 #include "db/Sql.h"
-#include "time/uStundenberechnung.h"
+#include "time/HourExpression.h"
 #include "time/uZeitForm.h"
 
 #include <QDate>

@@ -6,9 +6,9 @@
 #include "BenchSupport.h"
 #include "PrintedYear.h"
 #include "documents/DocumentOutput.h"
+#include "documents/PayslipPrint.h"
 #include "documents/StatementTable.h"
 #include "documents/YearDocuments.h"
-#include "documents/uLohnDruck.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QTextStream>

@@ -2,22 +2,27 @@
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
 #include "core/PrivateFile.h"
+#include "core/Stop.h"
+#include "core/SwissLocale.h"
 #include "core/Text.h"
 #include "core/Version.h"
+#include "db/AccountStore.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
 #include "db/uDBModule.h"
-#include "db/uDMClients.h"
 #include "documents/Declarations.h"
+#include "documents/PayrollJournal.h"
+#include "documents/PayslipPrint.h"
+#include "documents/PrintModule.h"
 #include "documents/Register.h"
+#include "documents/TaxSettlement.h"
 #include "documents/YearDocuments.h"
-#include "documents/uLohnDruck.h"
-#include "documents/uPrtModule.h"
 #include "maintenance/Archive.h"
 #include "maintenance/CommandLine.h"
 #include "maintenance/Register.h"
 #include "masterdata/Register.h"
+#include "masterdata/TaxTariffImport.h"
 #include "payments/PayMonth.h"
 #include "payments/Register.h"
 #include "payroll/Register.h"
@@ -40,10 +45,9 @@ int main(int argc, char** argv) {
     const bool headless = runsWithoutWindow(args);
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    useSwissGermanLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lohnprogramm"));
-    // Calendars and date pickers speak Swiss German; number formats never depend on the locale.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
     installQtTranslations();
     QTextStream out(stdout), err(stderr);
 
@@ -115,19 +119,35 @@ int main(int argc, char** argv) {
     registerMaintenance();
     InternFormCreate(opt.dataRoot, QString::fromLatin1(kProgramVersion), state);
 
+    // A logout or shutdown ends a command at its next step, the window as if it were closed.
+    endOnStopRequest(headless);
     if (!opt.backupFolder.isEmpty())
-        return backupCommand(opt.dataRoot, opt.backupFolder, out, err);
+        return stop::commandStatus(backupCommand(opt.dataRoot, opt.backupFolder, out, err, opt.year));
     if (!opt.restoreArchive.isEmpty())
-        return restoreCommand(opt.dataRoot, opt.restoreArchive, out, err);
+        return stop::commandStatus(restoreCommand(opt.dataRoot, opt.restoreArchive, out, err));
     if (opt.initDatabase)
-        return initDatabaseHeadless(out, err, opt.year);
-    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments || opt.printDeclarations) {
+        return stop::commandStatus(initDatabaseHeadless(out, err, opt.year));
+    if (opt.printPayslipsMonth > 0 || opt.printYearDocuments || opt.printDeclarations || opt.printJournal) {
         const int rc = runYearJob(
             err,
             [&] {
-                return opt.printDeclarations    ? printDeclarations(out)
+                return opt.printJournal         ? printJournal(out, opt.journalMonth, opt.postings)
+                       : opt.printDeclarations  ? printDeclarations(out)
                        : opt.printYearDocuments ? printYearDocuments(out)
                                                 : printPayslipsBatch(opt.printPayslipsMonth, out);
+            },
+            opt.year);
+        out.flush();
+        err.flush();
+        return stop::commandStatus(rc);
+    }
+
+    if (!opt.taxTariffFiles.isEmpty() || opt.taxSettlementMonth > 0) {
+        const int rc = runYearJob(
+            err,
+            [&] {
+                return opt.taxTariffFiles.isEmpty() ? printTaxSettlement(opt.taxSettlementMonth, out)
+                                                    : importTaxTariffs(opt.taxTariffFiles, out);
             },
             opt.year);
         out.flush();
@@ -147,7 +167,7 @@ int main(int argc, char** argv) {
             err, [&] { return payMonthBatch(rq, out, err); }, opt.year);
         out.flush();
         err.flush();
-        return rc;
+        return stop::commandStatus(rc);
     }
 
     TMasterForm master;

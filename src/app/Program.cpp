@@ -2,14 +2,16 @@
 
 #include "app/YearSession.h"
 #include "core/Log.h"
+#include "core/Stop.h"
 #include "core/Text.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
+#include "db/DatabaseSetup.h"
 #include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
-#include "db/uDatenbank.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -45,11 +47,17 @@ const OptionDef kOptions[] = {
     {"print-year-documents", nullptr, true, "Lohnausweise und Lohnkonten des Jahres als PDF und CSV"},
     {"print-declarations", nullptr, true,
      "AHV-, UVG- und Quellensteuer-Meldungen des Jahres als PDF und CSV"},
+    {"print-journal", nullptr, true, "Lohnjournal des Jahres oder des Monats MONTHCODE als PDF und CSV"},
+    {"postings", nullptr, false, "mit --print-journal: die Buchungen für die Buchhaltung als CSV"},
     {"pay-month", "MONTHCODE", true, "Löhne des Monats 1 bis 12 als Zahlungsdatei (mit --out)"},
     {"out", "FILE", false, "Zahlungsdatei von --pay-month"},
     {"format", "09|03", false, "Version der Zahlungsdatei"},
     {"execution-date", "YYYY-MM-DD", false, "Ausführungsdatum der Zahlungen"},
     {"again", nullptr, false, "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen"},
+    {"import-tax-tariffs", "FILE", true,
+     "Quellensteuertarife der Kantone einlesen (eine oder mehrere Dateien)"},
+    {"print-tax-settlement", "MONTHCODE", true,
+     "Quellensteuer-Abrechnung des Monats 1 bis 12 je Kanton als PDF und CSV"},
     {"backup", "FOLDER", true, "Datenverzeichnis in FOLDER sichern"},
     {"restore", "ARCHIVE", true, "Datenverzeichnis aus ARCHIVE wiederherstellen"},
     {"year", "YYYY", false, "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)"},
@@ -62,9 +70,10 @@ void defineOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "lohnprogramm [--data-root DIR] [--program-dir DIR] [--init-database] "
         "[--print-payslips MONTHCODE] [--print-year-documents]\n"
-        "             [--print-declarations]\n"
+        "             [--print-declarations] [--print-journal [MONTHCODE] [--postings]]\n"
         "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
         "[--execution-date YYYY-MM-DD] [--again]]\n"
+        "             [--import-tax-tariffs FILE...] [--print-tax-settlement MONTHCODE]\n"
         "             [--backup FOLDER] [--restore ARCHIVE] [--year YYYY] [--help] [--version]"));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Diese Hilfe ausgeben")));
@@ -111,6 +120,20 @@ StartOptions readOptions(const QStringList& args) {
     o.printYearDocuments = set("print-year-documents");
     o.printDeclarations = set("print-declarations");
     o.payAgain = set("again");
+    o.printJournal = set("print-journal");
+    o.postings = set("postings");
+    // The journal's month is optional: it stands as the one argument after the options.
+    const QStringList positional = parser.positionalArguments();
+    if (o.printJournal && positional.size() == 1) {
+        bool ok = false;
+        o.journalMonth = positional.first().toInt(&ok);
+        if (!ok || o.journalMonth < 1 || o.journalMonth > 12)
+            o.error = QStringLiteral("--print-journal braucht einen Monat 1 bis 12 oder keinen");
+    } else if (o.printJournal && positional.size() > 1) {
+        o.error = QStringLiteral("--print-journal braucht einen Monat 1 bis 12 oder keinen");
+    }
+    if (o.error.isEmpty() && o.postings && !o.printJournal)
+        o.error = QStringLiteral("--postings gilt nur zusammen mit --print-journal");
     for (const OptionDef& d : kOptions)
         o.headless = o.headless || (d.headless && set(d.name));
     o.headless = o.headless || o.help;
@@ -120,6 +143,13 @@ StartOptions readOptions(const QStringList& args) {
         o.programDir = valueOf(parser, "program-dir", o.error);
     if (set("print-payslips"))
         o.printPayslipsMonth = monthOf(parser, "print-payslips", o.error);
+    if (set("import-tax-tariffs")) {
+        // The first file is the option's value, the others follow it.
+        o.taxTariffFiles << valueOf(parser, "import-tax-tariffs", o.error);
+        o.taxTariffFiles << parser.positionalArguments();
+    }
+    if (set("print-tax-settlement"))
+        o.taxSettlementMonth = monthOf(parser, "print-tax-settlement", o.error);
     if (set("backup"))
         o.backupFolder = valueOf(parser, "backup", o.error);
     if (set("restore"))
@@ -345,6 +375,18 @@ int initDatabaseHeadless(QTextStream& out, QTextStream& err, const QString& year
     }
     db->disconnect();
     return 0;
+}
+
+void endOnStopRequest(bool headless) {
+    stop::setCommand(headless);
+    if (headless) {
+        stop::install();
+        return;
+    }
+    stop::install([] {
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(stop::exitCode());
+    });
 }
 
 } // namespace lp

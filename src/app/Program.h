@@ -16,6 +16,9 @@ struct StartOptions {
     int printPayslipsMonth = 0; // --print-payslips MONTHCODE
     bool printYearDocuments = false;
     bool printDeclarations = false; // --print-declarations
+    bool printJournal = false;      // --print-journal [MONTHCODE]
+    int journalMonth = 0;           // its month, 0 for the year
+    bool postings = false;          // --postings: the journal's bookings as well
     QString backupFolder;           // --backup FOLDER
     QString restoreArchive;         // --restore ARCHIVE
     int payMonth = 0;               // --pay-month MONTHCODE
@@ -23,6 +26,8 @@ struct StartOptions {
     QString payFormat;              // --format 09|03
     QString payExecutionDate;       // --execution-date YYYY-MM-DD
     bool payAgain = false;          // --again: pay months already in another order
+    QStringList taxTariffFiles;     // --import-tax-tariffs FILE...
+    int taxSettlementMonth = 0;     // --print-tax-settlement MONTHCODE
     QString year;                   // --year YYYY: the year a command works on (server mode)
     bool help = false;              // --help, -h
     bool version = false;           // --version
@@ -44,6 +49,11 @@ QString findProgramDir(const QString& executableDir);
 
 // Installs Qt's own German texts (standard buttons, file dialogs); false when they are not installed.
 bool installQtTranslations();
+
+// A logout or shutdown (SIGTERM, SIGINT, SIGHUP): a command stops at its next step with the step
+// under way rolled back; the window part ends as if its windows were closed (the main window saves
+// the working file into its year) and the event loop ends with 128 + the signal.
+void endOnStopRequest(bool headless);
 
 // Holds the lock that keeps a second instance out; released when the process ends.
 class SingleInstance {

@@ -1,11 +1,11 @@
 #include "app/YearSession.h"
 
 #include "db/DatabaseAddress.h"
+#include "db/DatabaseSetup.h"
 #include "db/ServerYear.h"
 #include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
-#include "db/uDatenbank.h"
 
 #include <QDate>
 

@@ -1,7 +1,8 @@
 #include "app/uAGBForm.h"
 
 #include "app/uHelpForm.h"
-#include "db/uDMClients.h"
+#include "db/AccountStore.h"
+#include "widgets/Dialogs.h"
 #include "widgets/WindowLook.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ void TAGBForm::showEvent(QShowEvent* e) {
 }
 
 void TAGBForm::OkBitBtnClick() {
-    if (m_clients && m_clients->acceptTerms())
+    if (m_clients && showOutcome(m_clients->acceptTerms()))
         accept();
 }
 

@@ -1,7 +1,7 @@
 #include "app/uInternForm.h"
 
+#include "app/WindowChange.h"
 #include "core/PrivateFile.h"
-#include "db/Change.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "widgets/DataWidgets.h"

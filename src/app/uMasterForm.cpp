@@ -1,19 +1,20 @@
 #include "app/uMasterForm.h"
 
 #include "app/Launchers.h"
+#include "app/WindowChange.h"
 #include "app/YearSession.h"
 #include "app/uAGBForm.h"
 #include "app/uBasicForm.h"
-#include "db/Change.h"
+#include "app/uBuchjahrMut.h"
+#include "app/uEditUserForm.h"
+#include "db/AccountStore.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
+#include "db/DatabaseSetup.h"
 #include "db/WorkingFile.h"
 #include "db/YearList.h"
 #include "db/uDBModule.h"
-#include "db/uDMClients.h"
-#include "db/uDatenbank.h"
-#include "db/uEditUserForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FormKit.h"
@@ -37,6 +38,13 @@
 #include <QVBoxLayout>
 
 namespace lp {
+
+namespace {
+// Backup, restore and update replace files the running payroll holds open.
+const QString kBeforeProgramStart =
+    QStringLiteral("Diese Funktion ist nur vor \"Programm Starten\" möglich: bitte das Programm verlassen, "
+                   "wieder öffnen und sie vor der Anmeldung wählen.");
+} // namespace
 
 namespace {
 TMasterForm* g_master = nullptr;
@@ -169,7 +177,7 @@ void TMasterForm::buildUi() {
     HelpStartMemo->setPlainText(QStringList{
         QStringLiteral("Erste Schritte..."), QString(), QStringLiteral("1. Neues Jahr anlegen.."), QString(),
         QStringLiteral("2. Los geht's..."), QString(), QStringLiteral("3. Firmenangaben bearbeiten..."),
-        QString(), QStringLiteral("5. Programm starten. Nach dem Starten steht Ihnen "),
+        QString(), QStringLiteral("4. Programm starten. Nach dem Starten steht Ihnen "),
         QStringLiteral("weitere Hilfe zur Verfügung... ")}
                                     .join(QLatin1Char('\n')));
     HelpStartMemo->setMaximumHeight(170);
@@ -329,7 +337,7 @@ bool TMasterForm::requireStarted() {
 bool TMasterForm::requireNotStarted() {
     if (!started())
         return true;
-    info(QStringLiteral("Bitte Starten Sie die Anwendung, ohne das Tavo-Lohnprogramm zu Starten!"));
+    info(kBeforeProgramStart);
     return false;
 }
 
@@ -465,11 +473,11 @@ void TMasterForm::BankBitBtnClick() {
 // ---------------------------------------------------------------- years and login
 
 void TMasterForm::NeuBitBtnClick() {
-    Years->addYear(this);
+    TBuchjahrMut::addYear(*Years, this);
 }
 
 void TMasterForm::DeleteBitBtnClick() {
-    Years->deleteSelected();
+    TBuchjahrMut::deleteYear(*Years);
 }
 
 void TMasterForm::VorStartBitBtnClick() {
@@ -524,7 +532,7 @@ void TMasterForm::VorStartBitBtnClick() {
     // What the upgrade found for the user; the year opened all the same.
     for (const QString& note : attached.messages)
         dialogs().warning(note);
-    if (!Clients->openStore())
+    if (!showOutcome(Clients->openStore()))
         return;
     Dataset* company = db->FDMandantQuery;
     if (company->isEmpty()) {
@@ -533,7 +541,7 @@ void TMasterForm::VorStartBitBtnClick() {
         if (launchers().openCompany)
             launchers().openCompany();
     }
-    if (!Clients->findOrCreateAccount()) {
+    if (!showOutcome(Clients->findOrCreateAccount())) {
         close();
         return;
     }
@@ -551,7 +559,7 @@ void TMasterForm::AnmeldenBitBtnClick() {
     if (!Clients->hasAccount())
         return;
     QString user;
-    switch (Clients->AnmeldenBitBtnClick(this, edPassword->text(), &user)) {
+    switch (TEditUserForm::logIn(*Clients, this, edPassword->text(), &user)) {
     case TDMClients::LoginResult::Ok:
         PWBitBtn->setEnabled(true);
         PWBitBtn->setFocus();
@@ -570,7 +578,7 @@ void TMasterForm::PWBitBtnClick() {
     TDBModule* db = DBModule();
     // The year whose data the working file holds, even if the list selection moved since.
     const QString year = m_preparedYear.isEmpty() ? selectedYear() : m_preparedYear;
-    if (!Years->runPendingCarryOver(year))
+    if (!showOutcome(Years->runPendingCarryOver(year)))
         return;
     try {
         db->openPayrollSets();
@@ -609,7 +617,13 @@ void TMasterForm::EditUserBitBtnClick() {
 }
 
 void TMasterForm::PWRestoreBitBtnClick() {
-    if (Clients->PWRestoreBitBtnClick(FVersion) != TDMClients::ResetResult::NoMailAddress)
+    TDMClients::ResetOutcome reset;
+    {
+        WaitCursor wait;
+        reset = Clients->PWRestoreBitBtnClick(FVersion);
+    }
+    showOutcome(reset);
+    if (reset.result != TDMClients::ResetResult::NoMailAddress)
         close();
 }
 

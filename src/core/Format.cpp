@@ -1,5 +1,8 @@
 #include "core/Format.h"
 
+#include "core/DisplayWords.h"
+
+#include <QHash>
 #include <optional>
 
 namespace lp {
@@ -97,6 +100,18 @@ QString formatInt(qlonglong v, const QString& format) {
 
 QString formatAmount(const Decimal& v) {
     return formatDecimal(v, QStringLiteral("#,##0.00"));
+}
+
+QString displayWord(const QString& stored) {
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("Automatic"), QStringLiteral("automatisch")},
+        {QStringLiteral("None"), QStringLiteral("keine")},
+        {QStringLiteral("Wahr"), QStringLiteral("Ja")},
+        {QStringLiteral("Falsch"), QStringLiteral("Nein")},
+    };
+    // Fixed-width columns pad the stored word with blanks.
+    const auto it = words.constFind(stored.trimmed());
+    return it == words.cend() ? stored : it.value();
 }
 
 QString formatDate(const QDate& d) {

@@ -1,5 +1,6 @@
 #include "core/RecordSet.h"
 
+#include "core/DisplayWords.h"
 #include "core/Format.h"
 
 #include <QDateTime>
@@ -417,6 +418,8 @@ QString RecordSet::formatValue(const QVariant& v, const FieldDef& def) const {
         if (def.type == FieldType::Integer)
             return formatInt(v.toLongLong(), def.displayFormat);
     }
+    if (def.type == FieldType::String)
+        return displayWord(plainText(v, def.type));
     return plainText(v, def.type);
 }
 
@@ -546,7 +549,8 @@ QVariant RecordSet::normalize(const QVariant& v, FieldType type) {
     }
     case FieldType::Decimal: {
         if (v.metaType().id() == QMetaType::QString) {
-            const QString s = v.toString().trimmed();
+            // An amount as shown (1'234.50) reads back as typed.
+            const QString s = v.toString().trimmed().remove(QLatin1Char('\''));
             if (s.isEmpty())
                 return {};
             const auto d = Decimal::parse(s);

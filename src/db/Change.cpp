@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "db/Sql.h"
-#include "widgets/Dialogs.h"
 
 namespace lp {
 
@@ -41,11 +40,6 @@ Outcome tryChange(const QString& failureMessage, std::initializer_list<RecordSet
                        QStringLiteral(" – ") + QString::fromUtf8(e.what()));
         return Outcome::failed(isUpdateConflict(e) ? kChangedByOtherUser : failureMessage);
     }
-}
-
-bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
-                 const std::function<void()>& change, const QString& conn) {
-    return showOutcome(tryChange(failureMessage, refreshOnError, change, conn));
 }
 
 } // namespace lp

@@ -1,6 +1,7 @@
 #pragma once
 // Every change to the payroll database is bracketed the same way: one transaction; on any error it
-// is rolled back, the affected record sets are refreshed and the window's failure message is shown.
+// is rolled back, the affected record sets are refreshed and the outcome carries the failure message
+// (a window shows it through app/WindowChange.h).
 
 #include "core/Outcome.h"
 #include "core/RecordSet.h"
@@ -15,6 +16,10 @@ namespace lp {
 // The failure message most changes show.
 inline const QString kChangeFailed =
     QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+
+// A change of the company that was rolled back.
+inline const QString kCompanyChangeFailed =
+    QStringLiteral("Fehler in der Verarbeitung Mandant, Daten werden rückgängig gemacht!");
 
 // What a change ends with when another user changed or removed its row since it was read (the
 // engine's lock and update conflicts included); the sets are re-read in any case.
@@ -35,14 +40,5 @@ void changeOrThrow(std::initializer_list<RecordSet*> refreshOnError, const std::
 // user's change; the caller shows it.
 Outcome tryChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
                   const std::function<void()>& change, const QString& conn = kLohnConnection);
-
-// The same for windows: returns false after rollback, refresh and the message shown.
-bool applyChange(const QString& failureMessage, std::initializer_list<RecordSet*> refreshOnError,
-                 const std::function<void()>& change, const QString& conn = kLohnConnection);
-
-// Posts the pending edit or insert of set in one transaction.
-inline bool postChange(RecordSet* set, const QString& failureMessage) {
-    return applyChange(failureMessage, {set}, [set] { set->post(); });
-}
 
 } // namespace lp

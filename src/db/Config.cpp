@@ -52,6 +52,18 @@ bool Config::isSecretKey(const QString& key) {
     return secretKeys().contains(key, Qt::CaseInsensitive);
 }
 
+bool Config::isMachineKey(const QString& key) {
+    static const char* const prefixes[] = {"Database", "AccountStore", "Smtp",    "Ftp",
+                                           "Update",   "Support",      "Service", "FirebirdClient"};
+    const QString k = key.section(QLatin1Char('/'), -1);
+    if (isSecretKey(k))
+        return true;
+    for (const char* p : prefixes)
+        if (k.startsWith(QLatin1String(p), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 namespace {
 QString remembered(const QString& key, const QString& v) {
     if (Config::isSecretKey(key))

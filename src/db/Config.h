@@ -28,6 +28,10 @@ public:
     // Passwords and access codes: masked in every logged text, never written into a backup.
     static bool isSecretKey(const QString& key);
     static QStringList secretKeys();
+    // The machine's settings: where it connects (databases, account store, mail, FTP), its mode,
+    // what it trusts and runs for an update, its client library and every secret. A restore keeps
+    // them as the workstation has them; any other key is the payroll's own.
+    static bool isMachineKey(const QString& key);
 
 private:
     QString rawValue(const QString& key) const;

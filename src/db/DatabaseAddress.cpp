@@ -2,8 +2,10 @@
 
 #include "db/Config.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lp {
@@ -79,6 +81,25 @@ bool serverFolderIsLocal(const DatabaseServerAddress& address) {
                       host == QLatin1String("::1") || host == QLatin1String("[::1]") ||
                       host == QString::fromLocal8Bit(name).toLower();
     return here && QFileInfo(address.folder).isDir();
+}
+
+void makeServerYearFolder(const DatabaseServerAddress& address, const QString& year) {
+    const QString folder = serverYearFolder(address, year);
+    if (!serverFolderIsLocal(address) || QFileInfo(folder).isDir())
+        return;
+    const QByteArray parent = QFile::encodeName(address.folder);
+    struct stat st {};
+    const mode_t mode = ::stat(parent.constData(), &st) == 0 ? (st.st_mode & 0770) | 0700 : 0700;
+    if (::mkdir(QFile::encodeName(folder).constData(), mode) == 0)
+        ::chmod(QFile::encodeName(folder).constData(), mode);
+}
+
+QString missingServerYearFolderText(const DatabaseServerAddress& address, const QString& year,
+                                    const QString& reason) {
+    return QStringLiteral("Der Ordner \"%1\" fehlt auf dem Datenbankserver %2, oder der Server darf "
+                          "darin keine Datei anlegen.\n\nBitte den Ordner auf dem Server anlegen "
+                          "(Besitzer: der Benutzer firebird) und es erneut versuchen.\n\nGrund: %3")
+        .arg(serverYearFolder(address, year), serverName(address), reason);
 }
 
 QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year) {

@@ -37,6 +37,13 @@ QString serverName(const DatabaseServerAddress& address);
 // needs can be made from here (the engine makes no folders).
 bool serverFolderIsLocal(const DatabaseServerAddress& address);
 
+// Makes the year's folder when the server's folder is visible here and the year's is missing, with
+// the server folder's group rights (the engine makes no folders). Every way a year is made calls it.
+void makeServerYearFolder(const DatabaseServerAddress& address, const QString& year);
+// The message for a year whose folder the server lacks or cannot write in; names the folder to make.
+QString missingServerYearFolderText(const DatabaseServerAddress& address, const QString& year,
+                                    const QString& reason);
+
 // The engine's connection string of that file: "host/port:folder/year/MAROLIND.FDB".
 QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year);
 

@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 #include "db/Config.h"
+#include "db/DatabaseAddress.h"
+#include "db/EngineService.h"
 #include "db/Sql.h"
 
 #include <QDir>
@@ -60,6 +62,15 @@ bool isProgramDatabase(const QString& path, QString* reason) {
         return false;
     }
     return true;
+}
+
+bool isWholeProgramDatabase(const QString& path, QString* reason) {
+    if (!isProgramDatabase(path, reason))
+        return false;
+    const ServiceResult r = engine::validateDatabase(embeddedSite(), path);
+    if (!r && reason)
+        *reason = r.error;
+    return r.ok;
 }
 
 QString storedPdfFolder(const QString& folder, const QString& dataRoot) {

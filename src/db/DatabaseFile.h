@@ -10,6 +10,10 @@ namespace lp {
 // tables exist. False with the engine's reason otherwise (a missing, empty or foreign file).
 bool isProgramDatabase(const QString& path, QString* reason = nullptr);
 
+// isProgramDatabase, and the engine's full validation of the file (every page, record and index)
+// finds nothing: the check before a file replaces another. The file must not be attached elsewhere.
+bool isWholeProgramDatabase(const QString& path, QString* reason = nullptr);
+
 // The PDF folder as the settings store it: relative to the data root when it lies inside it, so it
 // moves with the data root; any other folder stays as given.
 QString storedPdfFolder(const QString& folder, const QString& dataRoot);

@@ -126,7 +126,7 @@ std::vector<DeclarationMonth> declarationMonths() {
             "M.MITNAME1, M.MITAHVNR, M.MITRENTNER, M.MITGEBURTSDATUM, M.MITEINTRITT, M.MITAUSTRITT, "
             "B.AHVBASIS, B.UVGBASIS, B.ALVBASIS, B.NBUVBASIS, B.BRUTTOLOHN, "
             "(SELECT SUM(D.BETRAG) FROM BASISDETAIL D WHERE D.BASISID = B.BASIS_ID AND "
-            "D.MONATSCODE = B.MONATSCODE AND D.LOHNARTIKELID = ?) "
+            "D.MONATSCODE = B.MONATSCODE AND D.LOHNARTIKELID = ?), B.QSTKANTON, B.QSTCODE, B.QSTSATZ "
             "FROM BASIS B JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID "
             "LEFT JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID "
             "ORDER BY B.ANSTELLUNGID, B.MONATSCODE"),
@@ -150,6 +150,9 @@ std::vector<DeclarationMonth> declarationMonths() {
             m.nbuv = Decimal::fromVariant(q.value(13));
             m.brutto = Decimal::fromVariant(q.value(14));
             m.quellen = Decimal::fromVariant(q.value(15));
+            m.qstKanton = q.value(16).toString().trimmed();
+            m.qstCode = q.value(17).toString().trimmed();
+            m.qstSatz = Decimal::fromVariant(q.value(18));
             return m;
         });
 }

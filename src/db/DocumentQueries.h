@@ -77,8 +77,10 @@ struct DeclarationMonth {
     Decimal ahv, uvg;
     bool alvNull, nbuvNull; // no capped base stored (a month computed before the ceilings)
     Decimal alv, nbuv;
-    Decimal brutto;  // BRUTTOLOHN stored at printing
-    Decimal quellen; // printed withholding-tax lines (article 16) summed, as stored (negative)
+    Decimal brutto;             // BRUTTOLOHN stored at printing
+    Decimal quellen;            // printed withholding-tax lines (article 16) summed, as stored (negative)
+    QString qstKanton, qstCode; // the tariff the tax was computed with (empty for a fixed rate)
+    Decimal qstSatz;
 };
 // Every payroll month, by employment and month.
 std::vector<DeclarationMonth> declarationMonths();

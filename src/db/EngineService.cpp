@@ -111,7 +111,8 @@ ServiceResult failed(const Service& svc) {
     r.ok = false;
     r.error = svc.error.isEmpty() ? QStringLiteral("Der Datenbankdienst hat nicht geantwortet") : svc.error;
     r.exists = hasCode(svc.status, isc_gbak_db_exists);
-    r.inUse = hasCode(svc.status, isc_gbak_db_in_use);
+    r.inUse = hasCode(svc.status, isc_gbak_db_in_use) || hasCode(svc.status, isc_obj_in_use);
+    r.ioError = hasCode(svc.status, isc_io_error);
     return r;
 }
 
@@ -169,8 +170,9 @@ Answer parse(const std::vector<char>& buf) {
     return a;
 }
 
-// Waits for a service that writes no stream (server-side files) to end; its text output is logged.
-ServiceResult waitForEnd(Service& svc) {
+// Waits for a service that writes no stream (server-side files) to end; its text output is logged,
+// or collected into output when given.
+ServiceResult waitForEnd(Service& svc, QByteArray* output = nullptr) {
     std::vector<char> buf(kQueryBuffer);
     const QByteArray items(1, char(isc_info_svc_line));
     for (;;) {
@@ -181,7 +183,9 @@ ServiceResult waitForEnd(Service& svc) {
             svc.error = QStringLiteral("Unverständliche Antwort des Datenbankdienstes");
             return failed(svc);
         }
-        if (!a.data.isEmpty())
+        if (output)
+            output->append(a.data);
+        else if (!a.data.isEmpty())
             logfile::write(QStringLiteral("Datenbankdienst: ") + QString::fromUtf8(a.data));
         if (a.data.isEmpty() && !a.more)
             return {};
@@ -339,6 +343,26 @@ ServiceResult restoreFromClient(const EngineSite& site, const QString& localFile
     if (r.ok)
         privateIfLocal(site, database);
     return cleanUpFailedRestore(site, database, r);
+}
+
+ServiceResult validateDatabase(const EngineSite& site, const QString& database) {
+    Service svc;
+    QByteArray req(1, char(isc_action_svc_repair));
+    add2(req, char(isc_spb_dbname), path8(database));
+    add4(req, char(isc_spb_options), isc_spb_rpr_validate_db | isc_spb_rpr_full | isc_spb_rpr_check_db);
+    if (!svc.attach(site) || !svc.start(req))
+        return failed(svc);
+    // A sound file yields no output at all; any line is a finding of the validation.
+    QByteArray findings;
+    const ServiceResult done = waitForEnd(svc, &findings);
+    if (!done || findings.isEmpty())
+        return done;
+    ServiceResult r;
+    r.ok = false;
+    r.error = QStringLiteral("die Prüfung der ganzen Datei fand Fehler");
+    logfile::write(
+        QStringLiteral("Prüfung von %1: %2").arg(database, QString::fromUtf8(findings).simplified()));
+    return r;
 }
 
 DatabaseState probeDatabase(const EngineSite& site, const QString& database, QString* error) {

@@ -13,9 +13,10 @@ namespace lp {
 
 struct ServiceResult {
     bool ok = true;
-    QString error;       // the engine's reason, masked; empty on success
-    bool exists = false; // a restore without replacing met an existing database
-    bool inUse = false;  // a replacing restore met a database someone is attached to
+    QString error;        // the engine's reason, masked; empty on success
+    bool exists = false;  // a restore without replacing met an existing database
+    bool inUse = false;   // the database is in someone else's hands (attached, or being made)
+    bool ioError = false; // the engine could not open or create a file (a missing folder, no rights)
     explicit operator bool() const { return ok; }
 };
 
@@ -45,6 +46,10 @@ DatabaseState probeDatabase(const EngineSite& site, const QString& database, QSt
 
 // Attachments to database other than this one's probe; -1 with a reason when it cannot attach.
 int otherAttachments(const EngineSite& site, const QString& database, QString* error = nullptr);
+
+// The engine's full validation of every page, record and index (what a repair run's full check
+// does); needs the database to itself. Fails with a reason when anything is found.
+ServiceResult validateDatabase(const EngineSite& site, const QString& database);
 
 // Removes database (its file too). Used for what a failed or unfinished restore made.
 bool dropDatabase(const EngineSite& site, const QString& database, QString* error = nullptr);

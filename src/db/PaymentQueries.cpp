@@ -2,6 +2,7 @@
 // value is bound.
 #include "db/PaymentQueries.h"
 
+#include "db/PaymentFileQueries.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 
@@ -249,6 +250,22 @@ void TDBModule::setOrderFileDone(int orderId, const QString& msgId) {
     else
         execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET DATEI = NULL, MSGID = ? WHERE ZAHLAUFTRAG_ID = ?"),
                 {msgId, orderId});
+}
+
+PaymentOrderRef orderOfPaymentMessage(const QString& msgId) {
+    PaymentOrderRef r;
+    if (msgId.isEmpty())
+        return r;
+    QSqlQuery q =
+        execSql(QStringLiteral("SELECT FIRST 1 ZAHLAUFTRAG_ID, ZAHLAUFTRAGDATUM, TRIM(GEBUCHT) FROM "
+                               "ZAHLAUFTRAG WHERE MSGID = ? ORDER BY ZAHLAUFTRAG_ID DESC"),
+                {msgId});
+    if (q.next()) {
+        r.id = q.value(0).toInt();
+        r.date = q.value(1).toDate();
+        r.closed = q.value(2).toString() == QLatin1String("0");
+    }
+    return r;
 }
 
 std::vector<PendingPaymentFile> TDBModule::ordersWithPendingFile() {

@@ -28,6 +28,9 @@ bool touched(const QString& sql, const QVariantList& params) {
 } // namespace
 
 namespace {
+const QString kLineColumns = QStringLiteral(
+    "ABZUG_ID, LOHNARTIKELID, ART, AHVPFLICHT, UVGPFLICHT, PRINTSORT, BEMERKUNGEN, PROZENT, BETRAG");
+
 LineRow lineAt(const QSqlQuery& q, int first) {
     LineRow l;
     l.id = q.value(first).toInt();
@@ -35,34 +38,52 @@ LineRow lineAt(const QSqlQuery& q, int first) {
     l.art = trimmed(q.value(first + 2));
     l.ahvPflicht = trimmed(q.value(first + 3));
     l.uvgPflicht = trimmed(q.value(first + 4));
-    l.prozent = Decimal::fromVariant(q.value(first + 5));
-    l.betrag = optionalDecimal(q.value(first + 6));
+    l.printSort = trimmed(q.value(first + 5));
+    l.bemerkungen = trimmed(q.value(first + 6));
+    l.prozent = Decimal::fromVariant(q.value(first + 7));
+    l.betrag = optionalDecimal(q.value(first + 8));
     return l;
 }
 
-const QString kLineColumns =
-    QStringLiteral("ABZUG_ID, LOHNARTIKELID, ART, AHVPFLICHT, UVGPFLICHT, PROZENT, BETRAG");
+// The columns of the month's own row and what its computation needs around it, in reading order.
+QString monthHeadColumns() {
+    QString c = QStringLiteral(
+        "B.BASIS_ID, B.MONAT, B.STATUS, B.MONATSABRECHNUNG, B.FREIGRENZE, B.STDZULAGEN, B.GRUNDLOHN, "
+        "B.STDZUSCHLAGSUMME, B.MONATSLOHN, B.AHVBASIS, B.UVGBASIS, B.ALVBASIS, B.NBUVBASIS, B.AUSSUMME, "
+        "B.YAER, A.MITARBEITERID, A.YAER, A.OHNEFREIBETRAG, A.AGBVGFIX, M.MITANSCHRIFT, M.MITFREIGRENZE, "
+        "M.MITRENTNER, M.MITGEBURTSDATUM, M.MITEINTRITT, M.MITAUSTRITT, E.N, E.AHV, E.UVG, E.ALV, E.NBUV, "
+        "E.FIRSTMONTH, B.QSTKANTON, B.QSTCODE, B.QSTGEMEINDE, B.QSTBASIS, B.QSTSATZBESTIMMEND, B.QSTSATZ, "
+        "B.QSTGUELTIGAB, B.QSTIMPORTIERT, S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN");
+    for (const EmployerKindInfo& k : employerKinds())
+        c += QStringLiteral(", S.") + QLatin1String(k.rateColumn);
+    for (const EmployerKindInfo& k : employerKinds())
+        c += QStringLiteral(", B.") + QLatin1String(k.basisColumn);
+    return c;
+}
+
+QString settingsColumns() {
+    QString c = QStringLiteral("ALVHOECHSTLOHN, UVGHOECHSTLOHN");
+    for (const EmployerKindInfo& k : employerKinds())
+        c += QStringLiteral(", ") + QLatin1String(k.rateColumn);
+    return c;
+}
 } // namespace
 
 std::optional<MonthHead> monthHead(int anstellungId, int monthCode, std::vector<LineRow>* lines) {
-    // One read for the month, its employee, the year's ceilings and the sums of the earlier months;
-    // with its lines joined when the caller computes the month right away.
-    QString sql = QStringLiteral(
-        "SELECT B.BASIS_ID, B.MONAT, B.STATUS, B.MONATSABRECHNUNG, B.FREIGRENZE, B.STDZULAGEN, B.GRUNDLOHN, "
-        "B.STDZUSCHLAGSUMME, B.MONATSLOHN, B.AHVBASIS, B.UVGBASIS, B.ALVBASIS, B.NBUVBASIS, "
-        "A.MITARBEITERID, A.YAER, M.MITANSCHRIFT, M.MITFREIGRENZE, M.MITRENTNER, "
-        "S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, E.N, E.AHV, E.UVG, E.ALV, E.NBUV, B.AUSSUMME");
+    // One read for the month, its employee, the year's ceilings and rates, the sums of the earlier
+    // months and the first of them; with its lines joined when the caller computes the month right away.
+    QString sql = QStringLiteral("SELECT ") + monthHeadColumns();
     if (lines)
-        sql += QStringLiteral(
-            ", L.ABZUG_ID, L.LOHNARTIKELID, L.ART, L.AHVPFLICHT, L.UVGPFLICHT, L.PROZENT, L.BETRAG");
+        sql += QStringLiteral(", L.") +
+               QString(kLineColumns).replace(QStringLiteral(", "), QStringLiteral(", L."));
     sql += QStringLiteral(
-        " FROM BASIS B JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID "
-        "LEFT JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID "
-        "CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, "
-        "SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV FROM BASIS "
-        "WHERE ANSTELLUNGID = ? AND MONATSCODE < ?) E "
-        "LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN FROM APPSETTINGS ORDER BY "
-        "APPSETTINGS_ID) S ON 1 = 1 ");
+               " FROM BASIS B JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID "
+               "LEFT JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID "
+               "CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, "
+               "SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV, "
+               "MIN(MONATSCODE) AS FIRSTMONTH FROM BASIS WHERE ANSTELLUNGID = ? AND MONATSCODE < ?) E "
+               "LEFT JOIN (SELECT FIRST 1 %1 FROM APPSETTINGS ORDER BY APPSETTINGS_ID) S ON 1 = 1 ")
+               .arg(settingsColumns());
     if (lines)
         sql += QStringLiteral("LEFT JOIN ABZUG L ON L.BASISID = B.BASIS_ID ");
     sql += QStringLiteral("WHERE B.ANSTELLUNGID = ? AND B.MONATSCODE = ?");
@@ -71,43 +92,70 @@ std::optional<MonthHead> monthHead(int anstellungId, int monthCode, std::vector<
     QSqlQuery q = execSql(sql, {anstellungId, monthCode, anstellungId, monthCode});
     if (!q.next())
         return std::nullopt;
+    int i = 0;
+    const auto next = [&] { return q.value(i++); };
     MonthHead h;
     h.anstellungId = anstellungId;
     h.monthCode = monthCode;
-    h.basisId = q.value(0).toInt();
-    h.monat = trimmed(q.value(1));
-    h.status = trimmed(q.value(2));
-    h.abrechnung = trimmed(q.value(3));
-    h.freigrenze = trimmed(q.value(4));
-    h.stdZulagen = trimmed(q.value(5));
-    h.grundlohn = optionalDecimal(q.value(6));
-    h.stdZuschlagSumme = Decimal::fromVariant(q.value(7));
-    h.monatslohn = Decimal::fromVariant(q.value(8));
-    h.ahvBasis = Decimal::fromVariant(q.value(9));
-    h.uvgBasis = Decimal::fromVariant(q.value(10));
-    h.alvBasis = optionalDecimal(q.value(11));
-    h.nbuvBasis = optionalDecimal(q.value(12));
-    h.mitarbeiterId = q.value(13).toInt();
-    h.jahr = trimmed(q.value(14));
-    h.anschrift = trimmed(q.value(15));
-    h.mitFreigrenze = Decimal::fromVariant(q.value(16));
+    h.basisId = next().toInt();
+    h.monat = trimmed(next());
+    h.status = trimmed(next());
+    h.abrechnung = trimmed(next());
+    h.freigrenze = trimmed(next());
+    h.stdZulagen = trimmed(next());
+    h.grundlohn = optionalDecimal(next());
+    h.stdZuschlagSumme = Decimal::fromVariant(next());
+    h.monatslohn = Decimal::fromVariant(next());
+    h.ahvBasis = Decimal::fromVariant(next());
+    h.uvgBasis = Decimal::fromVariant(next());
+    h.alvBasis = optionalDecimal(next());
+    h.nbuvBasis = optionalDecimal(next());
+    h.payout = Decimal::fromVariant(next());
+    h.monthYear = trimmed(next()).toInt();
+    h.mitarbeiterId = next().toInt();
+    h.jahr = trimmed(next());
+    EmploymentDates& d = h.dates;
+    d.waiver = trimmed(next()) == QLatin1String("Ja");
     EarlierMonths& e = h.earlier;
-    e.pensioner = trimmed(q.value(17)) == QLatin1String("Ja");
-    // Without a stored ceiling the year runs on the default maximum.
+    e.bvgFixed = optionalDecimal(next());
+    h.anschrift = trimmed(next());
+    d.salutation = h.anschrift;
+    h.mitFreigrenze = Decimal::fromVariant(next());
+    e.pensioner = trimmed(next()) == QLatin1String("Ja");
+    d.birth = next().toDate();
+    d.entry = next().toDate();
+    d.exit = next().toDate();
+    e.months = next().toInt();
+    e.ahv = Decimal::fromVariant(next());
+    e.uvg = Decimal::fromVariant(next());
+    e.alv = Decimal::fromVariant(next());
+    e.nbuv = Decimal::fromVariant(next());
+    d.firstMonth = next().toInt();
+    TaxColumns& t = h.tax;
+    t.canton = trimmed(next());
+    t.code = trimmed(next());
+    t.municipality = trimmed(next());
+    t.base = optionalDecimal(next());
+    t.rateIncome = optionalDecimal(next());
+    t.rate = optionalDecimal(next());
+    t.validFrom = next().toDate();
+    t.imported = next().toDateTime();
+    // Without a stored ceiling the year runs on the default maximum; a rate not stored keeps its default.
     const Decimal standard = Decimal::fromUnits(kDefaultCeilingChf);
-    e.alvCeiling = q.value(18).isNull() ? standard : Decimal::fromVariant(q.value(18));
-    e.uvgCeiling = q.value(19).isNull() ? standard : Decimal::fromVariant(q.value(19));
-    e.months = q.value(20).toInt();
-    e.ahv = Decimal::fromVariant(q.value(21));
-    e.uvg = Decimal::fromVariant(q.value(22));
-    e.alv = Decimal::fromVariant(q.value(23));
-    e.nbuv = Decimal::fromVariant(q.value(24));
-    h.payout = Decimal::fromVariant(q.value(25));
+    const std::optional<Decimal> alvCeiling = optionalDecimal(next());
+    const std::optional<Decimal> uvgCeiling = optionalDecimal(next());
+    e.alvCeiling = alvCeiling.value_or(standard);
+    e.uvgCeiling = uvgCeiling.value_or(standard);
+    for (int k = 0; k < kEmployerKinds; ++k)
+        if (const std::optional<Decimal> rate = optionalDecimal(next()))
+            e.employer.rate[size_t(k)] = *rate;
+    for (int k = 0; k < kEmployerKinds; ++k)
+        h.employer[size_t(k)] = optionalDecimal(next());
     if (lines) {
         lines->clear();
         do {
-            if (!q.value(26).isNull())
-                lines->push_back(lineAt(q, 26));
+            if (!q.value(i).isNull())
+                lines->push_back(lineAt(q, i));
         } while (q.next());
     }
     return h;
@@ -116,34 +164,56 @@ std::optional<MonthHead> monthHead(int anstellungId, int monthCode, std::vector<
 std::vector<LineRow> monthLines(int basisId) {
     std::vector<LineRow> out;
     QSqlQuery q =
-        execSql(QStringLiteral("SELECT ABZUG_ID, LOHNARTIKELID, ART, AHVPFLICHT, UVGPFLICHT, PROZENT, "
-                               "BETRAG FROM ABZUG WHERE BASISID = ? ORDER BY LOHNARTIKELID, ABZUG_ID"),
+        execSql(QStringLiteral("SELECT ") + kLineColumns +
+                    QStringLiteral(" FROM ABZUG WHERE BASISID = ? ORDER BY LOHNARTIKELID, ABZUG_ID"),
                 {basisId});
-    while (q.next()) {
-        LineRow l;
-        l.id = q.value(0).toInt();
-        l.article = q.value(1).toInt();
-        l.art = trimmed(q.value(2));
-        l.ahvPflicht = trimmed(q.value(3));
-        l.uvgPflicht = trimmed(q.value(4));
-        l.prozent = Decimal::fromVariant(q.value(5));
-        l.betrag = optionalDecimal(q.value(6));
-        out.push_back(l);
-    }
+    while (q.next())
+        out.push_back(lineAt(q, 0));
     return out;
 }
 
-void setLineAmount(int abzugId, const Decimal& betrag) {
-    execWrite(QStringLiteral("UPDATE ABZUG SET BETRAG = ? WHERE ABZUG_ID = ?"),
-              {betrag.toVariant(), abzugId});
+void setLineAmount(int abzugId, const Decimal& betrag, const std::optional<QString>& bemerkungen) {
+    if (bemerkungen)
+        execWrite(QStringLiteral("UPDATE ABZUG SET BETRAG = ?, BEMERKUNGEN = ? WHERE ABZUG_ID = ?"),
+                  {betrag.toVariant(), *bemerkungen, abzugId});
+    else
+        execWrite(QStringLiteral("UPDATE ABZUG SET BETRAG = ? WHERE ABZUG_ID = ?"),
+                  {betrag.toVariant(), abzugId});
 }
 
-void setMonthBases(int basisId, const Decimal& ahv, const Decimal& uvg, const Decimal& alv,
-                   const Decimal& nbuv) {
-    execWrite(
-        QStringLiteral(
-            "UPDATE BASIS SET AHVBASIS = ?, UVGBASIS = ?, ALVBASIS = ?, NBUVBASIS = ? WHERE BASIS_ID = ?"),
-        {ahv.toVariant(), uvg.toVariant(), alv.toVariant(), nbuv.toVariant(), basisId});
+void setMonthFigures(int basisId, const MonthFigureColumns& f) {
+    QString sql = QStringLiteral(
+        "UPDATE BASIS SET AHVBASIS = ?, UVGBASIS = ?, ALVBASIS = ?, NBUVBASIS = ?, FREIGRENZE = ?, "
+        "QSTKANTON = ?, QSTCODE = ?, QSTGEMEINDE = ?, QSTBASIS = ?, QSTSATZBESTIMMEND = ?, QSTSATZ = ?, "
+        "QSTGUELTIGAB = ?, QSTIMPORTIERT = ?");
+    const auto text = [](const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); };
+    const auto decimal = [](const std::optional<Decimal>& v) { return v ? v->toVariant() : QVariant(); };
+    QVariantList params{f.ahv.toVariant(),
+                        f.uvg.toVariant(),
+                        f.alv.toVariant(),
+                        f.nbuv.toVariant(),
+                        text(f.freigrenze),
+                        text(f.tax.canton),
+                        text(f.tax.code),
+                        text(f.tax.municipality),
+                        decimal(f.tax.base),
+                        decimal(f.tax.rateIncome),
+                        decimal(f.tax.rate),
+                        f.tax.validFrom.isValid() ? QVariant(f.tax.validFrom) : QVariant(),
+                        f.tax.imported.isValid() ? QVariant(f.tax.imported) : QVariant()};
+    // The column names are the fixed employer kinds, never input.
+    for (const EmployerKindInfo& k : employerKinds()) {
+        sql += QStringLiteral(", %1 = ?").arg(QLatin1String(k.basisColumn));
+        params << f.employer[size_t(k.kind)].toVariant();
+    }
+    params << basisId;
+    execWrite(sql + QStringLiteral(" WHERE BASIS_ID = ?"), params);
+}
+
+void setProRataWage(int basisId, const Decimal& wage, const QString& lohnInfo) {
+    execWrite(QStringLiteral("UPDATE BASIS SET MONATSLOHN = ?, AHVBASIS = ?, UVGBASIS = ?, LOHNINFO = ? "
+                             "WHERE BASIS_ID = ?"),
+              {wage.toVariant(), wage.toVariant(), wage.toVariant(), lohnInfo, basisId});
 }
 
 std::optional<Article> wageArticle(int articleId) {
@@ -302,8 +372,9 @@ std::optional<EmploymentTerms> employmentTerms(int anstellungId) {
 
 int insertMonthOnTerms(int anstellungId, const QString& year, const QString& monat, int monthCode) {
     const QString terms = QStringLiteral("(SELECT %1 FROM ANSTELLUNG WHERE ANSTELLUNG_ID = ?)");
+    // An hourly month's wage is its hours times the rate: nothing before the hours are taken over.
     const QString hourly = QStringLiteral("(SELECT CASE WHEN TRIM(ABRECHNUNGSEINHEIT) = 'Stundenlohn' THEN "
-                                          "GRUNDLOHN ELSE %1 END FROM ANSTELLUNG "
+                                          "%1 ELSE %2 END FROM ANSTELLUNG "
                                           "WHERE ANSTELLUNG_ID = ?)");
     return execWrite(
                QStringLiteral(
@@ -314,9 +385,12 @@ int insertMonthOnTerms(int anstellungId, const QString& year, const QString& mon
                    "ANSTELLUNG "
                    "A JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID WHERE A.ANSTELLUNG_ID = ?), "
                    "%4, %5, %6, 'Falsch') RETURNING BASIS_ID")
-                   .arg(terms.arg(QStringLiteral("YAER")), hourly.arg(QStringLiteral("LOHNEINHEIT")),
-                        terms.arg(QStringLiteral("LOHNEINHEIT")), terms.arg(QStringLiteral("GRUNDLOHN")),
-                        terms.arg(QStringLiteral("ABRECHNUNGSEINHEIT")), hourly.arg(QStringLiteral("NULL"))),
+                   .arg(terms.arg(QStringLiteral("YAER")),
+                        hourly.arg(QStringLiteral("0"), QStringLiteral("LOHNEINHEIT")),
+                        hourly.arg(QStringLiteral("0"), QStringLiteral("LOHNEINHEIT")),
+                        terms.arg(QStringLiteral("GRUNDLOHN")),
+                        terms.arg(QStringLiteral("ABRECHNUNGSEINHEIT")),
+                        hourly.arg(QStringLiteral("GRUNDLOHN"), QStringLiteral("NULL"))),
                {anstellungId, year.isEmpty() ? QVariant() : QVariant(year), anstellungId,
                 QDate::currentDate(), monat, monthCode, anstellungId, anstellungId, anstellungId,
                 anstellungId, anstellungId, anstellungId, anstellungId},

@@ -3,18 +3,48 @@
 // reads and writes through these and never through a window's record set. Every value is bound.
 
 #include "core/Decimal.h"
+#include "db/EmployerQueries.h"
 #include "db/uDBModule.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <optional>
 #include <vector>
 
+namespace lp {
+
+// What the age rules and the days of entry and exit of a payroll month are derived from: the
+// employee's dates and salutation, the employment's waiver and its first month in the year.
+struct EmploymentDates {
+    QDate birth, entry, exit;
+    QString salutation;
+    bool waiver = false; // the pensioner allowance is not to be applied
+    int firstMonth = 0;  // code of the employment's first payroll month before this one, 0 if none
+};
+
+} // namespace lp
+
 namespace lp::payrollsql {
 
+// What a month keeps of its tariff withholding tax; all empty when the tax is not by tariff.
+struct TaxColumns {
+    QString canton, code, municipality;
+    std::optional<Decimal> base, rateIncome, rate;
+    QDate validFrom;
+    QDateTime imported;
+    bool operator==(const TaxColumns& o) const {
+        return canton == o.canton && code == o.code && municipality == o.municipality && base == o.base &&
+               rateIncome == o.rateIncome && rate == o.rate && validFrom == o.validFrom &&
+               imported == o.imported;
+    }
+    bool operator!=(const TaxColumns& o) const { return !(*this == o); }
+};
+
 // A payroll month with what its computation needs of the employment, the employee, the year's
-// ceilings and the employment's earlier months.
+// ceilings and rates and the employment's earlier months.
 struct MonthHead {
     int basisId = 0;
     int anstellungId = 0;
@@ -31,9 +61,13 @@ struct MonthHead {
     std::optional<Decimal> alvBasis, nbuvBasis; // none on a month computed before the ceilings
     QString anschrift;                          // the employee's "Herr" / "Frau"
     QString jahr;                               // the employment's year (YAER)
+    int monthYear = 0;                          // the month's own year (BASIS.YAER)
     Decimal mitFreigrenze;                      // the employee's pensioner allowance
     Decimal payout;                             // AUSSUMME as the payslip stored it
     EarlierMonths earlier;
+    EmploymentDates dates;
+    TaxColumns tax;
+    std::array<std::optional<Decimal>, kEmployerKinds> employer; // as last stored
 };
 struct LineRow;
 // The month of an employment with a month code, or none; with lines, its lines in the same read (by
@@ -45,14 +79,25 @@ struct LineRow {
     int id = 0;
     int article = 0;
     QString art, ahvPflicht, uvgPflicht;
+    QString printSort; // "1" before the gross, "2" social deductions, "3" after the net
+    QString bemerkungen;
     Decimal prozent;
     std::optional<Decimal> betrag;
 };
 // By wage article, equal articles in entry order.
 std::vector<LineRow> monthLines(int basisId);
-void setLineAmount(int abzugId, const Decimal& betrag);
-void setMonthBases(int basisId, const Decimal& ahv, const Decimal& uvg, const Decimal& alv,
-                   const Decimal& nbuv);
+// The amount of a line and, when given, its remark.
+void setLineAmount(int abzugId, const Decimal& betrag, const std::optional<QString>& bemerkungen = {});
+// What a computation stores on the month's row, written in one statement.
+struct MonthFigureColumns {
+    Decimal ahv, uvg, alv, nbuv;
+    QString freigrenze;
+    TaxColumns tax;
+    EmployerAmounts employer{};
+};
+void setMonthFigures(int basisId, const MonthFigureColumns& f);
+// A month of entry or exit: the wage of the days employed with its note.
+void setProRataWage(int basisId, const Decimal& wage, const QString& lohnInfo);
 
 // A wage article (LOHNARTIKEL) as a new line takes it over.
 struct Article {

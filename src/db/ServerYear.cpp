@@ -89,12 +89,19 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
         return fail(logfile::mask(QString::fromUtf8(e.what())));
     }
     r = engine::backupToClient(embeddedSite(), copy, copyBackup);
-    if (r)
-        r = engine::restoreFromClient(server, copyBackup, target, RestoreMode::Create);
+    if (!r)
+        return fail(r.error);
+    // The same folder rule as a year made without an earlier one.
+    makeServerYearFolder(address, year);
+    r = engine::restoreFromClient(server, copyBackup, target, RestoreMode::Create);
     if (!r) {
         // Another workplace made the year meanwhile: that one is the year's database.
         if (r.exists)
             return out;
+        if (r.ioError) {
+            out.fail(missingServerYearFolderText(address, year, r.error));
+            return out;
+        }
         return fail(r.error);
     }
     out.made = true;

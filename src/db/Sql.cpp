@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "core/Log.h"
+#include "core/Stop.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -225,6 +226,10 @@ void Transaction::commit() {
         throw DbError("Die Transaktion wurde bereits zurückgesetzt");
     }
     QSqlDatabase db = connection(m_conn);
+    if (stop::refusesCommit()) {
+        db.rollback();
+        throw DbError("Das Programm wird beendet, die Änderung ist zurückgenommen");
+    }
     countRoundTrip();
     if (!db.commit()) {
         const QString err = db.lastError().text();

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lp {
 
@@ -29,6 +31,9 @@ QString WorkingFile::workingPath() const {
 }
 QString WorkingFile::savedPath(const QString& year) const {
     return m_root + year + QStringLiteral("/MAROLIND.FDB");
+}
+QString WorkingFile::previousPath(const QString& year) const {
+    return m_root + year + QStringLiteral("/MAROLIND.vorher.FDB");
 }
 QString WorkingFile::markerPath() const {
     return m_root + QStringLiteral("Sitzung.txt");
@@ -67,7 +72,7 @@ bool WorkingFile::copyIn(const QString& year, bool* copied, QString* error, bool
     if (!QFile::exists(saved))
         return true;
     QString why;
-    if (!isProgramDatabase(saved, &why)) {
+    if (!isWholeProgramDatabase(saved, &why)) {
         logfile::write(QStringLiteral("%1 ist beschädigt, nicht kopiert: %2").arg(saved, why));
         setFlag(damaged, true);
         setText(error, damagedText(saved, why));
@@ -80,6 +85,21 @@ bool WorkingFile::copyIn(const QString& year, bool* copied, QString* error, bool
     }
     setFlag(copied, true);
     return true;
+}
+
+bool WorkingFile::keepPrevious(const QString& year, QString* error) const {
+    const QString saved = savedPath(year);
+    if (!QFile::exists(saved))
+        return true;
+    // A second name for the saved file: the copy replaces the saved name by a new file, so the old
+    // one lives on under this name without being copied.
+    const QString previous = previousPath(year);
+    const QString tmp = privateTempName(previous);
+    QFile::remove(tmp);
+    if (::link(QFile::encodeName(saved).constData(), QFile::encodeName(tmp).constData()) != 0)
+        return copyPrivateFile(saved, previous, error);
+    ::chmod(QFile::encodeName(tmp).constData(), 0600);
+    return renameIntoPlace(tmp, previous, error);
 }
 
 bool WorkingFile::beginSession(const QString& year, QString* error) const {
@@ -101,11 +121,17 @@ bool WorkingFile::copyBack(const QString& year, bool* copied, QString* error, bo
     setFlag(damaged, false);
     if (YearList::isYear(year) && QDir(m_root + year).exists() && QFile::exists(workingPath())) {
         QString why;
-        if (!isProgramDatabase(workingPath(), &why)) {
+        if (!isWholeProgramDatabase(workingPath(), &why)) {
             logfile::write(QStringLiteral("%1 ist beschädigt, nicht ins Jahr %2 kopiert: %3")
                                .arg(workingPath(), year, why));
             setFlag(damaged, true);
             setText(error, damagedText(workingPath(), why));
+            return false;
+        }
+        if (!keepPrevious(year, &why)) {
+            logfile::write(
+                QStringLiteral("Vorherige Fassung des Jahres %1 nicht behalten: %2").arg(year, why));
+            setText(error, why);
             return false;
         }
         if (!copyPrivateFile(workingPath(), savedPath(year), &why)) {

@@ -16,6 +16,8 @@ public:
     QString workingPath() const;                  // data root + "MAROLIND.FDB"
     QString savedPath(const QString& year) const; // data root + year + "/MAROLIND.FDB"
     QString markerPath() const;                   // data root + "Sitzung.txt"
+    // The year's file as it was before the last copy-back replaced it (one generation).
+    QString previousPath(const QString& year) const; // data root + year + "/MAROLIND.vorher.FDB"
 
     // The year of a session that was opened and not yet copied back; empty when none. A marker that
     // holds anything but a year of "Jahr.txt" is not followed (a log line says so).
@@ -42,6 +44,8 @@ public:
     static QString damagedText(const QString& file, const QString& reason);
 
 private:
+    // Keeps the year's saved file as previousPath before a copy-back replaces it.
+    bool keepPrevious(const QString& year, QString* error) const;
     QString m_root;
 };
 

@@ -5,10 +5,7 @@
 #include "core/PrivateFile.h"
 #include "db/DatabaseAddress.h"
 #include "db/Sql.h"
-#include "db/uBuchjahrMut.h"
 #include "db/uDBModule.h"
-#include "widgets/Dialogs.h"
-#include "widgets/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,21 +90,12 @@ QString YearList::selectedYear() const {
         .toString();
 }
 
-bool YearList::addYear(QWidget* parent) {
-    const int before = GJahrDataSet->recordCount();
+void YearList::appendNewRow() {
     GJahrDataSet->append();
     GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(kJahrText);
-    {
-        TBuchjahrMut dlg(*this, parent);
-        execModal(&dlg);
-    }
-    // However the dialog ended, no half-entered row stays behind.
-    if (GJahrDataSet->state() != RecordSet::State::Browse)
-        GJahrDataSet->cancel();
-    return GJahrDataSet->recordCount() > before;
 }
 
-bool YearList::acceptNewRow(const QString& year) {
+Outcome YearList::acceptNewRow(const QString& year) {
     const int jahr = GJahrDataSet->fieldIndex(QStringLiteral("Jahr"));
     GJahrDataSet->setFilter([year, jahr](const RecordSet& s, int storageRow) {
         return s.storageValue(storageRow, jahr).toString() == year;
@@ -122,20 +110,15 @@ bool YearList::acceptNewRow(const QString& year) {
         makePrivateDir(LocalPath + newYear);
         NewYear = 1;
         addedYear = newYear;
-        return true;
+        return {};
     }
-    dialogs().warning(QStringLiteral("Mehrere gleiche Jahre sind ungültig, Abbruch!"));
     GJahrDataSet->last();
     GJahrDataSet->remove();
-    return false;
+    return Outcome::failed(QStringLiteral("Mehrere gleiche Jahre sind ungültig, Abbruch!"));
 }
 
 bool YearList::deleteSelected() {
-    if (GJahrDataSet->isEmpty()) {
-        info(kNoDataToDelete);
-        return false;
-    }
-    if (!dialogs().question(QStringLiteral("Diesen Abrechnungsjahr wirklich löschen?"), true, true))
+    if (GJahrDataSet->isEmpty())
         return false;
     const QString year = selectedYear();
     // Only a real year names a folder below the data root.
@@ -151,28 +134,28 @@ bool YearList::deleteSelected() {
     return true;
 }
 
-bool YearList::runPendingCarryOver(const QString& startedYear) {
+Outcome YearList::runPendingCarryOver(const QString& startedYear) {
     if (NewYear != 1)
-        return true;
+        return {};
     save();
     // Starting another year first leaves its data alone; the added year keeps its pending carry-over.
     if (startedYear != addedYear)
-        return true;
+        return {};
     // On a server the year was carried over before it became the year's database (prepareServerYear).
     if (serverMode()) {
         NewYear = 0;
         addedYear.clear();
-        return true;
+        return {};
     }
     try {
         YearCarryOver::run(startedYear);
     } catch (const std::exception&) {
-        info(QStringLiteral("Fehler in der Verarbeitung Jahreswechsel, Daten werden rückgängig gemacht!"));
-        return false;
+        return Outcome::failed(
+            QStringLiteral("Fehler in der Verarbeitung Jahreswechsel, Daten werden rückgängig gemacht!"));
     }
     NewYear = 0;
     addedYear.clear();
-    return true;
+    return {};
 }
 
 YearCarryOver::Result YearCarryOver::run(const QString& newYear, const QString& conn) {

@@ -2,13 +2,12 @@
 // The list of payroll years ("Jahr.txt"), adding and deleting a year with its folders, and the
 // carry-over that turns the copied database of the previous year into the added year.
 
+#include "core/Outcome.h"
 #include "core/RecordSet.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QWidget;
 
 namespace lp {
 
@@ -36,19 +35,21 @@ public:
     QString selectedYear() const;
     bool isEmpty() const { return GJahrDataSet->isEmpty(); }
 
-    // "Neu": appends a row and runs the year dialog modally; true when a year was added.
-    bool addYear(QWidget* parent = nullptr);
-    // "Löschen": asks, removes the year's saved database file, the row, and rewrites "Jahr.txt".
+    // "Neu": appends the row the year dialog fills in (TBuchjahrMut::addYear runs both).
+    void appendNewRow();
+    // "Löschen" once the caller asked: removes the selected year's saved database file, the row, and
+    // rewrites "Jahr.txt". False when the list is empty.
     bool deleteSelected();
 
-    // Called by TBuchjahrMut once the new row is posted: duplicate check, folders, flag.
-    bool acceptNewRow(const QString& year);
+    // Once the new row is posted: duplicate check, folders, flag. A year already in the list fails
+    // with the warning the dialog shows, and its row goes again.
+    Outcome acceptNewRow(const QString& year);
 
     // "Programm Starten" step 1 for the selected year: when a year was added, writes "Jahr.txt" and,
     // when the started year is the added one, runs the carry-over (on a server the year was carried
-    // over before it became the year's database, see prepareServerYear). Shows the error message and
-    // returns false when the carry-over failed (nothing changed then).
-    bool runPendingCarryOver(const QString& startedYear);
+    // over before it became the year's database, see prepareServerYear). Fails with the message to
+    // show when the carry-over failed (nothing changed then).
+    Outcome runPendingCarryOver(const QString& startedYear);
 
     static bool isYear(const QString& text); // four digits
     // The years of a "Jahr.txt" text in order, each once; every other non-blank line is left out with

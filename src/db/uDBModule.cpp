@@ -112,33 +112,49 @@ QString TDBModule::percentFormat() const {
 
 void TDBModule::installRules() {
     // Open rules: display formats of numeric columns; no format means the percentage format of the
-    // settings ("Komma-Stellen").
+    // settings ("Komma-Stellen"). Amounts with the thousands separator everywhere (6'500.00), hours
+    // with two decimals, hourly rates with the decimals they have.
+    const char* const amount = "#,##0.00";
+    const char* const rate = "#,##0.00##";
+    const char* const hours = "0.00";
     const struct {
         Dataset* set;
         const char* columns;
         const char* format;
     } formats[] = {
         {FDLohnAbzugQuery, "PROZENT", nullptr},
-        {FDLohnAbzugQuery, "BETRAG", "0.00"},
+        {FDLohnAbzugQuery, "BETRAG", amount},
         {FDAbzugVorlageQuery, "PROZENT", nullptr},
-        {FDAbzugVorlageQuery, "BETRAG", "0.00"},
+        {FDAbzugVorlageQuery, "BETRAG", amount},
         {FDLohnArtikelQuery, "PROZENT", nullptr},
-        {FDLohnArtikelQuery, "BETRAG", "0.00"},
+        {FDLohnArtikelQuery, "BETRAG", amount},
         {FDAbfrageQuery, "PROZENT", nullptr},
-        {FDAbfrageQuery, "BETRAG", "0.00"},
-        {FDAnstellungDetailQuery, "STUNDEN EXTRASTUNDEN", "0.00"},
+        {FDAbfrageQuery, "BETRAG", amount},
+        {FDAnstellungDetailQuery, "STUNDEN EXTRASTUNDEN", hours},
         {FDAnstellungDetailQuery, "FERIEN", "0.0"},
-        {FDAnstellungQuery, "LOHNEINHEIT GRUNDLOHN STUNDENHABEN STUNDENVORJAHR STUNDENTAG MITFREIGRENZE",
-         "0.00"},
+        {FDAnstellungQuery, "LOHNEINHEIT MITFREIGRENZE", amount},
+        {FDAnstellungQuery, "GRUNDLOHN", rate},
+        {FDAnstellungQuery, "STUNDENHABEN STUNDENVORJAHR STUNDENTAG", hours},
+        {FDAnstellungQuery,
+         "JANSUMME FEBSUMME MRZSUMME APRSUMME MAISUMME JUNSUMME JULSUMME AUGSUMME SPTSUMME OKTSUMME NOVSUMME "
+         "DEZSUMME",
+         amount},
         {FDAnstellungQuery, "FERIENANSPRUCH FERIENHABEN FERIENVORJAHR", "0.0"},
-        {FDLohnBasisQuery, "STDZUSCHLAGSUMME GRUNDLOHN MONATSLOHN AHVBASIS UVGBASIS", "0.00"},
-        {FDLohnStundenQuery, "LOHN", "0.00"},
-        {FDMitarbeiterQuery, "MITFREIGRENZE", "0.00"},
+        {FDLohnBasisQuery,
+         "STDZUSCHLAGSUMME MONATSLOHN AHVBASIS UVGBASIS ALVBASIS NBUVBASIS BRUTTOLOHN SOZIALLOHN NETTOLOHN "
+         "AUSZLOHN BRUTTOSUMME SOZIALSUMME NETTOSUMME AUSSUMME",
+         amount},
+        {FDLohnBasisQuery, "GRUNDLOHN", rate},
+        {FDLohnStundenQuery, "LOHN", amount},
+        {FDLohnStundenQuery, "STUNDEN", hours},
+        {FDMitarbeiterQuery, "MITFREIGRENZE", amount},
         {FDSozialQuery, "NBUV_MANN KTG_MANN NBUV_FRAU KTG_FRAU", nullptr},
-        {FDZahlAuftragQuery, "KONTROLLSUMME", "0.00"},
-        {FDZahlDetailQuery, "BETRAG", "0.00"},
+        {FDSettingsQuery, "ALVHOECHSTLOHN UVGHOECHSTLOHN", amount},
+        {FDZahlAuftragQuery, "KONTROLLSUMME", amount},
+        {FDZahlDetailQuery, "BETRAG", amount},
         {FDZuschlagQuery, "PROZENT", "0.00%"},
-        {FDZuschlagQuery, "GRUNDLOHN LOHNZULAGSUMME", "0.00"},
+        {FDZuschlagQuery, "GRUNDLOHN", rate},
+        {FDZuschlagQuery, "LOHNZULAGSUMME", amount},
         {FDZuschlagVorlageQuery, "ZULAGEPROZENT", "0.00%"},
     };
     QHash<Dataset*, QList<std::pair<QStringList, const char*>>> rulesOf;
@@ -160,6 +176,7 @@ void TDBModule::installRules() {
     FDMitarbeiterQuery->onNewRecord = [set](RecordSet& s) {
         set(s, QStringLiteral("MITRENTNER"), QStringLiteral("Nein"));
         set(s, QStringLiteral("MITFREIGRENZE"), 0);
+        set(s, QStringLiteral("MITQSTMODUS"), QStringLiteral("Fester Satz"));
     };
     FDAnstellungQuery->onNewRecord = [set](RecordSet& s) {
         set(s, QStringLiteral("YAER"), ctx().state ? ctx().state->openYear : QString());

@@ -4,12 +4,14 @@
 
 #include "core/Decimal.h"
 #include "db/Dataset.h"
+#include "db/EmployerQueries.h"
 #include "db/PaymentQueries.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct EarlierMonths {
     bool pensioner = false;
     int months = 0;
     Decimal ahv, uvg, alv, nbuv;
+    // The year's employer rates and the employment's fixed employer BVG share, when it has one.
+    EmployerRates employer = EmployerRates::defaults();
+    std::optional<Decimal> bvgFixed;
 };
 
 class TDBModule : public QObject {
@@ -85,7 +90,7 @@ public:
     void Timer1Timer();
     bool keepAliveActive() const { return m_keepAlive.isActive(); }
 
-    // Named operations: the windows call these verbs; their SQL text lives in uDBModuleOps.cpp.
+    // Named operations: the windows call these verbs; their SQL text lives in NamedOperations.cpp.
     // "ensure" opens the shared query in its usual order when it is closed; "open" always re-opens.
     // Place of the first postcode row whose PLZ contains the given text (any case); null when none.
     QVariant placeOfPostcode(const QString& postcode);
@@ -113,7 +118,7 @@ public:
     // Rows of one table named by the catalogue.
     int rowCount(const QString& table);
 
-    // Payroll month operations (uDBModulePayrollOps.cpp).
+    // Payroll month operations (PayrollNamedOperations.cpp).
     // Supplements of one payroll month on FDZuschlagQuery, in entry order. A month created in the
     // running transaction has none yet: newMonth opens the set without a read.
     Dataset* openSupplements(const QVariant& basisId, bool newMonth = false);

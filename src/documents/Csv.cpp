@@ -1,5 +1,7 @@
 #include "documents/Csv.h"
 
+#include "core/Text.h"
+
 #include <QRegularExpression>
 
 namespace lp {
@@ -11,7 +13,8 @@ QString CsvText::field(const QString& raw) {
     // stays a number.
     static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
     static const QString formulaStart = QStringLiteral("=+-@\t\r");
-    QString text = raw;
+    // Control and format characters (bell, escape, bidi overrides, line breaks) never reach a cell.
+    QString text = cleanLine(raw);
     if (!text.isEmpty() && formulaStart.contains(text[0]) && !number.match(text).hasMatch())
         text.prepend(QLatin1Char('\''));
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&

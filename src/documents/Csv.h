@@ -17,9 +17,10 @@ public:
     QByteArray bytes() const { return m_bytes; }
 
     static QString amount(const Decimal& v) { return v.toFixed(2); }
-    // Quotes a field only when it holds the separator, a quote or a line break. Text that a
-    // spreadsheet would run as a formula (starting with "=", "+", "-", "@", tab or CR) gets a leading
-    // "'"; plain numbers such as amounts stay numbers.
+    // The one cleaning of every CSV text field: control and format characters become blanks (as on
+    // a console line); a field is quoted only when it holds the separator or a quote. Text that a
+    // spreadsheet would run as a formula (starting with "=", "+", "-" or "@") gets a leading "'";
+    // plain numbers such as amounts stay numbers.
     static QString field(const QString& text);
 
 private:

@@ -8,11 +8,13 @@
 #include "core/RecordSet.h"
 #include "core/Text.h"
 #include "db/DocumentQueries.h"
+#include "db/EmployerQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
 #include "documents/StatementTable.h"
+#include "documents/TaxSettlement.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QCollator>
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -32,7 +35,7 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-constexpr int kColumns = 8;
+constexpr int kColumns = 11;
 
 // One employee over the year (all of their employments).
 struct Person {
@@ -80,6 +83,8 @@ QByteArray DeclarationList::csv() const {
     for (const QStringList& r : rows)
         t.row(r);
     t.row(total);
+    for (const QStringList& r : closing)
+        t.row(r);
     return t.bytes();
 }
 
@@ -101,8 +106,66 @@ void fillDeclarationSets(const DeclarationList& list) {
     body->loadRows(std::move(rows));
     body->first();
     MemDataset* total = declarationTotalSet();
-    total->loadRows({printedRow(list, list.total)});
+    std::vector<QVector<QVariant>> totals{printedRow(list, list.total)};
+    for (const QStringList& r : list.closing)
+        totals.push_back(printedRow(list, r));
+    total->loadRows(std::move(totals));
     total->first();
+}
+
+Settlement makeSettlement(const QString& year, const QString& safeYear) {
+    Settlement st;
+    DeclarationList& l = st.list;
+    l.title = S("AHV-Abrechnung ") + year;
+    l.templateFile = S("AHV_Abrechnung.fr3");
+    l.pdfName = S("AHV_Abrechnung_") + safeYear + S(".pdf");
+    l.header = QStringList{S("Position"), S("Lohnsumme"), S("Arbeitnehmer"), S("Arbeitgeber"), S("Betrag")};
+    l.amountColumns = {1, 2, 3, 4};
+    const EmployerRates rates = employersql::rates();
+    st.fakRate = rates[EmployerKind::Fak];
+
+    // The printed months, as the compensation office's declaration counts them.
+    Decimal alvWages, anAhv, anAlv;
+    EmployerAmounts ag{};
+    QSet<int> printed;
+    for (const employersql::JournalMonth& m : employersql::journalMonths(0)) {
+        printed.insert(m.basisId);
+        st.ahvWages += m.ahvBasis;
+        for (size_t i = 0; i < ag.size(); ++i)
+            ag[i] += m.employer[i];
+    }
+    for (const documentsql::DeclarationMonth& m : documentsql::declarationMonths())
+        if (m.printed)
+            alvWages += m.alvNull ? m.ahv : m.alv;
+    for (const employersql::JournalLine& line : employersql::journalLines(0)) {
+        if (!printed.contains(line.basisId))
+            continue;
+        // The employee's deductions are stored negative; the office is owed their amount.
+        if (line.article == 1)
+            anAhv -= line.amount;
+        else if (line.article == 2)
+            anAlv -= line.amount;
+    }
+    const Decimal agAhv = ag[size_t(EmployerKind::Ahv)], agAlv = ag[size_t(EmployerKind::Alv)];
+    const Decimal fak = ag[size_t(EmployerKind::Fak)], vk = ag[size_t(EmployerKind::Vk)];
+    const auto amount = [](const Decimal& v) { return CsvText::amount(v); };
+    l.rows << QStringList{S("AHV/IV/EO"), amount(st.ahvWages), amount(anAhv), amount(agAhv),
+                          amount(anAhv + agAhv)};
+    l.rows << QStringList{S("ALV"), amount(alvWages), amount(anAlv), amount(agAlv), amount(anAlv + agAlv)};
+    l.rows << QStringList{S("FAK"), amount(st.ahvWages), {}, amount(fak), amount(fak)};
+    l.rows << QStringList{S("Verwaltungskosten"), {}, {}, amount(vk), amount(vk)};
+    const Decimal due = anAhv + agAhv + anAlv + agAlv + fak + vk;
+    l.rows << QStringList{
+        S("Beiträge total"), {}, amount(anAhv + anAlv), amount(agAhv + agAlv + fak + vk), amount(due)};
+    Decimal balance = due;
+    for (const employersql::AdvancePayment& a : employersql::advancePayments()) {
+        l.rows << QStringList{S("Akontozahlung ") + formatDate(a.datum), {}, {}, {}, amount(-a.betrag)};
+        balance -= a.betrag;
+    }
+    st.balance = balance;
+    l.total = QStringList{
+        balance < Decimal() ? S("Guthaben") : S("Saldo zu bezahlen"), {}, {}, {}, amount(balance)};
+    return st;
 }
 
 Declarations makeDeclarations() {
@@ -121,6 +184,8 @@ Declarations makeDeclarations() {
         int key;
         int month;
         Decimal brutto, tax;
+        QString canton, code;
+        Decimal rate;
     };
     std::vector<TaxMonth> taxMonths;
     QStringList unprinted;
@@ -152,7 +217,7 @@ Declarations makeDeclarations() {
         p.nbuv += m.nbuvNull ? m.uvg : m.nbuv;
         printedAhv += m.ahv;
         if (!m.quellen.isZero())
-            taxMonths.push_back({key, m.month, m.brutto, -m.quellen});
+            taxMonths.push_back({key, m.month, m.brutto, -m.quellen, m.qstKanton, m.qstCode, m.qstSatz});
     }
 
     std::vector<const Person*> order;
@@ -219,23 +284,35 @@ Declarations makeDeclarations() {
     tax.title = S("Quellensteuer ") + d.year;
     tax.templateFile = S("Quellensteuer.fr3");
     tax.pdfName = S("Quellensteuer_") + y + S(".pdf");
-    tax.header = QStringList{S("AHV-Nr"), S("Name"), S("Monat"), S("Bruttolohn"), S("Quellensteuer")};
-    tax.amountColumns = {3, 4};
+    tax.header = QStringList{S("AHV-Nr"),        S("Name"),   S("Monat"), S("Bruttolohn"),
+                             S("Quellensteuer"), S("Kanton"), S("Tarif"), S("Satz")};
+    tax.amountColumns = {3, 4, 7};
+    // By canton for the tax offices (fixed rates, without a canton, last), then by name and month.
     std::stable_sort(taxMonths.begin(), taxMonths.end(), [&](const TaxMonth& a, const TaxMonth& b) {
+        if (a.canton != b.canton)
+            return b.canton.isEmpty() || (!a.canton.isEmpty() && a.canton < b.canton);
         const int ra = rank.value(a.key), rb = rank.value(b.key);
         return ra != rb ? ra < rb : a.month < b.month;
     });
     Decimal bruttoSum, taxSum;
     for (const TaxMonth& t : taxMonths) {
         const Person& p = people.at(t.key);
-        tax.rows << QStringList{p.ahvNr.trimmed(), p.name,
+        tax.rows << QStringList{p.ahvNr.trimmed(),
+                                p.name,
                                 S("%1.%2").arg(t.month, 2, 10, QLatin1Char('0')).arg(d.year),
-                                CsvText::amount(t.brutto), CsvText::amount(t.tax)};
+                                CsvText::amount(t.brutto),
+                                CsvText::amount(t.tax),
+                                t.canton,
+                                t.code,
+                                t.canton.isEmpty() ? QString() : CsvText::amount(t.rate)};
         bruttoSum += t.brutto;
         taxSum += t.tax;
     }
-    tax.total = QStringList{S("Total"), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum)};
+    tax.total =
+        QStringList{S("Total"), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum), {}, {}, {}};
     d.lists = {ahv, uvg, tax};
+    const Settlement settlement = makeSettlement(d.year, y);
+    d.lists.push_back(settlement.list);
 
     // Checks, in the order a clerk fixes them: the numbers, then what is missing, then the totals.
     QMap<QString, QStringList> byNumber; // digits -> the number as first written, then the names
@@ -276,6 +353,15 @@ Declarations makeDeclarations() {
             << S("Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
                    .arg(formatAmount(ahvSum), formatAmount(ahvSum - statementAhv),
                         formatAmount(statementAhv));
+    if (settlement.ahvWages != ahvSum)
+        d.findings << S("Hinweis: AHV-Lohn der AHV-Abrechnung %1 weicht um %2 vom AHV-Lohn-Total der "
+                        "AHV-Lohnbescheinigung %3 ab")
+                          .arg(formatAmount(settlement.ahvWages), formatAmount(settlement.ahvWages - ahvSum),
+                               formatAmount(ahvSum));
+    if (settlement.fakRate.isZero() && !ahvSum.isZero())
+        d.findings << S("Hinweis: Der FAK-Beitragssatz des Arbeitgebers ist 0 – bitte den Satz der "
+                        "Familienausgleichskasse bei den Arbeitgeberbeiträgen erfassen");
+    d.findings << taxFindings();
     if (d.findings.isEmpty())
         d.findings << S("Hinweis: keine Abweichungen");
     return d;
@@ -284,24 +370,10 @@ Declarations makeDeclarations() {
 std::vector<DeclarationFile> writeDeclarations(const Declarations& d) {
     std::vector<DeclarationFile> files;
     removeLeftoverCopies(documentsql::pdfFolder());
-    for (const DeclarationList& list : d.lists) {
-        DeclarationFile pdf{list.pdfName, {}, {}};
-        try {
-            fillDeclarationSets(list);
-            pdf.path = writeDocumentPdf(list.templateFile, list.pdfName, &pdf.error);
-        } catch (const std::exception& e) {
-            pdf.error = QString::fromUtf8(e.what());
-        }
-        files.push_back(pdf);
-        // A twin only beside its PDF: no spreadsheet of figures nobody can check against the document.
-        if (pdf.path.isEmpty())
-            continue;
-        DeclarationFile csv{csvTwinName(list.pdfName), {}, {}};
-        const QString path = QDir(QFileInfo(pdf.path).absolutePath()).filePath(csv.name);
-        if (writePrivateFile(path, list.csv(), &csv.error))
-            csv.path = path;
-        files.push_back(csv);
-    }
+    for (const DeclarationList& list : d.lists)
+        writePdfAndCsv(
+            files, list.templateFile, list.pdfName, [&] { fillDeclarationSets(list); },
+            [&] { return list.csv(); });
     return files;
 }
 
@@ -319,15 +391,7 @@ int printDeclarations(QTextStream& out) {
         line(S("Keine Daten zum Auswerten vorhanden!"));
         return 0;
     }
-    int failed = 0;
-    for (const DeclarationFile& f : writeDeclarations(d)) {
-        if (f.path.isEmpty()) {
-            ++failed;
-            line(S("FEHLER: ") + f.name + S(": ") + f.error);
-        } else {
-            line(f.path);
-        }
-    }
+    const int failed = printWrittenFiles(writeDeclarations(d), line);
     for (const QString& f : d.findings)
         line(f);
     out.flush();

@@ -3,6 +3,9 @@
 // UVG salary totals (accident insurer) and the withholding-tax list (tax office), each as PDF with
 // a CSV twin, from the printed months only, with the checks that belong to them.
 
+#include "core/Decimal.h"
+#include "documents/DocumentOutput.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,18 +22,29 @@ struct DeclarationList {
     QString templateFile; // report template
     QString pdfName;      // in the PDF folder; the CSV twin has the same name with ".csv"
     QStringList header;
-    QList<int> amountColumns; // columns holding amounts (two decimals with ".")
-    QList<QStringList> rows;  // CSV field texts, in print order
-    QStringList total;        // the last row
-    QByteArray csv() const;   // header, rows, total
+    QList<int> amountColumns;   // columns holding amounts (two decimals with ".")
+    QList<QStringList> rows;    // CSV field texts, in print order
+    QStringList total;          // the row after the rows
+    QList<QStringList> closing; // rows after the total (a settlement's commission and amount due)
+    QByteArray csv() const;     // header, rows, total, closing
 };
 
 struct Declarations {
     QString year;
     bool noData = false;                // no employment in the year: nothing to declare
-    std::vector<DeclarationList> lists; // AHV, UVG, withholding tax
+    std::vector<DeclarationList> lists; // AHV, UVG, withholding tax, AHV settlement
     QStringList findings;               // "Hinweis: …" lines, "Hinweis: keine Abweichungen" when none
 };
+
+// The year's settlement with the compensation office: AHV and ALV wages, the contributions of both
+// sides, FAK and administration costs, the advance payments and the balance (positive: to pay).
+struct Settlement {
+    DeclarationList list;
+    Decimal ahvWages;
+    Decimal balance;
+    Decimal fakRate;
+};
+Settlement makeSettlement(const QString& year, const QString& safeYear);
 
 // Reads the payroll year of the working database (throws on a database error).
 Declarations makeDeclarations();
@@ -42,11 +56,7 @@ MemDataset* declarationRowSet();
 MemDataset* declarationTotalSet();
 
 // One file of a run: its path, or the reason it could not be written.
-struct DeclarationFile {
-    QString name; // file name
-    QString path; // written file, empty when it failed
-    QString error;
-};
+using DeclarationFile = WrittenFile;
 // Writes each list as PDF and, beside a written PDF only, its CSV twin into the PDF folder
 // (owner-only, replaced atomically).
 std::vector<DeclarationFile> writeDeclarations(const Declarations& d);

@@ -6,7 +6,9 @@
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
-#include "documents/uPrtModule.h"
+#include "documents/PreviewCsv.h"
+#include "documents/PrintModule.h"
+#include "documents/ReportCsv.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>
@@ -58,6 +60,9 @@ Outcome previewDocument(const QString& templateFile, const QString& pdfName,
     prt->frxPDFExport1.OverwritePrompt = true;
     rep->exportFolder = folder;
     rep->exportFileName = pdfName;
+    // Every preview saves its CSV; a document with a CSV of its own brings it along.
+    if (extraActions.empty())
+        extraActions.push_back(csvSaveAction(pdfName, [rep] { return reportCsv(*rep); }));
     rep->previewActions = std::move(extraActions);
     const bool shown = rep->showPreview();
     rep->previewActions.clear();
@@ -119,6 +124,39 @@ bool printDocument(const QString& templateFile, QString* error) {
     return rep->print(&out, error);
 }
 
+void writePdfAndCsv(std::vector<WrittenFile>& files, const QString& templateFile, const QString& pdfName,
+                    const std::function<void()>& fill, const std::function<QByteArray()>& csv) {
+    WrittenFile pdf{pdfName, {}, {}};
+    try {
+        fill();
+        pdf.path = writeDocumentPdf(templateFile, pdfName, &pdf.error);
+    } catch (const std::exception& e) {
+        pdf.error = QString::fromUtf8(e.what());
+    }
+    files.push_back(pdf);
+    if (pdf.path.isEmpty())
+        return;
+    WrittenFile twin{csvTwinName(pdfName), {}, {}};
+    const QString path = QDir(QFileInfo(pdf.path).absolutePath()).filePath(twin.name);
+    if (writePrivateFile(path, csv(), &twin.error))
+        twin.path = path;
+    files.push_back(twin);
+}
+
+int printWrittenFiles(const std::vector<WrittenFile>& files,
+                      const std::function<void(const QString&)>& line) {
+    int failed = 0;
+    for (const WrittenFile& f : files) {
+        if (f.path.isEmpty()) {
+            ++failed;
+            line(QStringLiteral("FEHLER: ") + f.name + QStringLiteral(": ") + f.error);
+        } else {
+            line(f.path);
+        }
+    }
+    return failed;
+}
+
 QString csvTwinName(const QString& pdfName) {
     QString n = pdfName;
     if (n.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -129,8 +167,10 @@ QString csvTwinName(const QString& pdfName) {
 int removeLeftoverCopies(const QString& folder) {
     if (folder.isEmpty())
         return 0;
-    // The PDF writer's temporary copies carry six random characters, the CSV writer's ".tmp".
-    static const QRegularExpression own(QStringLiteral("^.+\\.(pdf\\.[A-Za-z0-9]{6}|(pdf|csv)\\.tmp)$"));
+    // The PDF writer's temporary copies carry six random characters, the CSV writer's and a payslip
+    // waiting for its commit ".tmp".
+    static const QRegularExpression own(
+        QStringLiteral("^.+\\.(pdf(\\.tmp)?\\.[A-Za-z0-9]{6}|(pdf|csv)\\.tmp)$"));
     int removed = 0;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     // The program writes them owner-only; a file others may read is somebody else's copy.

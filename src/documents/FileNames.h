@@ -11,9 +11,9 @@ namespace lp {
 // systems refuse in names and control or format characters become "_", no "..", no leading dot.
 QString safeFileNamePart(const QString& text);
 
-// Longest file name the program writes, in UTF-8 bytes: the system allows 255 and the temporary
-// copy a file is written under adds 7 (".XXXXXX").
-inline constexpr int kMaxFileNameBytes = 248;
+// Longest file name the program writes, in UTF-8 bytes: the system allows 255, a payslip waits for
+// its commit as "<name>.tmp" (4) and the temporary copy a file is written under adds 7 (".XXXXXX").
+inline constexpr int kMaxFileNameBytes = 244;
 
 // name shortened to kMaxFileNameBytes: whole characters are cut from the end of the part before the
 // last tailLength characters (document kind, year, suffix), which stay as they are.

@@ -8,6 +8,7 @@
 #include "db/uDBModule.h"
 #include "documents/Csv.h"
 #include "documents/FileNames.h"
+#include "payroll/PayrollComputation.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDate>
@@ -26,6 +27,10 @@ QString S(const char* s) {
 
 const char* const kMonthFields[] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",  "Jul",
                                     "Aug", "Spt", "Okt", "Nov", "Dez", "Total"};
+
+// The column titles the statements print; the CSV uses the same ones.
+const char* const kMonthTitles[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",  "Jul",
+                                    "Aug", "Sep", "Okt", "Nov", "Dez", "Total"};
 
 using Cells = std::array<Decimal, 13>; // twelve months and the total
 
@@ -214,6 +219,11 @@ void GrundTabellenErstellen() {
         for (const Article& a : articles)
             if (a.sort == QString::number(b))
                 appendZeroRow(detailSet(b), a.id, a.name);
+        // The payslip takes benefits in kind off after the net; the snapshot keeps them under -id.
+        if (b == 3)
+            for (const Article& a : articles)
+                if (isBenefitInKind(a.id))
+                    appendZeroRow(detailSet(b), -a.id, S("Naturalleistung: ") + a.name.trimmed());
         appendZeroRow(totalSet(b), INT_MIN, S(totals[b - 1]));
     }
     appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, S("AHV-Basis"));
@@ -289,7 +299,7 @@ QString companyStatementPdfName(const QString& year) {
 QByteArray statementCsv() {
     CsvText csv;
     QStringList head{S("Bezeichnung")};
-    for (const char* m : kMonthFields)
+    for (const char* m : kMonthTitles)
         head << S(m);
     csv.row(head);
     for (MemDataset* set : statementSets()) {

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
+#include "core/Stop.h"
 #include "core/Text.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
@@ -12,8 +13,8 @@
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
+#include "documents/SalaryCertificate.h"
 #include "documents/StatementTable.h"
-#include "documents/uLohnausweisPrt.h"
 #include "payroll/HolidayHours.h"
 #include "payroll/ReportRecordSets.h"
 
@@ -84,6 +85,7 @@ struct Employment {
     QString name;
     Decimal box8;
     Decimal box13;
+    bool birthMissing = false; // pension age then follows the manual flag
 };
 
 void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
@@ -143,6 +145,9 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
             findings << S("Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
                           "zugeordnet")
                             .arg(e.name, formatAmount(e.box13));
+    for (const Employment& e : list)
+        if (e.birthMissing)
+            findings << S("Hinweis: %1: Geburtsdatum fehlt, Rentner/in von Hand").arg(e.name);
     // Hourly months whose rate already pays the holidays that time recording counted as hours.
     for (const HolidayHoursFinding& h : holidayHoursFindings())
         findings << S("Hinweis: %1: %2: %3").arg(who(h.anstellungId), monthName(h.month), h.text);
@@ -166,7 +171,8 @@ int printYearDocuments(QTextStream& out) {
             list.push_back({a->fieldByName(S("ANSTELLUNG_ID")).asInt(),
                             a->fieldByName(S("MITNAME1")).asString(),
                             {},
-                            {}});
+                            {},
+                            !a->fieldByName(S("MITGEBURTSDATUM")).asDate().isValid()});
     } catch (const std::exception& e) {
         o.fail(S("Anstellungen"), QString::fromUtf8(e.what()));
         return 1;
@@ -182,14 +188,16 @@ int printYearDocuments(QTextStream& out) {
     const int certificateTail = certificatePdfName(QString(), year).size();
     const int statementTail = employeeStatementPdfName(QString(), year).size();
     for (Employment& e : list) {
+        if (stop::requested())
+            return 1;
         try {
             a->locate(S("ANSTELLUNG_ID"), e.id);
-            fillCertificate();
-            e.box8 = CDSModule()->cdsKopf->fieldByName(S("BruttoSumme")).asDecimal();
-            e.box13 = certificateBox13Total();
+            const SalaryCertificate certificate = fillCertificate();
+            e.box8 = certificate.gross();
+            e.box13 = certificate.box13Total();
             o.write(S("Lohnausweis.fr3"),
                     uniqueName(used, certificatePdfName(e.name, year), certificateTail, e.id),
-                    certificateCsv());
+                    certificate.csv());
             fillEmployeeStatement(e.id, e.name, year);
             o.write(S("LohnStatistik1.fr3"),
                     uniqueName(used, employeeStatementPdfName(e.name, year), statementTail, e.id),

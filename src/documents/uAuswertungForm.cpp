@@ -8,6 +8,7 @@
 #include "documents/PreviewCsv.h"
 #include "documents/StatementTable.h"
 #include "documents/uLohnausweisPrt.h"
+#include "documents/uLohnjournalForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 
@@ -103,7 +104,9 @@ TAuswertungForm::TAuswertungForm(QWidget* parent) : MasterDialog(parent) {
     FirmenBitBtn = makeButton(S("FirmenBitBtn"), S("Firmen-Total       "), this);
     LohnausweisBitBtn = makeButton(S("LohnausweisBitBtn"), S("Lohnausweis      "), this);
     JahresmeldungenBitBtn = makeButton(S("JahresmeldungenBitBtn"), S("Jahresmeldungen"), this);
-    for (QPushButton* b : {MitarbeiterBitBtn, FirmenBitBtn, LohnausweisBitBtn, JahresmeldungenBitBtn})
+    LohnjournalBitBtn = makeButton(S("LohnjournalBitBtn"), S("Lohnjournal"), this);
+    for (QPushButton* b :
+         {MitarbeiterBitBtn, FirmenBitBtn, LohnausweisBitBtn, JahresmeldungenBitBtn, LohnjournalBitBtn})
         buttons->addWidget(b);
     buttons->addStretch();
     auto* legend = new QLabel(S("✔ abgeschlossen\n● offen"), this);
@@ -116,6 +119,7 @@ TAuswertungForm::TAuswertungForm(QWidget* parent) : MasterDialog(parent) {
     connect(LohnausweisBitBtn, &QPushButton::clicked, this, guarded([this] { LohnausweisBitBtnClick(); }));
     connect(JahresmeldungenBitBtn, &QPushButton::clicked, this,
             guarded([this] { JahresmeldungenBitBtnClick(); }));
+    connect(LohnjournalBitBtn, &QPushButton::clicked, this, guarded([this] { LohnjournalBitBtnClick(); }));
 }
 
 bool TAuswertungForm::haveEmployments() {
@@ -149,6 +153,13 @@ void TAuswertungForm::LohnausweisBitBtnClick() {
 void TAuswertungForm::JahresmeldungenBitBtnClick() {
     if (haveEmployments() && launchers().openDeclarations)
         launchers().openDeclarations();
+}
+
+void TAuswertungForm::LohnjournalBitBtnClick() {
+    if (!haveEmployments())
+        return;
+    TLohnjournalForm form(this);
+    execModal(&form);
 }
 
 } // namespace lp

@@ -20,6 +20,8 @@ public:
     void LohnausweisBitBtnClick();
     // Opens "Jahresmeldungen" for the year.
     void JahresmeldungenBitBtnClick();
+    // Opens "Lohnjournal" (journal and postings) for the year.
+    void LohnjournalBitBtnClick();
     // Builds the empty statement table in the seven statement sets.
     void GrundTabellenErstellen();
 
@@ -28,6 +30,7 @@ public:
     QPushButton* FirmenBitBtn;
     QPushButton* LohnausweisBitBtn;
     QPushButton* JahresmeldungenBitBtn;
+    QPushButton* LohnjournalBitBtn;
 
 private:
     bool haveEmployments();

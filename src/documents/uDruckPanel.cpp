@@ -1,11 +1,13 @@
 #include "documents/uDruckPanel.h"
 
+#include "app/WindowChange.h"
 #include "core/PrivateFile.h"
-#include "db/Change.h"
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
-#include "documents/uPrtModule.h"
+#include "documents/PreviewCsv.h"
+#include "documents/PrintModule.h"
+#include "documents/ReportCsv.h"
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -428,7 +431,9 @@ PayslipResult printPayslipWithPreview(const PayslipRequest& request) {
     // The logo is already in the template.
     prt->frxPDFExport1.OverwritePrompt = true;
     const auto logoHook = std::exchange(rep->onPreview, {});
+    rep->previewActions = {csvSaveAction(QFileInfo(r.pdfPath).fileName(), [rep] { return reportCsv(*rep); })};
     const bool shown = rep->showPreview();
+    rep->previewActions.clear();
     rep->onPreview = logoHook;
     prt->frxPDFExport1.OverwritePrompt = false;
     if (shown && payrollMonthOpen() &&

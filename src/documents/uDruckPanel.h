@@ -2,7 +2,7 @@
 // Content of the payroll window's print tab (panel pZuschlagPrt): the two payslip buttons, the
 // supplements switch, where the PDF copy goes, and the company logos with the active choice.
 
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 
 #include <QByteArray>
 #include <QStringList>

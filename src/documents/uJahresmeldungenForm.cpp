@@ -2,13 +2,25 @@
 
 #include "core/Decimal.h"
 #include "core/Format.h"
+#include "core/MonthKeys.h"
+#include "app/WindowChange.h"
+#include "db/Change.h"
+#include "db/EmployerQueries.h"
 #include "documents/DocumentOutput.h"
 #include "documents/PreviewCsv.h"
+#include "documents/TaxSettlement.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FigureTable.h"
 
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,24 +44,9 @@ QTableWidget* makeTable(const DeclarationList& list, const QString& name, QWidge
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->hide();
-    const auto put = [&](int row, const QStringList& fields, bool bold) {
-        for (int c = 0; c < fields.size() && c < t->columnCount(); ++c) {
-            const bool amount = list.amountColumns.contains(c) && !fields[c].isEmpty();
-            auto* item = new QTableWidgetItem(
-                amount ? formatAmount(Decimal::parse(fields[c]).value_or(Decimal())) : fields[c]);
-            if (amount)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (bold) {
-                QFont f = item->font();
-                f.setBold(true);
-                item->setFont(f);
-            }
-            t->setItem(row, c, item);
-        }
-    };
-    for (int r = 0; r < list.rows.size(); ++r)
-        put(r, list.rows[r], false);
-    put(int(list.rows.size()), list.total, true);
+    fillFigureRows(t, list.rows, &list.total, [&](int c, const QString& text) {
+        return list.amountColumns.contains(c) && !text.isEmpty();
+    });
     t->resizeColumnsToContents();
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
@@ -71,13 +68,40 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
     root->addWidget(makeTitle(S("pTitel"), S("Jahresmeldungen ") + m_data.year, this));
     ListenTabs = new QTabWidget(this);
     ListenTabs->setObjectName(S("ListenTabs"));
-    const char* names[] = {"AhvTabelle", "UvgTabelle", "QuellensteuerTabelle"};
-    const char* tabs[] = {"AHV-Lohnbescheinigung", "UVG-Lohnsummen", "Quellensteuer"};
-    for (size_t i = 0; i < m_data.lists.size() && i < 3; ++i) {
+    const char* names[] = {"AhvTabelle", "UvgTabelle", "QuellensteuerTabelle", "AbrechnungTabelle"};
+    const char* tabs[] = {"AHV-Lohnbescheinigung", "UVG-Lohnsummen", "Quellensteuer", "AHV-Abrechnung"};
+    for (size_t i = 0; i < m_data.lists.size() && i < 4; ++i) {
         Tabellen.push_back(makeTable(m_data.lists[i], S(names[i]), ListenTabs));
         ListenTabs->addTab(Tabellen.back(), S(tabs[i]));
     }
+    // The withholding-tax tab also settles a month with each canton.
+    auto* settle = new QWidget(this);
+    auto* settleRow = new QHBoxLayout(settle);
+    settleRow->setContentsMargins(0, 0, 0, 0);
+    MonatComboBox = new QComboBox(settle);
+    MonatComboBox->setObjectName(S("MonatComboBox"));
+    for (const MonthKey& m : monthKeys())
+        MonatComboBox->addItem(m.name, m.code);
+    MonatComboBox->setCurrentIndex(QDate::currentDate().month() - 1);
+    AbrechnungBitBtn = makeButton(S("AbrechnungBitBtn"), S("Abrechnung je Kanton"), settle);
+    settleRow->addWidget(new QLabel(S("Quellensteuer-Abrechnung für"), settle));
+    settleRow->addWidget(MonatComboBox);
+    settleRow->addWidget(AbrechnungBitBtn);
+    settleRow->addStretch();
+    if (Tabellen.size() >= 3) {
+        // In its place: a tab's index is its list's index (currentList, the AHV settlement's reload).
+        // The tab goes before its table moves: a table given a new parent leaves the tabs by itself.
+        ListenTabs->removeTab(2);
+        auto* page = new QWidget(ListenTabs);
+        auto* v = new QVBoxLayout(page);
+        v->addWidget(settle);
+        v->addWidget(Tabellen[2], 1);
+        ListenTabs->insertTab(2, page, S(tabs[2]));
+    } else {
+        settle->hide();
+    }
     root->addWidget(ListenTabs, 3);
+    root->addWidget(buildAdvancePayments());
 
     auto* buttons = new QHBoxLayout;
     VorschauBitBtn = makeButton(S("VorschauBitBtn"), S("Vorschau"), this);
@@ -102,6 +126,102 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
     connect(DruckenBitBtn, &QPushButton::clicked, this, guarded([this] { DruckenBitBtnClick(); }));
     connect(PdfBitBtn, &QPushButton::clicked, this, guarded([this] { PdfBitBtnClick(); }));
     connect(CsvBitBtn, &QPushButton::clicked, this, guarded([this] { CsvBitBtnClick(); }));
+    connect(AbrechnungBitBtn, &QPushButton::clicked, this, guarded([this] { AbrechnungBitBtnClick(); }));
+}
+
+QWidget* TJahresmeldungenForm::buildAdvancePayments() {
+    // Advance payments to the compensation office go into the settlement's balance.
+    auto* box = new QGroupBox(S("Akontozahlungen AHV-Ausgleichskasse"), this);
+    box->setObjectName(S("AkontoGroupBox"));
+    auto* l = new QHBoxLayout(box);
+    AkontoTabelle = new QTableWidget(0, 2, box);
+    AkontoTabelle->setObjectName(S("AkontoTabelle"));
+    AkontoTabelle->setHorizontalHeaderLabels({S("Datum"), S("Betrag")});
+    AkontoTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AkontoTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AkontoTabelle->verticalHeader()->hide();
+    AkontoTabelle->setMaximumHeight(110);
+    l->addWidget(AkontoTabelle, 1);
+    auto* entry = new QGridLayout;
+    AkontoDatumEdit = new QDateEdit(QDate::currentDate(), box);
+    AkontoDatumEdit->setObjectName(S("AkontoDatumEdit"));
+    AkontoDatumEdit->setDisplayFormat(S("dd.MM.yyyy"));
+    AkontoBetragEdit = new QLineEdit(box);
+    AkontoBetragEdit->setObjectName(S("AkontoBetragEdit"));
+    AkontoPlusBitBtn = makeButton(S("AkontoPlusBitBtn"), S("Akonto erfassen"), box);
+    AkontoDeleteBitBtn = makeButton(S("AkontoDeleteBitBtn"), S("Akonto löschen"), box);
+    entry->addWidget(new QLabel(S("Datum"), box), 0, 0);
+    entry->addWidget(AkontoDatumEdit, 0, 1);
+    entry->addWidget(new QLabel(S("Betrag"), box), 1, 0);
+    entry->addWidget(AkontoBetragEdit, 1, 1);
+    entry->addWidget(AkontoPlusBitBtn, 2, 0);
+    entry->addWidget(AkontoDeleteBitBtn, 2, 1);
+    l->addLayout(entry);
+    connect(AkontoPlusBitBtn, &QPushButton::clicked, this, guarded([this] { AkontoPlusBitBtnClick(); }));
+    connect(AkontoDeleteBitBtn, &QPushButton::clicked, this, guarded([this] { AkontoDeleteBitBtnClick(); }));
+    showAdvancePayments();
+    return box;
+}
+
+void TJahresmeldungenForm::showAdvancePayments() {
+    m_advances = employersql::advancePayments();
+    AkontoTabelle->setRowCount(int(m_advances.size()));
+    for (int r = 0; r < int(m_advances.size()); ++r) {
+        AkontoTabelle->setItem(r, 0, new QTableWidgetItem(formatDate(m_advances[size_t(r)].datum)));
+        auto* amount = new QTableWidgetItem(formatAmount(m_advances[size_t(r)].betrag));
+        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        AkontoTabelle->setItem(r, 1, amount);
+    }
+}
+
+void TJahresmeldungenForm::reloadSettlement() {
+    showAdvancePayments();
+    try {
+        m_data = makeDeclarations();
+    } catch (const std::exception& e) {
+        HinweisMemo->setPlainText(QString::fromUtf8(e.what()));
+        return;
+    }
+    // The settlement's tab shows the new balance; the other lists do not depend on the payments.
+    const size_t i = 3;
+    if (i < m_data.lists.size() && i < Tabellen.size()) {
+        QTableWidget* fresh = makeTable(m_data.lists[i], Tabellen[i]->objectName(), ListenTabs);
+        const int tab = ListenTabs->indexOf(Tabellen[i]);
+        ListenTabs->removeTab(tab);
+        Tabellen[i]->deleteLater();
+        Tabellen[i] = fresh;
+        ListenTabs->insertTab(tab, fresh, S("AHV-Abrechnung"));
+        ListenTabs->setCurrentIndex(tab);
+    }
+    HinweisMemo->setPlainText(m_data.noData ? kNoData : m_data.findings.join(QLatin1Char('\n')));
+}
+
+void TJahresmeldungenForm::AkontoPlusBitBtnClick() {
+    // Typed with or without the thousands separator.
+    const std::optional<Decimal> betrag =
+        Decimal::parse(AkontoBetragEdit->text().trimmed().remove(QLatin1Char('\'')));
+    if (!betrag || !(*betrag > Decimal())) {
+        info(S("Bitte einen Betrag grösser als 0 eingeben!"));
+        AkontoBetragEdit->setFocus();
+        return;
+    }
+    const QDate datum = AkontoDatumEdit->date();
+    if (!applyChange(kChangeFailed, {}, [&] { employersql::addAdvancePayment(datum, *betrag); }))
+        return;
+    AkontoBetragEdit->clear();
+    reloadSettlement();
+}
+
+void TJahresmeldungenForm::AkontoDeleteBitBtnClick() {
+    const int row = AkontoTabelle->currentRow();
+    if (row < 0 || row >= int(m_advances.size())) {
+        info(S("Bitte eine Akontozahlung auswählen!"));
+        return;
+    }
+    const int id = m_advances[size_t(row)].id;
+    if (!applyChange(kChangeFailed, {}, [&] { employersql::removeAdvancePayment(id); }))
+        return;
+    reloadSettlement();
 }
 
 const DeclarationList* TJahresmeldungenForm::currentList() {
@@ -141,6 +261,21 @@ void TJahresmeldungenForm::PdfBitBtnClick() {
 void TJahresmeldungenForm::CsvBitBtnClick() {
     if (const DeclarationList* list = currentList())
         csvSaveAction(list->pdfName, [csv = list->csv()] { return csv; }).run(this);
+}
+
+void TJahresmeldungenForm::AbrechnungBitBtnClick() {
+    const int month = MonatComboBox->currentData().toInt();
+    const TaxSettlement settlement = makeTaxSettlement(month);
+    if (settlement.lists.empty()) {
+        info(nothingToSettle(month));
+        return;
+    }
+    QStringList lines;
+    for (const DeclarationFile& f : writeTaxSettlement(settlement))
+        lines << (f.path.isEmpty()
+                      ? S("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(f.name, f.error)
+                      : S("Die Datei \"%1\" wurde gespeichert.").arg(f.path));
+    info(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace lp

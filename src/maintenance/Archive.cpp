@@ -270,10 +270,6 @@ bool syncPath(const QString& path) {
     return ok;
 }
 
-bool renamePath(const QString& from, const QString& to) {
-    return std::rename(enc(from).constData(), enc(to).constData()) == 0;
-}
-
 // The files of the embedded engine in a data root: the working file, its session marker and the years'
 // saved databases. In server mode they are not the years' data and stay out of an archive.
 bool isEmbeddedDatabaseEntry(const QString& rel) {
@@ -300,21 +296,34 @@ QByteArray withoutSecrets(const QByteArray& ini) {
     return lines.join('\n');
 }
 
-// A restored settings file keeps the secrets of the current one; a secret the archive left empty and
-// the current file does not have is dropped, so its default or the environment applies.
-void keepCurrentSecrets(const QString& restored, const QString& current) {
+// A restored settings file brings only the payroll's own settings: every machine setting (connection,
+// mode, servers, update, secrets) is the current file's, and one the current file does not have is
+// dropped, so its default or the environment applies. No archive changes where the program connects,
+// what it trusts or what it runs.
+void keepMachineSettings(const QString& restored, const QString& current) {
     QSettings now(current, QSettings::IniFormat);
+    const bool hasCurrent = QFile::exists(current);
     {
         QSettings in(restored, QSettings::IniFormat);
-        for (const QString& key : Config::secretKeys()) {
-            if (QFile::exists(current) && now.contains(key))
+        QStringList keys = in.allKeys();
+        if (hasCurrent)
+            keys += now.allKeys();
+        for (const QString& key : keys) {
+            if (!Config::isMachineKey(key))
+                continue;
+            if (hasCurrent && now.contains(key))
                 in.setValue(key, now.value(key));
-            else if (in.contains(key) && in.value(key).toString().isEmpty())
+            else
                 in.remove(key);
         }
         in.sync();
     }
     QFile::setPermissions(restored, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Every settings file a backup carries or a restore sets aside has its secrets emptied.
+bool isSettingsFile(const QString& rel) {
+    return rel.section(QLatin1Char('/'), -1) == QLatin1String(kConfName);
 }
 
 // Work folders of backups in target that no running backup holds (each holds its folder's lock).
@@ -348,11 +357,12 @@ bool serverSiteOf(DatabaseServerAddress* address, EngineSite* site, QString* err
     return true;
 }
 
-// Server mode: the engine files of the data root make way for each listed year's online backup from
-// the server, "<year>/MAROLIND.fbk", made into work. A listed year the server does not hold is named
-// in notOnServer.
-bool addServerYears(const QString& root, const QString& work, std::vector<Entry>& entries,
-                    QStringList& notOnServer, QString* error) {
+// Server mode: the engine files of the data root make way for each year's online backup from the
+// server, "<year>/MAROLIND.fbk", made into work: the listed years and alsoYears. A year the server
+// does not hold is named in notOnServer; one it cannot give is named in unreadable, and the others
+// are saved all the same.
+bool addServerYears(const QString& root, const QString& work, const QStringList& alsoYears,
+                    std::vector<Entry>& entries, BackupOutcome& out, QString* error) {
     DatabaseServerAddress address;
     EngineSite site;
     if (!serverSiteOf(&address, &site, error))
@@ -360,28 +370,31 @@ bool addServerYears(const QString& root, const QString& work, std::vector<Entry>
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [](const Entry& e) { return !e.folder && isEmbeddedDatabaseEntry(e.name); }),
                   entries.end());
-    for (const QString& year : YearList::readYears(root)) {
+    QStringList years = YearList::readYears(root);
+    for (const QString& y : alsoYears)
+        if (YearList::isYear(y) && !years.contains(y))
+            years << y;
+    for (const QString& year : years) {
         const QString database = serverYearPath(address, year);
         QString why;
         switch (engine::probeDatabase(site, database, &why)) {
         case engine::DatabaseState::Missing:
-            notOnServer << year;
+            out.notOnServer << year;
             continue;
         case engine::DatabaseState::Unfinished:
-            *error = QStringLiteral("Die Datenbank des Jahres %1 auf dem Datenbankserver ist unvollständig")
-                         .arg(year);
-            return false;
+            out.unreadable << QStringLiteral("%1: unvollständig").arg(year);
+            continue;
         case engine::DatabaseState::Unreachable:
-            *error = QStringLiteral("Der Datenbankserver ist nicht erreichbar: ") + why;
-            return false;
+            out.unreadable << QStringLiteral("%1: nicht erreichbar (%2)").arg(year, why);
+            continue;
         case engine::DatabaseState::Ready:
             break;
         }
         const QString local = work + QLatin1Char('/') + year + QStringLiteral(".fbk");
         const ServiceResult r = engine::backupToClient(site, database, local);
         if (!r) {
-            *error = QStringLiteral("Sicherung des Jahres %1 auf dem Datenbankserver: %2").arg(year, r.error);
-            return false;
+            out.unreadable << QStringLiteral("%1: %2").arg(year, r.error);
+            continue;
         }
         const QString folder = year + QLatin1Char('/');
         if (std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == folder; }))
@@ -479,7 +492,7 @@ public:
     // Puts everything back as it was before run().
     void undo() {
         for (auto it = m_moves.rbegin(); it != m_moves.rend(); ++it)
-            renamePath(it->second, it->first);
+            renameIntoPlace(it->second, it->first);
         for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
             ::rmdir(enc(*it).constData());
         m_moves.clear();
@@ -488,9 +501,10 @@ public:
 
 private:
     bool move(const QString& from, const QString& to, QString* error) {
-        if (!renamePath(from, to)) {
+        QString why;
+        if (!renameIntoPlace(from, to, &why)) {
             *error = QStringLiteral("%1 kann nicht ersetzt werden: %2")
-                         .arg(QDir(m_root).relativeFilePath(to), systemError());
+                         .arg(QDir(m_root).relativeFilePath(to), why);
             return false;
         }
         m_moves.emplace_back(from, to);
@@ -695,10 +709,8 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
 }
 
 // An archive of server mode restored into an embedded data root: each year's engine backup becomes
-// the year's database file in the staging folder. The working file and its session marker of this data
-// root are set aside, so no session copies an older working file over a restored year.
+// the year's database file in the staging folder.
 bool engineBackupsToFiles(const QString& staging, const Scan& scan, Plan& plan, QString* error) {
-    bool any = false;
     for (const QString& year : scan.years) {
         const QString rel = year + QLatin1Char('/') + QLatin1String(kEngineBackupName);
         const QString backup = staging + QLatin1Char('/') + rel;
@@ -717,12 +729,33 @@ bool engineBackupsToFiles(const QString& staging, const Scan& scan, Plan& plan, 
         plan.entries.removeAll(QStringLiteral("F ") + rel);
         if (!plan.entries.contains(QStringLiteral("F ") + dbRel))
             plan.entries << QStringLiteral("F ") + dbRel;
-        any = true;
     }
-    if (any)
-        for (const char* name : {"Sitzung.txt", kDatabaseName})
-            if (!plan.entries.contains(QStringLiteral("F ") + QLatin1String(name)))
-                plan.entries << QStringLiteral("R ") + QLatin1String(name);
+    return true;
+}
+
+// A restore is a new starting point: the working file and session marker from before it go into the
+// set-aside folder, so no next start copies an older working file over a restored year.
+void setAsideSession(Plan& plan) {
+    for (const char* name : {"Sitzung.txt", kDatabaseName})
+        if (!plan.entries.contains(QStringLiteral("F ") + QLatin1String(name)))
+            plan.entries << QStringLiteral("R ") + QLatin1String(name);
+}
+
+// The restored year list also keeps every year of the data root whose folder stays: a year the
+// archive does not know is not hidden by the restore.
+bool mergeYearList(const QString& root, const QString& staging, const Scan& scan, Plan& plan) {
+    QStringList years = scan.years;
+    for (const QString& y : YearList::readYears(root + QLatin1Char('/')))
+        if (!years.contains(y) && isRealDir(root + QLatin1Char('/') + y))
+            years << y;
+    if (years == scan.years)
+        return true;
+    std::sort(years.begin(), years.end());
+    const QString list = staging + QStringLiteral("/Jahr.txt");
+    if (!writePrivateFile(list, (years.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()))
+        return false;
+    if (!plan.entries.contains(QStringLiteral("F Jahr.txt")))
+        plan.entries << QStringLiteral("F Jahr.txt");
     return true;
 }
 
@@ -955,7 +988,8 @@ bool verifyArchive(const QString& path, QString* error) {
     return ok;
 }
 
-BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const QDateTime& start) {
+BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const QDateTime& start,
+                          const QStringList& alsoYears) {
     BackupOutcome out;
     const QString root = clean(dataRoot);
     const QString target = clean(folder);
@@ -997,8 +1031,24 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
     const bool server = serverMode();
     if (server) {
         QString why;
-        if (!addServerYears(root, work, entries, out.notOnServer, &why))
+        if (!addServerYears(root, work, alsoYears, entries, out, &why))
             return failWith(why);
+    }
+    // On a server, settings and PDFs alone are no backup of the payroll: the years live only there.
+    if (server && std::none_of(entries.begin(), entries.end(), [](const Entry& e) {
+            return !e.folder && (isEngineBackupEntry(e.name) ||
+                                 (isEmbeddedDatabaseEntry(e.name) && e.name != QLatin1String("Sitzung.txt")));
+        })) {
+        QString why =
+            QStringLiteral("Die Sicherung enthielte keine Jahresdatenbank, es wurde keine erstellt");
+        if (!out.unreadable.isEmpty())
+            why += QStringLiteral(" (nicht lesbar: %1)").arg(out.unreadable.join(QStringLiteral("; ")));
+        else if (!out.notOnServer.isEmpty())
+            why += QStringLiteral(" (nicht auf dem Datenbankserver: %1)")
+                       .arg(out.notOnServer.join(QStringLiteral(", ")));
+        else if (server)
+            why += QStringLiteral(" (kein Jahr in der Jahresliste, bitte das Jahr mit --year angeben)");
+        return failWith(why);
     }
 
     int zerr = 0;
@@ -1022,7 +1072,7 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
             ++out.folders;
         } else {
             zip_source_t* src = nullptr;
-            if (e.name == QLatin1String(kConfName)) {
+            if (isSettingsFile(e.name)) {
                 QFile conf(e.path);
                 if (!conf.open(QIODevice::ReadOnly)) {
                     zip_discard(za);
@@ -1092,10 +1142,9 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         if (!synced)
             return failWith(QStringLiteral("Das Archiv kann nicht gespeichert werden"));
     }
-    if (!renamePath(tmpArchive, out.archivePath))
-        return failWith(QStringLiteral("Das Archiv kann nicht umbenannt werden: ") + systemError());
+    if (QString why; !renameIntoPlace(tmpArchive, out.archivePath, &why))
+        return failWith(QStringLiteral("Das Archiv kann nicht umbenannt werden: ") + why);
     removeTree(work);
-    syncPath(target);
     out.ok = true;
     return out;
 }
@@ -1179,12 +1228,16 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
     const bool toServer = serverMode();
     if (!toServer && !engineBackupsToFiles(staging, scan, plan, &why))
         return failClean(why);
+    if (!toServer)
+        setAsideSession(plan);
+    if (!mergeYearList(root, staging, scan, plan))
+        return failClean(QStringLiteral("Die Jahresliste kann nicht geschrieben werden"));
 
     // The restored settings keep this data root's secrets; paths into the archive's data root follow
     // the data root it is restored into.
     const QString conf = staging + QLatin1Char('/') + QLatin1String(kConfName);
     if (QFileInfo(conf).isFile())
-        keepCurrentSecrets(conf, root + QLatin1Char('/') + QLatin1String(kConfName));
+        keepMachineSettings(conf, root + QLatin1Char('/') + QLatin1String(kConfName));
     if (!scan.originalRoot.isEmpty() && clean(scan.originalRoot) != root) {
         QStringList databases{QStringLiteral("MAROLIND.FDB")};
         for (const QString& y : scan.years)
@@ -1235,6 +1288,15 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
     QFile::remove(journalPath(root));
     syncPath(root);
     removeTree(staging);
+    // The set-aside settings keep no secret in clear; the machine's secrets live on in the restored file.
+    const QString asideConf = root + QLatin1Char('/') + aside + QLatin1Char('/') + QLatin1String(kConfName);
+    if (QFileInfo(asideConf).isFile() && !QFileInfo(asideConf).isSymLink()) {
+        QFile f(asideConf);
+        const QByteArray ini = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        f.close();
+        if (!writePrivateFile(asideConf, withoutSecrets(ini)))
+            QFile::remove(asideConf);
+    }
     removeEmptyFolders(root + QLatin1Char('/') + aside);
     if (isRealDir(root + QLatin1Char('/') + aside))
         out.setAside = root + QLatin1Char('/') + aside;

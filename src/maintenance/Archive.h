@@ -29,6 +29,8 @@ struct BackupOutcome {
     int folders = 0;
     QStringList leftOut;     // links and special files of the data root, not archived
     QStringList notOnServer; // server mode: listed years the server holds no database of
+    QStringList unreadable;  // server mode: "year: reason" of each year whose backup failed
+    bool complete() const { return unreadable.isEmpty(); }
 };
 
 // Archives the complete data root (files and folders, paths relative to it) into folder. The
@@ -36,8 +38,11 @@ struct BackupOutcome {
 // the same name; on failure nothing is left in folder. The copy of the settings file carries no
 // secret values. Work folders of earlier backups that were killed are removed first. In server mode
 // each listed year's database goes in as the engine's online backup "<year>/MAROLIND.fbk" instead of
-// the engine files of the data root; the archive's comment names the mode.
-BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const QDateTime& start);
+// the engine files of the data root, together with alsoYears (a command's --year); a year that cannot
+// be read is named in unreadable and the others are saved. An archive without any year database is
+// refused. The archive's comment names the mode.
+BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const QDateTime& start,
+                          const QStringList& alsoYears = {});
 
 // Reads every entry of an archive and compares size and CRC with its directory; false with a reason.
 bool verifyArchive(const QString& path, QString* error = nullptr);

@@ -10,7 +10,8 @@
 
 namespace lp {
 
-int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& out, QTextStream& err) {
+int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& out, QTextStream& err,
+                  const QString& year) {
     const QString abs = folder.isEmpty() ? folder : QDir(folder).absolutePath();
     const QString refusal = backupFolderRefusal(abs, dataRoot);
     if (!refusal.isEmpty()) {
@@ -21,7 +22,7 @@ int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& o
     BackupOutcome r;
     {
         QuietDatabase quiet;
-        r = writeBackup(dataRoot, abs, start);
+        r = writeBackup(dataRoot, abs, start, year.isEmpty() ? QStringList() : QStringList{year});
     }
     if (!r.ok) {
         err << cleanLine(QStringLiteral("Die Datensicherung ist fehlgeschlagen: ") + r.error) << '\n';
@@ -34,7 +35,10 @@ int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& o
     for (const QString& year : r.notOnServer)
         out << cleanLine(QStringLiteral("Nicht gesichert (nicht auf dem Datenbankserver): Jahr ") + year)
             << '\n';
-    return 0;
+    // The others are saved; the status tells that the archive lacks a year.
+    for (const QString& year : r.unreadable)
+        err << cleanLine(QStringLiteral("Nicht gesichert (nicht lesbar): Jahr ") + year) << '\n';
+    return r.complete() ? 0 : 1;
 }
 
 int restoreCommand(const QString& dataRoot, const QString& archive, QTextStream& out, QTextStream& err) {

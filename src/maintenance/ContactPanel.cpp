@@ -3,10 +3,11 @@
 #include "app/uMasterForm.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/DatabaseSetup.h"
 #include "db/Mailer.h"
-#include "db/uDatenbank.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/EmailCheck.h"
 #include "widgets/FormKit.h"
 #include "widgets/Messages.h"
 
@@ -78,7 +79,7 @@ ContactCheck checkContact(const QString& name, const QString& mail, const QStrin
     if (message.split(QLatin1Char('\n')).value(0).isEmpty())
         return refuse(QStringLiteral("Bitte Nachricht eingeben!"), 3);
     if (!mail.contains(QLatin1Char('@')))
-        return refuse(kInvalidEmail, 1);
+        return refuse(invalidEmail(QStringLiteral("\"Ihre E-Mail\"")), 1);
     return {};
 }
 

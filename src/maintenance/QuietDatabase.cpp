@@ -1,8 +1,8 @@
 #include "maintenance/QuietDatabase.h"
 
+#include "db/AccountStore.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
-#include "db/uDMClients.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -104,6 +104,12 @@ void TBackupForm::SaveBitBtnClick() {
     if (!r.notOnServer.isEmpty())
         done += QStringLiteral("\n\nNicht gesichert (nicht auf dem Datenbankserver): ") +
                 r.notOnServer.join(QStringLiteral(", "));
+    if (!r.complete()) {
+        dialogs().warning(done + QStringLiteral("\n\nNicht gesichert (nicht lesbar): Jahr ") +
+                          r.unreadable.join(QStringLiteral("; Jahr ")));
+        accept();
+        return;
+    }
     info(done);
     accept();
 }

@@ -5,8 +5,8 @@
 #include "core/PrivateFile.h"
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/DatabaseSetup.h"
 #include "db/uDBModule.h"
-#include "db/uDatenbank.h"
 #include "maintenance/QuietDatabase.h"
 #include "net/Ftp.h"
 #include "net/Signature.h"
@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -85,9 +86,21 @@ FtpSettings updateServerSettings() {
 
 QString updatePublicKeyFile() {
     const QString configured = setting("UpdatePublicKey");
-    if (!configured.isEmpty())
-        return configured;
-    return (DBModule() ? DBModule()->FVerzeichnis : QString()) + QStringLiteral("Lohn_Update.pub");
+    if (configured.isEmpty())
+        return (DBModule() ? DBModule()->FVerzeichnis : QString()) + QStringLiteral("Lohn_Update.pub");
+    // What the program trusts never comes from the data root, where an archive or another user of
+    // the folder could have put it.
+    const QString root = QFileInfo(dataRoot()).canonicalFilePath();
+    const QString key = QFileInfo(configured).canonicalFilePath();
+    const QString keyFolder = QFileInfo(QFileInfo(configured).absolutePath()).canonicalFilePath();
+    const auto inside = [&root](const QString& p) {
+        return !p.isEmpty() && (p == root || p.startsWith(root + QLatin1Char('/')));
+    };
+    if (root.isEmpty() || inside(key) || inside(keyFolder)) {
+        logfile::write(QStringLiteral("Schlüssel für Updates im Datenverzeichnis abgelehnt"));
+        return QString();
+    }
+    return configured;
 }
 
 bool installedAsPackage() {
@@ -102,6 +115,10 @@ QString installerName() {
 
 bool Updateverifizieren() {
     const FtpSettings ftp = updateServerSettings();
+    if (ftp.url.isEmpty()) {
+        info(QStringLiteral("Kein Update-Server eingestellt"));
+        return false;
+    }
     QString why;
     if (Ftp::probe(ftp, &why) != FtpResult::Ok) {
         logfile::write(QStringLiteral("Update-Server nicht erreichbar: ") + why);
@@ -177,9 +194,17 @@ void softwareUpdate() {
         connected = Updateverifizieren();
     }
     const ProgramState& st = state();
-    if (connected && !st.availableVersion.isEmpty() && st.installedVersion == st.availableVersion)
+    if (!connected || st.availableVersion.isEmpty())
+        return;
+    if (st.installedVersion == st.availableVersion) {
         openDownload(QStringLiteral("Diese Version: ") + st.installedVersion +
                      QStringLiteral(" wird aktualisiert!"));
+        return;
+    }
+    // A newer version is offered as the check at start offers it.
+    if (dialogs().question(QStringLiteral("Neues Update ist vorhanden, installieren?")))
+        openDownload(QStringLiteral("Aktuelle Version: ") + st.installedVersion +
+                     QStringLiteral(" | Neue Update Version: ") + st.availableVersion);
 }
 
 std::function<bool(const QUrl&)>& TDownlaodForm::opener() {
@@ -269,7 +294,7 @@ void TDownlaodForm::DownloadBitBtnClick() {
         dialogs().error(QString::fromUtf8(kUnsignedUpdate));
         return;
     }
-    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (!renameIntoPlace(fresh, target)) {
         QFile::remove(fresh);
         dialogs().error(QStringLiteral("Die Datei %1 kann nicht ersetzt werden.").arg(installerName()));
         return;

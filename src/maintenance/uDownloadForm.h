@@ -30,8 +30,9 @@ inline constexpr const char* kPackageUpdates =
     "Das Lohnprogramm ist als Paket installiert; Updates kommen über die Paketverwaltung des Systems.";
 
 // Version-file refresh. Returns whether the update server could be reached and its version file (when
-// fetched) was signed; shows "Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!" when
-// not reached, a failed version-file download with its reason, and an unsigned one as unsigned.
+// fetched) was signed; shows "Kein Update-Server eingestellt" without one in the settings, "Ob ein
+// Programm-Update vorhanden ist, ist zur Zeit nicht möglich!" when not reached, a failed version-file
+// download with its reason, and an unsigned one as unsigned.
 bool Updateverifizieren();
 // "Los geht's" step 1: offers a different published version.
 void updateCheckAtStart();

@@ -1,8 +1,8 @@
 #include "maintenance/uMonatFreigabeForm.h"
 
+#include "app/WindowChange.h"
 #include "app/uMasterForm.h"
 #include "core/MonthKeys.h"
-#include "db/Change.h"
 #include "db/MonthRelease.h"
 #include "db/uDBModule.h"
 #include "widgets/Dialogs.h"
@@ -33,10 +33,8 @@ TDatenRestoreForm::TDatenRestoreForm(QWidget* parent) : QDialog(parent) {
     MonatComboBox = new QComboBox(this);
     MonatComboBox->setObjectName(QStringLiteral("MonatComboBox"));
     for (const MonthKey& m : monthKeys())
-        MonatComboBox->addItem(m.stateColumn);
-    const int month =
-        MasterForm() && MasterForm()->AMonth > 0 ? MasterForm()->AMonth : QDate::currentDate().month();
-    MonatComboBox->setCurrentIndex(month - 1);
+        MonatComboBox->addItem(m.name, m.stateColumn);
+    MonatComboBox->setCurrentIndex(presetMonth() - 1);
     l->addWidget(MonatComboBox);
     auto* buttons = new QHBoxLayout();
     StartBitBtn4 = new QPushButton(QStringLiteral("Freigeben"), this);
@@ -51,12 +49,24 @@ TDatenRestoreForm::TDatenRestoreForm(QWidget* parent) : QDialog(parent) {
     connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
 }
 
+int TDatenRestoreForm::presetMonth() const {
+    // The month a clerk releases is nearly always the one closed last.
+    Dataset* employment = DBModule()->FDAnstellungQuery;
+    if (employment->isActive() && !employment->isEmpty())
+        for (int i = int(monthKeys().size()) - 1; i >= 0; --i) {
+            const QVariant state = employment->fieldByName(monthKeys()[size_t(i)].stateColumn).value();
+            if (!state.isNull() && state.toInt() == 0)
+                return monthKeys()[size_t(i)].code;
+        }
+    return MasterForm() && MasterForm()->AMonth > 0 ? MasterForm()->AMonth : QDate::currentDate().month();
+}
+
 void TDatenRestoreForm::StartBitBtn4Click() {
     TDBModule* db = DBModule();
     Dataset* employment = db->FDAnstellungQuery;
     if (!employment->isActive() || employment->isEmpty())
         return;
-    const QString column = MonatComboBox->currentText();
+    const QString column = MonatComboBox->currentData().toString();
     const MonthKey* month = nullptr;
     for (const MonthKey& m : monthKeys())
         if (m.stateColumn == column)
@@ -85,11 +95,15 @@ void TDatenRestoreForm::StartBitBtn4Click() {
         // A paid month that is opened again can be changed and paid a second time.
         const QDate paid = closedPaymentOrderOfMonth(id, month->name);
         if (paid.isValid() &&
-            !ask(
-                QStringLiteral("Diese Monatsabrechnung ist bereits im abgeschlossenen Zahlungsauftrag vom %1 "
-                               "bezahlt. Trotzdem freigeben?")
-                    .arg(paid.toString(QStringLiteral("dd.MM.yyyy"))),
-                false))
+            !ask(QStringLiteral(
+                     "Die Monatsabrechnung %1 von %2 ist bereits im abgeschlossenen Zahlungsauftrag "
+                     "vom %3 bezahlt. Trotzdem freigeben?")
+                     .arg(month->name,
+                          employment->hasField(QStringLiteral("MITNAME1"))
+                              ? employment->fieldByName(QStringLiteral("MITNAME1")).asString().trimmed()
+                              : QString(),
+                          paid.toString(QStringLiteral("dd.MM.yyyy"))),
+                 false))
             return;
     }
     db->FDLohnBasisQuery->close();

@@ -20,6 +20,9 @@ public:
 
     void StartBitBtn4Click();
     void AbortBitBtnClick();
+
+private:
+    int presetMonth() const;
 };
 
 } // namespace lp

@@ -114,7 +114,7 @@ void TRestoreForm::RestoreBitBtnClick() {
         return;
     }
     QString done = QStringLiteral(
-        "Die Wiederherstelllung wurde erfolgreich durchgeführt. Das Programm wird nun beendet!");
+        "Die Wiederherstellung wurde erfolgreich durchgeführt. Das Programm wird nun beendet!");
     if (!r.setAside.isEmpty())
         done += QStringLiteral("\n\nDie ersetzten Dateien liegen im Ordner \"%1\".").arg(r.setAside);
     info(done);

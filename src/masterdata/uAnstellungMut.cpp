@@ -1,7 +1,7 @@
 #include "masterdata/uAnstellungMut.h"
 
 #include "app/Launchers.h"
-#include "db/Change.h"
+#include "app/WindowChange.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -90,10 +90,26 @@ TLohnFormMut::TLohnFormMut(QWidget* parent) : MasterDialog(parent), m_set(DBModu
          "FERIENVORJAHR", 1, holidays);
     edit(hg, SaldoStundenDBEdit, QStringLiteral("SaldoStundenDBEdit"),
          QStringLiteral("Überstunden Saldo Vorjahr"), "STUNDENVORJAHR", 2, holidays);
+    // A pensioner may ask that the allowance not be applied: AHV is then taken from the whole wage.
+    OhneFreibetragDBCheckBox = new DBCheckBox(QStringLiteral("Rentner-Freibetrag nicht anwenden"), wage);
+    OhneFreibetragDBCheckBox->setObjectName(QStringLiteral("OhneFreibetragDBCheckBox"));
+    OhneFreibetragDBCheckBox->setDataField(m_set, QStringLiteral("OHNEFREIBETRAG"));
+    wg->addWidget(OhneFreibetragDBCheckBox, 4, 0, 1, 2);
     auto* row = new QHBoxLayout;
     row->addWidget(wage, 1);
     row->addWidget(holidays, 1);
     root->addLayout(row);
+    // The employer's BVG share is the employee's deduction times the year's factor unless a fixed
+    // monthly amount is agreed for this employment.
+    auto* employer = new QGroupBox(QStringLiteral("Arbeitgeber"), this);
+    auto* eg = new QGridLayout(employer);
+    AGBVGFixDBEdit = new DBEdit(employer);
+    AGBVGFixDBEdit->setObjectName(QStringLiteral("AGBVGFixDBEdit"));
+    AGBVGFixDBEdit->setDataField(m_set, QStringLiteral("AGBVGFIX"));
+    eg->addWidget(
+        makeLabel(QStringLiteral("BVG-Anteil Arbeitgeber fest in CHF (leer: nach Faktor)"), employer), 0, 0);
+    eg->addWidget(AGBVGFixDBEdit, 0, 1);
+    root->addWidget(employer);
 
     addSaveAbortRow(
         root, SaveBitBtn, AbortBitBtn, [this] { SaveBitBtnClick(); }, [this] { AbortBitBtnClick(); });
@@ -102,10 +118,19 @@ TLohnFormMut::TLohnFormMut(QWidget* parent) : MasterDialog(parent), m_set(DBModu
 void TLohnFormMut::SaveBitBtnClick() {
     if (!checkCompulsory(
             this, m_set,
-            {{"ABRECHNUNGSEINHEIT", QStringLiteral("Abrechnung braucht einen Eintrag!"), LohnDBComboBox},
-             {"LOHNEINHEIT", QStringLiteral("Monats- oder Stundenlohn braucht einen Eintrag!"),
-              LohnEinheitDBEdit},
-             {"STUNDENTAG", QStringLiteral("Arbeitsstunden pro Tag braucht einen Eintrag!"),
+            {{"ABRECHNUNGSEINHEIT", QStringLiteral("Abrechnung braucht einen Eintrag!"), LohnDBComboBox}}))
+        return;
+    // Only the wage of the chosen unit is needed; the other one counts as 0.
+    const bool hourly =
+        m_set->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString() == QLatin1String("Stundenlohn");
+    if (!hourly &&
+        !checkCompulsory(this, m_set,
+                         {{"LOHNEINHEIT", QStringLiteral("Monats- oder Stundenlohn braucht einen Eintrag!"),
+                           LohnEinheitDBEdit}}))
+        return;
+    if (!checkCompulsory(
+            this, m_set,
+            {{"STUNDENTAG", QStringLiteral("Arbeitsstunden pro Tag braucht einen Eintrag!"),
               StundenTagDBEdit},
              {"FERIENANSPRUCH", QStringLiteral("Ferienanspruch pro Jahr braucht einen Eintrag!"),
               FerienDBEdit},
@@ -113,10 +138,19 @@ void TLohnFormMut::SaveBitBtnClick() {
               SaldoFerienDBEdit},
              {"STUNDENVORJAHR",
               QStringLiteral("Überstunden Saldo Vorjahr braucht einen Eintrag, mindestens 0!"),
-              SaldoStundenDBEdit},
-             {"GRUNDLOHN", QStringLiteral("Stundenansatz braucht einen Eintrag, mindestens 0!"),
-              GrundlohnDBEdit}}))
+              SaldoStundenDBEdit}}))
         return;
+    if (hourly &&
+        !checkCompulsory(this, m_set,
+                         {{"GRUNDLOHN", QStringLiteral("Stundenansatz braucht einen Eintrag, mindestens 0!"),
+                           GrundlohnDBEdit}}))
+        return;
+    const QString unused = hourly ? QStringLiteral("LOHNEINHEIT") : QStringLiteral("GRUNDLOHN");
+    if (m_set->fieldByName(unused).isNull()) {
+        if (!isEditing(m_set))
+            m_set->edit();
+        m_set->fieldByName(unused).setDecimal(Decimal());
+    }
     if (!checkTextLengths(this, m_set))
         return;
     postChange(m_set, kEmployeeChangeFailed);

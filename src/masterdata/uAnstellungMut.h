@@ -9,6 +9,7 @@ class QPushButton;
 namespace lp {
 
 class Dataset;
+class DBCheckBox;
 class DBComboBox;
 class DBEdit;
 class DBText;
@@ -39,6 +40,8 @@ public:
     DBEdit* FerienDBEdit;
     DBEdit* SaldoFerienDBEdit;
     DBEdit* SaldoStundenDBEdit;
+    DBCheckBox* OhneFreibetragDBCheckBox;
+    DBEdit* AGBVGFixDBEdit; // fixed employer BVG share, empty for the year's factor
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 

@@ -1,13 +1,15 @@
 #include "masterdata/uLohnAbzugForm.h"
 
+#include "app/WindowChange.h"
 #include "app/uHelpForm.h"
-#include "db/Change.h"
 #include "db/Dataset.h"
+#include "db/EmployerQueries.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 #include "masterdata/EntryChecks.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uMitarbeiterForm.h"
+#include "masterdata/uQuellensteuerTarifForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Messages.h"
@@ -95,6 +97,9 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     right->addWidget(EditBitBtn);
     right->addWidget(StandardBitBtn);
     right->addWidget(OKBitBtn);
+    QstTarifBitBtn =
+        makeButton(QStringLiteral("QstTarifBitBtn"), QStringLiteral("Quellensteuertarife"), this);
+    right->addWidget(QstTarifBitBtn);
     right->addStretch();
     top->addLayout(right);
     root->addLayout(top, 1);
@@ -139,16 +144,42 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
         g->addWidget(UVGHoechstDBEdit, 2, 1);
     }
     rates->addWidget(ceilings);
+    auto* employer = new QGroupBox(QStringLiteral("Arbeitgeberbeiträge"), this);
+    employer->setObjectName(QStringLiteral("ArbeitgeberGroupBox"));
+    {
+        auto* g = new QGridLayout(employer);
+        int i = 0;
+        for (const EmployerKindInfo& k : employerKinds()) {
+            DBEdit*& e = AGSatzDBEdits[size_t(k.kind)];
+            e = new DBEdit(employer);
+            e->setObjectName(QStringLiteral("AG%1DBEdit").arg(QLatin1String(k.rateColumn).mid(2)));
+            e->setDataField(m_settings, QString::fromLatin1(k.rateColumn));
+            const QString unit =
+                k.kind == EmployerKind::Bvg ? QStringLiteral(" × Abzug") : QStringLiteral(" %");
+            g->addWidget(makeLabel(QStringLiteral(" ") + QString::fromUtf8(k.label) + unit, employer), i % 4,
+                         (i / 4) * 2);
+            g->addWidget(e, i % 4, (i / 4) * 2 + 1);
+            ++i;
+        }
+    }
+    rates->addWidget(employer);
     auto* rateButtons = new QVBoxLayout;
     SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
     AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
     rateButtons->addWidget(SaveBitBtn);
     rateButtons->addWidget(AbortBitBtn);
+    pStatus = new QLabel(this);
+    pStatus->setObjectName(QStringLiteral("pStatus"));
+    rateButtons->addWidget(pStatus);
     rateButtons->addStretch();
     rates->addLayout(rateButtons);
     root->addLayout(rates);
     for (DBEdit* e :
          {NBUVFrauDBEdit, KTGFrauDBEdit, NBUVMannDBEdit, KTGMannDBEdit, ALVHoechstDBEdit, UVGHoechstDBEdit}) {
+        onKeyPress(e, [](QChar& k) { amountKeyPress(k); });
+        onExit(e, [e] { zeroWhenEmpty(e); });
+    }
+    for (DBEdit* e : AGSatzDBEdits) {
         onKeyPress(e, [](QChar& k) { amountKeyPress(k); });
         onExit(e, [e] { zeroWhenEmpty(e); });
     }
@@ -158,7 +189,13 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     connect(OKBitBtn, &QPushButton::clicked, this, guarded([this] { OKBitBtnClick(); }));
     connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
     connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
+    for (Dataset* set : {m_sozial, m_settings})
+        connect(set, &RecordSet::stateChanged, pStatus, [this] {
+            if (ratesEdited())
+                pStatus->clear();
+        });
     connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
+    connect(QstTarifBitBtn, &QPushButton::clicked, this, guarded([this] { QstTarifBitBtnClick(); }));
     connect(AbzugArtikelGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
     FormActivate();
 }
@@ -264,19 +301,31 @@ void TLohnAbzugForm::SaveBitBtnClick() {
             }
         }
     }
+    if (isEditing(m_settings))
+        for (const EmployerKindInfo& k : employerKinds())
+            if (m_settings->fieldByName(QString::fromLatin1(k.rateColumn)).asDecimal() < Decimal()) {
+                info(QStringLiteral("Die Arbeitgeberbeiträge dürfen nicht negativ sein!"));
+                focusControl(AGSatzDBEdits[size_t(k.kind)]);
+                return;
+            }
     // Rates and ceilings in one transaction.
-    applyChange(kDeductionChangeFailed, {m_sozial, m_settings}, [&] {
-        for (Dataset* set : {m_sozial, m_settings})
-            if (isEditing(set))
-                set->post();
-    });
+    if (applyChange(kDeductionChangeFailed, {m_sozial, m_settings}, [&] {
+            for (Dataset* set : {m_sozial, m_settings})
+                if (isEditing(set))
+                    set->post();
+        }))
+        pStatus->setText(QStringLiteral("Abzüge und Höchstlöhne gespeichert."));
 }
 
 void TLohnAbzugForm::AbortBitBtnClick() {
+    if (ratesEdited() &&
+        !dialogs().question(QStringLiteral("Die geänderten Abzüge und Höchstlöhne verwerfen?"), false, true))
+        return;
     for (Dataset* set : {m_sozial, m_settings}) {
         set->cancel();
         set->refresh();
     }
+    closeForm();
 }
 
 void TLohnAbzugForm::AbzugArtikelGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
@@ -303,6 +352,11 @@ void TLohnAbzugForm::FormClose() {
 
 void TLohnAbzugForm::HelpBitBtnClick() {
     showHelp(QStringLiteral("OriginalTabelle.rtf"));
+}
+
+void TLohnAbzugForm::QstTarifBitBtnClick() {
+    TQuellensteuerTarifForm form(this);
+    execModal(&form);
 }
 
 } // namespace lp

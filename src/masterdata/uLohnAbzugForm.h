@@ -3,6 +3,7 @@
 // template of the current employee.
 
 #include "widgets/FormKit.h"
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -34,6 +35,7 @@ public:
     bool FormCloseQuery() override;
     void FormClose() override;
     void HelpBitBtnClick();
+    void QstTarifBitBtnClick(); // opens "Quellensteuertarife"
 
     QLabel* pTitel;
     DBGrid* AbzugArtikelGrid;
@@ -41,14 +43,18 @@ public:
     QPushButton* EditBitBtn;
     QPushButton* StandardBitBtn;
     QPushButton* OKBitBtn;
+    QPushButton* QstTarifBitBtn;
     DBEdit* NBUVFrauDBEdit;
     DBEdit* KTGFrauDBEdit;
     DBEdit* NBUVMannDBEdit;
     DBEdit* KTGMannDBEdit;
     DBEdit* ALVHoechstDBEdit; // the year's ceilings, saved and cancelled with the rates
     DBEdit* UVGHoechstDBEdit;
+    // The year's employer contribution rates (and the BVG factor), in the order of employerKinds().
+    std::array<DBEdit*, 7> AGSatzDBEdits{};
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
+    QLabel* pStatus; // says that the rates were saved
     QPushButton* HelpBitBtn;
 
 private:

@@ -1,7 +1,7 @@
 #include "masterdata/uLohnAbzugMut.h"
 
 #include "app/Launchers.h"
-#include "db/Change.h"
+#include "app/WindowChange.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"

@@ -1,6 +1,6 @@
 #include "masterdata/uLohnVorlageMut.h"
 
-#include "db/Change.h"
+#include "app/WindowChange.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"

@@ -2,14 +2,15 @@
 
 #include "core/Iban.h"
 
+#include "app/WindowChange.h"
 #include "app/uHelpForm.h"
-#include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 #include "masterdata/EntryChecks.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
+#include "widgets/EmailCheck.h"
 #include "widgets/Messages.h"
 
 #include <QGridLayout>
@@ -174,7 +175,7 @@ void TMandantForm::SaveBitBtnClick() {
                           {"EMAIL1", QStringLiteral("E-Mail braucht einen Eintrag!"), EMail1DBEdit}}))
         return;
     if (!text("EMAIL1").contains(at))
-        return refuseEntry(this, kInvalidEmail, EMail1DBEdit);
+        return refuseEntry(this, invalidEmail(QStringLiteral("\"E-Mail\" der Firma")), EMail1DBEdit);
     if (!checkCompulsory(
             this, m_set,
             {{"BANKNAME", QStringLiteral("BankName braucht einen Eintrag!"), BankNameDBEdit},
@@ -201,7 +202,9 @@ void TMandantForm::SaveBitBtnClick() {
         return refuseEntry(this, QStringLiteral("Verantwortlicher der Lohnverwaltung braucht einen Eintrag!"),
                            BuchHaltungDBEdit);
     if (!text("EMAILBUCHHALTUNG").contains(at))
-        return refuseEntry(this, kInvalidEmail, EMailBuchHaltDBEdit);
+        return refuseEntry(this,
+                           invalidEmail(QStringLiteral("\"E-Mail\" des Verantwortlichen der Lohnverwaltung")),
+                           EMailBuchHaltDBEdit);
     if (!checkTextLengths(this, m_set))
         return;
 

@@ -1,6 +1,7 @@
 #include "masterdata/uMitarbeiterForm.h"
 
 #include "app/Launchers.h"
+#include "app/WindowChange.h"
 #include "app/uHelpForm.h"
 #include "core/Format.h"
 #include "db/Change.h"

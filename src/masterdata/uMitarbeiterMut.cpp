@@ -1,6 +1,9 @@
 #include "masterdata/uMitarbeiterMut.h"
 
+#include "app/WindowChange.h"
+#include "core/AgeRules.h"
 #include "core/AhvNumber.h"
+#include "core/TaxCodes.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
@@ -8,10 +11,11 @@
 #include "masterdata/EntryChecks.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "widgets/DataWidgets.h"
+#include "widgets/DateField.h"
 #include "widgets/Dialogs.h"
+#include "widgets/EmailCheck.h"
 #include "widgets/Messages.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,18 +42,6 @@ void FormattedDBComboBox::setDataField(RecordSet* set, const QString& field) {
 }
 
 // ---------------------------------------------------------------- TMitarbeiterMut
-
-namespace {
-QDateEdit* makePicker(const QString& name, QWidget* parent) {
-    auto* p = new QDateEdit(parent);
-    p->setObjectName(name);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    p->setDate(QDate::currentDate());
-    p->setFixedWidth(110);
-    return p;
-}
-} // namespace
 
 TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     : MasterDialog(parent), m_set(DBModule()->FDMitarbeiterQuery) {
@@ -84,6 +76,10 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     RentDBComboBox->setDataField(m_set, QStringLiteral("MITRENTNER"));
     g->addWidget(makeLabel(QStringLiteral(" Rentner/in"), page), 1, 2);
     g->addWidget(RentDBComboBox, 1, 3);
+    // The pension age as the birth date and salutation give it; the flag decides only without them.
+    RentnerAbgeleitetLabel = new QLabel(page);
+    RentnerAbgeleitetLabel->setObjectName(QStringLiteral("RentnerAbgeleitetLabel"));
+    g->addWidget(RentnerAbgeleitetLabel, 1, 4);
 
     Name1DBEdit = placeField<DBEdit>(g, 2, 0, QStringLiteral("Name1DBEdit"), QStringLiteral(" Name 1 *"),
                                      m_set, QStringLiteral("MITNAME1"), true, page);
@@ -121,29 +117,24 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
         placeField<DBEdit>(g, 4, 2, QStringLiteral("SteuerNrDBEdit"), QStringLiteral(" Steuer-Nr"), m_set,
                            QStringLiteral("MITSTEUERNUMMER"), false, page);
 
-    auto dateRow = [&](int row, DBEdit*& edit, QDateEdit*& picker, const QString& editName,
-                       const QString& pickerName, const QString& label, const char* field, bool compulsory) {
+    auto dateRow = [&](int row, DBDateField*& edit, const QString& editName, const QString& label,
+                       const char* field, bool compulsory) {
         g->addWidget(makeLabel(label, page, compulsory), row, 2);
-        auto* h = new QHBoxLayout;
-        edit = new DBEdit(page);
+        edit = new DBDateField(page);
         edit->setObjectName(editName);
         edit->setDataField(m_set, QString::fromLatin1(field));
         if (compulsory)
             markCompulsory(edit);
-        picker = makePicker(pickerName, page);
-        h->addWidget(edit, 1);
-        h->addWidget(picker);
-        g->addLayout(h, row, 3);
+        g->addWidget(edit, row, 3);
     };
-    dateRow(5, GBDatumDBEdit, GeburtDateTimePicker, QStringLiteral("GBDatumDBEdit"),
-            QStringLiteral("GeburtDateTimePicker"), QStringLiteral(" Geburts-Datum"), "MITGEBURTSDATUM",
-            false);
+    dateRow(5, GBDatumDBEdit, QStringLiteral("GBDatumDBEdit"), QStringLiteral(" Geburts-Datum"),
+            "MITGEBURTSDATUM", false);
     GBOrtDBEdit = placeField<DBEdit>(g, 6, 2, QStringLiteral("GBOrtDBEdit"), QStringLiteral(" Geburtsort"),
                                      m_set, QStringLiteral("MITGEBURTSORT"), false, page);
-    dateRow(7, EintrittDBEdit, EintrittDateTimePicker, QStringLiteral("EintrittDBEdit"),
-            QStringLiteral("EintrittDateTimePicker"), QStringLiteral(" Eintritt *"), "MITEINTRITT", true);
-    dateRow(8, AustrittDBEdit, AustrittDateTimePicker, QStringLiteral("AustrittDBEdit"),
-            QStringLiteral("AustrittDateTimePicker"), QStringLiteral(" Austritt"), "MITAUSTRITT", false);
+    dateRow(7, EintrittDBEdit, QStringLiteral("EintrittDBEdit"), QStringLiteral(" Eintritt *"), "MITEINTRITT",
+            true);
+    dateRow(8, AustrittDBEdit, QStringLiteral("AustrittDBEdit"), QStringLiteral(" Austritt"), "MITAUSTRITT",
+            false);
 
     RentDBComboBox2 = new FormattedDBComboBox(page);
     RentDBComboBox2->setObjectName(QStringLiteral("RentDBComboBox2"));
@@ -152,11 +143,26 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
     g->addWidget(makeLabel(QStringLiteral(" AHV-Abzug Freigrenze für Rentner"), page), 9, 2);
     g->addWidget(RentDBComboBox2, 9, 3);
 
-    auto* bank = new QGroupBox(QStringLiteral("  Bankverbindung ( Ohne gütige IBAN inaktiv )"), page);
+    // Certificate boxes F and G.
+    auto* certificate = new QGroupBox(QStringLiteral(" Lohnausweis"), page);
+    auto* cg = new QVBoxLayout(certificate);
+    TransportDBCheckBox = new DBCheckBox(
+        QStringLiteral("F: Unentgeltliche Beförderung zwischen Wohn- und Arbeitsort"), certificate);
+    TransportDBCheckBox->setObjectName(QStringLiteral("TransportDBCheckBox"));
+    TransportDBCheckBox->setDataField(m_set, QStringLiteral("MITGRATISTRANSPORT"));
+    KantineDBCheckBox = new DBCheckBox(QStringLiteral("G: Kantinenverpflegung / Lunch-Checks"), certificate);
+    KantineDBCheckBox->setObjectName(QStringLiteral("KantineDBCheckBox"));
+    KantineDBCheckBox->setDataField(m_set, QStringLiteral("MITKANTINE"));
+    cg->addWidget(TransportDBCheckBox);
+    cg->addWidget(KantineDBCheckBox);
+    pageLayout->addWidget(certificate);
+
+    auto* bank = new QGroupBox(QStringLiteral("  Bankverbindung ( Ohne gültige IBAN inaktiv )"), page);
     auto* bg = new QGridLayout(bank);
     IbanDBEdit = placeField<DBEdit>(bg, 0, 0, QStringLiteral("IbanDBEdit"), QStringLiteral(" Iban"), m_set,
                                     QStringLiteral("MITIBAN"), false, bank);
     pageLayout->addWidget(bank);
+    pageLayout->addWidget(makeTaxGroup(page));
 
     auto* infoBox = new QGroupBox(QStringLiteral(" Info's zu diesem Mitarbeiter"), page);
     auto* ib = new QVBoxLayout(infoBox);
@@ -171,68 +177,81 @@ TMitarbeiterMut::TMitarbeiterMut(QWidget* parent)
 
     // Down the left column, then the right one: "Rentner/in" beside the salutation must not catch
     // the letters meant for the name.
-    setTabSequence({AHVDBEdit,
-                    AnschriftDBComboBox,
-                    Name1DBEdit,
-                    Name2DBEdit,
-                    PostfachDBEdit,
-                    StrasseDBEdit,
-                    StrasseNrDBEdit,
-                    PLZDBEdit,
-                    OrtDBEdit,
-                    KurzbzDBEdit,
-                    Telefon1DBEdit,
-                    Mobil1DBEdit,
-                    EMail1DBEdit,
-                    RentDBComboBox,
-                    ArbZeitDBComboBox,
-                    EingestelltDBEdit,
-                    SteuerNrDBEdit,
-                    GBDatumDBEdit,
-                    GeburtDateTimePicker,
-                    GBOrtDBEdit,
-                    EintrittDBEdit,
-                    EintrittDateTimePicker,
-                    AustrittDBEdit,
-                    AustrittDateTimePicker,
-                    RentDBComboBox2,
-                    IbanDBEdit,
-                    InfoDBMemo,
-                    SaveBitBtn,
-                    AbortBitBtn});
+    setTabSequence({AHVDBEdit,         AnschriftDBComboBox, Name1DBEdit,         Name2DBEdit,
+                    PostfachDBEdit,    StrasseDBEdit,       StrasseNrDBEdit,     PLZDBEdit,
+                    OrtDBEdit,         KurzbzDBEdit,        Telefon1DBEdit,      Mobil1DBEdit,
+                    EMail1DBEdit,      RentDBComboBox,      ArbZeitDBComboBox,   EingestelltDBEdit,
+                    SteuerNrDBEdit,    GBDatumDBEdit,       GBOrtDBEdit,         EintrittDBEdit,
+                    AustrittDBEdit,    RentDBComboBox2,     TransportDBCheckBox, KantineDBCheckBox,
+                    IbanDBEdit,        QstModusDBComboBox,  QstCodeDBEdit,       QstKantonDBComboBox,
+                    QstGemeindeDBEdit, InfoDBMemo,          SaveBitBtn,          AbortBitBtn});
     applyMaxLengths(this);
-    connect(GeburtDateTimePicker, &QDateEdit::userDateChanged, this,
-            guarded([this] { GeburtDateTimePickerChange(); }));
-    connect(EintrittDateTimePicker, &QDateEdit::userDateChanged, this,
-            guarded([this] { EintrittDateTimePickerChange(); }));
-    connect(AustrittDateTimePicker, &QDateEdit::userDateChanged, this,
-            guarded([this] { AustrittDateTimePickerChange(); }));
     onExit(OrtDBEdit, [this] { OrtDBEditExit(); });
+    connect(GBDatumDBEdit, &DateField::dateChanged, this, guarded([this] { showDerivedPensionAge(); }));
+}
+
+QWidget* TMitarbeiterMut::makeTaxGroup(QWidget* parent) {
+    auto* box = new QGroupBox(QStringLiteral("Quellensteuer"), parent);
+    box->setObjectName(QStringLiteral("QuellensteuerGroupBox"));
+    auto* g = new QGridLayout(box);
+    QstModusDBComboBox = new DBComboBox(box);
+    QstModusDBComboBox->setObjectName(QStringLiteral("QstModusDBComboBox"));
+    QstModusDBComboBox->addItems({kTaxModeNone, kTaxModeTariff, kTaxModeFixed});
+    QstModusDBComboBox->setDataField(m_set, QStringLiteral("MITQSTMODUS"));
+    g->addWidget(makeLabel(QStringLiteral(" Abzug"), box), 0, 0);
+    g->addWidget(QstModusDBComboBox, 0, 1);
+    QstKantonDBComboBox = new DBComboBox(box);
+    QstKantonDBComboBox->setObjectName(QStringLiteral("QstKantonDBComboBox"));
+    QstKantonDBComboBox->addItem(QString());
+    QstKantonDBComboBox->addItems(cantonCodes());
+    QstKantonDBComboBox->setDataField(m_set, QStringLiteral("MITQSTKANTON"));
+    g->addWidget(makeLabel(QStringLiteral(" Kanton"), box), 0, 2);
+    g->addWidget(QstKantonDBComboBox, 0, 3);
+    QstCodeDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("QstCodeDBEdit"), QStringLiteral(" Tarifcode"),
+                                       m_set, QStringLiteral("MITQSTCODE"), false, box);
+    QstGemeindeDBEdit =
+        placeField<DBEdit>(g, 1, 2, QStringLiteral("QstGemeindeDBEdit"), QStringLiteral(" BFS-Gemeinde-Nr."),
+                           m_set, QStringLiteral("MITQSTGEMEINDE"), false, box);
+    return box;
+}
+
+bool TMitarbeiterMut::checkTaxFields() {
+    const QString code = m_set->fieldByName(QStringLiteral("MITQSTCODE")).asString().trimmed().toUpper();
+    if (!code.isEmpty() && !isTaxCode(code)) {
+        refuseEntry(this,
+                    QStringLiteral("Tarifcode \"%1\" ist ungültig: Tarifbuchstabe, Anzahl Kinder und Y/N für "
+                                   "die Kirchensteuer, z.B. A0N!")
+                        .arg(code),
+                    QstCodeDBEdit);
+        return false;
+    }
+    const QString municipality = m_set->fieldByName(QStringLiteral("MITQSTGEMEINDE")).asString().trimmed();
+    if (!municipality.isEmpty() && !isMunicipalityNumber(municipality)) {
+        refuseEntry(this, QStringLiteral("BFS-Gemeinde-Nr. braucht vier Ziffern!"), QstGemeindeDBEdit);
+        return false;
+    }
+    if (code != m_set->fieldByName(QStringLiteral("MITQSTCODE")).asString()) {
+        if (!isEditing(m_set))
+            m_set->edit();
+        m_set->fieldByName(QStringLiteral("MITQSTCODE"))
+            .setValue(code.isEmpty() ? QVariant() : QVariant(code));
+    }
+    return true;
 }
 
 void TMitarbeiterMut::FormActivate() {
     MasterDialog::FormActivate();
-    // The pickers only offer a date; they always start at today.
-    for (QDateEdit* p : {GeburtDateTimePicker, EintrittDateTimePicker, AustrittDateTimePicker}) {
-        const QSignalBlocker block(p);
-        p->setDate(QDate::currentDate());
-    }
+    showDerivedPensionAge();
 }
 
-void TMitarbeiterMut::pickDate(QDateEdit* picker, const char* field) {
-    if (!isEditing(m_set))
-        m_set->edit();
-    m_set->fieldByName(QString::fromLatin1(field)).setValue(picker->date());
-}
-
-void TMitarbeiterMut::GeburtDateTimePickerChange() {
-    pickDate(GeburtDateTimePicker, "MITGEBURTSDATUM");
-}
-void TMitarbeiterMut::EintrittDateTimePickerChange() {
-    pickDate(EintrittDateTimePicker, "MITEINTRITT");
-}
-void TMitarbeiterMut::AustrittDateTimePickerChange() {
-    pickDate(AustrittDateTimePicker, "MITAUSTRITT");
+void TMitarbeiterMut::showDerivedPensionAge() {
+    const QDate reference =
+        referenceAgeDate(m_set->fieldByName(QStringLiteral("MITGEBURTSDATUM")).asDate(),
+                         sexFromSalutation(m_set->fieldByName(QStringLiteral("MITANSCHRIFT")).asString()));
+    RentnerAbgeleitetLabel->setText(reference.isValid()
+                                        ? QStringLiteral("Rentenalter ab ") +
+                                              reference.addMonths(1).toString(QStringLiteral("MM.yyyy"))
+                                        : QStringLiteral("Geburtsdatum fehlt: Rentner/in von Hand"));
 }
 
 void TMitarbeiterMut::PLZDBEditExit() {
@@ -244,11 +263,15 @@ void TMitarbeiterMut::PLZDBEditKeyPress(QChar& key) {
 }
 
 void TMitarbeiterMut::OrtDBEditExit() {
+    // The short name is only a proposal: once the clerk wrote one of their own it stays.
+    const QString current = m_set->fieldByName(QStringLiteral("MITBEZEICHNUNG")).asString();
+    if (!current.trimmed().isEmpty() && current != m_proposedShortName)
+        return;
     if (!isEditing(m_set))
         m_set->edit();
-    m_set->fieldByName(QStringLiteral("MITBEZEICHNUNG"))
-        .setValue(m_set->fieldByName(QStringLiteral("MITNAME1")).asString() + QStringLiteral(" - ") +
-                  m_set->fieldByName(QStringLiteral("MITORT")).asString());
+    m_proposedShortName = m_set->fieldByName(QStringLiteral("MITNAME1")).asString() + QStringLiteral(" - ") +
+                          m_set->fieldByName(QStringLiteral("MITORT")).asString();
+    m_set->fieldByName(QStringLiteral("MITBEZEICHNUNG")).setValue(m_proposedShortName);
 }
 
 void TMitarbeiterMut::SaveBitBtnClick() {
@@ -263,10 +286,8 @@ void TMitarbeiterMut::SaveBitBtnClick() {
             this, m_set,
             {{"MITBEZEICHNUNG", QStringLiteral("Bezeichnung braucht einen Eintrag!"), KurzbzDBEdit}}))
         return;
-    if (!text("MITEMAIL1").isEmpty() && !text("MITEMAIL1").contains(QLatin1Char('@'))) {
-        info(kInvalidEmail);
-        return;
-    }
+    if (!text("MITEMAIL1").isEmpty() && !text("MITEMAIL1").contains(QLatin1Char('@')))
+        return refuseEntry(this, invalidEmail(QStringLiteral("\"E-Mail\"")), EMail1DBEdit);
     if (!checkCompulsory(
             this, m_set,
             {{"MITARTARBEITSZEIT", QStringLiteral("Arbeitszeit braucht einen Eintrag!"), ArbZeitDBComboBox},
@@ -287,16 +308,19 @@ void TMitarbeiterMut::SaveBitBtnClick() {
     const QString iban = text("MITIBAN");
     if (!iban.isEmpty() && !checkTypedIban(this, iban, QStringLiteral("Bankverbindung"), IbanDBEdit))
         return;
-    if (!checkTextLengths(this, m_set))
+    if (!checkTaxFields() || !checkTextLengths(this, m_set))
         return;
-    // A wrong number is only noticed by the compensation office; the clerk may not have the right one
-    // at hand yet, so it is said but the employee is stored.
+    // A given number must be the right one: the compensation office books the wages on it. A single
+    // blank stays allowed for an employee who has no number yet.
     const QString ahv = text("MITAHVNR");
     if (checkAhvNumber(ahv) == AhvNumberCheck::BadFormat)
-        dialogs().warning(
-            QStringLiteral("AHV-Nr. \"%1\" ist nicht in der Form 756.xxxx.xxxx.xx!").arg(ahv.trimmed()));
-    else if (checkAhvNumber(ahv) == AhvNumberCheck::BadCheckDigit)
-        dialogs().warning(QStringLiteral("AHV-Nr. \"%1\" hat eine falsche Prüfziffer!").arg(ahv.trimmed()));
+        return refuseEntry(
+            this, QStringLiteral("AHV-Nr. \"%1\" ist nicht in der Form 756.xxxx.xxxx.xx!").arg(ahv.trimmed()),
+            AHVDBEdit);
+    if (checkAhvNumber(ahv) == AhvNumberCheck::BadCheckDigit)
+        return refuseEntry(this,
+                           QStringLiteral("AHV-Nr. \"%1\" hat eine falsche Prüfziffer!").arg(ahv.trimmed()),
+                           AHVDBEdit);
 
     if (postChange(m_set, QStringLiteral(
                               "Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!")) &&

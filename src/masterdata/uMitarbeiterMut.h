@@ -5,14 +5,15 @@
 
 #include <QComboBox>
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
 namespace lp {
 
 class Dataset;
+class DBDateField;
 class DBEdit;
+class DBCheckBox;
 class DBComboBox;
 class DBMemo;
 class FieldLink;
@@ -32,9 +33,6 @@ public:
     explicit TMitarbeiterMut(QWidget* parent = nullptr);
 
     void FormActivate() override;
-    void GeburtDateTimePickerChange();
-    void EintrittDateTimePickerChange();
-    void AustrittDateTimePickerChange();
     void PLZDBEditExit();
     void PLZDBEditKeyPress(QChar& key);
     void OrtDBEditExit();
@@ -60,22 +58,31 @@ public:
     DBComboBox* ArbZeitDBComboBox;
     DBEdit* EingestelltDBEdit;
     DBEdit* SteuerNrDBEdit;
-    DBEdit* GBDatumDBEdit;
-    QDateEdit* GeburtDateTimePicker;
+    DBDateField* GBDatumDBEdit;
     DBEdit* GBOrtDBEdit;
-    DBEdit* EintrittDBEdit;
-    QDateEdit* EintrittDateTimePicker;
-    DBEdit* AustrittDBEdit;
-    QDateEdit* AustrittDateTimePicker;
+    DBDateField* EintrittDBEdit;
+    DBDateField* AustrittDBEdit;
     FormattedDBComboBox* RentDBComboBox2;
+    QLabel* RentnerAbgeleitetLabel;
+    DBCheckBox* TransportDBCheckBox;
+    DBCheckBox* KantineDBCheckBox;
     DBEdit* IbanDBEdit;
     DBMemo* InfoDBMemo;
+    // Group "Quellensteuer"
+    DBComboBox* QstModusDBComboBox;
+    DBComboBox* QstKantonDBComboBox;
+    DBEdit* QstCodeDBEdit;
+    DBEdit* QstGemeindeDBEdit;
     QPushButton* SaveBitBtn;
     QPushButton* AbortBitBtn;
 
 private:
-    void pickDate(QDateEdit* picker, const char* field);
+    void showDerivedPensionAge();
+    QWidget* makeTaxGroup(QWidget* parent);
+    // Refuses a malformed tariff code or municipality number; upper-cases the code.
+    bool checkTaxFields();
     Dataset* m_set;
+    QString m_proposedShortName; // the last short name proposed from name and place
 };
 
 } // namespace lp

@@ -1,5 +1,6 @@
 #include "net/Ftp.h"
 
+#include "core/PrivateFile.h"
 #include "net/CurlGlobal.h"
 
 #include <QFile>
@@ -181,32 +182,23 @@ FtpResult Ftp::fetch(const FtpSettings& settings, const QString& remoteName, QBy
 
 FtpResult Ftp::download(const FtpSettings& settings, const QString& remoteName, const QString& localPath,
                         const Progress& progress, QString* error) {
-    const QFileInfo target(localPath);
-    QByteArray tmpl = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                        QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) {
+    PrivateSaveFile file(localPath);
+    if (!file.open()) {
         if (error)
             *error = QStringLiteral("Die Datei kann nicht angelegt werden");
         return FtpResult::Failed;
     }
     Sink sink;
-    sink.fd = fd;
+    sink.fd = static_cast<QFile*>(file.device())->handle(); // written unbuffered, flushed by commit()
     sink.progress = &progress;
-    FtpResult r = run(settings, remoteName, sink, error);
-    if (r == FtpResult::Ok && ::fsync(fd) != 0) {
-        r = FtpResult::Failed;
-        if (error)
-            *error = QStringLiteral("Die Datei kann nicht geschrieben werden");
-    }
-    ::close(fd);
-    if (r == FtpResult::Ok && std::rename(tmpl.constData(), QFile::encodeName(localPath).constData()) != 0) {
-        r = FtpResult::Failed;
+    const FtpResult r = run(settings, remoteName, sink, error);
+    if (r != FtpResult::Ok)
+        return r; // the temporary file goes with `file`
+    if (!file.commit()) {
         if (error)
             *error = QStringLiteral("Die Datei kann nicht ersetzt werden");
+        return FtpResult::Failed;
     }
-    if (r != FtpResult::Ok)
-        ::unlink(tmpl.constData());
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "core/PrivateFile.h"
 #include "core/Text.h"
 #include "db/Change.h"
+#include "db/PaymentFileQueries.h"
 #include "db/uDBModule.h"
 #include "payments/PaymentOrders.h"
 
@@ -82,14 +83,24 @@ QStringList finishPendingFiles(QTextStream& out, QTextStream& err) {
         if (QFile::exists(tmp) && fileOfOrder(tmp, p.msgId, true) && renameIntoPlace(tmp, p.file, &why)) {
             markFileDone(p.id);
             finished << p.file;
-            out << "Zahlungsauftrag vom " << dateText(p.date)
-                << " abgeschlossen, Zahlungs-Datei geschrieben: " << cleanLine(p.file) << '\n';
+            out << "Zahlungsauftrag vom " << dateText(p.date) << " fertiggestellt: " << cleanLine(p.file)
+                << '\n';
             continue;
         }
         err << "Zahlungsauftrag vom " << dateText(p.date)
             << " ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben\n";
     }
     return finished;
+}
+
+// The order whose payment file lies at path, found by the file's message id (id 0 when none).
+PaymentOrderRef orderInFile(const QString& path) {
+    const QByteArray bytes = readFile(path);
+    const int start = bytes.indexOf("<MsgId>");
+    const int end = bytes.indexOf("</MsgId>", start);
+    if (start < 0 || end < 0)
+        return {};
+    return orderOfPaymentMessage(QString::fromUtf8(bytes.mid(start + 7, end - start - 7)).trimmed());
 }
 } // namespace
 
@@ -145,6 +156,9 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
         payable.insert(id);
     }
     if (payable.isEmpty()) {
+        // Finishing an interrupted order's file was this run's whole work.
+        if (!finished.isEmpty())
+            return 0;
         err << "Keine abgeschlossene, noch nicht bezahlte Monatsabrechnung mit IBAN im " << month->name
             << ", keine Zahlungs-Datei erstellt.\n";
         return 1;
@@ -155,6 +169,13 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
         err << "Die Datei \"" << cleanLine(rq.outFile)
             << "\" enthält den eben abgeschlossenen Zahlungsauftrag, bitte eine andere Datei angeben. Kein "
                "Zahlungsauftrag erstellt.\n";
+        return 1;
+    }
+    // Another order's file is on its way to the bank; --again pays anew, never over it.
+    const PaymentOrderRef other = orderInFile(rq.outFile);
+    if (other.id != 0) {
+        err << "Die Datei \"" << cleanLine(rq.outFile) << "\" enthält den Zahlungsauftrag vom "
+            << dateText(other.date) << ", bitte eine andere Datei angeben. Kein Zahlungsauftrag erstellt.\n";
         return 1;
     }
     // A leftover of a run that stopped before its commit belongs to no order.

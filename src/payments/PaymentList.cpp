@@ -5,7 +5,9 @@
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
 #include "db/uDBModule.h"
-#include "documents/uPrtModule.h"
+#include "documents/PreviewCsv.h"
+#include "documents/PrintModule.h"
+#include "documents/ReportCsv.h"
 #include "payments/PaymentMessage.h"
 #include "payroll/ReportRecordSets.h"
 
@@ -95,8 +97,13 @@ QString printPaymentList(int orderId, bool preview, QString* error) {
     const QString pdfFolder = documentsql::pdfFolder();
     rep->exportFolder = pdfFolder.isEmpty() ? folder : pdfFolder;
     rep->exportFileName = QFileInfo(path).fileName();
-    if (preview && !rep->showPreview())
-        return QString();
+    if (preview) {
+        rep->previewActions = {csvSaveAction(QFileInfo(path).fileName(), [rep] { return reportCsv(*rep); })};
+        const bool shown = rep->showPreview();
+        rep->previewActions.clear();
+        if (!shown)
+            return QString();
+    }
     prt->frxPDFExport1.FileName = path;
     prt->frxPDFExport1.DefaultPath = folder;
     prt->frxPDFExport1.ShowDialog = true;

@@ -4,7 +4,7 @@
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
-#include "payments/uUmwandlung.h"
+#include "payments/CharacterConversion.h"
 
 #include <QDir>
 #include <QFile>

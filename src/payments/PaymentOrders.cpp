@@ -1,9 +1,9 @@
 #include "payments/PaymentOrders.h"
 
 #include "core/Iban.h"
+#include "core/Version.h"
 #include "db/uDBModule.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <future>
 #include <libxml/parser.h>
@@ -85,9 +85,7 @@ void appendOrderHeader(TDBModule* db, const QDate& orderDate, const QDate& execu
     h->fieldByName(QStringLiteral("KONTROLLSUMME")).setDecimal(Decimal());
     setField(h, "KONTOINHABER", account.holder);
     setField(h, "SOFTWARE", QString::fromLatin1(kSoftware));
-    setField(h, "VERSION",
-             QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("260.5000")
-                                                              : QCoreApplication::applicationVersion());
+    setField(h, "VERSION", QString::fromLatin1(kProgramVersion));
     setField(h, "AUSFUEHRUNG", QStringLiteral("TRF"));
     setField(h, "ZAHLUNGSART", QStringLiteral("SALA"));
     setField(h, "SAMMELBUCHUNG", QStringLiteral("Ja"));
@@ -150,6 +148,12 @@ QString debitAccountProblem(const QString& iban, const QString& bic) {
         return QStringLiteral("Die IBAN der Firma fehlt") + where;
     if (!ibanChecksumValid(iban))
         return QStringLiteral("Die IBAN der Firma (%1) ist ungültig (Prüfziffer falsch)")
+                   .arg(ibanCompact(iban)) +
+               where;
+    // Banks refuse a QR-IBAN as the account a salary order is debited from.
+    if (isQrIban(iban))
+        return QStringLiteral("Die IBAN der Firma (%1) ist eine QR-IBAN, für Lohnzahlungen braucht es die "
+                              "normale IBAN des Kontos")
                    .arg(ibanCompact(iban)) +
                where;
     if (bicCompact(bic).isEmpty())

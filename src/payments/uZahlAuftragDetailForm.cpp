@@ -1,19 +1,20 @@
 #include "payments/uZahlAuftragDetailForm.h"
 
+#include "app/WindowChange.h"
+#include "core/Format.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
-#include "db/Change.h"
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "payments/PaymentOrders.h"
 #include "payments/uZahlAuftragForm.h"
 #include "widgets/DataWidgets.h"
+#include "widgets/DateField.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Messages.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lp {
 
@@ -89,16 +91,12 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
     IdDBText->setObjectName(QStringLiteral("IdDBText"));
     g->addWidget(makeLabel(QStringLiteral("Message-Nummer"), head), 0, 0);
     g->addWidget(IdDBText, 0, 1);
-    MasterCalendar1 = new QDateEdit(QDate::currentDate(), head);
+    MasterCalendar1 = new DateField(QDate::currentDate(), head);
     MasterCalendar1->setObjectName(QStringLiteral("MasterCalendar1"));
-    MasterCalendar1->setCalendarPopup(true);
-    MasterCalendar1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     g->addWidget(makeLabel(QStringLiteral("Erstellung-Datum"), head), 1, 0);
     g->addWidget(MasterCalendar1, 1, 1);
-    ValutaCalendar1 = new QDateEdit(QDate::currentDate(), head);
+    ValutaCalendar1 = new DateField(QDate::currentDate(), head);
     ValutaCalendar1->setObjectName(QStringLiteral("ValutaCalendar1"));
-    ValutaCalendar1->setCalendarPopup(true);
-    ValutaCalendar1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     g->addWidget(makeLabel(QStringLiteral("Valuta-Datum"), head), 2, 0);
     g->addWidget(ValutaCalendar1, 2, 1);
     BankComboBox = new QComboBox(head);
@@ -193,8 +191,8 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
     connect(DeleteBitBtn, &QPushButton::clicked, this, guarded([this] { DeleteBitBtnClick(); }));
     connect(BankComboBox, QOverload<int>::of(&QComboBox::activated), this,
             guarded([this] { BankComboBoxChange(); }));
-    connect(MasterCalendar1, &QDateEdit::dateChanged, this, guarded([this] { MasterCalendar1Change(); }));
-    connect(ValutaCalendar1, &QDateEdit::dateChanged, this, guarded([this] { ValutaCalendar1Change(); }));
+    connect(MasterCalendar1, &DateField::dateChanged, this, guarded([this] { MasterCalendar1Change(); }));
+    connect(ValutaCalendar1, &DateField::dateChanged, this, guarded([this] { ValutaCalendar1Change(); }));
     connect(FormatComboBox, QOverload<int>::of(&QComboBox::activated), this,
             guarded([this] { FormatComboBoxChange(); }));
     attachHeader(false);
@@ -250,7 +248,7 @@ const DebitAccount* TZahlAuftragDetailForm::chosenAccount() const {
 void TZahlAuftragDetailForm::showSum() {
     RecordSet* h = DBModule()->FDZahlAuftragQuery;
     SummeLabel->setText(m_loaded && h->isActive() && !h->isEmpty()
-                            ? h->fieldByName(QStringLiteral("KONTROLLSUMME")).asDecimal().toFixed(2)
+                            ? formatAmount(h->fieldByName(QStringLiteral("KONTROLLSUMME")).asDecimal())
                             : QStringLiteral("0.00"));
 }
 
@@ -297,6 +295,7 @@ void TZahlAuftragDetailForm::NeuBitBtnClick() {
     if (!ok)
         return;
     d->openOrderTransfers(orderId())->enableControls();
+    m_unsavedNewOrder = orderId();
     m_loaded = true;
     attachHeader(true);
     ActivEditor = 1;
@@ -347,9 +346,9 @@ void TZahlAuftragDetailForm::SaveBitBtnClick() {
         info(QStringLiteral("Ohne Detail-Daten kann nicht gespeichert werden!"));
         return;
     }
-    const bool ok = recalculate();
+    if (recalculate())
+        m_unsavedNewOrder = 0;
     ActivEditor = 0;
-    Q_UNUSED(ok);
 }
 
 void TZahlAuftragDetailForm::AbortBitBtnClick() {
@@ -358,6 +357,11 @@ void TZahlAuftragDetailForm::AbortBitBtnClick() {
          {static_cast<RecordSet*>(d->FDZahlAuftragQuery), static_cast<RecordSet*>(d->FDZahlDetailQuery)})
         if (isEditing(s))
             s->cancel();
+    if (m_unsavedNewOrder != 0) {
+        const int id = std::exchange(m_unsavedNewOrder, 0);
+        applyChange(QStringLiteral("Fehler beim Löschen des Auftrages!"),
+                    {d->FDZahlAuftragQuery, d->FDZahlDetailQuery}, [d, id] { d->deleteOrder(id); });
+    }
     if (m_loaded) {
         refreshQuietly({d->FDZahlAuftragQuery});
         attachHeader(false);

@@ -9,12 +9,12 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
 namespace lp {
 
+class DateField;
 class DBGrid;
 class DBText;
 class DBComboBox;
@@ -39,8 +39,8 @@ public:
     QPushButton* Add1BitBtn;
     QPushButton* DeleteBitBtn;
     QComboBox* BankComboBox;
-    QDateEdit* MasterCalendar1;
-    QDateEdit* ValutaCalendar1;
+    DateField* MasterCalendar1;
+    DateField* ValutaCalendar1;
     DBGrid* AnstellungGrid;
     DBGrid* ZahlDetailGrid;
     QLabel* SummeLabel;
@@ -88,6 +88,7 @@ private:
     bool recalculate();
     const DebitAccount* chosenAccount() const;
     bool m_loaded = false;
+    int m_unsavedNewOrder = 0; // made by "Neu" and not saved yet: "Abbrechen" takes it away again
     bool m_filling = false;
     struct Accounts;
     Accounts* m_accounts;

@@ -1,6 +1,6 @@
 #include "payments/uZahlAuftragForm.h"
 
-#include "db/Change.h"
+#include "app/WindowChange.h"
 #include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
 #include "payments/PaymentList.h"

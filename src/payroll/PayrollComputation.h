@@ -18,21 +18,23 @@ struct MonthHead;
 struct LineRow;
 } // namespace payrollsql
 
-// Which BASIS field a wage article's percentage is taken of, and whose sign picks its branch.
+// Which BASIS field a wage article's percentage is taken of.
 enum class BaseField { AhvBasis, UvgBasis, AlvBasis, NbuvBasis, Monatslohn };
-enum class SignRule { None, NegateIfPositive, NegateIfAbzug, NegateIfZulage };
 
 struct ArticleRule {
     BaseField base;
-    BaseField test;
-    SignRule whenTestNotNegative;
-    SignRule whenTestNegative;
 };
 
 // Rule of the fixed wage articles 1..21; nullptr for any other article.
 const ArticleRule* articleRule(int lohnArtikelId);
 // The five AHV-liable allowances evaluated before the bases are summed.
 bool isAhvAllowance(int lohnArtikelId);
+// Whether a line of the article is taken off the pay (a deduction) rather than added to it.
+bool isDeduction(int lohnArtikelId, const QString& art);
+// Board and lodging, private use of a car: wages in kind, in the gross but never paid out.
+bool isBenefitInKind(int lohnArtikelId);
+// Remark of the AHV and ALV lines of a month without those contributions by age.
+inline const QString kUnder18Remark = QStringLiteral("unter 18: keine AHV/ALV");
 
 // Percentage amount: base * 0.01 * rate, rounded to 5 Rappen (ties to the even step).
 Decimal percentageAmount(const Decimal& base, const Decimal& rate);
@@ -40,12 +42,13 @@ Decimal percentageAmount(const Decimal& base, const Decimal& rate);
 inline Decimal round05(const Decimal& x) {
     return x.roundTo05();
 }
-Decimal applySignRule(SignRule rule, Decimal amount, const QString& art);
 
 // The part of a liable wage that stays under a yearly ceiling, cumulated within the year: the year's
-// liable wage up to and including this month, at most ceiling / 12 per month of the employment so
-// far, less what the earlier months already used. Negative when a correction lowers the year's wage.
-Decimal cappedBase(const Decimal& liableSoFar, const Decimal& ceiling, int months, const Decimal& usedBefore);
+// liable wage up to and including this month, at most the ceiling's room of the employment's months
+// so far, less what the earlier months already used. Negative when a correction lowers the year's wage.
+Decimal cappedBase(const Decimal& liableSoFar, const Decimal& room, const Decimal& usedBefore);
+// The room of a number of whole months: ceiling / 12 each.
+Decimal ceilingRoom(const Decimal& ceiling, int months);
 
 // One line of a month as the computation sees it.
 struct PayrollLine {
@@ -62,9 +65,12 @@ struct PayrollMonthInput {
     // The employment's earlier months and the ceilings; without them ALV and NBUV take the liable
     // bases as they are.
     std::optional<EarlierMonths> earlier;
-    Decimal storedAhvBasis; // as left by the previous computation, the creation or the hours wage
-    bool freigrenze = false;
+    // The ceilings' room up to and including this month; without it, a twelfth per month.
+    std::optional<Decimal> alvRoom, uvgRoom;
+    bool freigrenze = false; // the pensioner allowance reduces the AHV base
     Decimal mitFreigrenze;
+    bool under18 = false; // no AHV/ALV by age
+    bool alvDue = true;   // false from pension age on
     std::vector<PayrollLine> lines;
 };
 
@@ -75,27 +81,31 @@ struct PayrollMonthResult {
     Decimal nbuvBasis; // NBUV base under the ceiling
     Decimal sum1;      // AHV-liable lines
     Decimal sum2;      // UVG-liable lines
-    // Bases after the pensioner exemption, before they are clamped at 0 (exemption only).
+    // Bases after the pensioner allowance, before they are clamped at 0 (allowance only).
     Decimal ahvBeforeClamp;
     Decimal uvgBeforeClamp;
-    std::vector<Decimal> betrag; // final signed amount per line, same order as the input
+    std::vector<Decimal> betrag;   // final signed amount per line, same order as the input
+    std::vector<bool> under18Line; // the line is an AHV/ALV line left at 0 by age
+    // What the employer owes on top; only with the year's settings (earlier months) at hand.
+    std::optional<EmployerAmounts> employer;
 };
 
-// The full computation on values only: amounts made positive, AHV-liable allowances evaluated,
-// bases summed, pensioner exemption applied and clamped, every line signed.
+// The full computation on values only. The wage counts as printed (5 Rappen); a month with a negative
+// wage is a correction month, in which every entered fixed amount counts reversed; a percentage line
+// is rate x its base and carries the base's sign. The bases are the wage plus the liable lines as
+// stored; the pensioner allowance lowers the AHV base only.
 PayrollMonthResult computeMonth(const PayrollMonthInput& in);
 // The bases a month's lines are taken of.
 struct LineBases {
     Decimal ahv, uvg, alv, nbuv, monatslohn;
 };
+// A closed month (STATUS "0") is history: no computation changes it until it is released.
+bool isClosedMonth(RecordSet* basis);
 // The bases stored on a month's BASIS row; a month computed before the capped bases existed has none
 // and takes the uncapped ones.
 LineBases storedBases(RecordSet* basis);
-// The line computation alone for given bases (amounts taken as they are).
-Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases);
-// The same with ALV and NBUV taken of the uncapped bases.
-Decimal computeLineAmount(const PayrollLine& line, const Decimal& ahvBasis, const Decimal& uvgBasis,
-                          const Decimal& monatslohn);
+// The line computation alone for given bases; correction: the month's wage is negative.
+Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases, bool correction);
 
 // What the hours wage reports when its change was rolled back.
 inline const QString kHoursFailed =

@@ -8,7 +8,9 @@
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 #include "masterdata/EmployeeRules.h"
+#include "payroll/EmploymentPeriod.h"
 #include "payroll/ReportRecordSets.h"
+#include "payroll/WithholdingTax.h"
 #include "widgets/Messages.h"
 
 namespace lp {
@@ -31,6 +33,17 @@ payrollsql::MonthHead existingMonth(int anstellungId, int monthCode) {
     return *h;
 }
 
+// A month of entry or exit proposes the wage of the days employed; an hourly month waits for its hours.
+void proposeProRataWage(payrollsql::MonthHead& h) {
+    if (h.abrechnung == QLatin1String("Stundenlohn"))
+        return;
+    const ProRata share = proRataWage(h.monatslohn, h.dates.entry, h.dates.exit, h.jahr.toInt(), h.monthCode);
+    if (!share.applies)
+        return;
+    payrollsql::setProRataWage(h.basisId, share.wage, share.text());
+    h.monatslohn = h.ahvBasis = h.uvgBasis = share.wage;
+}
+
 const QString kHoursInsertClosed =
     QStringLiteral("Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!");
 
@@ -50,7 +63,16 @@ MonthCreated PayrollMonth::create(int anstellungId, const MonthKey& month, bool 
                 throw UpdateConflict("Anstellung nicht mehr vorhanden");
             // The lines arrive with their amounts: copy and computation belong to the creation.
             payrollsql::copyTemplatesOfEmployment(anstellungId, created.basisId, month.code);
-            PayrollComputation(anstellungId, month.code).store();
+            std::vector<payrollsql::LineRow> lines;
+            std::optional<payrollsql::MonthHead> h = payrollsql::monthHead(anstellungId, month.code, &lines);
+            if (!h)
+                throw UpdateConflict("Lohnmonat nicht mehr vorhanden");
+            proposeProRataWage(*h);
+            try {
+                PayrollComputation(anstellungId, month.code).store(*h, &lines);
+            } catch (const TaxNotComputable&) {
+                // A month created without its tariff stays uncomputed; choosing it tells the clerk.
+            }
         });
     } catch (const std::exception& e) {
         created.status = MonthCreation::MonthFailed;
@@ -78,6 +100,7 @@ MonthComputed PayrollMonth::computeAfter(const QString& failure,
                                          bool refuseClosed, const QString& closedMessage) {
     MonthComputed r;
     bool refused = false;
+    QString notComputable;
     const Outcome o = tryChange(failure, {}, [&] {
         payrollsql::MonthHead h = existingMonth(m_anstellungId, m_monthCode);
         if (refuseClosed && closed(h)) {
@@ -86,10 +109,16 @@ MonthComputed PayrollMonth::computeAfter(const QString& failure,
         }
         // The change keeps h as it leaves the month, so the computation reads it no second time.
         change(h);
-        r.figures = PayrollComputation(m_anstellungId, m_monthCode).store(h);
+        try {
+            r.figures = PayrollComputation(m_anstellungId, m_monthCode).store(h);
+        } catch (const TaxNotComputable& e) {
+            notComputable = e.message(); // the change stands, the month waits for its tariff
+        }
     });
     if (refused)
         r.fail(closedMessage);
+    if (!notComputable.isEmpty())
+        r.fail(notComputable);
     r.add(o);
     return r;
 }
@@ -97,12 +126,19 @@ MonthComputed PayrollMonth::computeAfter(const QString& failure,
 MonthComputed PayrollMonth::recompute() {
     MonthComputed r;
     // Nothing changes before the computation: the month and its lines are one read.
+    QString notComputable;
     r.add(tryChange(kChangeFailed, {}, [&] {
-        const std::optional<MonthFigures> f = PayrollComputation(m_anstellungId, m_monthCode).store();
-        if (!f)
-            throw UpdateConflict("Lohnmonat nicht mehr vorhanden");
-        r.figures = *f;
+        try {
+            const std::optional<MonthFigures> f = PayrollComputation(m_anstellungId, m_monthCode).store();
+            if (!f)
+                throw UpdateConflict("Lohnmonat nicht mehr vorhanden");
+            r.figures = *f;
+        } catch (const TaxNotComputable& e) {
+            notComputable = e.message(); // nothing was written
+        }
     }));
+    if (!notComputable.isEmpty())
+        r.fail(notComputable);
     return r;
 }
 

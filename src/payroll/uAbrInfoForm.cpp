@@ -1,6 +1,6 @@
 #include "payroll/uAbrInfoForm.h"
 
-#include "db/Change.h"
+#include "app/WindowChange.h"
 #include "db/uDBModule.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"

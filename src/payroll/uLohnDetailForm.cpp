@@ -1,10 +1,10 @@
 #include "payroll/uLohnDetailForm.h"
 
 #include "app/Launchers.h"
+#include "app/WindowChange.h"
 #include "app/uMasterForm.h"
 #include "core/Format.h"
 #include "core/MonthKeys.h"
-#include "db/Change.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
 #include "db/PayrollQueries.h"
@@ -12,8 +12,10 @@
 #include "masterdata/uAnstellungMut.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uMitarbeiterForm.h"
+#include "payroll/EmployerPanel.h"
 #include "payroll/HolidayHours.h"
 #include "payroll/MonthSets.h"
+#include "payroll/MonthTotals.h"
 #include "payroll/PayrollMonth.h"
 #include "payroll/ReportRecordSets.h"
 #include "payroll/uAbrInfoForm.h"
@@ -38,6 +40,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
+#include <tuple>
 
 namespace lp {
 
@@ -312,6 +315,29 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
     top->addLayout(buttons);
     l->addLayout(top, 2);
 
+    // What the active month pays, as its payslip will print it.
+    auto* totals = new QHBoxLayout;
+    for (auto [value, name, title] :
+         {std::tuple{&pBrutto, "pBrutto", "Bruttolohn"}, std::tuple{&pNetto, "pNetto", "Nettolohn"},
+          std::tuple{&pAuszahlung, "pAuszahlung", "Auszahlung"}}) {
+        totals->addWidget(makeLabel(QString::fromUtf8(title), tab, true));
+        *value = new QLabel(tab);
+        (*value)->setObjectName(QString::fromLatin1(name));
+        (*value)->setMinimumWidth(90);
+        (*value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        totals->addWidget(*value);
+        totals->addSpacing(16);
+    }
+    totals->addStretch();
+    l->addLayout(totals);
+    for (RecordSet* set :
+         {static_cast<RecordSet*>(d->FDLohnAbzugQuery), static_cast<RecordSet*>(d->FDLohnBasisQuery)}) {
+        connect(set, &QAbstractItemModel::modelReset, this, [this] { showMonthTotals(); });
+        connect(set, &QAbstractItemModel::dataChanged, this, [this] { showMonthTotals(); });
+        connect(set, &QAbstractItemModel::rowsRemoved, this, [this] { showMonthTotals(); });
+        connect(set, &RecordSet::currentChanged, this, [this] { showMonthTotals(); });
+    }
+
     auto* g1 = new QGroupBox(QStringLiteral("Übersicht Zulagen/Abzüge"), tab);
     (new QVBoxLayout(g1))
         ->addWidget(monthLinesGrid = grid(QStringLiteral("DBGrid1"), g1, d->FDLohnAbzugQuery, lineColumns()));
@@ -326,7 +352,10 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
     (new QVBoxLayout(g4))
         ->addWidget(monthSupplementsGrid =
                         grid(QStringLiteral("DBGrid4"), g4, d->FDZuschlagQuery, supplementColumns()));
-    l->addWidget(g1, 2);
+    auto* linesRow = new QHBoxLayout;
+    linesRow->addWidget(g1, 3);
+    linesRow->addWidget(new EmployerPanel(d->FDLohnBasisQuery, tab), 1);
+    l->addLayout(linesRow, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(g3, 1);
     bottom->addWidget(g4, 2);
@@ -585,6 +614,17 @@ void TLohnDetailForm::CalcBitBtnClick() {
 void TLohnDetailForm::StdNeuBerechnen() {
     if (hasMonth())
         showComputed(currentMonth().recomputeHoursWage());
+}
+
+void TLohnDetailForm::showMonthTotals() {
+    Dataset* basis = db()->FDLohnBasisQuery;
+    const bool shown = basis->isActive() && !basis->isEmpty();
+    const MonthTotals t = shown ? monthTotals(basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal(),
+                                              *db()->FDLohnAbzugQuery)
+                                : MonthTotals{};
+    pBrutto->setText(shown ? formatAmount(t.gross) : QString());
+    pNetto->setText(shown ? formatAmount(t.net) : QString());
+    pAuszahlung->setText(shown ? formatAmount(t.payout) : QString());
 }
 
 void TLohnDetailForm::BasisGridCellClick() {

@@ -105,6 +105,10 @@ public:
     QPushButton* StdZeitBitBtn;
     DBGrid* StundenGrid;
     QLabel* pStunden;
+    // The active month's gross, net and payout.
+    QLabel* pBrutto;
+    QLabel* pNetto;
+    QLabel* pAuszahlung;
     // Holiday hours from time recording that the rate's supplements already pay (empty if none).
     QLabel* pFerienHinweis;
     QPushButton* ZuschlagBitBtn;
@@ -123,6 +127,7 @@ public:
     QString showHolidayHoursHint();
 
 private:
+    void showMonthTotals();
     bool monthClosed() const;
     bool hasMonth() const;
     bool monthlyWage() const;

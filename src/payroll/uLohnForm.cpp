@@ -1,9 +1,9 @@
 #include "payroll/uLohnForm.h"
 
 #include "app/Launchers.h"
+#include "app/WindowChange.h"
 #include "app/uHelpForm.h"
 #include "core/MonthKeys.h"
-#include "db/Change.h"
 #include "db/uDBModule.h"
 #include "masterdata/uAnstellungMut.h"
 #include "masterdata/uMitarbeiterForm.h"

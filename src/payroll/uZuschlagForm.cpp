@@ -1,6 +1,6 @@
 #include "payroll/uZuschlagForm.h"
 
-#include "db/Change.h"
+#include "app/WindowChange.h"
 #include "db/uDBModule.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uZuschlagVorlageMut.h"

@@ -1,9 +1,9 @@
 #include "time/uZeitForm.h"
 
 #include "app/Launchers.h"
+#include "app/WindowChange.h"
 #include "app/uMasterForm.h"
 #include "core/Format.h"
-#include "db/Change.h"
 #include "db/Context.h"
 #include "db/DayRows.h"
 #include "db/uDBModule.h"

@@ -1,7 +1,7 @@
 #include "time/uZeitMutForm.h"
 
 #include "db/uDBModule.h"
-#include "time/uStundenberechnung.h"
+#include "time/HourExpression.h"
 #include "time/uZeitForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"

@@ -1,5 +1,6 @@
 #include "widgets/DataWidgets.h"
 
+#include "core/DisplayWords.h"
 #include "widgets/Dialogs.h"
 
 #include <QHeaderView>
@@ -124,17 +125,31 @@ void DBEdit::focusOutEvent(QFocusEvent* e) {
 DBComboBox::DBComboBox(QWidget* parent)
     : QComboBox(parent), link(this, [this] {
           const QString t = link.text();
-          const int i = findText(t);
+          int i = findData(t);
+          if (i < 0)
+              i = findText(t);
           if (i >= 0)
               setCurrentIndex(i);
           else if (isEditable())
-              setEditText(t);
+              setEditText(displayWord(t));
           else
               setCurrentIndex(-1);
       }) {
+    // Items are the stored values; a stored code word shows in German and keeps its value as data.
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    if (!itemData(i).isValid()) {
+                        const QString stored = itemText(i);
+                        setItemData(i, stored);
+                        setItemText(i, displayWord(stored));
+                    }
+            });
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (!link.loading())
-            link.write(t);
+        if (link.loading())
+            return;
+        const int i = findText(t);
+        link.write(i >= 0 && itemData(i).isValid() ? itemData(i).toString() : t);
     });
 }
 

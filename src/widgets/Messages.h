@@ -11,11 +11,9 @@ inline const QString kNoDataToEdit = QStringLiteral("Keine Daten zum Bearbeiten 
 inline const QString kInvalidEmail = QStringLiteral("Ungültige E-Mail Adresse!");
 inline const QString kOpenPayrollFirst = QStringLiteral("Bitte öffnen Sie die Lohnverwaltung!");
 inline const QString kStartProgramFirst = QStringLiteral("Bitte zuerst Lohn-Programm starten!");
-// Changes of deductions/allowances, the company or an employee that were rolled back.
+// Changes of deductions/allowances or an employee that were rolled back.
 inline const QString kDeductionChangeFailed =
     QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!");
-inline const QString kCompanyChangeFailed =
-    QStringLiteral("Fehler in der Verarbeitung Mandant, Daten werden rückgängig gemacht!");
 inline const QString kEmployeeChangeFailed =
     QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!");
 

@@ -1,6 +1,6 @@
 #include "TestEnv.h"
 #include "app/uAGBForm.h"
-#include "db/uDMClients.h"
+#include "db/AccountStore.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -17,6 +17,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <random>
+#include <signal.h>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace lp;
@@ -247,6 +249,96 @@ TEST(CrashSafety, DamagedDatabaseNeverReplacesAGoodOne) {
         EXPECT_EQ(readFile(dir + "MAROLIND.FDB"), working);
         EXPECT_EQ(readFile(dir + "2026/MAROLIND.FDB"), broken);
     }
+}
+
+TEST(CrashSafety, LogoutSignalEndsTheWindowAsClosingItDoes) {
+    QTemporaryDir root, locks;
+    const QString dir = root.path() + '/';
+    const QProcessEnvironment env = privateLocks(locks.path());
+    ASSERT_TRUE(twoYearRoot(dir));
+    for (const int sig : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        QProcess child;
+        QByteArray out = startPreparedChild(child, env, {dir, kProgramDir, "2026", "3", "wait"});
+        ASSERT_TRUE(out.contains("prepared\n")) << child.readAllStandardError().toStdString();
+        while (!out.contains("waiting\n") && child.waitForReadyRead(30000))
+            out += child.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("waiting\n"));
+        ::kill(pid_t(child.processId()), sig);
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 128 + sig);
+        // The working file went into its year, as a close would have done.
+        EXPECT_FALSE(QFile::exists(dir + "Sitzung.txt"));
+        EXPECT_EQ(countRows(dir + "2026/MAROLIND.FDB",
+                            QStringLiteral(
+                                "SELECT COUNT(*) FROM MITARBEITER WHERE MITNAME1 STARTING WITH 'wait-'")),
+                  sig == SIGTERM ? 3 : 6);
+    }
+}
+
+TEST(CrashSafety, WorkingFileWithOneDamagedPageIsNeverCopiedBack) {
+    QTemporaryDir root, locks;
+    const QString dir = root.path() + '/';
+    const QProcessEnvironment env = privateLocks(locks.path());
+    writeFile(dir + "Jahr.txt", "2026\n");
+    ASSERT_TRUE(test::copySeededDatabase(dir + "2026/MAROLIND.FDB"));
+    ASSERT_TRUE(test::copySeededDatabase(dir + "MAROLIND.FDB"));
+    // A row of its own in the working file marks the data page to damage; the core tables stay
+    // readable, so only a check of the whole file finds it.
+    const QString conn = QStringLiteral("damage");
+    openConnection(conn, {"DataBase=" + dir + "MAROLIND.FDB", "User_Name=SYSDBA", "Password=masterke",
+                          "CharacterSet=UTF8"});
+    execSql(QStringLiteral("INSERT INTO MITARBEITER (MITNAME1, MITSTRASSE) VALUES ('Zeugin', ?)"),
+            {QStringLiteral("Schadenweg-4711-Schadenweg-4711")}, conn);
+    closeConnection(conn);
+    QByteArray working = readFile(dir + "MAROLIND.FDB");
+    const int at = int(working.indexOf("Schadenweg-4711"));
+    ASSERT_GE(at, 0);
+    const int page = at / 8192 * 8192;
+    working.replace(page, 8192, randomBytes(8192));
+    writeFile(dir + "MAROLIND.FDB", working);
+    writeFile(dir + "Sitzung.txt", "2026\n");
+    const QByteArray good = readFile(dir + "2026/MAROLIND.FDB");
+
+    const ProgramRun next = runProgram(initArgs(dir), env);
+    EXPECT_EQ(readFile(dir + "2026/MAROLIND.FDB"), good);
+    EXPECT_FALSE(QFile::exists(dir + "2026/MAROLIND.vorher.FDB"));
+    EXPECT_TRUE(next.err.contains(dir + "MAROLIND.FDB")) << next.err.toStdString();
+    EXPECT_TRUE(next.err.contains("Restore")) << next.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir + "Sitzung.txt"));
+}
+
+TEST(CrashSafety, CopyBackKeepsThePreviousYearFileForOneGeneration) {
+    QTemporaryDir root, locks;
+    const QString dir = root.path() + '/';
+    const QProcessEnvironment env = privateLocks(locks.path());
+    ASSERT_TRUE(twoYearRoot(dir));
+    ASSERT_TRUE(test::copySeededDatabase(dir + "2026/MAROLIND.FDB"));
+    const QString conn = QStringLiteral("session");
+    std::vector<QByteArray> saved{readFile(dir + "2026/MAROLIND.FDB")};
+    for (const char* name : {"Erste Sitzung", "Zweite Sitzung"}) {
+        SCOPED_TRACE(name);
+        openConnection(conn, {"DataBase=" + dir + "MAROLIND.FDB", "User_Name=SYSDBA", "Password=masterke",
+                              "CharacterSet=UTF8"});
+        execSql(QStringLiteral("INSERT INTO MITARBEITER (MITNAME1) VALUES (?)"), {QString::fromLatin1(name)},
+                conn);
+        closeConnection(conn);
+        writeFile(dir + "Sitzung.txt", "2026\n");
+        const ProgramRun next = runProgram(initArgs(dir), env);
+        ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+        EXPECT_EQ(readFile(dir + "2026/MAROLIND.vorher.FDB"), saved.back());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir + "2026/MAROLIND.vorher.FDB").constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(countRows(dir + "2026/MAROLIND.FDB",
+                            QStringLiteral("SELECT COUNT(*) FROM MITARBEITER WHERE MITNAME1 = '%1'")
+                                .arg(QLatin1String(name))),
+                  1);
+        // Read after the count: attaching a database writes to its header.
+        saved.push_back(readFile(dir + "2026/MAROLIND.FDB"));
+    }
+    EXPECT_FALSE(QFile::exists(dir + "2025/MAROLIND.vorher.FDB"));
 }
 
 TEST(CrashSafety, SessionMarkerNamesOnlyAListedYear) {

@@ -6,14 +6,15 @@
 #include "app/uHelpForm.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "db/DatabaseSetup.h"
 #include "db/YearList.h"
-#include "db/uDatenbank.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,7 +30,8 @@ using test::readFile;
 using test::writeFile;
 const QString kStarted = QStringLiteral("Bitte zuerst Lohn-Programm starten!");
 const QString kNotStarted =
-    QStringLiteral("Bitte Starten Sie die Anwendung, ohne das Tavo-Lohnprogramm zu Starten!");
+    QStringLiteral("Diese Funktion ist nur vor \"Programm Starten\" möglich: bitte das Programm verlassen, "
+                   "wieder öffnen und sie vor der Anmeldung wählen.");
 } // namespace
 
 TEST(MasterForm, LaunchersRefuseByStartState) {
@@ -91,6 +93,12 @@ TEST(MasterForm, StartsEmptyAndRefusesWithoutYear) {
     EXPECT_EQ(env.dialogs().last(), "Bitte zuerst neues Abrechnungsjahr anlegen!");
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
     EXPECT_FALSE(form.EditUserBitBtn->isHidden());
+    // The first steps are numbered 1, 2, 3, ... without a gap.
+    QList<int> numbers;
+    for (const QString& line : form.HelpStartMemo->toPlainText().split('\n'))
+        if (!line.isEmpty() && line[0].isDigit())
+            numbers << line.section('.', 0, 0).toInt();
+    EXPECT_EQ(numbers, (QList<int>{1, 2, 3, 4}));
 }
 
 TEST(MasterForm, LosGehtsPreparesYearAndOpensDatabase) {
@@ -338,7 +346,7 @@ TEST(Program, InitDatabaseCommand) {
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_TRUE(out.contains("LOHNARTIKEL 21\n"));
     EXPECT_TRUE(out.contains("ORTTBL 4073\n"));
-    EXPECT_EQ(out.count('\n'), 18);
+    EXPECT_EQ(out.count('\n'), 23);
 
     // Second run connects and upgrades the existing database; a damaged file fails clearly.
     p.start(QStringLiteral(LP_BINARY),

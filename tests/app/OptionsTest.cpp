@@ -67,6 +67,9 @@ TEST(CommandLine, FaultsEndWithStatusTwoAndAMessageBeforeAnything) {
         {{"--init-database", "--year", "26"}, "--year braucht ein Jahr JJJJ"},
         {{"--init-database", "--year", ""}, value.arg("year")},
         {{"--year", "2026"}, "--year gilt nur zusammen mit einem Befehl"},
+        {{"--print-journal", "13"}, "--print-journal braucht einen Monat 1 bis 12 oder keinen"},
+        {{"--print-journal", "1", "2"}, "--print-journal braucht einen Monat 1 bis 12 oder keinen"},
+        {{"--postings"}, "--postings gilt nur zusammen mit --print-journal"},
         {{"-platform", "offscreen", "--backup", ""}, value.arg("backup")},
         {{"-platform", "offscreen", "--gibtsnicht"}, "Unbekannte Option: --gibtsnicht"},
     };

@@ -210,6 +210,28 @@ TEST_F(EngineServer, NewYearIsACarriedCopyOfTheLastYearAndTheOldYearStaysAsItWas
     EXPECT_EQ(engine::probeDatabase(site, yearPath("2024")), engine::DatabaseState::Missing);
 }
 
+TEST_F(EngineServer, NewYearCarriedFromAnEarlierOneFollowsTheFolderRuleOfAFirstYear) {
+    putYear(*env, dataDir(), QStringLiteral("2025"));
+    const QStringList listed{"2025", "2026", "2027"};
+
+    // The missing folder is made, as it is for a year without an earlier one.
+    const ServerYearOutcome made = prepareServerYear("2026", listed);
+    ASSERT_TRUE(made.ok) << made.first().toStdString();
+    EXPECT_TRUE(made.made);
+    EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Ready);
+
+    // A folder that cannot be made is named in the message, never a raw engine error.
+    QFile blocker(dataDir() + QStringLiteral("2027"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const ServerYearOutcome refused = prepareServerYear("2027", listed);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.first().startsWith(QStringLiteral("Der Ordner \"%1\" fehlt auf dem Datenbankserver")
+                                               .arg(serverYearFolder(address, "2027"))))
+        << refused.first().toStdString();
+    QFile::remove(dataDir() + QStringLiteral("2027"));
+}
+
 TEST_F(EngineServer, NewYearThatFailsOrWasLeftUnfinishedIsNeverTakenForAFinishedYear) {
     putYear(*env, dataDir(), QStringLiteral("2025"));
     QDir().mkpath(dataDir() + QStringLiteral("2026"));

@@ -3,7 +3,7 @@
 
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 #include "payroll/ReportRecordSets.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
@@ -100,7 +100,8 @@ TEST(CeilingPayslip, BatchAndWindowComputeAlikeAndThePayslipShowsTheBases) {
     }
     EXPECT_EQ(byBatch, byWindow);
     // Month AHV UVG ALV NBUV article amount: 12,350 a month; March's 9,000 fills the room left
-    // (39,000 of 37,050 less 24,700 used); the pensioner pays no ALV, and NBUV on 34,800 less 24,700.
+    // (39,000 of 37,050 less 24,700 used); the pensioner pays no ALV, and NBUV on his whole wage (the
+    // allowance is for AHV only), so March fills the room as well.
     EXPECT_EQ(byBatch[0],
               (QStringList{"1 15000 15000 12350 12350 1 -795", "1 15000 15000 12350 12350 2 -135.85",
                            "1 15000 15000 12350 12350 3 -148.2", "2 15000 15000 12350 12350 1 -795",
@@ -109,5 +110,5 @@ TEST(CeilingPayslip, BatchAndWindowComputeAlikeAndThePayslipShowsTheBases) {
                            "3 9000 9000 12350 12350 3 -148.2"}));
     EXPECT_EQ(
         byBatch[1].filter(QRegularExpression(" 2 ")),
-        (QStringList{"1 13600 13600 0 12350 2 0", "2 13600 13600 0 12350 2 0", "3 7600 7600 0 10100 2 0"}));
+        (QStringList{"1 13600 15000 0 12350 2 0", "2 13600 15000 0 12350 2 0", "3 7600 9000 0 12350 2 0"}));
 }

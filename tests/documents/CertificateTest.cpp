@@ -3,9 +3,10 @@
 
 #include "ReportPdfTools.h"
 #include "YearEndFixture.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
+#include "documents/SalaryCertificate.h"
 #include "documents/YearDocuments.h"
 #include "documents/uLohnausweisPrt.h"
 #include "payroll/ReportRecordSets.h"
@@ -116,8 +117,9 @@ TEST(Certificate, TicksAddressesAndTexts) {
     execSql("UPDATE ANSTELLUNG SET INFO = 'Teilzeit ab März' WHERE ANSTELLUNG_ID = ?", {t.a});
     t.pick(t.a);
     fillCertificate();
-    EXPECT_EQ(box("CodeA"), "");
-    EXPECT_EQ(box("CodeB"), "X");
+    // A working pensioner gets a salary certificate: box A; B is for pensions, never paid here.
+    EXPECT_EQ(box("CodeA"), "X");
+    EXPECT_EQ(box("CodeB"), "");
     EXPECT_EQ(box("FamilienText"), "Kinderzulagen Familienzulagen");
     EXPECT_EQ(box("TGZulageText"), "  Kranken-Taggeld ");
     EXPECT_EQ(box("TGZulage"), "300.00");
@@ -128,7 +130,7 @@ TEST(Certificate, TicksAddressesAndTexts) {
     execSql("UPDATE MITARBEITER SET MITRENTNER = NULL");
     t.pick(t.a);
     fillCertificate();
-    EXPECT_EQ(box("CodeA"), "");
+    EXPECT_EQ(box("CodeA"), "X");
     EXPECT_EQ(box("CodeB"), "");
 }
 
@@ -142,28 +144,48 @@ TEST(Certificate, NeverPrintedGivesZerosInBoxesOneEightEleven) {
         EXPECT_EQ(box(f), "0.00") << f;
     for (const char* f : {"Sozialabzug", "BVGAbzug", "Familien", "Quellensteuer"})
         EXPECT_EQ(box(f), "") << f;
-    const QList<QStringList> csv = parseCsv(certificateCsv());
-    ASSERT_EQ(csv.size(), 18);
-    EXPECT_EQ(csv[0].join(';'), "Ziffer;Betrag;Text");
-    EXPECT_EQ(csv[1].join(';'), "A;;X");
-    EXPECT_EQ(csv[2].join(';'), "B;;");
-    EXPECT_EQ(csv[3].join(';'), "1;0.00;");
-    EXPECT_EQ(csv[8].join(';'), "8;0.00;");
-    EXPECT_EQ(csv[9].join(';'), "9;;");
-    EXPECT_EQ(csv[17].join(';'), "15;;");
+    execSql("UPDATE MITARBEITER SET MITAHVNR = '756.1234.5678.97'");
+    DBModule()->FDAnstellungQuery->refresh();
+    t.pick(a);
+    const QList<QStringList> csv = parseCsv(computeSalaryCertificate().csv());
+    ASSERT_EQ(csv.size(), 25);
+    // Whose certificate it is comes first.
+    EXPECT_EQ(csv[0].join(';'), "Name;Neu Nora");
+    EXPECT_EQ(csv[1].join(';'), "AHV-Nr;756.1234.5678.97");
+    EXPECT_EQ(csv[2].join(';'), "Ziffer;Betrag;Text");
+    EXPECT_EQ(csv[3].join(';'), "A;;X");
+    EXPECT_EQ(csv[4].join(';'), "B;;");
+    EXPECT_EQ(csv[5].join(';'), "C;;");
+    EXPECT_EQ(csv[6].join(';'), "Geburtsdatum;;");
+    const QString y = t.env.state().openYear;
+    EXPECT_EQ(csv[7].join(';'), "E;;01.01." + y + "-31.12." + y);
+    EXPECT_EQ(csv[8].join(';'), "F;;");
+    EXPECT_EQ(csv[9].join(';'), "G;;");
+    EXPECT_EQ(csv[10].join(';'), "1;0.00;");
+    EXPECT_EQ(csv[15].join(';'), "8;0.00;");
+    EXPECT_EQ(csv[16].join(';'), "9;;");
+    EXPECT_EQ(csv[24].join(';'), "15;;");
 }
 
 TEST(Certificate, CsvAndPdf) {
     CertificateYear t;
     t.setZiffer(14, "Ziffer 15.0");
+    execSql(
+        "UPDATE MITARBEITER SET MITGEBURTSDATUM = '1975-04-03', MITAUSTRITT = ?, MITGRATISTRANSPORT = 'Ja'",
+        {QDate(t.env.state().openYear.toInt(), 9, 30)});
+    t.pick(t.a);
     fillCertificate();
     QStringList rows;
-    for (const QStringList& r : parseCsv(certificateCsv()))
+    for (const QStringList& r : parseCsv(computeSalaryCertificate().csv()))
         rows << r.join(';');
-    EXPECT_EQ(rows.mid(3), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen", "3;;",
-                                        "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
-                                        "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
-                                        "15;50.00;Kranken-Taggeld-Abzug"}));
+    // C with AHV number and birth date, E the year employed, F ticked on the employee.
+    const QString y = t.env.state().openYear;
+    EXPECT_EQ(rows.mid(5, 5), (QStringList{"C;;756.1234.5678.97", "Geburtsdatum;;03.04.1975",
+                                           "E;;01.01." + y + "-30.09." + y, "F;;X", "G;;"}));
+    EXPECT_EQ(rows.mid(10), (QStringList{"1;11000.00;", "2.1;;", "2.2;;", "2.3;460.00; Familienzulagen",
+                                         "3;;", "8;11460.00;", "9;560.00;", "10.1;400.00;", "11;10500.00;",
+                                         "12;100.00;", "13.1.1;80.00;", "13.1.2;;", "13.2.2;;", "13.2.3;;",
+                                         "15;50.00;Kranken-Taggeld-Abzug"}));
 
     QString error;
     const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Meier Anna", "2026"), &error);
@@ -197,9 +219,11 @@ TEST(Certificate, WindowStoresChoicesAndResetsToStandard) {
     QApplication::sendEvent(c13, &letter);
     EXPECT_EQ(c13->currentText(), "Ziffer 1.0");
 
-    c13->setCurrentText("None");
+    // "None" is stored, "keine" is what the clerk reads and picks.
+    EXPECT_EQ(c13->itemText(0), "keine");
+    c13->setCurrentText("keine");
     w.ComboBoxChange(13);
-    w.findChild<QComboBox*>("ComboBox12")->setCurrentText("None");
+    w.findChild<QComboBox*>("ComboBox12")->setCurrentText("keine");
     w.ComboBoxChange(12);
     EXPECT_EQ(certificateAssignment()[13], "None");
     // The two chosen and the three deductions after the net wage, whose standard is "None".
@@ -254,7 +278,9 @@ namespace {
 struct WithheldYear : YearDb {
     int a = 0;
     WithheldYear() {
-        a = addEmployment(addEmployee("Keller Jan"), "Monatslohn", "5000");
+        const int m = addEmployee("Keller Jan");
+        execSql("UPDATE MITARBEITER SET MITGEBURTSDATUM = '1980-05-01' WHERE MITARBEITER_ID = ?", {m});
+        a = addEmployment(m, "Monatslohn", "5000");
         printMonth(a, 1, "5000", {{1, "-265"}, {16, "-300"}, {17, "-15.50"}, {20, "-5"}, {21, "-5"}});
         pick(a);
     }
@@ -284,7 +310,7 @@ TEST(Certificate, WithholdingTaxPositiveAndDeductionsOffBox13) {
     const QStringList expected{"1;5000.00;", "2.1;;",     "2.2;;",    "2.3;;",       "3;;",
                                "8;5000.00;", "9;265.00;", "10.1;;",   "11;4735.00;", "12;300.00;",
                                "13.1.1;;",   "13.1.2;;",  "13.2.2;;", "13.2.3;;",    "15;;"};
-    EXPECT_EQ(csvLines(certificateCsv()).mid(3), expected);
+    EXPECT_EQ(csvLines(computeSalaryCertificate().csv()).mid(10), expected);
 
     QString error;
     const QString pdf = writeDocumentPdf("Lohnausweis.fr3", certificatePdfName("Keller Jan", "2026"), &error);
@@ -303,7 +329,7 @@ TEST(Certificate, WithholdingTaxPositiveAndDeductionsOffBox13) {
     });
     TLaVorPrt w;
     w.LohnausweisBitBtnClick();
-    EXPECT_EQ(csvLines(readAll(csvPath).toUtf8()).mid(3), expected);
+    EXPECT_EQ(csvLines(readAll(csvPath).toUtf8()).mid(10), expected);
     EXPECT_EQ(yearFindings(), "Hinweis: keine Abweichungen");
 
     // A clerk who puts the deductions back into box 13 gets a negative box 13, and the year check says so.
@@ -331,7 +357,7 @@ TEST(Certificate, WindowWarnsWhenADeductionGoesIntoBox13) {
     TLaVorPrt w;
     w.FormActivate();
     for (int n : {17, 20, 21})
-        EXPECT_EQ(w.findChild<QComboBox*>(QString("ComboBox%1").arg(n))->currentText(), "None") << n;
+        EXPECT_EQ(w.findChild<QComboBox*>(QString("ComboBox%1").arg(n))->currentText(), "keine") << n;
 
     struct Case {
         int row;
@@ -342,7 +368,8 @@ TEST(Certificate, WindowWarnsWhenADeductionGoesIntoBox13) {
          {Case{17, "Ziffer 13.1.2", true}, Case{21, "Ziffer 13.2.3", true}, Case{19, "Ziffer 13.1.1", false},
           Case{16, "Ziffer 12.0", false}, Case{17, "None", false}}) {
         t.env.dialogs().clear();
-        w.findChild<QComboBox*>(QString("ComboBox%1").arg(c.row))->setCurrentText(c.ziffer);
+        auto* combo = w.findChild<QComboBox*>(QString("ComboBox%1").arg(c.row));
+        combo->setCurrentIndex(combo->findData(QString::fromLatin1(c.ziffer)));
         w.ComboBoxChange(c.row);
         EXPECT_EQ(certificateAssignment()[size_t(c.row)], c.ziffer) << c.row;
         EXPECT_EQ(!t.env.dialogs().messages.empty(), c.warns) << c.row << " " << c.ziffer;
@@ -366,6 +393,7 @@ TEST(Certificate, UpgradeTakesDeductionsOffBox13UnlessTheClerkChose) {
     setRow(20, "Ziffer 13.2.3", "Ziffer 13.1.2");
     setRow(21, "Ziffer 13.2.3", "Ziffer 13.2.3");
     t.setZiffer(13, "None");
+    execSql("DROP TABLE SCHEMAVERSION"); // a database from before numbered layouts
     const auto restart = [&] {
         t.env.db().disconnect();
         TDatenbank d(&t.env.db());

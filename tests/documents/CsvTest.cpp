@@ -18,8 +18,11 @@ TEST(Csv, FormulaTextIsDefusedAmountsStayNumbers) {
         {u"+41 44 123 45 67", u"'+41 44 123 45 67"},
         {u"-Abzug", u"'-Abzug"},
         {u"@SUM(A1:A2)", u"'@SUM(A1:A2)"},
-        {u"\tTab", u"'\tTab"},
-        {u"\rCR", u"\"'\rCR\""},
+        // Control and format characters become blanks, so they start no formula either.
+        {u"\tTab", u" Tab"},
+        {u"\rCR", u" CR"},
+        {u"Hoch\u0007\u001b[2J Hans\u202e", u"Hoch  [2J Hans "},
+        {u"Zeile 1\nZeile 2", u"Zeile 1 Zeile 2"},
         {u"-265.00", u"-265.00"}, // an amount
         {u"+5", u"+5"},
         {u"1'000.00", u"1'000.00"},

@@ -8,13 +8,15 @@
 #include "YearEndFixture.h"
 #include "app/Launchers.h"
 #include "documents/Csv.h"
+#include "documents/PayslipPrint.h"
 #include "documents/Register.h"
 #include "documents/uAuswertungForm.h"
 #include "documents/uJahresmeldungenForm.h"
-#include "documents/uLohnDruck.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -46,6 +48,7 @@ struct SmallYear : YearDb {
     int bergerA = 0, hochA = 0, neuA = 0, quelleA = 0;
 
     SmallYear() {
+        execSql("UPDATE APPSETTINGS SET AGFAKSATZ = 1.2");
         berger = addEmployee("Berger Paul", "Herr", QDate(2000, 1, 1), "Ja", "1400");
         hoch = addEmployee("Hoch Hans", "Herr", QDate(2015, 6, 1));
         neu = addEmployee("Neu Nina", "Frau", QDate(year, 7, 15));
@@ -60,8 +63,11 @@ struct SmallYear : YearDb {
         quelleA = addEmployment(quelle, "Monatslohn", "5000");
         for (int m : {1, 2})
             addMonth(bergerA, m, "3000", "Monatslohn", "Ja");
-        for (int m : {1, 2, 3})
-            addMonth(hochA, m, "15000");
+        for (int m : {1, 2, 3}) {
+            const int b = addMonth(hochA, m, "15000");
+            addLine(b, 1, "5.3", "0");
+            addLine(b, 2, "1.1", "0");
+        }
         for (int m : {7, 8})
             addMonth(neuA, m, "4000");
         for (int m : {1, 2})
@@ -95,7 +101,7 @@ TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
     const QStringList out = runDeclarations(&rc).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(rc, 0) << out.join('\n').toStdString();
     QStringList files;
-    for (const char* f : {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_", "Quellensteuer_"})
+    for (const char* f : {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_", "Quellensteuer_", "AHV_Abrechnung_"})
         files << t.file(f + y + ".pdf") << t.file(f + y + ".csv");
     EXPECT_EQ(out, files + QStringList{"Hinweis: keine Abweichungen"});
     for (const QString& f : files)
@@ -114,17 +120,18 @@ TEST(Declarations, ThreeListsOfASmallYearComputedByHand) {
              "756.4444.5555.62;Quelle Quentin;02.10.1990;01.01." + y + ";" + feb + ".02." + y +
                  ";10000.00;10000.00;Nein",
              "Total;;;;;66200.00;55050.00;"}));
+    // Accident insurance counts the pensioner's whole wage: the allowance is for AHV only.
     EXPECT_EQ(test::readFile(files[3]), csvBytes({"AHV-Nr;Name;UVG-Lohn;bis Höchstlohn;über Höchstlohn",
-                                                  "756.9217.0769.85;Berger Paul;3200.00;3200.00;0.00",
+                                                  "756.9217.0769.85;Berger Paul;6000.00;6000.00;0.00",
                                                   "756.1234.5678.97;Hoch Hans;45000.00;37050.00;7950.00",
                                                   "756.1111.2222.39;Neu Nina;8000.00;8000.00;0.00",
                                                   "756.4444.5555.62;Quelle Quentin;10000.00;10000.00;0.00",
-                                                  "Total;;66200.00;58250.00;7950.00"}));
+                                                  "Total;;69000.00;61050.00;7950.00"}));
     EXPECT_EQ(test::readFile(files[5]),
-              csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer",
-                        "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00",
-                        "756.4444.5555.62;Quelle Quentin;02." + y + ";5000.00;500.00",
-                        "Total;;;10000.00;1000.00"}));
+              csvBytes({"AHV-Nr;Name;Monat;Bruttolohn;Quellensteuer;Kanton;Tarif;Satz",
+                        "756.4444.5555.62;Quelle Quentin;01." + y + ";5000.00;500.00;;;",
+                        "756.4444.5555.62;Quelle Quentin;02." + y + ";5000.00;500.00;;;",
+                        "Total;;;10000.00;1000.00;;;"}));
 
     // The PDF: company and year in the head, the figures as in the forms, the page count.
     const QString pdf = pdfText(files[0]);
@@ -171,6 +178,71 @@ TEST(Declarations, ChecksNameWhatTheAuthoritiesWouldReject) {
                                  "756.xxxx.xxxx.xx"});
 }
 
+TEST(Declarations, NamesReachTheCsvFilesWithoutControlCharacters) {
+    SmallYear t;
+    execSql(QStringLiteral("UPDATE MITARBEITER SET MITNAME1 = ? WHERE MITARBEITER_ID = ?"),
+            {QString::fromUtf16(u"Hoch\u0007\u001b[2J Hans\u202e"), t.hoch});
+    int rc = -1;
+    runDeclarations(&rc);
+    EXPECT_EQ(rc, 0);
+    for (const char* list : {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_"}) {
+        SCOPED_TRACE(list);
+        const QString csv = readAll(t.file(QString::fromLatin1(list) + t.y + ".csv"));
+        EXPECT_TRUE(csv.contains(QStringLiteral("Hoch  [2J Hans "))) << csv.toStdString();
+        for (const QChar c : {QChar(0x07), QChar(0x1B), QChar(0x202E)})
+            EXPECT_FALSE(csv.contains(c));
+    }
+}
+
+TEST(Declarations, SettlementWithAdvancePaymentsComputedByHand) {
+    SmallYear t;
+    TJahresmeldungenForm w;
+    ASSERT_EQ(w.Tabellen.size(), size_t(4));
+    // An advance payment entered in the window goes into the balance.
+    w.AkontoBetragEdit->setText("4'000.00");
+    w.AkontoDatumEdit->setDate(QDate(t.year, 3, 31));
+    w.AkontoPlusBitBtnClick();
+    w.AkontoBetragEdit->setText("-5");
+    w.AkontoPlusBitBtnClick();
+    EXPECT_EQ(t.env.dialogs().texts(), QStringList{"Bitte einen Betrag grösser als 0 eingeben!"});
+    ASSERT_EQ(w.AkontoTabelle->rowCount(), 1);
+    EXPECT_EQ(w.AkontoTabelle->item(0, 1)->text(), "4'000.00");
+    EXPECT_EQ(w.Tabellen[3]->item(6, 4)->text(), "3'701.10");
+
+    ASSERT_EQ(runDeclarations().split('\n', Qt::SkipEmptyParts).last(), "Hinweis: keine Abweichungen");
+    // AHV wages as in the declaration; the employee's deductions are Hoch's; the employer pays 5.3 % AHV
+    // of 66,200, 1.1 % ALV of 55,050 and 1.2 % FAK.
+    const QString y = t.y;
+    EXPECT_EQ(parseCsv(readAll(t.file("AHV_Abrechnung_" + y + ".csv")).toUtf8()),
+              (QList<QStringList>{{"Position", "Lohnsumme", "Arbeitnehmer", "Arbeitgeber", "Betrag"},
+                                  {"AHV/IV/EO", "66200.00", "2385.00", "3508.60", "5893.60"},
+                                  {"ALV", "55050.00", "407.55", "605.55", "1013.10"},
+                                  {"FAK", "66200.00", "", "794.40", "794.40"},
+                                  {"Verwaltungskosten", "", "", "0.00", "0.00"},
+                                  {"Beiträge total", "", "2792.55", "4908.55", "7701.10"},
+                                  {"Akontozahlung 31.03." + y, "", "", "", "-4000.00"},
+                                  {"Saldo zu bezahlen", "", "", "", "3701.10"}}));
+    EXPECT_TRUE(pdfText(t.file("AHV_Abrechnung_" + y + ".pdf")).contains("3'701.10"));
+
+    // Paid too much: the office owes the difference; removing the payment takes it out again.
+    w.AkontoBetragEdit->setText("5000");
+    w.AkontoPlusBitBtnClick();
+    EXPECT_EQ(w.Tabellen[3]->item(7, 0)->text(), "Guthaben");
+    EXPECT_EQ(w.Tabellen[3]->item(7, 4)->text(), "-1'298.90");
+    w.AkontoTabelle->setCurrentCell(1, 0);
+    w.AkontoDeleteBitBtnClick();
+    w.AkontoTabelle->setCurrentCell(0, 0);
+    w.AkontoDeleteBitBtnClick();
+    EXPECT_EQ(w.AkontoTabelle->rowCount(), 0);
+    EXPECT_EQ(w.Tabellen[3]->item(5, 4)->text(), "7'701.10");
+
+    // Without the family allowance fund's rate the check reminds the clerk.
+    execSql("UPDATE APPSETTINGS SET AGFAKSATZ = 0");
+    EXPECT_TRUE(runDeclarations().contains(
+        "Hinweis: Der FAK-Beitragssatz des Arbeitgebers ist 0 – bitte den Satz der Familienausgleichskasse "
+        "bei den Arbeitgeberbeiträgen erfassen\n"));
+}
+
 TEST(Declarations, YearWithoutEmploymentsWritesNothing) {
     YearDb t;
     int rc = -1;
@@ -193,7 +265,7 @@ TEST(Declarations, FileThatCannotBeWrittenFailsTheRunWithoutItsTwin) {
     ASSERT_EQ(out.filter("FEHLER:").size(), 1) << out.join('\n').toStdString();
     EXPECT_TRUE(out.filter("FEHLER:")[0].startsWith("FEHLER: UVG_Lohnsummen_" + t.y + ".pdf: "));
     EXPECT_FALSE(QFileInfo::exists(t.file("UVG_Lohnsummen_" + t.y + ".csv")));
-    EXPECT_EQ(out.filter(".csv").size(), 2);
+    EXPECT_EQ(out.filter(".csv").size(), 3);
     EXPECT_EQ(out.last(), "Hinweis: keine Abweichungen");
 }
 
@@ -217,8 +289,8 @@ TEST(Declarations, CommandWritesWhatTheWindowSaves) {
     EXPECT_EQ(w.Tabellen[0]->rowCount(), 5);
     EXPECT_EQ(w.Tabellen[0]->item(1, 6)->text(), "37'050.00");
     EXPECT_EQ(w.Tabellen[2]->item(2, 0)->text(), "Total");
-    const QStringList names = {"ahv.csv", "uvg.csv", "qst.csv"};
-    for (int i = 0; i < 3; ++i) {
+    const QStringList names = {"ahv.csv", "uvg.csv", "qst.csv", "abrechnung.csv"};
+    for (int i = 0; i < names.size(); ++i) {
         w.ListenTabs->setCurrentIndex(i);
         t.env.dialogs().saveFiles.push_back(win + names[i]);
         w.CsvBitBtnClick();
@@ -258,8 +330,9 @@ TEST(Declarations, CommandWritesWhatTheWindowSaves) {
     ASSERT_TRUE(p.waitForFinished(120000));
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString() << p.readAllStandardError().toStdString();
-    const QStringList commandFiles = {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_", "Quellensteuer_"};
-    for (int i = 0; i < 3; ++i) {
+    const QStringList commandFiles = {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_", "Quellensteuer_",
+                                      "AHV_Abrechnung_"};
+    for (int i = 0; i < commandFiles.size(); ++i) {
         const QString cmd = QDir(dir).filePath(commandFiles[i] + t.y + ".csv");
         EXPECT_TRUE(out.contains(cmd + "\n")) << out.toStdString();
         EXPECT_FALSE(readAll(cmd).isEmpty());

@@ -5,10 +5,12 @@
 #include "YearEndFixture.h"
 #include "core/Format.h"
 #include "documents/Csv.h"
+#include "documents/Declarations.h"
 #include "documents/DocumentOutput.h"
+#include "documents/PayslipPrint.h"
+#include "documents/SalaryCertificate.h"
 #include "documents/StatementTable.h"
 #include "documents/YearDocuments.h"
-#include "documents/uLohnausweisPrt.h"
 #include "payroll/HolidayHours.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <map>
@@ -57,20 +60,23 @@ QString money(const char* v) {
 struct Expected {
     int month;
     const char* wage;
-    const char* board;      // article 5, fixed 100
+    const char* boardEntered; // article 5, a fixed amount, a benefit in kind
+    const char* board;
     const char* thirteenth; // article 13, 8.33 % of the wage
     const char* ahv;        // article 1, 5.3 % of the AHV base
     const char* ahvBase;
     const char* gross;
-    const char* payout; // no line after the net: net and payout are equal
+    const char* net;
+    const char* payout;  // the board is taken off again after the net
+    const char* takeOff; // "Naturalleistung: Verpflegung, Unterkunft"
 };
 
-// January corrects the previous year (wage -500), February is an ordinary month. The correction
-// month's allowances keep the sign the computation gave them (+100.00, +41.65); its AHV base,
-// built with the allowances taken off, is -558.35, and the AHV on it is refunded (+29.60).
+// January corrects the previous year (wage -500): every line counts with the sign it is stored with,
+// the base is the sum of the printed lines and the AHV on it is refunded. February is an ordinary
+// month.
 const Expected kMonths[] = {
-    {1, "-500", "100.00", "41.65", "29.60", "-558.35", "-358.35", "-328.75"},
-    {2, "5000", "100.00", "416.50", "-292.35", "5516.50", "5516.50", "5224.15"},
+    {1, "-500", "100", "-100.00", "-41.65", "34.00", "-641.65", "-641.65", "-607.65", "-507.65", "100.00"},
+    {2, "5000", "300", "300.00", "416.50", "-302.95", "5716.50", "5716.50", "5413.55", "5113.55", "-300.00"},
 };
 
 } // namespace
@@ -82,7 +88,7 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
     for (const Expected& e : kMonths) {
         const int b = t.addMonth(a, e.month, e.wage);
         t.addLine(b, 1, "5.3", "0");
-        t.addLine(b, 5, "0", "100", QString(), QStringLiteral("Ja"), QStringLiteral("Ja"));
+        t.addLine(b, 5, "0", e.boardEntered, QString(), QStringLiteral("Ja"), QStringLiteral("Ja"));
         t.addLine(b, 13, "8.33", "0", QString(), QStringLiteral("Ja"), QStringLiteral("Ja"));
         basisOf[e.month] = b;
     }
@@ -110,6 +116,10 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
         EXPECT_EQ(windowAmount(13), e.thirteenth);
         EXPECT_EQ(windowAmount(1), e.ahv);
         EXPECT_EQ(t.basis(basisOf[e.month], QStringLiteral("AHVBASIS")), dec(e.ahvBase));
+        // Gross, net and payout beside the lines, before any payslip is printed.
+        EXPECT_EQ(w.pBrutto->text(), money(e.gross));
+        EXPECT_EQ(w.pNetto->text(), money(e.net));
+        EXPECT_EQ(w.pAuszahlung->text(), money(e.payout));
 
         // The payslip of the same month prints those amounts and adds them up.
         PayslipRequest rq;
@@ -126,7 +136,9 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
             pdfLine(text, QStringLiteral("AHV/IV/EO-Abzug")).endsWith(QLatin1Char(' ') + money(e.ahv)));
         EXPECT_EQ(pdfLine(text, QStringLiteral("Bruttolohn")),
                   QStringLiteral("Bruttolohn ") + money(e.gross));
-        EXPECT_EQ(pdfLine(text, QStringLiteral("Nettolohn")), QStringLiteral("Nettolohn ") + money(e.payout));
+        EXPECT_EQ(pdfLine(text, QStringLiteral("Nettolohn")), QStringLiteral("Nettolohn ") + money(e.net));
+        EXPECT_EQ(pdfLine(text, QStringLiteral("Naturalleistung: Verpflegung, Unterkunft")),
+                  QStringLiteral("Naturalleistung: Verpflegung, Unterkunft ") + money(e.takeOff));
         EXPECT_EQ(pdfLine(text, QStringLiteral("Auszahlung")),
                   QStringLiteral("Auszahlung ") + money(e.payout));
         // The totals stored with the payslip are the printed ones.
@@ -141,7 +153,9 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
     QTextStream stream(&out);
     EXPECT_EQ(printYearDocuments(stream), 0) << out.toStdString();
     stream.flush();
-    EXPECT_TRUE(out.contains(QStringLiteral("Hinweis: keine Abweichungen"))) << out.toStdString();
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("Hinweis: Keller Marco: Geburtsdatum fehlt, Rentner/in von Hand")))
+        << out.toStdString();
 
     const QString year = t.env.state().openYear;
     const QDir pdfDir(t.pdfDir());
@@ -159,21 +173,235 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
         EXPECT_EQ(csvRow(employee, QStringLiteral("13. Monatslohn"))[col], e.thirteenth);
         EXPECT_EQ(csvRow(employee, QStringLiteral("AHV/IV/EO-Abzug"))[col], e.ahv);
         EXPECT_EQ(csvRow(employee, QStringLiteral("Bruttolohn"))[col], e.gross);
+        EXPECT_EQ(csvRow(employee, QStringLiteral("Nettolohn"))[col], e.net);
         EXPECT_EQ(csvRow(employee, QStringLiteral("Auszahlung"))[col], e.payout);
         EXPECT_EQ(csvRow(employee, QStringLiteral("AHV-Basis"))[col], e.ahvBase);
     }
 
     // The certificate adds up the same printed months: box 8 is the printed gross total, box 11
-    // (no pension fund) the paid-out total.
+    // (no pension fund) the net total; the board is wage in kind, so it is not in the payout.
     const QList<QStringList> cert =
         readCsv(pdfDir.filePath(csvTwinName(certificatePdfName(QStringLiteral("Keller Marco"), year))));
-    EXPECT_EQ(csvRow(cert, QStringLiteral("1"))[1], "4958.15"); // -500 + 41.65 + 5000 + 416.50
+    EXPECT_EQ(csvRow(cert, QStringLiteral("1"))[1], "4874.85"); // -500 - 41.65 + 5000 + 416.50
     EXPECT_EQ(csvRow(cert, QStringLiteral("2.1"))[1], "200.00");
-    EXPECT_EQ(csvRow(cert, QStringLiteral("8"))[1], "5158.15");
+    EXPECT_EQ(csvRow(cert, QStringLiteral("8"))[1], "5074.85");
     EXPECT_EQ(csvRow(cert, QStringLiteral("8"))[1], csvRow(employee, QStringLiteral("Bruttolohn"))[13]);
-    EXPECT_EQ(csvRow(cert, QStringLiteral("9"))[1], "262.75");
-    EXPECT_EQ(csvRow(cert, QStringLiteral("11"))[1], "4895.40");
-    EXPECT_EQ(csvRow(cert, QStringLiteral("11"))[1], csvRow(employee, QStringLiteral("Auszahlung"))[13]);
+    EXPECT_EQ(csvRow(cert, QStringLiteral("9"))[1], "268.95");
+    EXPECT_EQ(csvRow(cert, QStringLiteral("11"))[1], "4805.90");
+    EXPECT_EQ(csvRow(cert, QStringLiteral("11"))[1], csvRow(employee, QStringLiteral("Nettolohn"))[13]);
+    EXPECT_EQ(csvRow(employee, QStringLiteral("Auszahlung"))[13], "4605.90");
+}
+
+namespace {
+
+struct EnteredLine {
+    int article;
+    const char* prozent;
+    const char* betrag;
+    bool liable; // AHV- and UVG-liable
+};
+
+// One month of one person: what is entered and what every document shows for it.
+struct LawMonth {
+    const char* who;
+    int month;
+    const char* wage;
+    std::vector<EnteredLine> lines;
+    std::vector<std::pair<const char*, const char*>> shown; // payslip text and amount
+    const char* ahvBase;
+    const char* uvgBase;
+    const char* gross;
+    const char* net;
+    const char* payout;
+};
+
+// The worked correction month (wage -800 with board, a 13th share, travel expenses and another
+// deduction), a car's private share paid in kind, a pensioner by birth date and a leaver.
+const LawMonth kLawMonths[] = {
+    {"Keller Marco",
+     1,
+     "-800",
+     {{1, "5.3", "0", false},
+      {5, "0", "200", true},
+      {13, "8.33", "0", true},
+      {18, "0", "60", false},
+      {21, "0", "25", false}},
+     {{"Verpflegung, Unterkunft", "-200.00"},
+      {"13. Monatslohn", "-66.65"},
+      {"AHV/IV/EO-Abzug", "56.55"},
+      {"Fahrspesen", "-60.00"},
+      {"Sonstige Abzüge", "25.00"},
+      {"Naturalleistung: Verpflegung, Unterkunft", "200.00"}},
+     "-1066.65",
+     "-1066.65",
+     "-1066.65",
+     "-1010.10",
+     "-845.10"},
+    {"Keller Marco",
+     2,
+     "6000",
+     {{1, "5.3", "0", false}, {2, "1.1", "0", false}, {3, "1.27", "0", false}, {6, "0", "450", true}},
+     {{"Privatanteil Fahrzeug", "450.00"},
+      {"AHV/IV/EO-Abzug", "-341.85"},
+      {"ALV-Abzug", "-70.95"},
+      {"NBUV-Abzug", "-81.90"},
+      {"Naturalleistung: Privatanteil Fahrzeug", "-450.00"}},
+     "6450.00",
+     "6450.00",
+     "6450.00",
+     "5955.30",
+     "5505.30"},
+    // Born 1950: pension age. The allowance lowers the AHV base only, ALV is no longer due.
+    {"Alt Hans",
+     2,
+     "5000",
+     {{1, "5.3", "0", false}, {2, "1.1", "0", false}, {3, "1.27", "0", false}},
+     {{"AHV/ALV/UVG Rentner-Freibetrag", "-1'400.00"},
+      {"AHV/IV/EO-Abzug", "-190.80"},
+      {"ALV-Abzug", "0.00"},
+      {"NBUV-Abzug", "-63.50"}},
+     "3600.00",
+     "5000.00",
+     "5000.00",
+     "4745.70",
+     "4745.70"},
+    // Left on 15 February: the half month's wage.
+    {"Weg Anna",
+     2,
+     "3214.30",
+     {{1, "5.3", "0", false}},
+     {{"AHV/IV/EO-Abzug", "-170.35"}},
+     "3214.30",
+     "3214.30",
+     "3214.30",
+     "3043.95",
+     "3043.95"},
+};
+
+} // namespace
+
+// The law's cases in one year: the window, the payslip, the statements, the certificate and the
+// declarations show the same figures.
+TEST(OneMonthNumbers, LawCasesAgreeInEveryDocument) {
+    YearDb t;
+    const QString y = t.env.state().openYear;
+    const int year = y.toInt();
+    struct Person {
+        const char* salutation;
+        QDate born;
+        QDate left;
+        const char* ahvNr;
+        int anstellung = 0;
+    };
+    std::map<QString, Person> people{
+        {QStringLiteral("Keller Marco"), {"Herr", QDate(1985, 4, 2), {}, "756.1234.5678.97"}},
+        {QStringLiteral("Alt Hans"), {"Herr", QDate(1950, 1, 1), {}, "756.9217.0769.85"}},
+        {QStringLiteral("Weg Anna"), {"Frau", QDate(1990, 6, 1), QDate(year, 2, 15), "756.1111.2222.39"}},
+    };
+    for (auto& [name, p] : people) {
+        const int m = t.addEmployee(name, QString::fromLatin1(p.salutation), QDate(2015, 1, 1),
+                                    QStringLiteral("Nein"), "1400");
+        execSql(QStringLiteral("UPDATE MITARBEITER SET MITGEBURTSDATUM = ?, MITAUSTRITT = ?, MITAHVNR = ?, "
+                               "MITGRATISTRANSPORT = ? WHERE MITARBEITER_ID = ?"),
+                {p.born, p.left.isValid() ? QVariant(p.left) : QVariant(), QString::fromLatin1(p.ahvNr),
+                 name == QLatin1String("Weg Anna") ? QStringLiteral("Ja") : QStringLiteral("Nein"), m});
+        p.anstellung = t.addEmployment(m, "Monatslohn", "6000");
+    }
+    std::vector<int> basisOf;
+    for (const LawMonth& lm : kLawMonths) {
+        const int b = t.addMonth(people[QString::fromUtf8(lm.who)].anstellung, lm.month, lm.wage);
+        for (const EnteredLine& l : lm.lines) {
+            const QString liable = l.liable ? QStringLiteral("Ja") : QString();
+            t.addLine(b, l.article, l.prozent, l.betrag, QString(), liable, liable);
+        }
+        basisOf.push_back(b);
+    }
+
+    TLohnDetailForm w;
+    TLohnForm overview;
+    overview.show();
+    TDBModule& db = t.env.db();
+    for (size_t i = 0; i < std::size(kLawMonths); ++i) {
+        const LawMonth& lm = kLawMonths[i];
+        SCOPED_TRACE(::testing::Message() << lm.who << ' ' << lm.month);
+        ASSERT_TRUE(db.FDAnstellungQuery->locate(QStringLiteral("ANSTELLUNG_ID"),
+                                                 people[QString::fromUtf8(lm.who)].anstellung));
+        overview.UebernehmenBitBtnClick();
+        ASSERT_TRUE(db.FDLohnBasisQuery->locate(QStringLiteral("BASIS_ID"), basisOf[i]));
+        w.BasisGridCellClick();
+        EXPECT_EQ(t.basis(basisOf[i], QStringLiteral("AHVBASIS")), dec(lm.ahvBase));
+        EXPECT_EQ(t.basis(basisOf[i], QStringLiteral("UVGBASIS")), dec(lm.uvgBase));
+        // The window shows the stored lines.
+        for (int r = 0; r < w.AbzugGrid->model()->rowCount(); ++r) {
+            const QVariant id =
+                db.FDLohnAbzugQuery->valueAt(r, db.FDLohnAbzugQuery->fieldIndex(QStringLiteral("ABZUG_ID")));
+            EXPECT_EQ(
+                Decimal::parse(w.AbzugGrid->cellText(r, QStringLiteral("BETRAG")).remove(QLatin1Char('\''))),
+                Decimal::fromVariant(
+                    scalarSql(QStringLiteral("SELECT BETRAG FROM ABZUG WHERE ABZUG_ID = ?"), {id})));
+        }
+
+        PayslipRequest rq;
+        const PayslipResult r = printPayslip(rq);
+        ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+        const QString text = pdfText(r.pdfPath);
+        for (const auto& [label, amount] : lm.shown)
+            EXPECT_TRUE(pdfLine(text, QString::fromUtf8(label))
+                            .endsWith(QLatin1Char(' ') + QString::fromUtf8(amount)))
+                << label << ": " << pdfLine(text, QString::fromUtf8(label)).toStdString();
+        EXPECT_EQ(pdfLine(text, QStringLiteral("Bruttolohn")),
+                  QStringLiteral("Bruttolohn ") + money(lm.gross));
+        EXPECT_EQ(pdfLine(text, QStringLiteral("Nettolohn")), QStringLiteral("Nettolohn ") + money(lm.net));
+        EXPECT_EQ(pdfLine(text, QStringLiteral("Auszahlung")),
+                  QStringLiteral("Auszahlung ") + money(lm.payout));
+        EXPECT_EQ(r.payout, dec(lm.payout));
+    }
+
+    execSql(QStringLiteral("UPDATE BASIS SET STATUS = '0'"));
+    QString out;
+    QTextStream stream(&out);
+    EXPECT_EQ(printYearDocuments(stream), 0) << out.toStdString();
+    EXPECT_EQ(printDeclarations(stream), 0) << out.toStdString();
+    stream.flush();
+    const QDir pdfDir(t.pdfDir());
+    const auto sumOf = [&](const char* who, const char* LawMonth::*field) {
+        Decimal sum;
+        for (const LawMonth& lm : kLawMonths)
+            if (QString::fromUtf8(lm.who) == QString::fromUtf8(who))
+                sum += dec(lm.*field);
+        return CsvText::amount(sum);
+    };
+    for (const auto& [name, p] : people) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray who = name.toUtf8();
+        const QList<QStringList> statement =
+            readCsv(pdfDir.filePath(csvTwinName(employeeStatementPdfName(name, y))));
+        EXPECT_EQ(csvRow(statement, QStringLiteral("Bruttolohn"))[13], sumOf(who, &LawMonth::gross));
+        EXPECT_EQ(csvRow(statement, QStringLiteral("Nettolohn"))[13], sumOf(who, &LawMonth::net));
+        EXPECT_EQ(csvRow(statement, QStringLiteral("Auszahlung"))[13], sumOf(who, &LawMonth::payout));
+        EXPECT_EQ(csvRow(statement, QStringLiteral("AHV-Basis"))[13], sumOf(who, &LawMonth::ahvBase));
+        EXPECT_EQ(csvRow(statement, QStringLiteral("UVG-Basis"))[13], sumOf(who, &LawMonth::uvgBase));
+        const QList<QStringList> cert = readCsv(pdfDir.filePath(csvTwinName(certificatePdfName(name, y))));
+        EXPECT_EQ(csvRow(cert, QStringLiteral("8"))[1], sumOf(who, &LawMonth::gross));
+        EXPECT_EQ(csvRow(cert, QStringLiteral("11"))[1], sumOf(who, &LawMonth::net));
+        // A for everyone, B never (no pensions paid); C, the birth date, the period and F, G.
+        EXPECT_EQ(csvRow(cert, QStringLiteral("A"))[2], "X");
+        EXPECT_EQ(csvRow(cert, QStringLiteral("B"))[2], "");
+        EXPECT_EQ(csvRow(cert, QStringLiteral("C"))[2], QString::fromLatin1(p.ahvNr));
+        EXPECT_EQ(csvRow(cert, QStringLiteral("Geburtsdatum"))[2], formatDate(p.born));
+        EXPECT_EQ(csvRow(cert, QStringLiteral("E"))[2],
+                  QStringLiteral("01.01.") + y + QLatin1Char('-') +
+                      formatDate(p.left.isValid() ? p.left : QDate(year, 12, 31)));
+        EXPECT_EQ(csvRow(cert, QStringLiteral("F"))[2], p.left.isValid() ? "X" : "");
+        EXPECT_EQ(csvRow(cert, QStringLiteral("G"))[2], "");
+        // The declarations take the stored bases.
+        const QList<QStringList> ahv =
+            readCsv(pdfDir.filePath(QStringLiteral("AHV_Lohnbescheinigung_") + y + ".csv"));
+        const QList<QStringList> uvg =
+            readCsv(pdfDir.filePath(QStringLiteral("UVG_Lohnsummen_") + y + ".csv"));
+        EXPECT_EQ(csvRow(ahv, QString::fromLatin1(p.ahvNr))[5], sumOf(who, &LawMonth::ahvBase));
+        EXPECT_EQ(csvRow(uvg, QString::fromLatin1(p.ahvNr))[2], sumOf(who, &LawMonth::uvgBase));
+    }
 }
 
 TEST(OneMonthNumbers, PrintedBasePayIsWhatTheStatementsAndCertificateAddUp) {

@@ -5,7 +5,7 @@
 #include "db/Change.h"
 #include "documents/DocumentOutput.h"
 #include "documents/Lists.h"
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 
 #include <QFile>
 #include <functional>

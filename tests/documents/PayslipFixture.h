@@ -1,7 +1,7 @@
 #pragma once
 // A payroll database with the record-set and report modules and a company, ready for payslips.
 #include "../payroll/PayrollFixture.h"
-#include "documents/uPrtModule.h"
+#include "documents/PrintModule.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>

@@ -1,8 +1,9 @@
 // Killing the batch print at random moments: every month keeps either its old snapshot and totals or
 // its new ones, never a mix. Killing the year documents: the next run leaves no temporary copy behind.
 
+#include "ReportPdfTools.h"
 #include "YearEndFixture.h"
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,8 +49,8 @@ void setWage(const char* wage) {
 }
 
 // Starts the program on the fixture's data root with the command's arguments. A killed run can leave
-// the engine's shared lock tables locked; each run gets its own.
-void startCommand(QProcess& p, PayslipDb& t, const QStringList& command) {
+// the engine's shared lock tables locked; each run gets its own. A wrapper (a tracer) runs the program.
+void startCommand(QProcess& p, PayslipDb& t, const QStringList& command, const QStringList& wrapper = {}) {
     static int run = 0;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString locks = t.env.dataRoot() + QStringLiteral("fblock-%1").arg(++run);
@@ -57,9 +58,13 @@ void startCommand(QProcess& p, PayslipDb& t, const QStringList& command) {
     env.insert(QStringLiteral("FIREBIRD_LOCK"), locks);
     env.insert(QStringLiteral("FIREBIRD_TMP"), locks);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(LP_BINARY), QStringList{QStringLiteral("--data-root"), t.env.dataRoot(),
-                                                   QStringLiteral("--program-dir"), t.env.programDir()} +
-                                           command);
+    const QStringList args = QStringList{QStringLiteral("--data-root"), t.env.dataRoot(),
+                                         QStringLiteral("--program-dir"), t.env.programDir()} +
+                             command;
+    if (wrapper.isEmpty())
+        p.start(QStringLiteral(LP_BINARY), args);
+    else
+        p.start(wrapper[0], wrapper.mid(1) + QStringList{QStringLiteral(LP_BINARY)} + args);
 }
 
 } // namespace
@@ -157,6 +162,126 @@ TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
     EXPECT_GT(cutMidway, 0) << "no kill landed inside the run (" << trials << " trials, full run " << fullMs
                             << " ms)";
     t.env.db().connect();
+}
+
+namespace {
+// The base wage a payslip PDF shows (its month's wage is 5000 or 5600 here).
+QString pdfWage(const QString& pdf) {
+    const QString text = test::pdfText(pdf);
+    return text.contains(QStringLiteral("5'600.00"))   ? QStringLiteral("5600")
+           : text.contains(QStringLiteral("5'000.00")) ? QStringLiteral("5000")
+                                                       : QString();
+}
+
+// The base wage of the month's stored snapshot.
+QString storedWage(int basisId) {
+    return Decimal::fromVariant(
+               scalarSql(QStringLiteral("SELECT BETRAG FROM BASISDETAIL WHERE BASISID = ? AND "
+                                        "LOHNARTIKELID = 0"),
+                         {basisId}))
+        .toFixed(0);
+}
+} // namespace
+
+TEST(PayslipKill, APdfInPlaceNeverShowsWhatTheDatabaseDidNotCommit) {
+    PayslipDb t;
+    const int a =
+        t.addEmployment(t.addEmployee(QStringLiteral("Person")), QStringLiteral("Monatslohn"), "5000");
+    const int basisId = t.addMonth(a, 10, "5000");
+    QString log;
+    QTextStream out(&log);
+    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
+    const QString pdf = log.section(QLatin1Char('\t'), 3, 3).trimmed();
+    ASSERT_EQ(pdfWage(pdf), QStringLiteral("5000")) << log.toStdString();
+    const QDir folder = QFileInfo(pdf).absoluteDir();
+    t.env.db().disconnect();
+    const auto withConnection = [&](const std::function<void()>& f) {
+        t.env.db().connect();
+        f();
+        t.env.db().disconnect();
+    };
+
+    // Killed at the n-th flush, then at the n-th rename of a run: the commit and the PDF taking its
+    // name lie among them. The PDF in place may still be the old one after the commit, never the new
+    // one before it; the next run prints the stored month again and clears what waited.
+    const QStringList kinds{QStringLiteral("fsync,fdatasync"), QStringLiteral("rename,renameat,renameat2")};
+    QString wage = QStringLiteral("5000");
+    int kills = 0;
+    QElapsedTimer budget;
+    budget.start();
+    for (const QString& kind : kinds) {
+        for (int n = 1; n <= 25 && budget.elapsed() < 150000; ++n) {
+            SCOPED_TRACE(kind.toStdString() + " " + std::to_string(n));
+            const QString before = wage;
+            wage = wage == QStringLiteral("5000") ? QStringLiteral("5600") : QStringLiteral("5000");
+            withConnection([&] { setWage(wage.toLatin1().constData()); });
+            QProcess p;
+            startCommand(p, t, {QStringLiteral("--print-payslips"), QStringLiteral("10")},
+                         {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-o"),
+                          QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                          QStringLiteral("inject=%1:signal=KILL:when=%2").arg(kind).arg(n)});
+            ASSERT_TRUE(p.waitForStarted(10000)) << "strace is missing (scripts/setup installs it)";
+            p.waitForFinished(60000);
+            const bool killed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+            withConnection([&] {
+                const QString stored = storedWage(basisId), shown = pdfWage(pdf);
+                EXPECT_TRUE(shown == stored || (shown == before && stored == wage))
+                    << "PDF " << shown.toStdString() << ", database " << stored.toStdString();
+            });
+            if (!killed)
+                break;
+            ++kills;
+            QProcess again;
+            startCommand(again, t, {QStringLiteral("--print-payslips"), QStringLiteral("10")});
+            again.waitForFinished(60000);
+            withConnection([&] { EXPECT_EQ(pdfWage(pdf), storedWage(basisId)); });
+            EXPECT_EQ(pdfWage(pdf), wage);
+            EXPECT_EQ(folder.entryList({QStringLiteral("*.pdf.*")}, QDir::Files), QStringList());
+        }
+    }
+    EXPECT_GE(kills, 4);
+    t.env.db().connect();
+}
+
+TEST(PayslipKill, LogoutSignalStopsTheBatchAtTheNextPayslipWithEveryMonthWhole) {
+    PayslipDb t;
+    for (int i = 0; i < 12; ++i) {
+        const int a = t.addEmployment(t.addEmployee(QStringLiteral("Person %1").arg(i)),
+                                      QStringLiteral("Monatslohn"), "5000");
+        t.addLine(t.addMonth(a, 10, "5000"), 1, "5.3", "0");
+    }
+    QString log;
+    QTextStream out(&log);
+    setWage("5600");
+    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
+    const std::map<int, QStringList> newer = payslips(10);
+    setWage("5000");
+    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
+    const std::map<int, QStringList> older = payslips(10);
+    setWage("5600");
+    t.env.db().disconnect();
+
+    QProcess p;
+    startCommand(p, t, {QStringLiteral("--print-payslips"), QStringLiteral("10")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QByteArray lines;
+    while (!lines.contains('\n') && p.waitForReadyRead(60000))
+        lines += p.readAllStandardOutput();
+    p.terminate(); // SIGTERM, as a logout sends it
+    ASSERT_TRUE(p.waitForFinished(60000));
+    lines += p.readAllStandardOutput();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 143);
+    EXPECT_LT(lines.count('\n'), 12) << lines.toStdString();
+
+    t.env.db().connect();
+    int moved = 0;
+    for (const auto& [b, rows] : payslips(10)) {
+        EXPECT_TRUE(rows == older.at(b) || rows == newer.at(b)) << "month " << b;
+        moved += rows == newer.at(b) ? 1 : 0;
+    }
+    EXPECT_GE(moved, 1);
+    EXPECT_LT(moved, 12);
 }
 
 TEST(YearDocumentsKill, NextRunClearsWhatAKilledRunLeftAndPairsEveryPdfWithItsTwin) {

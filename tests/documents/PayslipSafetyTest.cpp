@@ -4,11 +4,12 @@
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
 #include "db/DocumentQueries.h"
+#include "documents/PayslipPrint.h"
 #include "documents/uDruckPanel.h"
-#include "documents/uLohnDruck.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,11 +132,12 @@ TEST(PayslipBatch, ComputesExactlyAsSelectingTheMonthInThePayrollWindow) {
         EXPECT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines, byWindow[a]) << "employment " << a;
     }
-    // The numbers themselves: AHV on 5300, the fixed BVG deduction negative, the pensioner's bases 0.
+    // The numbers themselves: AHV on 5300, the fixed BVG deduction negative, the pensioner's AHV base
+    // 0 and his UVG base the whole wage.
     EXPECT_TRUE(byBatch.begin()->second.contains(QStringLiteral("5300 5300 #1 -280.9")))
         << byBatch.begin()->second.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(byBatch.begin()->second.contains(QStringLiteral("5300 5300 #4 -150")));
-    EXPECT_TRUE(std::next(byBatch.begin())->second.contains(QStringLiteral("0 0 #11 -50")));
+    EXPECT_TRUE(std::next(byBatch.begin())->second.contains(QStringLiteral("0 1000 #11 -50")));
 }
 
 TEST(PayslipTransaction, DatabaseFailureMidwayKeepsOldSnapshotAndTotals) {
@@ -277,15 +279,25 @@ TEST(PayslipPrint, UnknownLogoChoicePreviewsWithoutPictureBeforeAskingToClose) {
         t.env.dialogs().modalTitles.clear();
         t.env.dialogs().answers = {false};
         bool questionBeforePreview = false;
-        t.env.dialogs().modalScripts.push_back([&](QDialog*) {
+        // The payslip's preview saves its CSV like every other preview.
+        const QString csvPath = t.env.dataRoot() + QStringLiteral("payslip.csv");
+        QFile::remove(csvPath);
+        t.env.dialogs().saveFiles = {csvPath};
+        t.env.dialogs().modalScripts.push_back([&](QDialog* d) {
             questionBeforePreview =
                 t.env.dialogs().saw(QStringLiteral("Diese Lohnabrechnung wird abgeschlossen, fortfahren?"));
+            d->findChild<QAction*>(QStringLiteral("CsvSaveAction"))->trigger();
             return 0;
         });
         PayslipRequest rq;
         rq.withLogo = true;
         const PayslipResult r = printPayslipWithPreview(rq);
         ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+        QFile csv(csvPath);
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QByteArray csvText = csv.readAll();
+        EXPECT_TRUE(csvText.contains("Egli")) << csvText.toStdString();
+        EXPECT_TRUE(csvText.contains(";5000.00")) << csvText.toStdString();
         EXPECT_EQ(t.env.dialogs().modalTitles.size(), 1) << "the preview was shown";
         EXPECT_FALSE(questionBeforePreview);
         EXPECT_TRUE(

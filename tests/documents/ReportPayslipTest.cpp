@@ -2,9 +2,9 @@
 
 #include "PayslipFixture.h"
 #include "ReportPdfTools.h"
+#include "documents/PayslipPrint.h"
+#include "documents/PrintModule.h"
 #include "documents/uDruckPanel.h"
-#include "documents/uLohnDruck.h"
-#include "documents/uPrtModule.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>
@@ -58,11 +58,15 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     EXPECT_EQ(kopf("BruttoSumme"), QStringLiteral("4'521.25")); // 4321.23 to 0.05, plus 200
     EXPECT_EQ(kopf("Sozialabzug"), QStringLiteral("-347.90"));
     EXPECT_EQ(kopf("NettoSumme"), QStringLiteral("4'173.35"));
-    EXPECT_EQ(kopf("ZahlSumme"), QStringLiteral("4'073.35"));
+    // The car's private share is wage in kind: taken off again after the net, not paid out.
+    EXPECT_EQ(column(cds->LohnAbzugDataSet2, "TextLeistung").last(),
+              QStringLiteral("Naturalleistung: Privatanteil Fahrzeug"));
+    EXPECT_EQ(column(cds->LohnAbzugDataSet2, "PosSumme").last(), QStringLiteral("-200.00"));
+    EXPECT_EQ(kopf("ZahlSumme"), QStringLiteral("3'873.35"));
     EXPECT_EQ(kopf("BankMemo"), QStringLiteral("Barzahlung oder keine Angaben!"));
     EXPECT_EQ(t.basis(b, QStringLiteral("BRUTTOSUMME")), dec("4521.25"));
-    EXPECT_EQ(t.basis(b, QStringLiteral("AUSSUMME")), dec("4073.35"));
-    EXPECT_EQ(t.snapshotRows(b), 5);
+    EXPECT_EQ(t.basis(b, QStringLiteral("AUSSUMME")), dec("3873.35"));
+    EXPECT_EQ(t.snapshotRows(b), 6);
     EXPECT_EQ(
         Decimal::fromVariant(scalarSql(
             QStringLiteral("SELECT BETRAG FROM BASISDETAIL WHERE BASISID = ? AND LOHNARTIKELID = 0"), {b})),
@@ -77,7 +81,7 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     EXPECT_TRUE(text.contains(QStringLiteral("Lohnabrechnung MÄRZ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Monatslohn\\s+4'321.25"))));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("5.300%\\s+5'432.10\\s+-287.90"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Auszahlung\\s+4'073.35"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Auszahlung\\s+3'873.35"))));
     EXPECT_TRUE(text.contains(QStringLiteral("M%1").arg(m, 5, 10, QLatin1Char('0'))));
 
     // Closed with No: still open, payout unset; printing again leaves one snapshot.
@@ -88,13 +92,13 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
     r = printPayslipWithPreview({});
     EXPECT_TRUE(r.pdfWritten);
-    EXPECT_EQ(t.snapshotRows(b), 5);
+    EXPECT_EQ(t.snapshotRows(b), 6);
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT STATUS FROM BASIS WHERE BASIS_ID = ?"), {b}).toString(), "0");
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT MRZ FROM ANSTELLUNG WHERE ANSTELLUNG_ID = ?"), {a}).toInt(),
               0);
     EXPECT_EQ(Decimal::fromVariant(
                   scalarSql(QStringLiteral("SELECT MRZSUMME FROM ANSTELLUNG WHERE ANSTELLUNG_ID = ?"), {a})),
-              dec("4073.35"));
+              dec("3873.35"));
 
     // A closed month reprints without the question.
     t.env.dialogs().clear();

@@ -8,6 +8,7 @@
 #include "documents/StatementTable.h"
 #include "payroll/ReportRecordSets.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 using namespace lp;
@@ -49,13 +50,24 @@ TEST(Statement, EmptyTableFollowsArticleSections) {
                            "Unfall-Taggeld", "13. Monatslohn"}));
     EXPECT_EQ(labels(c->AuszugDetailDataSet2).last(), "Gewerkschaft");
     EXPECT_EQ(labels(c->AuszugDetailDataSet2).size(), 7);
-    EXPECT_EQ(labels(c->AuszugDetailDataSet3).size(), 6);
+    // After the net: the six articles and the take-off of the two benefits in kind.
+    EXPECT_EQ(labels(c->AuszugDetailDataSet3).size(), 8);
+    EXPECT_EQ(
+        labels(c->AuszugDetailDataSet3).mid(6),
+        (QStringList{"Naturalleistung: Verpflegung, Unterkunft", "Naturalleistung: Privatanteil Fahrzeug"}));
     EXPECT_EQ(labels(c->AuszugDetailDataSet4), (QStringList{"AHV-Basis", "UVG-Basis"}));
     for (MemDataset* s : statementSets())
         EXPECT_FALSE(labels(s).contains("Notiz"));
     const QList<QStringList> csv = parseCsv(statementCsv());
-    ASSERT_EQ(csv.size(), 1 + 10 + 1 + 7 + 1 + 6 + 1 + 2);
-    EXPECT_EQ(csv[0].join(';'), "Bezeichnung;Jan;Feb;Mrz;Apr;Mai;Jun;Jul;Aug;Spt;Okt;Nov;Dez;Total");
+    ASSERT_EQ(csv.size(), 1 + 10 + 1 + 7 + 1 + 8 + 1 + 2);
+    // The CSV's month titles are the ones the statement prints.
+    const QString head = "Bezeichnung;Jan;Feb;Mär;Apr;Mai;Jun;Jul;Aug;Sep;Okt;Nov;Dez;Total";
+    EXPECT_EQ(csv[0].join(';'), head);
+    QFile templ(t.env.programDir() + "LohnStatistik1.fr3");
+    ASSERT_TRUE(templ.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(templ.readAll());
+    for (const QString& title : head.split(';'))
+        EXPECT_TRUE(xml.contains(">" + title + "</text>")) << title.toStdString();
     for (int r = 1; r < csv.size(); ++r)
         for (int m = 1; m <= 13; ++m)
             EXPECT_EQ(csv[r][m], "0.00") << csv[r][0].toStdString();

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -65,6 +66,7 @@ struct TwoEmployments : YearDb {
     TwoEmployments() {
         a = addEmployment(addEmployee("Meier Anna"), "Monatslohn", "5000");
         b = addEmployment(addEmployee("Huber Beat"), "Monatslohn", "4000");
+        execSql("UPDATE MITARBEITER SET MITGEBURTSDATUM = '1980-01-01'"); // pension age from the birth date
         printMonth(a, 1, "5000", {{1, "-265"}, {13, "400"}});
         printMonth(a, 2, "5000.02", {{1, "-265"}});
         printMonth(b, 1, "4000", {{1, "-212"}, {16, "-50"}});
@@ -142,10 +144,20 @@ TEST(Lists, EmployeeAndPayrollListRowsAndMessages) {
     EXPECT_TRUE(pdfText(pdf).contains(QRegularExpression("Huber Beat\\s+")));
     // The windows' buttons reach the lists through the registered seams.
     registerDocuments();
-    t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
+    // Their previews save the printed list as CSV too.
+    const QString csvPath = t.env.dataRoot() + "liste.csv";
+    saveCsvFromPreview(t.env.dialogs(), csvPath);
     TMitarbeiterForm employees;
     employees.PrtBitBtnClick();
     EXPECT_EQ(PrtModule()->frxReport1->exportFileName, "Mitarbeiterliste.pdf");
+    QFile csvFile(csvPath);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = parseCsv(csvFile.readAll());
+    const auto hasRow = [&](const QString& first) {
+        return std::any_of(rows.begin(), rows.end(), [&](const QStringList& r) { return r.contains(first); });
+    };
+    EXPECT_TRUE(hasRow("Meier Anna") && hasRow("Huber Beat") && hasRow("CH93 0076 2011 6238 5295 7"))
+        << csvFile.fileName().toStdString();
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
     TLohnForm overview;
     overview.PrtBitBtnClick();

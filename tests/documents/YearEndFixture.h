@@ -3,7 +3,7 @@
 // statements read real snapshots and stored totals.
 
 #include "PayslipFixture.h"
-#include "documents/uLohnDruck.h"
+#include "documents/PayslipPrint.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

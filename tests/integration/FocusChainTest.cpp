@@ -2,21 +2,22 @@
 // next column, never back up. A field reached out of turn takes the keys meant for another one (a
 // salutation's type-ahead setting "Rentner/in" changes the pay).
 #include "../documents/PayslipFixture.h"
+#include "EveryWindow.h"
 #include "TestEnv.h"
 #include "app/uAGBForm.h"
 #include "app/uBasicForm.h"
+#include "app/uBuchjahrMut.h"
+#include "app/uEditUserForm.h"
 #include "app/uHelpForm.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
+#include "app/uPasswordDlg.h"
+#include "db/AccountStore.h"
 #include "db/YearList.h"
-#include "db/uBuchjahrMut.h"
-#include "db/uDMClients.h"
-#include "db/uEditUserForm.h"
-#include "db/uPasswordDlg.h"
+#include "documents/PrintModule.h"
 #include "documents/uAuswertungForm.h"
 #include "documents/uDruckPanel.h"
 #include "documents/uLohnausweisPrt.h"
-#include "documents/uPrtModule.h"
 #include "maintenance/uBackupForm.h"
 #include "maintenance/uDownloadForm.h"
 #include "maintenance/uMonatFreigabeForm.h"
@@ -33,7 +34,6 @@
 #include "payments/uZahlAuftragForm.h"
 #include "payroll/MonthSets.h"
 #include "payroll/ReportRecordSets.h"
-#include "payroll/uAbrInfoForm.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
 #include "payroll/uMonatAuswahlForm.h"
@@ -196,38 +196,7 @@ TEST(FocusChain, EveryWindowFollowsItsVisualOrder) {
     YearList years(env.dataRoot());
     TDMClients clients(env.dataRoot(), env.programDir());
 
-    using Make = std::function<std::unique_ptr<QWidget>()>;
-    const std::vector<std::pair<const char*, Make>> windows = {
-        {"TMitarbeiterMut", [] { return std::make_unique<TMitarbeiterMut>(); }},
-        {"TMitarbeiterForm", [] { return std::make_unique<TMitarbeiterForm>(); }},
-        {"TMandantForm", [] { return std::make_unique<TMandantForm>(); }},
-        {"TLohnAbzugForm", [] { return std::make_unique<TLohnAbzugForm>(); }},
-        {"TLohnAbzugMut", [] { return std::make_unique<TLohnAbzugMut>(); }},
-        {"TLohnFormMut", [] { return std::make_unique<TLohnFormMut>(); }},
-        {"TLohnVorlageMut", [] { return std::make_unique<TLohnVorlageMut>(); }},
-        {"TZuschlagVorlageMut", [] { return std::make_unique<TZuschlagVorlageMut>(); }},
-        {"TLohnForm", [] { return std::make_unique<TLohnForm>(); }},
-        {"TLohnDetailForm", [] { return std::make_unique<TLohnDetailForm>(); }},
-        {"TAbrInfoForm", [] { return std::make_unique<TAbrInfoForm>(TAbrInfoForm::Mode::Payroll); }},
-        {"TZeitForm", [] { return std::make_unique<TZeitForm>(); }},
-        {"TAuswertungForm", [] { return std::make_unique<TAuswertungForm>(); }},
-        {"TLaVorPrt", [] { return std::make_unique<TLaVorPrt>(); }},
-        {"TZahlAuftragDetailForm", [] { return std::make_unique<TZahlAuftragDetailForm>(); }},
-        {"TZahlAuftragForm", [] { return std::make_unique<TZahlAuftragForm>(); }},
-        {"TBuchjahrMut", [&] { return std::make_unique<TBuchjahrMut>(years); }},
-        {"TEditUserForm", [&] { return std::make_unique<TEditUserForm>(clients); }},
-        {"TPasswordDlg", [] { return std::make_unique<TPasswordDlg>(); }},
-        {"TBasicForm", [] { return std::make_unique<TBasicForm>(); }},
-        {"TInternForm", [] { return std::make_unique<TInternForm>(); }},
-        {"THelpForm", [] { return std::make_unique<THelpForm>(); }},
-        {"TAGBForm", [&] { return std::make_unique<TAGBForm>(&clients, env.dataRoot(), true); }},
-        {"TBackupForm", [] { return std::make_unique<TBackupForm>(); }},
-        {"TRestoreForm", [] { return std::make_unique<TRestoreForm>(); }},
-        {"TDatenRestoreForm", [] { return std::make_unique<TDatenRestoreForm>(); }},
-        {"TDownlaodForm", [] { return std::make_unique<TDownlaodForm>(); }},
-        {"TZuschlagPrtPanel", [] { return std::make_unique<TZuschlagPrtPanel>(); }},
-        {"TMasterForm", [] { return std::make_unique<TMasterForm>(); }},
-    };
+    const auto windows = test::everyWindow(env, years, clients);
     for (const auto& [name, make] : windows) {
         SCOPED_TRACE(name);
         std::unique_ptr<QWidget> w = make();

@@ -3,7 +3,7 @@
 // window, and a restore that ends the program.
 #include "Walk.h"
 #include "app/uMasterForm.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 #include "documents/Register.h"
 #include "maintenance/QuietDatabase.h"
 #include "maintenance/Register.h"
@@ -78,7 +78,7 @@ TEST(MaintenanceWalk, BackupReleaseAndRestoreThroughTheMainWindow) {
         auto* overview = qobject_cast<TLohnForm*>(d);
         env.dialogs().modalScripts.push_back([](QDialog* r) {
             auto* release = qobject_cast<TDatenRestoreForm*>(r);
-            release->MonatComboBox->setCurrentText("FEB");
+            release->MonatComboBox->setCurrentText("FEBRUAR");
             release->StartBitBtn4Click();
             return 0;
         });
@@ -94,7 +94,8 @@ TEST(MaintenanceWalk, BackupReleaseAndRestoreThroughTheMainWindow) {
     env.dialogs().clear();
     master.RestoreBitBtnClick();
     EXPECT_EQ(env.dialogs().last(),
-              "Bitte Starten Sie die Anwendung, ohne das Tavo-Lohnprogramm zu Starten!");
+              "Diese Funktion ist nur vor \"Programm Starten\" möglich: bitte das Programm verlassen, "
+              "wieder öffnen und sie vor der Anmeldung wählen.");
 }
 
 TEST(MaintenanceWalk, RestoreFromTheToolbarEndsTheProgram) {

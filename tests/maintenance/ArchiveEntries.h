@@ -1,7 +1,8 @@
 #pragma once
 // The names of the entries in a zip archive as libzip reads them, sorted; none when it cannot be
-// opened.
+// opened. And the content of an entry.
 
+#include <QByteArray>
 #include <QFile>
 #include <QStringList>
 #include <zip.h>
@@ -19,6 +20,25 @@ inline QStringList entryNames(const QString& archive) {
     zip_discard(za);
     out.sort();
     return out;
+}
+
+// The content of one entry (empty when it is missing).
+inline QByteArray entryData(const QString& archive, const QString& name) {
+    QByteArray data;
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return data;
+    zip_stat_t st;
+    if (zip_stat(za, name.toUtf8().constData(), 0, &st) == 0) {
+        data.resize(qsizetype(st.size));
+        if (zip_file_t* f = zip_fopen(za, name.toUtf8().constData(), 0)) {
+            zip_fread(f, data.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_discard(za);
+    return data;
 }
 
 } // namespace lp::test

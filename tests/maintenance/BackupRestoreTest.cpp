@@ -3,6 +3,8 @@
 #include "TestFiles.h"
 #include "app/Program.h"
 #include "db/Sql.h"
+#include "db/WorkingFile.h"
+#include "db/YearList.h"
 #include "maintenance/Archive.h"
 #include "maintenance/QuietDatabase.h"
 #include "maintenance/uBackupForm.h"
@@ -277,7 +279,7 @@ TEST_F(Backup, RestoreAsksThenReplacesOnlyWhatTheArchiveHoldsAndKeepsTheReplaced
     EXPECT_TRUE(aside[0].startsWith(QStringLiteral("Vor_Wiederherstellung_") +
                                     QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd_"))));
     EXPECT_EQ(env.dialogs().last(),
-              QStringLiteral("Die Wiederherstelllung wurde erfolgreich durchgeführt. Das Programm wird nun "
+              QStringLiteral("Die Wiederherstellung wurde erfolgreich durchgeführt. Das Programm wird nun "
                              "beendet!\n\nDie ersetzten Dateien liegen im Ordner \"") +
                   QDir::cleanPath(asidePath) + QStringLiteral("\"."));
 
@@ -300,6 +302,34 @@ TEST_F(Backup, RestoreAsksThenReplacesOnlyWhatTheArchiveHoldsAndKeepsTheReplaced
     ASSERT_EQ(::stat(QFile::encodeName(root() + QStringLiteral("2025/MAROLIND.FDB")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_TRUE(QFile::exists(root() + QStringLiteral(".Marolind.lock")));
+}
+
+TEST_F(Backup, RestoreIsANewStartingPointAndHidesNoYearWhoseFolderStays) {
+    const QString archive = backupViaWindow(target.path(), kAt); // years 2025 and 2026
+    ASSERT_FALSE(archive.isEmpty());
+    // After the backup: a 2026 session that crashed with a cut working file, and a newer year.
+    writeFile(root() + QStringLiteral("Sitzung.txt"), "2026\n");
+    writeFile(root() + QStringLiteral("MAROLIND.FDB"), "abgeschnitten");
+    writeFile(root() + QStringLiteral("Jahr.txt"), "2025\n2026\n2027\n");
+    writeFile(root() + QStringLiteral("2027/MAROLIND.FDB"), "2027");
+
+    const RestoreOutcome r = restoreBackup(archive, root());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    // The old session cannot copy its working file over the restored year at the next start.
+    EXPECT_FALSE(QFile::exists(root() + QStringLiteral("Sitzung.txt")));
+    EXPECT_FALSE(QFile::exists(root() + QStringLiteral("MAROLIND.FDB")));
+    EXPECT_EQ(readFile(r.setAside + QStringLiteral("/Sitzung.txt")), "2026\n");
+    EXPECT_EQ(readFile(r.setAside + QStringLiteral("/MAROLIND.FDB")), "abgeschnitten");
+    EXPECT_EQ(WorkingFile(root()).openSession(), QString());
+    // 2027 keeps its folder and its place in the list.
+    EXPECT_EQ(readFile(root() + QStringLiteral("2027/MAROLIND.FDB")), "2027");
+    EXPECT_EQ(YearList::readYears(root()), (QStringList{"2025", "2026", "2027"}));
+    EXPECT_EQ(r.years, (QStringList{"2025", "2026", "2027"}));
+
+    // A listed year whose folder is gone is not listed again.
+    writeFile(root() + QStringLiteral("Jahr.txt"), "2025\n2026\n2028\n");
+    ASSERT_TRUE(restoreBackup(archive, root()).ok);
+    EXPECT_EQ(YearList::readYears(root()), (QStringList{"2025", "2026"}));
 }
 
 TEST_F(Backup, ArchiveCarriesNoSecretAndRestoreKeepsTheCurrentOnes) {
@@ -342,25 +372,59 @@ TEST_F(Backup, ArchiveCarriesNoSecretAndRestoreKeepsTheCurrentOnes) {
     EXPECT_TRUE(conf.contains("SmtpUser=lohn@firma.ch")) << conf.toStdString();
     EXPECT_TRUE(conf.contains("SmtpPassword=\n")) << conf.toStdString();
 
-    // Restored over the data root: the current secrets stay, other settings come from the archive.
+    // Restored over the data root: the machine's settings stay as the workstation has them (secrets,
+    // connection, servers, update), only the payroll's own come from the archive.
+    env.config().setValue(QStringLiteral("PaymentFormat"), QStringLiteral("03"));
+    const QString archiveWithForeignMachine = [&] {
+        env.config().setValue(QStringLiteral("AccountStoreHost"), QStringLiteral("fremd.example"));
+        env.config().setValue(QStringLiteral("FtpUrl"), QStringLiteral("ftp://fremd.example"));
+        env.config().setValue(QStringLiteral("UpdatePlainFtp"), QStringLiteral("1"));
+        env.config().setValue(QStringLiteral("UpdatePublicKey"), root() + QStringLiteral("fremd.pub"));
+        return backupViaWindow(target.path(), kAt.addSecs(60));
+    }();
+    ASSERT_FALSE(archiveWithForeignMachine.isEmpty()) << env.dialogs().last().toStdString();
+    QFile::remove(env.config().filePath());
     env.config().setValue(QStringLiteral("SmtpPassword"), QStringLiteral("smtp-geheim-2"));
     env.config().setValue(QStringLiteral("SmtpUser"), QStringLiteral("anders@firma.ch"));
-    restoreViaWindow(archive);
+    env.config().setValue(QStringLiteral("PaymentFormat"), QStringLiteral("09"));
+    env.config().setValue(QStringLiteral("FtpUrl"), QStringLiteral("ftp://updates.firma.ch"));
+    restoreViaWindow(archiveWithForeignMachine);
     ASSERT_EQ(g_endCode, 1) << env.dialogs().last().toStdString();
     EXPECT_EQ(env.config().value(QStringLiteral("SmtpPassword")), QStringLiteral("smtp-geheim-2"));
-    EXPECT_EQ(env.config().value(QStringLiteral("FtpPassword")), QStringLiteral("ftp-geheim-1"));
-    EXPECT_EQ(env.config().value(QStringLiteral("SmtpUser")), QStringLiteral("lohn@firma.ch"));
+    EXPECT_EQ(env.config().value(QStringLiteral("SmtpUser")), QStringLiteral("anders@firma.ch"));
+    EXPECT_EQ(env.config().value(QStringLiteral("FtpUrl")), QStringLiteral("ftp://updates.firma.ch"));
+    EXPECT_EQ(env.config().value(QStringLiteral("PaymentFormat")), QStringLiteral("03"));
+    for (const char* key : {"FtpPassword", "AccountStoreHost", "UpdatePlainFtp", "UpdatePublicKey"})
+        EXPECT_EQ(env.config().value(QLatin1String(key)), Config::defaultValue(QLatin1String(key))) << key;
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(env.config().filePath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    // Into a data root without settings: the emptied secrets are left out, so their defaults apply.
+    // The replaced settings wait in the set-aside folder without their secrets, and the next backup
+    // carries none of any settings file it holds.
+    const QStringList aside = setAsideFolders();
+    ASSERT_EQ(aside.size(), 1);
+    const QByteArray asideConf = readFile(root() + aside[0] + QStringLiteral("/lohnprogramm.conf"));
+    EXPECT_TRUE(asideConf.contains("PaymentFormat=09")) << asideConf.toStdString();
+    EXPECT_FALSE(asideConf.contains("smtp-geheim-2"));
+    writeFile(root() + QStringLiteral("Alt/lohnprogramm.conf"), "[General]\nFtpPassword=ftp-geheim-3\n");
+    const QString next = backupViaWindow(target.path(), kAt.addSecs(120));
+    ASSERT_FALSE(next.isEmpty());
+    QByteArray nextAll;
+    for (const QString& name : entryNames(next))
+        if (name.endsWith(QStringLiteral("lohnprogramm.conf")))
+            nextAll += test::entryData(next, name);
+    EXPECT_TRUE(nextAll.contains("FtpPassword=\n")) << nextAll.toStdString();
+    for (const char* secret : {"smtp-geheim-2", "ftp-geheim-3", "ftp-geheim-1"})
+        EXPECT_FALSE(nextAll.contains(secret)) << secret;
+
+    // Into a data root without settings: no machine setting of the archive is taken, their defaults apply.
     QTemporaryDir fresh;
     ASSERT_TRUE(restoreBackup(archive, fresh.path()).ok);
     Config restored(fresh.path());
     EXPECT_EQ(restored.value(QStringLiteral("DbPassword")),
               Config::defaultValue(QStringLiteral("DbPassword")));
-    EXPECT_EQ(restored.value(QStringLiteral("SmtpUser")), QStringLiteral("lohn@firma.ch"));
+    EXPECT_EQ(restored.value(QStringLiteral("SmtpUser")), Config::defaultValue(QStringLiteral("SmtpUser")));
 }
 
 TEST_F(Backup, RestoreIntoAnotherRootTakesThePdfFolderAlong) {

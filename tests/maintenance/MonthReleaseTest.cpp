@@ -41,8 +41,8 @@ TEST(MonthRelease, ReleasesClosedMonthsRepairsEmptyOnesAndRefusesMonthsWithoutPa
     TDatenRestoreForm form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Abgeschlossene Lohnabrechnungen"));
     EXPECT_EQ(form.MonatComboBox->count(), 12);
-    EXPECT_EQ(form.MonatComboBox->itemText(8), QStringLiteral("SPT"));
-    EXPECT_EQ(form.MonatComboBox->currentIndex(), QDate::currentDate().month() - 1);
+    EXPECT_EQ(form.MonatComboBox->itemText(8), QStringLiteral("SEPTEMBER"));
+    EXPECT_EQ(form.MonatComboBox->currentText(), QStringLiteral("JANUAR")) << "the latest closed month";
 
     const QString refusal =
         QStringLiteral("In diesem Monat wurden keine Lohnabrechnungen gemacht, keine Freigabe möglich!");
@@ -61,7 +61,7 @@ TEST(MonthRelease, ReleasesClosedMonthsRepairsEmptyOnesAndRefusesMonthsWithoutPa
     };
     for (const Step& s : steps) {
         p.env.dialogs().clear();
-        form.MonatComboBox->setCurrentText(QString::fromLatin1(s.month));
+        form.MonatComboBox->setCurrentIndex(form.MonatComboBox->findData(QString::fromLatin1(s.month)));
         form.StartBitBtn4Click();
         const QVariant now = stateOf(emp, QString::fromLatin1(s.month));
         EXPECT_EQ(now.isNull(), s.expected.isNull()) << s.month;
@@ -89,10 +89,10 @@ TEST(MonthRelease, ReleasesClosedMonthsRepairsEmptyOnesAndRefusesMonthsWithoutPa
         {order, emp});
     db.FDAnstellungQuery->refresh();
     ASSERT_TRUE(db.FDAnstellungQuery->locate(QStringLiteral("ANSTELLUNG_ID"), emp));
-    const QString question = QStringLiteral("Diese Monatsabrechnung ist bereits im abgeschlossenen "
-                                            "Zahlungsauftrag vom 25.02.2026 bezahlt. Trotzdem "
-                                            "freigeben?");
-    form.MonatComboBox->setCurrentText(QStringLiteral("JAN"));
+    const QString question = QStringLiteral("Die Monatsabrechnung JANUAR von Muster ist bereits im "
+                                            "abgeschlossenen Zahlungsauftrag vom 25.02.2026 bezahlt. "
+                                            "Trotzdem freigeben?");
+    form.MonatComboBox->setCurrentText(QStringLiteral("JANUAR"));
     const struct {
         const char* gebucht;
         bool answer;

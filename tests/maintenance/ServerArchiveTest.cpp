@@ -275,3 +275,49 @@ TEST_F(ServerArchive, CommandLineBacksUpAndRestoresTheServerYearsAsTheWindowsDo)
     EXPECT_TRUE(rOut.startsWith(QStringLiteral("Jahr 2025\nJahr 2026\n"))) << rOut.toStdString();
     EXPECT_EQ(onServer(folder, "2025"), y2025);
 }
+
+TEST_F(ServerArchive, EveryYearGoesInAnUnreadableOneIsNamedAndAnArchiveWithoutAYearIsRefused) {
+    test::TestEnv env;
+    const QString folder = serverFolder(QStringLiteral("fuenf"), {{"2025", makeDatabase(env, 2, "100")},
+                                                                  {"2026", makeDatabase(env, 3, "200")}});
+    QFile::remove(env.dataRoot() + QStringLiteral("Jahr.txt")); // a workstation without a year list
+    auto run = [&](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        useServer(e, folder);
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(LP_BINARY), QStringList{QStringLiteral("--data-root"), env.dataRoot()} + args);
+        p.waitForFinished(120000);
+        return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                          QString::fromUtf8(p.readAllStandardError())};
+    };
+
+    // Settings and PDFs alone are no backup: refused, nothing is left behind.
+    QTemporaryDir none;
+    const auto [refusedCode, refusedOut, refusedErr] = run({QStringLiteral("--backup"), none.path()});
+    EXPECT_EQ(refusedCode, 1);
+    EXPECT_TRUE(refusedErr.contains(QStringLiteral("keine Jahresdatenbank"))) << refusedErr.toStdString();
+    EXPECT_EQ(QDir(none.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // The command's year goes in although no list names it.
+    QTemporaryDir one;
+    const auto [code, out, err] =
+        run({QStringLiteral("--backup"), one.path(), QStringLiteral("--year"), "2026"});
+    ASSERT_EQ(code, 0) << err.toStdString();
+    EXPECT_TRUE(
+        entryNames(out.section(QLatin1Char('\n'), 0, 0)).contains(QStringLiteral("2026/MAROLIND.fbk")));
+
+    // A year the server cannot read is named; the others are saved and the status tells of the gap.
+    writeFile(env.dataRoot() + QStringLiteral("Jahr.txt"), "2024\n2025\n2026\n");
+    writeFile(folder + QStringLiteral("/2024/MAROLIND.FDB"), QByteArray(65536, 'x'));
+    QTemporaryDir partial;
+    const auto [pCode, pOut, pErr] = run({QStringLiteral("--backup"), partial.path()});
+    EXPECT_EQ(pCode, 1);
+    EXPECT_TRUE(pErr.contains(QStringLiteral("Nicht gesichert (nicht lesbar): Jahr 2024")))
+        << pErr.toStdString();
+    const QStringList names = entryNames(pOut.section(QLatin1Char('\n'), 0, 0));
+    EXPECT_TRUE(names.contains(QStringLiteral("2025/MAROLIND.fbk"))) << pOut.toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("2026/MAROLIND.fbk")));
+    EXPECT_FALSE(names.contains(QStringLiteral("2024/MAROLIND.fbk")));
+}

@@ -2,7 +2,7 @@
 #include "SmtpTestServer.h"
 #include "TestEnv.h"
 #include "TestFiles.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 #include "maintenance/ContactPanel.h"
 #include "maintenance/QuietDatabase.h"
 #include "maintenance/uDownloadForm.h"
@@ -188,17 +188,29 @@ TEST_F(Update, EqualVersionsOfferNothingAtStartButReinstallOnRequest) {
     EXPECT_EQ(g_endCode, 1);
 }
 
-TEST_F(Update, DifferentVersionIsOfferedAtStartOnlyAndDownloadShowsProgress) {
+TEST_F(Update, NewerVersionIsOfferedAtStartAndOnRequestAndDownloadShowsProgress) {
     test::FixedNetwork online(true);
     startServer();
     const QByteArray setup = installer(2500000);
     publish("261.0000", setup);
-    // "Software aktualisieren" ends silently after the check when the versions differ.
+    // "Software aktualisieren" offers the newer version as the check at start does; "No" opens nothing.
+    env.dialogs().answers = {false};
     softwareUpdate();
-    EXPECT_TRUE(env.dialogs().messages.empty());
+    EXPECT_EQ(env.dialogs().texts(),
+              QStringList{QStringLiteral("Neues Update ist vorhanden, installieren?")});
     EXPECT_TRUE(env.dialogs().modalTitles.isEmpty());
     EXPECT_EQ(readFile(root() + kVersionFile), QByteArray("261.0000\r\n"));
     EXPECT_EQ(env.state().availableVersion, QStringLiteral("261.0000"));
+    QString offered;
+    env.dialogs().clear();
+    env.dialogs().modalScripts.push_back([&](QDialog* d) {
+        offered = static_cast<TDownlaodForm*>(d)->pVersion->text();
+        return 0;
+    });
+    env.dialogs().answers = {true};
+    softwareUpdate();
+    EXPECT_EQ(offered, QStringLiteral("Aktuelle Version: 260.5000 | Neue Update Version: 261.0000"));
+    env.dialogs().clear();
 
     QString received, total, status;
     env.dialogs().modalScripts.push_back([&](QDialog* d) {
@@ -255,6 +267,14 @@ TEST_F(Update, MissingFilesAndUnreachableServer) {
     updateCheckAtStart();
     softwareUpdate();
     EXPECT_TRUE(env.dialogs().messages.empty());
+
+    // No update server in the settings: the start stays quiet, "Software aktualisieren" says so.
+    test::FixedNetwork online2(true);
+    env.config().setValue(QStringLiteral("FtpUrl"), QString());
+    updateCheckAtStart();
+    EXPECT_TRUE(env.dialogs().messages.empty());
+    EXPECT_FALSE(Updateverifizieren());
+    EXPECT_EQ(env.dialogs().texts(), QStringList{"Kein Update-Server eingestellt"});
 }
 
 TEST_F(Update, InstallersWithoutTheMakersSignatureAreNeverInstalled) {
@@ -285,6 +305,16 @@ TEST_F(Update, InstallersWithoutTheMakersSignatureAreNeverInstalled) {
          [&] {
              publishFile(kInstaller, setup, makerKey());
              env.config().setValue(QStringLiteral("UpdatePublicKey"), root() + QStringLiteral("fehlt.pub"));
+         }},
+        // The right key, but where an archive or another user of the folder could have put it.
+        {"key file inside the data root",
+         [&] {
+             publishFile(kInstaller, setup, makerKey());
+             QFile::remove(root() + QStringLiteral("Schluessel/maker.pub"));
+             QDir().mkpath(root() + QStringLiteral("Schluessel"));
+             QFile::copy(makerPublicKey(), root() + QStringLiteral("Schluessel/maker.pub"));
+             env.config().setValue(QStringLiteral("UpdatePublicKey"),
+                                   root() + QStringLiteral("Schluessel/maker.pub"));
          }},
     };
     for (const Case& c : cases) {
@@ -474,7 +504,8 @@ TEST(Contact, ChecksInOrderThenSendsOrKeepsTheFields) {
         {"Anna", "", "", QString(), "Bitte E-Mail eingeben!", 1},
         {"Anna", "anna", "", QString(), "Bitte Ort eingeben!", 2},
         {"Anna", "anna", "Bern", QStringLiteral("\nzweite Zeile"), "Bitte Nachricht eingeben!", 3},
-        {"Anna", "anna", "Bern", QStringLiteral("Hallo"), "Ungültige E-Mail Adresse!", 1},
+        {"Anna", "anna", "Bern", QStringLiteral("Hallo"), "Ungültige E-Mail Adresse im Feld \"Ihre E-Mail\"!",
+         1},
     };
     test::FixedNetwork online(true);
     for (const Case& c : refusals) {

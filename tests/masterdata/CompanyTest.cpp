@@ -45,6 +45,8 @@ TEST(Company, SaveChecksRunInOrderAndStoreNothing) {
     TMandantForm f;
     fillCompany(f);
     const QString empty;
+    const QString kBookkeeperMail =
+        "Ungültige E-Mail Adresse im Feld \"E-Mail\" des Verantwortlichen der Lohnverwaltung!";
     const std::vector<SaveCase> cases = {
         {"FirmenNameDBEdit", empty, "Firmen-Name 1 braucht einen Eintrag!", "FirmenNameDBEdit"},
         {"FirmenZusatzDBEdit", empty, "Firmen-Name 2 braucht einen Eintrag!", "FirmenZusatzDBEdit"},
@@ -56,7 +58,8 @@ TEST(Company, SaveChecksRunInOrderAndStoreNothing) {
         {"Telefon1DBEdit", empty, "Telefon braucht einen Eintrag!", "Telefon1DBEdit"},
         {"Mobil1DBEdit", empty, "Mobil braucht einen Eintrag!", "Mobil1DBEdit"},
         {"EMail1DBEdit", empty, "E-Mail braucht einen Eintrag!", "EMail1DBEdit"},
-        {"EMail1DBEdit", "info.muster.ch", "Ungültige E-Mail Adresse!", "EMail1DBEdit"},
+        {"EMail1DBEdit", "info.muster.ch", "Ungültige E-Mail Adresse im Feld \"E-Mail\" der Firma!",
+         "EMail1DBEdit"},
         {"BankNameDBEdit", empty, "BankName braucht einen Eintrag!", "BankNameDBEdit"},
         {"IBANDBEdit", empty, "IBAN braucht einen Eintrag!", "IBANDBEdit"},
         {"SWIFTDBEdit", empty, "BIC (Swift) braucht einen Eintrag!", "SWIFTDBEdit"},
@@ -74,8 +77,8 @@ TEST(Company, SaveChecksRunInOrderAndStoreNothing) {
          "SWIFTDBEdit"},
         {"BuchHaltungDBEdit", empty, "Verantwortlicher der Lohnverwaltung braucht einen Eintrag!",
          "BuchHaltungDBEdit"},
-        {"EMailBuchHaltDBEdit", empty, "Ungültige E-Mail Adresse!", "EMailBuchHaltDBEdit"},
-        {"EMailBuchHaltDBEdit", "lohn", "Ungültige E-Mail Adresse!", "EMailBuchHaltDBEdit"},
+        {"EMailBuchHaltDBEdit", empty, kBookkeeperMail, "EMailBuchHaltDBEdit"},
+        {"EMailBuchHaltDBEdit", "lohn", kBookkeeperMail, "EMailBuchHaltDBEdit"},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.message.toStdString());

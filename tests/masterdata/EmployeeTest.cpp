@@ -5,7 +5,10 @@
 #include "masterdata/uAnstellungMut.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "masterdata/uMitarbeiterMut.h"
+#include "widgets/DateField.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace lp;
@@ -79,7 +82,7 @@ TEST(Employee, SaveChecksRunInOrder) {
         {"PLZDBEdit", "", "Postleitzahl braucht einen Eintrag!", "PLZDBEdit"},
         {"OrtDBEdit", "", "Ort braucht einen Eintrag!", "OrtDBEdit"},
         {"KurzbzDBEdit", "", "Bezeichnung braucht einen Eintrag!", "KurzbzDBEdit"},
-        {"EMail1DBEdit", "abc", "Ungültige E-Mail Adresse!", nullptr},
+        {"EMail1DBEdit", "abc", "Ungültige E-Mail Adresse im Feld \"E-Mail\"!", "EMail1DBEdit"},
         {"ArbZeitDBComboBox", "", "Arbeitszeit braucht einen Eintrag!", "ArbZeitDBComboBox"},
         {"EingestelltDBEdit", "", "Eingestellt als braucht einen Eintrag!", "EingestelltDBEdit"},
         {"EintrittDBEdit", "", "Eintritt braucht einen Eintrag!", "EintrittDBEdit"},
@@ -249,33 +252,74 @@ TEST(Employee, DeleteIsRefusedWhileAnEmploymentExists) {
     EXPECT_EQ(list.pDBCount->text(), "    Erfasst 0 Mitarbeiter");
 }
 
-TEST(Employee, PostcodeAndPlaceFillTheShortName) {
+TEST(Employee, ShortNameIsProposedUntilTheClerkWritesOne) {
     TestEnv env;
     TMitarbeiterForm list;
     TMitarbeiterMut d;
     DBModule()->FDMitarbeiterQuery->append();
     typeInto(&d, "Name1DBEdit", "Dora");
-    typeInto(&d, "KurzbzDBEdit", "von Hand");
-    typeInto(&d, "PLZDBEdit", "3005");
-    leave(d.PLZDBEdit);
-    const QString ort = d.OrtDBEdit->text();
-    EXPECT_EQ(ort, "Bern");
-    leave(d.OrtDBEdit);
-    EXPECT_EQ(d.KurzbzDBEdit->text(), "Dora - " + ort);
+    auto moveTo = [&](const char* plz) {
+        typeInto(&d, "PLZDBEdit", plz);
+        leave(d.PLZDBEdit);
+        leave(d.OrtDBEdit);
+    };
+    moveTo("3005");
+    EXPECT_EQ(d.OrtDBEdit->text(), "Bern");
+    EXPECT_EQ(d.KurzbzDBEdit->text(), "Dora - Bern");
+    moveTo("8001");
+    EXPECT_EQ(d.KurzbzDBEdit->text(), "Dora - Zürich") << "an untouched proposal follows the place";
+    typeInto(&d, "KurzbzDBEdit", "Walter Keller");
+    moveTo("3600");
+    EXPECT_EQ(d.OrtDBEdit->text(), "Thun");
+    EXPECT_EQ(d.KurzbzDBEdit->text(), "Walter Keller") << "a typed short name stays";
     pressKey(d.PLZDBEdit, QLatin1Char('*'));
     EXPECT_EQ(env.dialogs().last(), "Sonderzeichen nicht erlaubt!");
-    EXPECT_EQ(d.PLZDBEdit->text(), "3005");
-    // A picked date goes into the field; the pickers start at today.
-    d.FormActivate();
-    EXPECT_EQ(d.EintrittDateTimePicker->date(), QDate::currentDate());
-    d.EintrittDateTimePicker->setDate(QDate(2021, 5, 3));
-    d.EintrittDateTimePickerChange();
-    EXPECT_EQ(d.EintrittDBEdit->text(), "03.05.2021");
+    EXPECT_EQ(d.PLZDBEdit->text(), "3600");
     // Closing with No discards the new employee.
     env.dialogs().answers = {false};
     d.closeForm();
     EXPECT_EQ(d.focusTarget(), "AbortBitBtn");
     EXPECT_EQ(countRows("MITARBEITER"), 0);
+}
+
+TEST(Employee, DatesAreTypedInOneTabStopAndEmptyStaysEmpty) {
+    TestEnv env;
+    TMitarbeiterForm list;
+    TMitarbeiterMut d;
+    DBModule()->FDMitarbeiterQuery->append();
+    fillEmployee(d);
+    // Each date field is one stop of the Tab chain: after it comes the next field, not a section.
+    auto nextStop = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    EXPECT_EQ(nextStop(d.GBDatumDBEdit), d.GBOrtDBEdit);
+    EXPECT_EQ(nextStop(d.AustrittDBEdit), d.RentDBComboBox2);
+    auto typeKeys = [](QLineEdit* e, const QString& keys) {
+        e->setFocus();
+        e->selectAll();
+        if (keys.isEmpty()) { // typing replaces the selection; only clearing needs a key of its own
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(e, &erase);
+        }
+        for (QChar c : keys)
+            pressKey(e, c);
+        emit e->editingFinished();
+    };
+    typeKeys(d.EintrittDBEdit, "01.01.2020");
+    EXPECT_EQ(d.EintrittDBEdit->text(), "01.01.2020");
+    typeKeys(d.AustrittDBEdit, "310326");
+    EXPECT_EQ(d.AustrittDBEdit->text(), "31.03.2026") << "the typed date shows at once in full";
+    typeKeys(d.AustrittDBEdit, "");
+    EXPECT_EQ(d.AustrittDBEdit->text(), QString());
+    env.dialogs().clear();
+    d.SaveBitBtnClick();
+    EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
+    EXPECT_EQ(scalarSql("SELECT MITEINTRITT FROM MITARBEITER").toDate(), QDate(2020, 1, 1));
+    EXPECT_TRUE(scalarSql("SELECT MITGEBURTSDATUM FROM MITARBEITER").isNull());
+    EXPECT_TRUE(scalarSql("SELECT MITAUSTRITT FROM MITARBEITER").isNull());
 }
 
 TEST(Employment, CreationChecksTemplatesDuplicatesAndExistingEmployment) {
@@ -338,23 +382,26 @@ TEST(Employment, DialogChecksAndWageFieldRebinding) {
     launchers().rebindWageField = [&](const QString& unit) { rebound = unit; };
     TLohnFormMut d;
     EXPECT_EQ(d.Name1DBText->text(), "Fritz");
-    typeInto(&d, "LohnDBComboBox", "Stundenlohn");
     typeInto(&d, "LohnEinheitDBEdit", "4500");
     typeInto(&d, "GrundlohnDBEdit", "28.50");
+    // Each unit asks only for its own wage field.
     struct Case {
+        const char* unit;
         const char* control;
         QString message;
     };
     const std::vector<Case> cases = {
-        {"LohnEinheitDBEdit", "Monats- oder Stundenlohn braucht einen Eintrag!"},
-        {"StundenTagDBEdit", "Arbeitsstunden pro Tag braucht einen Eintrag!"},
-        {"FerienDBEdit", "Ferienanspruch pro Jahr braucht einen Eintrag!"},
-        {"SaldoFerienDBEdit", "Ferien Saldo Vorjahr braucht einen Eintrag, mindestens 0!"},
-        {"SaldoStundenDBEdit", "Überstunden Saldo Vorjahr braucht einen Eintrag, mindestens 0!"},
-        {"GrundlohnDBEdit", "Stundenansatz braucht einen Eintrag, mindestens 0!"},
+        {"Monatslohn", "LohnEinheitDBEdit", "Monats- oder Stundenlohn braucht einen Eintrag!"},
+        {"Stundenlohn", "StundenTagDBEdit", "Arbeitsstunden pro Tag braucht einen Eintrag!"},
+        {"Stundenlohn", "FerienDBEdit", "Ferienanspruch pro Jahr braucht einen Eintrag!"},
+        {"Stundenlohn", "SaldoFerienDBEdit", "Ferien Saldo Vorjahr braucht einen Eintrag, mindestens 0!"},
+        {"Stundenlohn", "SaldoStundenDBEdit",
+         "Überstunden Saldo Vorjahr braucht einen Eintrag, mindestens 0!"},
+        {"Stundenlohn", "GrundlohnDBEdit", "Stundenansatz braucht einen Eintrag, mindestens 0!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
+        typeInto(&d, "LohnDBComboBox", c.unit);
         auto* e = d.findChild<QLineEdit*>(c.control);
         const QString good = e->text();
         e->setText("");
@@ -364,29 +411,48 @@ TEST(Employment, DialogChecksAndWageFieldRebinding) {
         EXPECT_EQ(d.focusTarget(), c.control);
         e->setText(good);
     }
+    typeInto(&d, "LohnDBComboBox", "Stundenlohn");
+    typeInto(&d, "LohnEinheitDBEdit", "");
     DBModule()->FDAnstellungQuery->fieldByName("ABRECHNUNGSEINHEIT").clear();
     env.dialogs().clear();
     d.SaveBitBtnClick();
     EXPECT_EQ(env.dialogs().last(), "Abrechnung braucht einen Eintrag!");
     typeInto(&d, "LohnDBComboBox", "Stundenlohn");
     env.dialogs().clear();
+    d.OhneFreibetragDBCheckBox->click(); // the pensioner's waiver of the allowance
     d.SaveBitBtnClick();
     EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
     EXPECT_TRUE(d.isClosed());
+    EXPECT_EQ(scalarSql("SELECT OHNEFREIBETRAG FROM ANSTELLUNG").toString(), "Ja");
     EXPECT_EQ(rebound, "Stundenlohn");
     EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT GRUNDLOHN FROM ANSTELLUNG")), *Decimal::parse("28.5"));
+    EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT LOHNEINHEIT FROM ANSTELLUNG")), Decimal())
+        << "an hourly employment is saved without a monthly wage";
+
+    // A monthly employment is saved without an hourly rate.
+    TLohnFormMut monthly;
+    typeInto(&monthly, "LohnDBComboBox", "Monatslohn");
+    typeInto(&monthly, "LohnEinheitDBEdit", "6500");
+    typeInto(&monthly, "GrundlohnDBEdit", "");
+    env.dialogs().clear();
+    monthly.SaveBitBtnClick();
+    EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
+    EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT LOHNEINHEIT FROM ANSTELLUNG")), *Decimal::parse("6500"));
+    EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT GRUNDLOHN FROM ANSTELLUNG")), Decimal());
     launchers().rebindWageField = nullptr;
 }
 
-TEST(Employee, WrongAhvNumberIsSaidButStored) {
+TEST(Employee, GivenAhvNumberMustBeValidBlankMeansNone) {
     TestEnv env;
     TMitarbeiterForm list;
     const struct {
         const char* number;
-        const char* warning;
+        const char* refusal; // nullptr: stored
     } cases[] = {
         {"756.1234.5678.98", "AHV-Nr. \"756.1234.5678.98\" hat eine falsche Prüfziffer!"},
         {"7561234567897", "AHV-Nr. \"7561234567897\" ist nicht in der Form 756.xxxx.xxxx.xx!"},
+        {" ", nullptr},
+        {"756.1234.5678.97", nullptr},
     };
     int stored = 0;
     for (const auto& c : cases) {
@@ -397,8 +463,60 @@ TEST(Employee, WrongAhvNumberIsSaidButStored) {
         typeInto(&d, "AHVDBEdit", c.number);
         env.dialogs().clear();
         d.SaveBitBtnClick();
-        EXPECT_EQ(env.dialogs().texts(), QStringList{QString::fromUtf8(c.warning)});
-        EXPECT_EQ(countRows("MITARBEITER"), ++stored);
-        EXPECT_TRUE(d.isClosed());
+        if (c.refusal) {
+            EXPECT_EQ(env.dialogs().texts(), QStringList{QString::fromUtf8(c.refusal)});
+            EXPECT_EQ(d.focusTarget(), "AHVDBEdit");
+            EXPECT_FALSE(d.isClosed());
+            DBModule()->FDMitarbeiterQuery->cancel();
+        } else {
+            EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
+            ++stored;
+            EXPECT_TRUE(d.isClosed());
+        }
+        EXPECT_EQ(countRows("MITARBEITER"), stored);
+    }
+}
+
+// Boxes F and G of the certificate are ticked on the employee; the pension age derived from birth date
+// and salutation is shown beside the manual flag.
+TEST(Employee, CertificateBoxesAndDerivedPensionAge) {
+    TestEnv env;
+    TMitarbeiterForm list;
+    const struct {
+        const char* born;
+        const char* anschrift;
+        bool transport, kantine;
+        const char* shown;
+    } cases[] = {
+        {"1961-03-15", "Herr", true, false, "Rentenalter ab 04.2026"},
+        {"1962-02-01", "Frau", false, true, "Rentenalter ab 09.2026"},
+        {nullptr, "Frau", false, false, "Geburtsdatum fehlt: Rentner/in von Hand"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        env.dialogs().modalScripts.push_back([&](QDialog* dlg) {
+            auto* d = static_cast<TMitarbeiterMut*>(dlg);
+            fillEmployee(*d, c.anschrift);
+            if (c.born)
+                DBModule()
+                    ->FDMitarbeiterQuery->fieldByName("MITGEBURTSDATUM")
+                    .setValue(QDate::fromString(c.born, Qt::ISODate));
+            if (c.transport)
+                d->TransportDBCheckBox->click();
+            if (c.kantine)
+                d->KantineDBCheckBox->click();
+            d->FormActivate();
+            EXPECT_EQ(d->RentnerAbgeleitetLabel->text(), c.shown);
+            d->SaveBitBtnClick();
+            EXPECT_TRUE(d->isClosed()) << env.dialogs().last().toStdString();
+            return int(QDialog::Accepted);
+        });
+        list.NeuBitBtnClick();
+        const int id = DBModule()->FDMitarbeiterQuery->fieldByName("MITARBEITER_ID").asInt();
+        EXPECT_EQ(
+            scalarSql("SELECT MITGRATISTRANSPORT FROM MITARBEITER WHERE MITARBEITER_ID = ?", {id}).toString(),
+            c.transport ? "Ja" : "Nein");
+        EXPECT_EQ(scalarSql("SELECT MITKANTINE FROM MITARBEITER WHERE MITARBEITER_ID = ?", {id}).toString(),
+                  c.kantine ? "Ja" : "Nein");
     }
 }

@@ -188,9 +188,9 @@ TEST(WageArticles, UnsavedRatesKeepTheWindowOpen) {
     EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT NBUV_MANN FROM SOZIAL")), *Decimal::parse("1.3"));
     EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT KTG_FRAU FROM SOZIAL")), *Decimal::parse("0.8"));
     form.NBUVFrauDBEdit->setText("9");
+    env.dialogs().answers = {true};
     form.AbortBitBtnClick();
     EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT NBUV_FRAU FROM SOZIAL")), Decimal(0));
-    form.closeForm();
     EXPECT_TRUE(form.isClosed());
 }
 

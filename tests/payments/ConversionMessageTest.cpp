@@ -1,8 +1,8 @@
 // Character conversion, the payment message of both versions and its schema validation.
 
+#include "payments/CharacterConversion.h"
 #include "payments/PaymentMessage.h"
 #include "payments/XmlValidate.h"
-#include "payments/uUmwandlung.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,7 @@
 #include "payments/PaymentOrders.h"
 #include "payments/XmlValidate.h"
 #include "payments/uZahlAuftragDetailForm.h"
+#include "widgets/DateField.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -281,6 +282,12 @@ TEST(PayMonthCommand, FailuresLeaveNoFileAndNoOrder) {
          false,
          1,
          "Die IBAN der Firma (CH9400762011623852957) ist ungültig (Prüfziffer falsch)"},
+        {"company account is a QR-IBAN",
+         {"--pay-month", "1", "--out", out},
+         "UPDATE MANDANTTBL SET IBAN = 'CH44 3199 9123 0008 8901 2'",
+         false,
+         1,
+         "Die IBAN der Firma (CH4431999123000889012) ist eine QR-IBAN"},
         {"company BIC malformed",
          {"--pay-month", "1", "--out", out},
          "UPDATE MANDANTTBL SET SWIFTCODE = 'NOT A BIC'",
@@ -336,11 +343,12 @@ TEST(PayMonthCommand, AnOrderClosedBeforeItsFileTookItsNameIsFinishedOrReported)
     // Stopped after the commit, before the rename: the whole temporary file takes its name.
     ASSERT_TRUE(QFile::rename(out, out + ".part"));
     execSql(QStringLiteral("UPDATE ZAHLAUFTRAG SET DATEI = ?"), {out});
+    // Finishing the file is the rerun's success, not a failure that invites a second order.
     auto r = db.runCommand({"--pay-month", "1", "--out", db.env.dataRoot() + "other.xml"});
-    EXPECT_TRUE(
-        r.out.contains(QStringLiteral("Zahlungsauftrag vom %1 abgeschlossen, Zahlungs-Datei geschrieben: %2")
-                           .arg(today(), out)))
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Zahlungsauftrag vom %1 fertiggestellt: %2").arg(today(), out)))
         << r.out.toStdString() << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("keine Zahlungs-Datei erstellt"))) << r.err.toStdString();
     EXPECT_EQ(test::readFile(out), written);
     EXPECT_FALSE(QFile::exists(out + ".part"));
     EXPECT_EQ(pending(), 0);
@@ -362,6 +370,17 @@ TEST(PayMonthCommand, AnOrderClosedBeforeItsFileTookItsNameIsFinishedOrReported)
     r = db.runCommand({"--pay-month", "1", "--out", db.env.dataRoot() + "other.xml"});
     EXPECT_FALSE(r.err.contains(missing));
     EXPECT_EQ(pending(), 0);
+
+    // Paying again never replaces the file another order is waiting in.
+    r = db.runCommand({"--pay-month", "1", "--out", out, "--again"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(
+        r.err.contains(QStringLiteral("Die Datei \"%1\" enthält den Zahlungsauftrag vom %2, bitte eine "
+                                      "andere Datei angeben.")
+                           .arg(out, today())))
+        << r.err.toStdString();
+    EXPECT_EQ(test::readFile(out), written);
+    EXPECT_EQ(orders(), 1);
 
     // A cut temporary file or none at all: reported at every run, nothing is written.
     for (const QByteArray& part : {written.left(written.size() / 2), QByteArray()}) {

@@ -2,11 +2,12 @@
 
 #include "PaymentFixture.h"
 #include "db/uDBModule.h"
-#include "masterdata/uPositionen.h"
+#include "masterdata/PositionNumbers.h"
 #include "payments/PaymentMessage.h"
 #include "payments/XmlValidate.h"
 #include "payments/uZahlAuftragDetailForm.h"
 #include "payments/uZahlAuftragForm.h"
+#include "widgets/DateField.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -175,8 +176,11 @@ TEST(OrderWindow, RefusalsAndMessages) {
     insert(f, db.env, QStringLiteral("Jörg Müller & Söhne"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL")), 2);
 
+    // A cancelled new order leaves nothing behind, its transfers neither.
     f.AbortBitBtnClick();
     EXPECT_FALSE(f.orderLoaded());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLAUFTRAG")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLDETAIL")), 0);
     EXPECT_TRUE(f.FormCloseQuery());
     f.DeleteBitBtnClick();
     EXPECT_EQ(d.last(), QStringLiteral("Keine Daten zum Löschen vorhanden!"));
@@ -190,7 +194,7 @@ TEST(OrderWindow, InsertDeleteSaveRenumbersAndSums) {
     const int id = db.env.db().FDZahlAuftragQuery->fieldByName("ZAHLAUFTRAG_ID").asInt();
     for (const char* n : {"Anna Muster", "Jörg Müller & Söhne", "Clara Zeller"})
         insert(f, db.env, QString::fromUtf8(n));
-    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("14157.50"));
+    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("14'157.50"));
     // The header carries the company's account without blanks; transfers the employee's IBAN without blanks.
     EXPECT_EQ(scalarSql("SELECT IBAN FROM ZAHLAUFTRAG").toString(), QStringLiteral("CH9300762011623852957"));
     EXPECT_EQ(scalarSql("SELECT CDTRIBAN FROM ZAHLDETAIL WHERE CDTRNAME = 'Anna Muster'").toString(),
@@ -211,12 +215,14 @@ TEST(OrderWindow, InsertDeleteSaveRenumbersAndSums) {
     EXPECT_EQ(r[1].dsinc, 2);
     EXPECT_EQ(r[1].posnr, 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZAHLDETAIL WHERE DETAILID <> POSNR OR ENDTOENDID <> POSNR"), 0);
-    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("9141.05"));
+    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("9'141.05"));
     EXPECT_EQ(scalarSql("SELECT TRANSFERCOUNT FROM ZAHLAUFTRAG").toInt(), 2);
     EXPECT_EQ(Decimal::fromVariant(scalarSql("SELECT KONTROLLSUMME FROM ZAHLAUFTRAG")).toFixed(2),
               QStringLiteral("9141.05"));
     EXPECT_EQ(scalarSql("SELECT SUBID FROM ZAHLAUFTRAG").toInt(), id);
     EXPECT_TRUE(f.FormCloseQuery());
+    f.AbortBitBtnClick();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZAHLAUFTRAG")), 1) << "a saved order stays";
 }
 
 TEST(OrderWindow, PaymentFileOfBothVersionsIsValidatedSavedAndClosesTheOrder) {
@@ -288,6 +294,9 @@ TEST(OrderWindow, BadBankDataOrFailedValidationSavesNothingAndLeavesTheOrderOpen
          "Die IBAN der Firma (CH9400762011623852957) ist ungültig (Prüfziffer falsch), bitte in \"Firma "
          "bearbeiten\" korrigieren!"},
         {"CH93 0076 2011 6238 5295 7", "", false, "Der BIC der Firma fehlt"},
+        {"CH44 3199 9123 0008 8901 2", "ZKBKCHZZ80A", false,
+         "Die IBAN der Firma (CH4431999123000889012) ist eine QR-IBAN, für Lohnzahlungen braucht es die "
+         "normale IBAN des Kontos, bitte in \"Firma bearbeiten\" korrigieren!"},
         {"CH93 0076 2011 6238 5295 7", "ZKBKCHZZ80A", true, "XML Validierungsfehler!\r\nFehlercode:"},
     };
     for (const Case& c : cases) {
@@ -418,7 +427,7 @@ TEST(OrderList, ReopenLoadAndDeleteWithTransfers) {
     });
     f.OpenBitBtnClick();
     EXPECT_TRUE(f.orderLoaded());
-    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("9141.05"));
+    EXPECT_EQ(f.SummeLabel->text(), QStringLiteral("9'141.05"));
     EXPECT_EQ(db.env.db().FDZahlDetailQuery->recordCount(), 2);
     EXPECT_EQ(f.BankComboBox->currentText(), QStringLiteral("ZKB"));
     f.AbortBitBtnClick();

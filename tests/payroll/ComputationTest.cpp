@@ -1,7 +1,7 @@
 #include "PayrollFixture.h"
 
 #include "db/Change.h"
-#include "db/uDatenbank.h"
+#include "db/DatabaseSetup.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,9 @@ TEST(PayrollRounding, PercentageAmountAndFiveRappen) {
     EXPECT_EQ(round05(dec("5710.56")), dec("5710.55"));
 }
 
-// The signs every article gets with a positive and with a negative (correction) base: a fixed
-// amount of 50 entered as "Abzug" and as "Zulage".
+// The signs every article gets in a normal and in a correction month (negative wage): a fixed amount
+// of 50 entered as "Abzug" and as "Zulage". A deduction is taken off, an allowance added; in a
+// correction month every fixed amount counts reversed.
 TEST(PayrollRounding, SignTableFixedAmounts) {
     struct Case {
         int article;
@@ -42,24 +43,25 @@ TEST(PayrollRounding, SignTableFixedAmounts) {
         const char* zulageNeg;
     } cases[] = {
         {1, "-50", "50", "-50", "50"},  {2, "-50", "50", "-50", "50"},  {3, "-50", "50", "-50", "50"},
-        {4, "-50", "50", "50", "-50"},  {5, "50", "50", "50", "50"},    {6, "50", "50", "50", "50"},
-        {7, "50", "50", "50", "50"},    {8, "50", "50", "50", "50"},    {9, "50", "50", "50", "50"},
-        {10, "50", "50", "50", "50"},   {11, "-50", "-50", "50", "50"}, {12, "50", "50", "50", "50"},
-        {13, "50", "50", "50", "50"},   {14, "-50", "50", "-50", "50"}, {15, "-50", "50", "-50", "50"},
+        {4, "-50", "50", "50", "-50"},  {5, "50", "-50", "50", "-50"},  {6, "50", "-50", "50", "-50"},
+        {7, "50", "-50", "50", "-50"},  {8, "50", "-50", "50", "-50"},  {9, "50", "-50", "50", "-50"},
+        {10, "50", "-50", "50", "-50"}, {11, "-50", "50", "50", "-50"}, {12, "50", "-50", "50", "-50"},
+        {13, "50", "-50", "50", "-50"}, {14, "-50", "50", "-50", "50"}, {15, "-50", "50", "-50", "50"},
         {16, "-50", "50", "-50", "50"}, {17, "-50", "50", "-50", "50"}, {18, "50", "-50", "50", "-50"},
         {19, "50", "-50", "50", "-50"}, {20, "-50", "50", "-50", "50"}, {21, "-50", "50", "-50", "50"},
         {99, "7", "7", "7", "7"}, // no rule: the amount as entered
     };
-    const Decimal pos = dec("1000"), neg = dec("-1000"), ml = dec("1000");
+    const LineBases pos{dec("1000"), dec("1000"), dec("1000"), dec("1000"), dec("1000")};
+    const LineBases neg{dec("-1000"), dec("-1000"), dec("-1000"), dec("-1000"), dec("-1000")};
     for (const Case& c : cases) {
         const Decimal amount = c.article == 99 ? dec("7") : dec("50");
         for (const auto& [art, expectPos, expectNeg] :
              {std::tuple{"Abzug", c.abzugPos, c.abzugNeg}, std::tuple{"Zulage", c.zulagePos, c.zulageNeg}}) {
             const PayrollLine l{c.article, QString::fromLatin1(art), {}, {}, Decimal(), amount};
-            EXPECT_EQ(computeLineAmount(l, pos, pos, ml), dec(expectPos))
+            EXPECT_EQ(computeLineAmount(l, pos, false), dec(expectPos))
                 << "article " << c.article << ' ' << art;
-            EXPECT_EQ(computeLineAmount(l, neg, neg, ml), dec(expectNeg))
-                << "article " << c.article << ' ' << art << " (negative base)";
+            EXPECT_EQ(computeLineAmount(l, neg, true), dec(expectNeg))
+                << "article " << c.article << ' ' << art << " (correction month)";
         }
     }
 }
@@ -81,8 +83,8 @@ PayrollMonthInput month(const char* monatslohn, std::vector<PayrollLine> lines, 
                         const char* allowance = "0") {
     PayrollMonthInput in;
     in.monatslohn = dec(monatslohn);
-    in.storedAhvBasis = in.monatslohn;
     in.freigrenze = pensioner;
+    in.alvDue = !pensioner;
     in.mitFreigrenze = dec(allowance);
     EarlierMonths first;
     first.alvCeiling = first.uvgCeiling = dec("148200");
@@ -103,45 +105,89 @@ TEST(PayrollMonth, PercentageAllowanceFollowsMonthlyWage) {
     EXPECT_EQ(r.betrag[1], dec("-267.00"));
 }
 
-TEST(PayrollMonth, PensionerExemptionClampsBasesToZero) {
-    const PayrollMonthResult r =
-        computeMonth(month("1000",
-                           {line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"),
-                            line(7, "Zulage", "Nein", "Nein", "10", "0"), // of the wage
-                            line(11, "Abzug", "Nein", "Nein", "0", "25")},
-                           true, "1400"));
+// The pensioner allowance lowers the AHV base only: accident insurance counts the whole wage.
+TEST(PayrollMonth, PensionerAllowanceClampsTheAhvBaseOnly) {
+    const PayrollMonthResult r = computeMonth(
+        month("1000",
+              {line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"),
+               line(7, "Zulage", "Nein", "Nein", "10", "0"), // of the wage
+               line(11, "Abzug", "Nein", "Nein", "0", "25"), line(3, "Abzug", "Nein", "Nein", "1.27", "0")},
+              true, "1400"));
     EXPECT_EQ(r.ahvBasis, Decimal());
-    EXPECT_EQ(r.uvgBasis, Decimal());
+    EXPECT_EQ(r.uvgBasis, dec("1000"));
     EXPECT_EQ(r.betrag[0], Decimal());
     EXPECT_EQ(r.betrag[1], dec("100"));
     EXPECT_EQ(r.betrag[2], dec("-25"));
+    EXPECT_EQ(r.betrag[3], dec("-12.70"));
     EXPECT_EQ(r.ahvBeforeClamp, dec("-400"));
 }
 
-TEST(PayrollMonth, CorrectionMonthWithNegativeBase) {
-    // A large negative AHV-liable correction drives the base below zero.
-    PayrollMonthInput in = month("1000", {line(21, "Abzug", "Ja", "Ja", "0", "1500")});
-    EXPECT_EQ(computeMonth(in).ahvBasis, dec("2500")); // stored base was positive: added
-    // A stored base below zero, as a previous correction leaves it, and the other lines.
-    in.storedAhvBasis = dec("-500");
-    in.lines.push_back(line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"));
-    in.lines.push_back(line(7, "Zulage", "Nein", "Nein", "10", "0"));
-    in.lines.push_back(line(18, "Zulage", "Nein", "Nein", "0", "60"));
-    in.lines.push_back(line(4, "Zulage", "Automatic", "Automatic", "0", "30"));
+// Every line counts with the sign it is stored with, and the bases are the printed wage plus the
+// liable lines: a liable deduction lowers the base, a negative wage makes a correction month.
+TEST(PayrollMonth, CorrectionMonthCountsEveryLineWithItsStoredSign) {
+    // A large AHV-liable deduction in a normal month: taken off the base, which turns negative.
+    PayrollMonthInput in = month("1000", {line(21, "Abzug", "Ja", "Ja", "0", "1500"),
+                                          line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"),
+                                          line(7, "Zulage", "Nein", "Nein", "10", "0")});
     PayrollMonthResult r = computeMonth(in);
-    EXPECT_EQ(r.ahvBasis, dec("-500"));   // 1000 - 1500
+    EXPECT_EQ(r.ahvBasis, dec("-500"));
+    EXPECT_EQ(r.betrag[0], dec("-1500"));
     EXPECT_EQ(r.betrag[1], dec("26.50")); // refund of 5.3 % of -500
-    EXPECT_EQ(r.betrag[2], dec("-100"));  // percentage allowance reversed
-    EXPECT_EQ(r.betrag[3], dec("-60"));   // fixed expenses negated
-    EXPECT_EQ(r.betrag[4], dec("-30"));   // BVG as Zulage negated
-    EXPECT_EQ(r.betrag[0], dec("1500"));  // a fixed amount keeps its positive value here
+    EXPECT_EQ(r.betrag[2], dec("100"));   // of the positive wage
+
+    // The worked correction month: wage -800, board 200, 13th share 8.33 %, travel 60, other 25.
+    in = month("-800",
+               {line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"),
+                line(5, "Zulage", "Ja", "Ja", "0", "200"), line(13, "Zulage", "Ja", "Ja", "8.33", "0"),
+                line(18, "Zulage", "Nein", "Nein", "0", "60"), line(21, "Abzug", "Nein", "Nein", "0", "25"),
+                line(4, "Zulage", "Automatic", "Automatic", "0", "30")});
+    r = computeMonth(in);
+    const std::vector<Decimal> expected{dec("56.55"), dec("-200"), dec("-66.65"),
+                                        dec("-60"),   dec("25"),   dec("-30")};
+    EXPECT_EQ(r.betrag, expected);
+    EXPECT_EQ(r.ahvBasis, dec("-1066.65"));
+    EXPECT_EQ(r.uvgBasis, dec("-1066.65"));
     // Again on what it stored: the same amounts.
-    in.storedAhvBasis = r.ahvBasis;
     for (size_t i = 0; i < in.lines.size(); ++i)
         in.lines[i].betrag = r.betrag[i];
-    r = computeMonth(in);
-    EXPECT_EQ(r.betrag[1], dec("26.50"));
-    EXPECT_EQ(r.betrag[3], dec("-60"));
+    EXPECT_EQ(computeMonth(in).betrag, expected);
+}
+
+// The bases take the wage as printed, rounded to 5 Rappen.
+TEST(PayrollMonth, BasesTakeThePrintedWage) {
+    const PayrollMonthResult r =
+        computeMonth(month("4321.23", {line(1, "Abzug", "Automatic", "Automatic", "5.3", "0")}));
+    EXPECT_EQ(r.ahvBasis, dec("4321.25"));
+    EXPECT_EQ(r.uvgBasis, dec("4321.25"));
+    EXPECT_EQ(r.betrag[0], dec("-229.05")); // 4321.25 x 5.3 % = 229.02625
+}
+
+// A car's private share is wage: in both bases and every deduction taken of them.
+TEST(PayrollMonth, BenefitInKindIsInTheBases) {
+    const PayrollMonthResult r =
+        computeMonth(month("6000", {line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"),
+                                    line(2, "Abzug", "Automatic", "Automatic", "1.1", "0"),
+                                    line(3, "Abzug", "Automatic", "Automatic", "1.27", "0"),
+                                    line(6, "Zulage", "Ja", "Ja", "0", "450")}));
+    EXPECT_EQ(r.ahvBasis, dec("6450"));
+    EXPECT_EQ(r.betrag, (std::vector<Decimal>{dec("-341.85"), dec("-70.95"), dec("-81.90"), dec("450")}));
+}
+
+// Under 18 by age: AHV and ALV stay 0 with their remark, the AHV and ALV bases are 0, the UVG base and
+// the other lines of the AHV base take the whole wage.
+TEST(PayrollMonth, UnderEighteenPaysNoAhvNorAlv) {
+    PayrollMonthInput in = month("2000", {line(1, "Abzug", "Automatic", "Automatic", "5.3", "0"),
+                                          line(2, "Abzug", "Automatic", "Automatic", "1.1", "0"),
+                                          line(3, "Abzug", "Automatic", "Automatic", "1.27", "0"),
+                                          line(16, "Abzug", "Automatic", "Automatic", "5", "0")});
+    in.under18 = true;
+    in.alvDue = false;
+    const PayrollMonthResult r = computeMonth(in);
+    EXPECT_EQ(r.ahvBasis, Decimal());
+    EXPECT_EQ(r.alvBasis, Decimal());
+    EXPECT_EQ(r.uvgBasis, dec("2000"));
+    EXPECT_EQ(r.betrag, (std::vector<Decimal>{Decimal(), Decimal(), dec("-25.40"), dec("-100")}));
+    EXPECT_EQ(r.under18Line, (std::vector<bool>{true, true, false, false}));
 }
 
 class ComputationDb : public ::testing::Test {
@@ -312,8 +358,8 @@ TEST_F(ComputationDb, CeilingsCumulateWithinTheYear) {
          {{1, "5000", "5000", "-55.00", "5000"}, {2, "-2000", "-2000", "22.00", "-2000"}}},
         {"pensioner (allowance 1,400)",
          true,
-         // 15,200 less 12,350 used; then a wage below the allowance
-         {{1, "15000", "0", "0", "12350"}, {2, "3000", "0", "0", "2850"}, {3, "1000", "0", "0", "0"}}},
+         // NBUV counts the whole wage: 18,000 less 12,350 used; then a wage below the allowance
+         {{1, "15000", "0", "0", "12350"}, {2, "3000", "0", "0", "5650"}, {3, "1000", "0", "0", "1000"}}},
         {"employment starting in April",
          false,
          {{4, "15000", "12350", "-135.85", "12350"}, {5, "5000", "7650", "-84.15", "7650"}}},
@@ -360,6 +406,7 @@ TEST_F(ComputationDb, CeilingOfTheYearSettingsAndUpgradeOfAnOlderDatabase) {
     // A database from before the ceilings: its months keep the bases their deductions were taken from.
     execSql(QStringLiteral("ALTER TABLE BASIS DROP ALVBASIS, DROP NBUVBASIS"));
     execSql(QStringLiteral("ALTER TABLE APPSETTINGS DROP ALVHOECHSTLOHN, DROP UVGHOECHSTLOHN"));
+    execSql(QStringLiteral("DROP TABLE SCHEMAVERSION"));
     db().disconnect();
     TDatenbank d(&db());
     d.FirebirdAbfragen();

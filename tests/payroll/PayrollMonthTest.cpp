@@ -49,12 +49,12 @@ TEST_F(MonthVerbs, CreateCopiesTheTemplatesComputedAndMarksTheMonth) {
     EXPECT_EQ(p.basis(c.basisId, QStringLiteral("AHVBASIS")), dec("5300"));
     EXPECT_EQ(p.line(c.basisId, 1), dec("-280.90"));
 
-    // An hourly employment starts its month at the hourly rate.
+    // An hourly employment starts its month at the hourly rate, with no wage before its hours.
     const int hourly =
         p.addEmployment(p.addEmployee(QStringLiteral("Stunde")), QStringLiteral("Stundenlohn"), "0", "32.5");
     const MonthCreated h = PayrollMonth::create(hourly, *monthByCode(3));
     ASSERT_TRUE(h.outcome);
-    EXPECT_EQ(p.basis(h.basisId, QStringLiteral("MONATSLOHN")), dec("32.5"));
+    EXPECT_EQ(p.basis(h.basisId, QStringLiteral("MONATSLOHN")), Decimal());
     EXPECT_EQ(p.basis(h.basisId, QStringLiteral("STDZUSCHLAGSUMME")), dec("32.5"));
 }
 

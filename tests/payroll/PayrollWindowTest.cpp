@@ -188,8 +188,8 @@ TEST_F(PayrollWindow, ClosedMonthRefusesChangesAndDeletionRemovesRows) {
               QStringLiteral("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
     w->BasisDeleteBitBtnClick();
     EXPECT_EQ(dlg().last(), QStringLiteral("Monat kann nicht gelöscht werden, ist bereits abgeschlossen!"));
-    // Selecting the closed month still recomputes it.
-    EXPECT_EQ(p.line(closed, 1), dec("-212.00"));
+    // Selecting the closed month shows what it stored: it is not computed again.
+    EXPECT_EQ(p.line(closed, 1), Decimal());
 
     createMonth(QStringLiteral("FEBRUAR"));
     const int open = basisId();
@@ -311,9 +311,14 @@ TEST_F(PayrollWindow, HoursAndSupplementsOfAnHourlyMonth) {
     const int a = p.addEmployment(m, QStringLiteral("Stundenlohn"), "0", "31.37");
     takeOver(a);
     EXPECT_EQ(w->LohnDBEdit->link.fieldName(), QStringLiteral("GRUNDLOHN"));
+    p.addTemplate(m, 1, "5.3", "0");
     createMonth(QStringLiteral("MAI"));
     const int b = basisId();
     EXPECT_EQ(p.basis(b, QStringLiteral("STDZUSCHLAGSUMME")), dec("31.37"));
+    // Before any hours the wage is nothing, and so are its deductions.
+    EXPECT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), Decimal());
+    EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), Decimal());
+    EXPECT_EQ(p.line(b, 1), Decimal());
 
     // Letters or several points are refused; nothing is stored.
     for (const char* bad : {"7.5.3", "abc", "7a"}) {
@@ -499,4 +504,33 @@ TEST_F(PayrollWindow, HoursFromTimeRecordingAreTakenOnceAndReplacedOnlyWhenConfi
     EXPECT_EQ(lines(), 2);
     EXPECT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), dec("1368.00"));
     EXPECT_EQ(w->pStunden->text(), QStringLiteral("45.60"));
+}
+
+// A month of entry or exit proposes the wage of the days employed and says so; the clerk may overwrite it.
+TEST_F(PayrollWindow, MonthOfEntryOrExitProposesTheWageProRata) {
+    const int year = QDate::currentDate().year();
+    const struct {
+        QDate entry, exit;
+        const char* month;
+        const char* wage;
+        const char* text;
+    } cases[] = {
+        {QDate(year, 3, 14), {}, "MÄRZ", "3483.85", "pro rata 18/31 Tage"},
+        {QDate(2000, 1, 1), QDate(year, 4, 10), "APRIL", "2000", "pro rata 10/30 Tage"},
+        {QDate(2000, 1, 1), QDate(year, 4, 30), "APRIL", "6000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        const int m = p.addEmployee(QStringLiteral("Teil"), QStringLiteral("Frau"), c.entry);
+        execSql(QStringLiteral("UPDATE MITARBEITER SET MITAUSTRITT = ? WHERE MITARBEITER_ID = ?"),
+                {c.exit.isValid() ? QVariant(c.exit) : QVariant(), m});
+        const int a = p.addEmployment(m, QStringLiteral("Monatslohn"), "6000");
+        takeOver(a);
+        createMonth(QString::fromUtf8(c.month));
+        const int b = basisId();
+        EXPECT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), dec(c.wage));
+        EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec(c.wage));
+        EXPECT_EQ(scalarSql(QStringLiteral("SELECT LOHNINFO FROM BASIS WHERE BASIS_ID = ?"), {b}).toString(),
+                  QString::fromLatin1(c.text));
+    }
 }

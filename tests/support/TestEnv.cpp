@@ -2,8 +2,8 @@
 #include "SeededDatabase.h"
 
 #include "core/PrivateFile.h"
+#include "db/DatabaseSetup.h"
 #include "db/ScriptRunner.h"
-#include "db/uDatenbank.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "db/Config.h"
 #include "db/Context.h"
+#include "db/DatabaseSetup.h"
 #include "db/uDBModule.h"
-#include "db/uDatenbank.h"
 #include "widgets/Dialogs.h"
 
 #include <QApplication>

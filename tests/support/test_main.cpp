@@ -1,4 +1,5 @@
 #include "SeededDatabase.h"
+#include "core/SwissLocale.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         qputenv("FIREBIRD_LOCK", QByteArray(dir));
         qputenv("FIREBIRD_TMP", QByteArray(dir));
     }
+    // As the program does, before the application reads the system's locale.
+    lp::useSwissGermanLocale();
     int rc = 0;
     {
         QApplication app(argc, argv);

@@ -82,6 +82,8 @@ public:
     void setDataSets(const std::vector<RecordSet*>& sets);
     void addDataSet(RecordSet* set);
     void clearDataSets() { m_sets.clear(); }
+    // The set bound under that report name, or nullptr.
+    RecordSet* dataSet(const QString& reportName) const { return m_sets.value(reportName); }
 
     // The picture object of that name, or nullptr when the template has none.
     Picture* findPicture(const QString& name);

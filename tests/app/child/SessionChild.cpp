@@ -1,13 +1,16 @@
 // Test helper: drives the real main window through "Los geht's" for a year, commits numbered
 // employee rows one by one (each reported on stdout once committed), then closes the window.
-// The crash tests kill it at random moments.
+// The crash tests kill it at random moments; with TAG "wait" it waits for a logout's signal instead
+// of closing.
 // Usage: lp_session_child DATAROOT PROGRAMDIR YEAR[,YEAR...] ROWS TAG
 
 #include "TestEnv.h"
+#include "app/Program.h"
 #include "app/uMasterForm.h"
 #include "db/Sql.h"
 #include "db/YearList.h"
 
+#include <QApplication>
 #include <cstdio>
 
 using namespace lp;
@@ -45,6 +48,14 @@ int main(int argc, char** argv) {
             std::printf("committed %d\n", n);
             std::fflush(stdout);
         }
+    }
+    // TAG "wait": the window stays open until a logout's signal ends the program.
+    if (tag == QLatin1String("wait")) {
+        form.show();
+        endOnStopRequest(false);
+        std::printf("waiting\n");
+        std::fflush(stdout);
+        return QApplication::exec();
     }
     form.close();
     std::printf("closed\n");

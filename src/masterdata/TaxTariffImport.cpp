@@ -1,0 +1,191 @@
+#include "masterdata/TaxTariffImport.h"
+
+#include "core/Format.h"
+#include "core/TaxCodes.h"
+#include "core/Text.h"
+#include "db/Change.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTextStream>
+#include <algorithm>
+#include <map>
+
+namespace lp {
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// A field by its 1-based inclusive positions.
+QString field(const QString& line, int from, int to) {
+    return line.mid(from - 1, to - from + 1);
+}
+
+bool allDigits(const QString& s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Record types of the file that are not progressive rows: other kinds of tariffs and the closing record.
+bool isOtherRecord(const QString& type) {
+    static const QSet<QString> other = {S("11"), S("12"), S("13"), S("99")};
+    return other.contains(type);
+}
+
+struct LineError {
+    QString reason;
+};
+
+qint64 number(const QString& line, int from, int to, const char* what) {
+    const QString f = field(line, from, to);
+    if (!allDigits(f))
+        throw LineError{S("%1 (Stellen %2–%3) ist keine Zahl: \"%4\"").arg(S(what)).arg(from).arg(to).arg(f)};
+    return f.toLongLong();
+}
+
+QDate date(const QString& line, int from, const char* what) {
+    number(line, from, from + 7, what);
+    const QDate d = QDate::fromString(field(line, from, from + 7), S("yyyyMMdd"));
+    if (!d.isValid())
+        throw LineError{S("%1 (Stellen %2–%3) ist kein Datum: \"%4\"")
+                            .arg(S(what))
+                            .arg(from)
+                            .arg(from + 7)
+                            .arg(field(line, from, from + 7))};
+    return d;
+}
+
+QString summary(const QString& name, const TariffFile& f) {
+    std::map<QDate, int> dates;
+    QSet<QString> codeSet;
+    for (const taxsql::ImportRow& r : f.rows) {
+        ++dates[r.validFrom];
+        codeSet.insert(r.code);
+    }
+    QStringList from;
+    for (const auto& [d, n] : dates)
+        from << formatDate(d);
+    QStringList codes(codeSet.begin(), codeSet.end());
+    std::sort(codes.begin(), codes.end());
+    return S("%1: %2 gültig ab %3, %4 Zeilen, Tarife %5")
+        .arg(name, f.canton, from.join(S(" und ")))
+        .arg(f.rows.size())
+        .arg(codes.join(S(", ")));
+}
+
+} // namespace
+
+std::optional<TariffFile> parseTariffFile(const QByteArray& data, QString* error) {
+    TariffFile out;
+    bool header = false;
+    int lineNo = 0;
+    // One byte per position: the files are Latin-1 text.
+    const QString text = QString::fromLatin1(data);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    out.rows.reserve(size_t(lines.size()));
+    try {
+        for (QString line : lines) {
+            ++lineNo;
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            if (line.trimmed().isEmpty())
+                continue;
+            const QString type = field(line, 1, 2);
+            if (!header) {
+                if (type != QLatin1String("00"))
+                    throw LineError{S("der Kopfsatz (Satzart 00) fehlt")};
+                if (line.size() < 27 || line.size() > 110)
+                    throw LineError{S("falsche Länge des Kopfsatzes (%1 Zeichen)").arg(line.size())};
+                out.canton = field(line, 3, 4);
+                if (!isCanton(out.canton))
+                    throw LineError{S("unbekannter Kanton \"%1\"").arg(out.canton)};
+                date(line, 20, "Erstellungsdatum");
+                header = true;
+                continue;
+            }
+            if (type != QLatin1String("06")) {
+                if (!isOtherRecord(type))
+                    throw LineError{S("unbekannte Satzart \"%1\"").arg(type)};
+                ++out.otherRecords;
+                continue;
+            }
+            // Positions 60-62 (status) may be left off.
+            if (line.size() < 59 || line.size() > 62)
+                throw LineError{S("falsche Länge (%1 statt 62 Zeichen)").arg(line.size())};
+            const qint64 transaction = number(line, 3, 4, "Transaktionsart");
+            if (transaction < 1 || transaction > 3)
+                throw LineError{S("unbekannte Transaktionsart \"%1\"").arg(field(line, 3, 4))};
+            const QString canton = field(line, 5, 6);
+            if (canton != out.canton)
+                throw LineError{S("Kanton \"%1\" weicht vom Kopfsatz (%2) ab").arg(canton, out.canton)};
+            taxsql::ImportRow r;
+            r.code = field(line, 7, 16).trimmed();
+            if (r.code.isEmpty() || field(line, 7, 7) == QLatin1String(" "))
+                throw LineError{S("der Tarifcode (Stellen 7–16) fehlt")};
+            r.validFrom = date(line, 17, "Gültig ab");
+            r.incomeFrom = number(line, 25, 33, "Einkommen ab");
+            r.step = number(line, 34, 42, "Tarifschritt");
+            if (field(line, 44, 45) != QLatin1String("  "))
+                number(line, 44, 45, "Anzahl Kinder");
+            r.minimumTax = number(line, 46, 54, "Mindeststeuer");
+            r.rate = int(number(line, 55, 59, "Steuersatz"));
+            if (transaction == 3) {
+                ++out.removals;
+                continue;
+            }
+            out.rows.push_back(std::move(r));
+        }
+    } catch (const LineError& e) {
+        if (error)
+            *error = S("Zeile %1: %2").arg(lineNo).arg(e.reason);
+        return std::nullopt;
+    }
+    if (!header || out.rows.empty()) {
+        if (error)
+            *error = header ? S("keine Tarifzeilen (Satzart 06)") : S("leere Datei");
+        return std::nullopt;
+    }
+    return out;
+}
+
+TariffImportResult importTariffFile(const QString& path) {
+    TariffImportResult res;
+    const QString name = QFileInfo(path).fileName();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        res.line = S("%1: kann nicht gelesen werden: %2").arg(name, f.errorString());
+        return res;
+    }
+    QString why;
+    const std::optional<TariffFile> file = parseTariffFile(f.readAll(), &why);
+    if (!file) {
+        res.line = S("%1, %2; nichts eingelesen").arg(name, why);
+        return res;
+    }
+    try {
+        changeOrThrow({}, [&] { taxsql::replaceTariffs(file->canton, name, file->rows); });
+    } catch (const std::exception& e) {
+        res.line =
+            S("%1: Fehler beim Speichern, nichts eingelesen: %2").arg(name, QString::fromUtf8(e.what()));
+        return res;
+    }
+    res.ok = true;
+    res.line = summary(name, *file);
+    return res;
+}
+
+int importTaxTariffs(const QStringList& files, QTextStream& out) {
+    int rc = 0;
+    for (const QString& path : files) {
+        const TariffImportResult r = importTariffFile(path);
+        out << cleanLine(r.ok ? r.line : S("FEHLER: ") + r.line) << Qt::endl;
+        if (!r.ok)
+            rc = 2;
+    }
+    return rc;
+}
+
+} // namespace lp
