@@ -10,8 +10,8 @@
 #include "db/Config.h"
 #include "db/Context.h"
 #include "db/DatabaseAddress.h"
-#include "db/SchemaVersion.h"
 #include "db/EmployerQueries.h"
+#include "db/SchemaVersion.h"
 #include "db/ScriptRunner.h"
 #include "db/uDBModule.h"
 
