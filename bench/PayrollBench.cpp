@@ -12,7 +12,8 @@
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/Sql.h"
-#include "payroll/PayrollComputation.h"
+#include "payroll/MonthSets.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/uMonatAuswahlForm.h"
 
 #include <QDate>
@@ -114,16 +115,14 @@ struct MonthRun {
     }
 };
 
-// Creates every month of every employment as the month choice of the payroll window does.
+// Creates every month of every employment through the operation the month choice of the payroll
+// window runs (the window then re-reads what it shows).
 int createYear(YearDb& y, std::vector<double>* monthMs = nullptr) {
-    TDBModule* db = &y.env->db();
     int months = 0;
     for (int id : y.employments) {
-        PayrollComputation::moveToEmployment(db, id);
-        db->openEmploymentMonths(id);
         for (const MonthKey& m : monthKeys()) {
             const auto t0 = Clock::now();
-            if (createPayrollMonth(m) == MonthCreation::Created)
+            if (PayrollMonth::create(id, m).status == MonthCreation::Created)
                 ++months;
             if (monthMs)
                 monthMs->push_back(msSince(t0));
@@ -201,13 +200,13 @@ void BM_RecomputeOpenMonths(benchmark::State& state) {
     for (auto _ : state) {
         MonthRun run;
         for (int id : y.employments) {
-            PayrollComputation::moveToEmployment(db, id);
+            moveToEmployment(db, id);
             db->openEmploymentMonths(id);
             for (basis->first(); !basis->eof(); basis->next()) {
                 if (basis->fieldByName(QStringLiteral("STATUS")).asString().trimmed() != QLatin1String("1"))
                     continue;
                 const auto m0 = Clock::now();
-                if (!PayrollComputation(db).selectMonth()) {
+                if (!PayrollMonth(id, basis->fieldByName(QStringLiteral("MONATSCODE")).asInt()).recompute()) {
                     state.SkipWithError("month not computed");
                     return;
                 }
@@ -221,19 +220,14 @@ BENCHMARK(BM_RecomputeOpenMonths)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_RecomputeMonth(benchmark::State& state) {
     YearDb y;
-    TDBModule* db = &y.env->db();
     const int id = y.employments[kEmployments / 2];
-    PayrollComputation::openEmployment(db, id);
-    db->openEmploymentMonths(id);
     for (const MonthKey& m : monthKeys())
-        createPayrollMonth(m);
-    db->FDLohnBasisQuery->first();
-    PayrollComputation::openMonthSets(db);
-    PayrollComputation c(db);
+        PayrollMonth::create(id, m);
+    PayrollMonth c(id, 1);
     long long trips = 0, runs = 0;
     for (auto _ : state) {
         const long long t0 = sqlRoundTrips();
-        c.calc();
+        c.recompute();
         trips += sqlRoundTrips() - t0;
         ++runs;
     }
@@ -242,14 +236,10 @@ void BM_RecomputeMonth(benchmark::State& state) {
     // After a change of the monthly wage every line and both bases are written again.
     long long changedTrips = 0;
     for (int i = 0; i < 5; ++i) {
-        Dataset* b = db->FDLohnBasisQuery;
-        changeOrThrow({b}, [&] {
-            b->edit();
-            b->fieldByName(QStringLiteral("MONATSLOHN")).setDecimal(Decimal(5000 + i * 100));
-            b->post();
-        });
+        execSql(QStringLiteral("UPDATE BASIS SET MONATSLOHN = ? WHERE ANSTELLUNGID = ? AND MONATSCODE = 1"),
+                {Decimal(5000 + i * 100).toVariant(), id});
         const long long t0 = sqlRoundTrips();
-        c.calc();
+        c.recompute();
         changedTrips += sqlRoundTrips() - t0;
     }
     state.counters["statements_after_wage_change"] = double(changedTrips) / 5;

@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "documents/PayslipPrint.h"
 #include "documents/PrintModule.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>
@@ -35,8 +36,8 @@ struct BenchDb : test::PayslipDb {
 static void BM_RenderPayslipPdf(benchmark::State& state) {
     BenchDb t;
     const auto [a, b] = t.addPayroll(1);
+    PayrollMonth(a, 3).recompute();
     t.select(a, b);
-    CDSModule()->LohnAbrechnung();
     PayslipRequest rq;
     if (!printPayslip(rq).pdfWritten) {
         state.SkipWithError("payslip not printed");
@@ -62,8 +63,8 @@ BENCHMARK(BM_RenderPayslipPdf)->Unit(benchmark::kMillisecond)->Iterations(20)->U
 static void BM_PrintPayslip(benchmark::State& state) {
     BenchDb t;
     const auto [a, b] = t.addPayroll(1);
+    PayrollMonth(a, 3).recompute();
     t.select(a, b);
-    CDSModule()->LohnAbrechnung();
     PayslipRequest rq;
     const auto start = Clock::now();
     for (auto _ : state) {

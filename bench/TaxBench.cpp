@@ -105,10 +105,9 @@ void BM_YearWithTariffs(benchmark::State& state) {
         const double cpu0 = cpuMs();
         int months = 0;
         for (int id : employments) {
-            PayrollComputation::moveToEmployment(db, id);
             db->openEmploymentMonths(id);
             for (const MonthKey& m : monthKeys())
-                if (createPayrollMonth(m) == MonthCreation::Created)
+                if (createPayrollMonth(id, m) == MonthCreation::Created)
                     ++months;
         }
         state.counters["months"] = months;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The engine's own speed for what BM_CreateAndComputeYear does through the program: 200 employments
-# with 8 templates each, 12 months each, every month as two commits (month row and state; lines copied,
-# five amounts and both bases written), sent by isql on a database made by the program's creation
-# path. Prints the wall and processor time per month; compare with bench_PayrollBench on the same disk.
+# with 8 templates each, 12 months each, every month as one commit: the month row on the employment's
+# terms, its state, the templates copied, the month read with its employee, the year's ceilings, the
+# sums of the earlier months and its lines (what the ceilings need), the five amounts that change and
+# the four bases written. Sent by isql on a database made by the program's creation path. Prints the
+# wall and processor time per month; compare with bench_PayrollBench on the same disk.
 # Usage: bench/raw-engine-months.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,18 +34,19 @@ states=(JAN FEB MRZ APR MAI JUN JUL AUG SPT OKT NOV DEZ)
 } >"$work/setup.sql"
 {
     echo "SET AUTODDL OFF;"
+    terms="FROM ANSTELLUNG WHERE ANSTELLUNG_ID"
     for i in $(seq 1 200); do
         id=$((1000 + i))
         for c in $(seq 1 12); do
             basis="(SELECT BASIS_ID FROM BASIS WHERE ANSTELLUNGID = $id AND MONATSCODE = $c)"
-            echo "INSERT INTO BASIS (ANSTELLUNGID, YAER, DATUM, MONAT, MONATSCODE, STATUS, MONATSABRECHNUNG, GRUNDLOHN, MONATSLOHN, AHVBASIS, UVGBASIS, FREIGRENZE) VALUES ($id, '2026', CURRENT_DATE, '${states[c - 1]}', $c, '1', 'Monatslohn', 0, 4000, 4000, 4000, 'Nein');"
-            echo "UPDATE ANSTELLUNG SET ${states[c - 1]} = 1 WHERE ANSTELLUNG_ID = $id;"
-            echo "COMMIT;"
-            echo "INSERT INTO ABZUG (ANSTELLUNGID, BASISID, MONATSCODE, DATUM, LOHNARTIKELID, PRINTSORT, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT) SELECT $id, $basis, $c, CURRENT_DATE, LOHNARTIKELID, PRINTSORT, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT FROM ABZUGVORLAGE WHERE MITARBEITERID = $id ORDER BY ABZUGVORLAGE_ID;"
+            echo "INSERT INTO BASIS (ANSTELLUNGID, YAER, DATUM, MONAT, MONATSCODE, STATUS, MONATSLOHN, AHVBASIS, UVGBASIS, FREIGRENZE, GRUNDLOHN, MONATSABRECHNUNG, STDZUSCHLAGSUMME, STDZULAGEN) VALUES ($id, COALESCE('2026', (SELECT YAER $terms = $id)), CURRENT_DATE, '${states[c - 1]}', $c, '1', (SELECT CASE WHEN TRIM(ABRECHNUNGSEINHEIT) = 'Stundenlohn' THEN GRUNDLOHN ELSE LOHNEINHEIT END $terms = $id), (SELECT LOHNEINHEIT $terms = $id), (SELECT LOHNEINHEIT $terms = $id), (SELECT M.MITRENTNER FROM ANSTELLUNG A JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID WHERE A.ANSTELLUNG_ID = $id), (SELECT GRUNDLOHN $terms = $id), (SELECT ABRECHNUNGSEINHEIT $terms = $id), (SELECT CASE WHEN TRIM(ABRECHNUNGSEINHEIT) = 'Stundenlohn' THEN GRUNDLOHN ELSE NULL END $terms = $id), 'Falsch') RETURNING BASIS_ID;"
+            echo "UPDATE ANSTELLUNG SET ${states[c - 1]} = 1 WHERE ANSTELLUNG_ID = $id RETURNING ANSTELLUNG_ID;"
+            echo "INSERT INTO ABZUG (ANSTELLUNGID, BASISID, MONATSCODE, DATUM, LOHNARTIKELID, PRINTSORT, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT) SELECT $id, $basis, $c, CURRENT_DATE, LOHNARTIKELID, PRINTSORT, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT FROM ABZUGVORLAGE WHERE MITARBEITERID = (SELECT MITARBEITERID $terms = $id) ORDER BY ABZUGVORLAGE_ID;"
+            echo "SELECT B.BASIS_ID, B.MONAT, B.STATUS, B.MONATSABRECHNUNG, B.FREIGRENZE, B.STDZULAGEN, B.GRUNDLOHN, B.STDZUSCHLAGSUMME, B.MONATSLOHN, B.AHVBASIS, B.UVGBASIS, B.ALVBASIS, B.NBUVBASIS, A.MITARBEITERID, A.YAER, M.MITANSCHRIFT, M.MITFREIGRENZE, M.MITRENTNER, S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, E.N, E.AHV, E.UVG, E.ALV, E.NBUV, B.AUSSUMME, L.ABZUG_ID, L.LOHNARTIKELID, L.ART, L.AHVPFLICHT, L.UVGPFLICHT, L.PROZENT, L.BETRAG FROM BASIS B JOIN ANSTELLUNG A ON A.ANSTELLUNG_ID = B.ANSTELLUNGID LEFT JOIN MITARBEITER M ON M.MITARBEITER_ID = A.MITARBEITERID CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV FROM BASIS WHERE ANSTELLUNGID = $id AND MONATSCODE < $c) E LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN FROM APPSETTINGS ORDER BY APPSETTINGS_ID) S ON 1 = 1 LEFT JOIN ABZUG L ON L.BASISID = B.BASIS_ID WHERE B.ANSTELLUNGID = $id AND B.MONATSCODE = $c ORDER BY L.LOHNARTIKELID, L.ABZUG_ID;"
             for a in 1 2 3 16 21; do
                 echo "UPDATE ABZUG SET BETRAG = -${a}1.5 WHERE BASISID = $basis AND LOHNARTIKELID = $a;"
             done
-            echo "UPDATE BASIS SET AHVBASIS = 4500, UVGBASIS = 4500 WHERE ANSTELLUNGID = $id AND MONATSCODE = $c;"
+            echo "UPDATE BASIS SET AHVBASIS = 4500, UVGBASIS = 4500, ALVBASIS = 4500, NBUVBASIS = 4500 WHERE BASIS_ID = $basis;"
             echo "COMMIT;"
         done
     done

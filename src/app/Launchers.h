@@ -36,9 +36,6 @@ struct Launchers {
 
     // Seams of the master-data dialogs towards the payroll window and the documents; an empty
     // entry means nothing to do.
-    // The payroll window's full computation ("Calc"), after a payroll line was committed. It handles
-    // its own errors and messages.
-    std::function<void()> recomputePayroll;
     // After an employment was stored: the payroll window re-binds its wage field to LOHNEINHEIT for
     // "Monatslohn" and to GRUNDLOHN for "Stundenlohn".
     std::function<void(const QString& abrechnungseinheit)> rebindWageField;

@@ -572,7 +572,6 @@ const std::vector<TDatenbank::QueryIndex>& TDatenbank::queryIndexes() {
 void TDatenbank::TabellenStart() {
     TDBModule& d = *m_db;
     reopen(d.FDMandantQuery, QStringLiteral("SELECT * FROM MANDANTTBL ORDER BY MANDANT_ID"));
-    reopen(d.FDBasisDetailQuery, QStringLiteral("SELECT * FROM BASISDETAIL ORDER BY BASISDETAIL_ID"));
     reopen(d.FDMitarbeiterQuery, QStringLiteral("SELECT * FROM MITARBEITER ORDER BY MITARBEITER_ID"));
     reopen(d.FDLohnArtikelQuery, QStringLiteral("SELECT * FROM LOHNARTIKEL ORDER BY LOHNARTIKEL_ID"));
     reopen(d.FDAbzugVorlageQuery, QStringLiteral("SELECT * FROM ABZUGVORLAGE ORDER BY LOHNARTIKELID"));

@@ -12,7 +12,9 @@
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
 #include "documents/PrintModule.h"
+#include "payroll/MonthSets.h"
 #include "payroll/PayrollComputation.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDate>
@@ -234,19 +236,11 @@ Outcome closePayrollMonth() {
     Dataset* anst = db->FDAnstellungQuery;
     if (!payrollMonthOpen())
         return {};
-    const MonthKey* key = monthByName(text(basis, "MONAT").trimmed());
-    if (!key)
-        return Outcome::failed(QString());
-    return tryChange(kChangeFailed, {basis, anst}, [&] {
-        const Decimal payout = dec(basis, "AUSSUMME");
-        basis->edit();
-        basis->fieldByName(S("STATUS")).setValue(QStringLiteral("0"));
-        basis->post();
-        anst->edit();
-        anst->fieldByName(key->stateColumn).setValue(0);
-        anst->fieldByName(key->sumColumn).setDecimal(payout);
-        anst->post();
-    });
+    const Outcome closed = PayrollMonth(basis->fieldByName(S("ANSTELLUNGID")).asInt(),
+                                        basis->fieldByName(S("MONATSCODE")).asInt())
+                               .close();
+    refreshQuietly({basis, anst});
+    return closed;
 }
 
 // ---------------------------------------------------------------- printing
@@ -531,14 +525,13 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         QString who = QStringLiteral("Anstellung %1").arg(anstellungId);
         PayslipResult r;
         try {
-            if (!PayrollComputation::moveToEmployment(db, anstellungId))
+            if (!moveToEmployment(db, anstellungId))
                 throw std::runtime_error("Anstellung nicht gefunden");
             who = text(db->FDAnstellungQuery, "MITNAME1").trimmed();
-            db->openPayrollMonth(anstellungId, basisId);
-            if (!db->FDLohnBasisQuery->locate(S("BASIS_ID"), basisId))
+            // The same operation as choosing the month in the payroll window, then its sets for the print.
+            const Outcome computed = PayrollMonth(anstellungId, monthCode).recompute();
+            if (computed && !openMonthOf(db, anstellungId, basisId))
                 throw std::runtime_error("Lohnmonat nicht gefunden");
-            // The same operation as choosing the month in the payroll window.
-            const Outcome computed = PayrollComputation(db).selectMonth();
             if (!computed) {
                 r.error = computed.first().isEmpty() ? kChangeFailed : computed.first();
             } else {

@@ -451,6 +451,9 @@ bool TZuschlagPrtPanel::employeeOpen() const {
 }
 
 void TZuschlagPrtPanel::print(bool withLogo) {
+    // The payslip reads the module's employment row; another window may have moved it.
+    if (TLohnDetailForm* form = LohnDetailForm(); form && form->bound())
+        form->moveSharedEmployment();
     PayslipRequest rq;
     rq.withLogo = withLogo;
     rq.jpegUnsaved = jpegUnsaved == 1;

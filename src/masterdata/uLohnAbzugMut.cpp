@@ -140,9 +140,10 @@ void TLohnAbzugMut::SaveBitBtnClick() {
                          {{"LOHNART", QStringLiteral("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
         !checkTextLengths(this, set))
         return;
-    const bool stored = postChange(set, kDeductionChangeFailed);
-    if (stored && lineMode() && launchers().recomputePayroll)
-        launchers().recomputePayroll();
+    if (lineMode() && saveLine && isEditing(set))
+        saveLine(*set);
+    else
+        postChange(set, kDeductionChangeFailed);
     closeForm();
 }
 

@@ -6,9 +6,12 @@
 //     TLohnAbzugMut dlg(this);
 //     dlg.setupLineMode();      // binds to FDLohnAbzugQuery's current line, kind box for 4 and 11
 //     lp::execModal(&dlg);
-// Saving commits the line, then calls launchers().recomputePayroll.
+//     dlg.saveLine = ...;       // the payroll month writes the edited line and recomputes
+// Saving in line mode hands the edited buffer to saveLine; without one the line is posted as it is.
 
 #include "widgets/FormKit.h"
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -35,6 +38,8 @@ public:
     void setupLineMode();
     bool lineMode() const;
     RecordSet* dataSet() const;
+    // Line mode: stores the edited line (its buffer still in edit state); false when it failed.
+    std::function<bool(RecordSet& line)> saveLine;
 
     void SaveBitBtnClick();
     void AbortBitBtnClick();

@@ -4,9 +4,12 @@
 #include "app/WindowChange.h"
 #include "app/uHelpForm.h"
 #include "core/Format.h"
+#include "db/Change.h"
+#include "db/Context.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
+#include "masterdata/EmployeeRules.h"
 #include "masterdata/uLohnAbzugForm.h"
 #include "masterdata/uLohnVorlageMut.h"
 #include "masterdata/uMitarbeiterMut.h"
@@ -34,23 +37,10 @@ QVariant currentEmployeeId() {
 } // namespace
 
 std::optional<Decimal> socialRate(int articleId, const QString& anschrift) {
-    QString column;
-    if (articleId == 3)
-        column = QStringLiteral("NBUV_");
-    else if (articleId == 14)
-        column = QStringLiteral("KTG_");
-    else
+    const std::optional<QVariant> rate = socialRateFor(articleId, anschrift);
+    if (!rate)
         return std::nullopt;
-    if (anschrift == QLatin1String("Herr"))
-        column += QStringLiteral("MANN");
-    else if (anschrift == QLatin1String("Frau"))
-        column += QStringLiteral("FRAU");
-    else
-        return std::nullopt;
-    Dataset* sozial = DBModule()->ensureSocialRates();
-    if (sozial->isEmpty())
-        return std::nullopt;
-    return sozial->fieldByName(column).asDecimal();
+    return Decimal::fromVariant(*rate);
 }
 
 void openEmployeeTemplates() {
@@ -66,20 +56,9 @@ void ensureArticleQueryOpen() {
 }
 
 void initFavourites() {
+    markDefaultFavourites();
     ensureArticleQueryOpen();
-    Dataset* art = DBModule()->FDLohnArtikelQuery;
-    if (art->isEmpty() || !art->fieldByName(QStringLiteral("FAVORITEN")).isNull())
-        return;
-    ControlsOff off(art);
-    changeOrThrow({art}, [art] {
-        for (art->first(); !art->eof(); art->next()) {
-            if (art->fieldByName(QStringLiteral("AHVPFLICHT")).asString() == QLatin1String("Automatic")) {
-                art->edit();
-                art->fieldByName(QStringLiteral("FAVORITEN")).setValue(QStringLiteral("Wahr"));
-                art->post();
-            }
-        }
-    });
+    DBModule()->FDLohnArtikelQuery->refresh();
 }
 
 // ---------------------------------------------------------------- TMitarbeiterForm
@@ -249,13 +228,14 @@ void TMitarbeiterForm::DeleteBitBtnClick() {
     }
     if (!dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true))
         return;
-    if (!applyChange(QStringLiteral("Mitarbeiter kann nicht gelöscht werden, Umsätze vorhanden!"), {m_emp},
-                     [this] { m_emp->remove(); })) {
+    const Outcome removed = rules().remove();
+    showOutcome(removed);
+    refreshQuietly({m_emp});
+    if (!removed) {
         openEmployeeTemplates();
         updateCounts();
         return;
     }
-    m_emp->refresh();
     openEmployeeTemplates();
     updateCounts();
 }
@@ -284,40 +264,11 @@ void TMitarbeiterForm::StandardBitBtnClick() {
         info(QStringLiteral("Sind bereits Vorlagen vorhanden!"));
         return;
     }
-    try {
-        initFavourites();
-    } catch (const std::exception&) {
-        info(kEmployeeChangeFailed);
-        return;
-    }
+    showOutcome(rules().applyStandardTemplates());
+    m_tpl->refresh();
+    ensureArticleQueryOpen();
     Dataset* art = DBModule()->FDLohnArtikelQuery;
-    const QString anschrift = m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
-    ControlsOff off(art);
-    const bool stored = applyChange(kEmployeeChangeFailed, {m_tpl}, [&] {
-        for (art->first(); !art->eof(); art->next()) {
-            if (art->fieldByName(QStringLiteral("FAVORITEN")).asString() != QLatin1String("Wahr"))
-                continue;
-            const int id = art->fieldByName(QStringLiteral("LOHNARTIKEL_ID")).asInt();
-            m_tpl->append();
-            m_tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).setValue(id);
-            m_tpl->fieldByName(QStringLiteral("PRINTSORT"))
-                .setValue(art->fieldByName(QStringLiteral("SORT")).asString());
-            for (const char* f : {"LOHNART", "ART", "PROZENT", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
-                m_tpl->fieldByName(QString::fromLatin1(f))
-                    .setValue(art->fieldByName(QString::fromLatin1(f)).value());
-            m_tpl->post();
-            // Only NBUV follows the salutation here; "NBUV/KTG aktualisieren" also sets KTG.
-            if (id == 3) {
-                if (const auto rate = socialRate(3, anschrift)) {
-                    m_tpl->edit();
-                    m_tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
-                    m_tpl->post();
-                }
-            }
-        }
-    });
-    if (stored)
-        m_tpl->refresh();
+    art->refresh();
     art->first();
     updateCounts();
 }
@@ -350,26 +301,16 @@ void TMitarbeiterForm::VorlageDelBitBtnClick() {
         updateCounts();
         return;
     }
-    applyChange(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"), {m_tpl},
-                [&] { m_tpl->remove(); });
+    showOutcome(rules().removeTemplate(m_tpl->fieldByName(QStringLiteral("ABZUGVORLAGE_ID")).asInt()));
+    m_tpl->refresh();
     updateCounts();
 }
 
 void TMitarbeiterForm::RefreshBitBtnClick() {
     if (m_tpl->isEmpty())
         return;
-    const QString anschrift = m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
-    ControlsOff off(m_tpl);
-    applyChange(kEmployeeChangeFailed, {m_tpl}, [&] {
-        for (m_tpl->first(); !m_tpl->eof(); m_tpl->next()) {
-            const int id = m_tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
-            if (const auto rate = socialRate(id, anschrift)) {
-                m_tpl->edit();
-                m_tpl->fieldByName(QStringLiteral("PROZENT")).setDecimal(*rate);
-                m_tpl->post();
-            }
-        }
-    });
+    showOutcome(rules().refreshSocialRates());
+    m_tpl->refresh();
 }
 
 void TMitarbeiterForm::AbzugVorlageGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
@@ -386,6 +327,11 @@ void TMitarbeiterForm::HelpBitBtnClick() {
     showHelp(QStringLiteral("Mitarbeiter.rtf"));
 }
 
+EmployeeRules TMitarbeiterForm::rules() const {
+    return EmployeeRules(currentEmployeeId().toInt(),
+                         m_emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString());
+}
+
 void TMitarbeiterForm::AnstellungBitBtnClick() {
     TDBModule* db = DBModule();
     if (m_emp->isEmpty()) {
@@ -397,47 +343,19 @@ void TMitarbeiterForm::AnstellungBitBtnClick() {
             QStringLiteral("Mindestens eine Vorlage für Lohnabzüge/Lohnzulagen muss definiert sein!"));
         return;
     }
-    // Duplicate test: every wage article may appear at most once among the templates.
-    MemDataset tmp;
-    tmp.addField(QStringLiteral("Id"), FieldType::Integer);
-    tmp.open();
-    const int tplId = m_tpl->fieldIndex(QStringLiteral("LOHNARTIKELID"));
-    for (int r = 0; r < m_tpl->recordCount(); ++r) {
-        tmp.append();
-        tmp.fieldByName(QStringLiteral("Id")).setValue(m_tpl->valueAt(r, tplId));
-        tmp.post();
-    }
-    ensureArticleQueryOpen();
-    Dataset* art = db->FDLohnArtikelQuery;
-    const int artId = art->fieldIndex(QStringLiteral("LOHNARTIKEL_ID"));
-    int doubles = 0;
-    for (int r = 0; r < art->recordCount(); ++r) {
-        const int id = art->valueAt(r, artId).toInt();
-        tmp.setFilter([id](const RecordSet& s, int row) { return s.storageValue(row, 0).toInt() == id; });
-        if (tmp.recordCount() > 1)
-            ++doubles;
-    }
-    tmp.clearFilter();
-    if (doubles > 0) {
-        dialogs().warning(QStringLiteral("Es sind %1 doppelte Datensätze vorhanden!").arg(doubles));
+    const EmploymentCreated created =
+        rules().createEmployment(ctx().state ? ctx().state->openYear : QString());
+    if (created.warning) {
+        dialogs().warning(created.first());
         return;
     }
-    const QVariant empId = currentEmployeeId();
-    if (db->employeeHasEmployment(empId)) {
-        dialogs().warning(QStringLiteral("Dieser Mitarbeiter ist bereits in der Lohnverwaltung!"));
+    if (!showOutcome(created))
         return;
-    }
     ensureEmploymentQueryOpen();
     Dataset* ans = db->FDAnstellungQuery;
-    if (!applyChange(kDeductionChangeFailed, {ans}, [&] {
-            ans->append();
-            ans->fieldByName(QStringLiteral("MITARBEITERID")).setValue(empId);
-            ans->fieldByName(QStringLiteral("ANSTELLUNGDATUM")).setValue(QDate::currentDate());
-            ans->post();
-        }))
-        return;
     ans->refresh();
-    db->openEmployeeTemplatesInEntryOrder(ans->fieldByName(QStringLiteral("MITARBEITERID")).value());
+    ans->locate(QStringLiteral("ANSTELLUNG_ID"), created.anstellungId);
+    db->openEmployeeTemplatesInEntryOrder(currentEmployeeId());
     closeForm();
 }
 

@@ -2,6 +2,7 @@
 // The employee master: employees above, the current employee's deduction templates below.
 
 #include "core/Decimal.h"
+#include "masterdata/EmployeeRules.h"
 #include "widgets/FormKit.h"
 
 #include <optional>
@@ -73,6 +74,8 @@ public:
     QPushButton* HelpBitBtn;
 
 private:
+    // The rules of the current employee.
+    EmployeeRules rules() const;
     Dataset* m_emp;
     Dataset* m_tpl;
 };

@@ -1,6 +1,6 @@
 #include "payroll/MonthLaw.h"
 
-#include "db/LawQueries.h"
+#include "db/PayrollQueries.h"
 #include "db/uDBModule.h"
 #include "payroll/EmploymentPeriod.h"
 #include "payroll/PayrollComputation.h"

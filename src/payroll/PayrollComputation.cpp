@@ -1,12 +1,14 @@
 #include "payroll/PayrollComputation.h"
 
 #include "core/Format.h"
-#include "db/Change.h"
-#include "db/LawQueries.h"
-#include "db/uDBModule.h"
+#include "core/RecordSet.h"
+#include "db/PayrollQueries.h"
+#include "db/TaxTariffQueries.h"
 #include "payroll/EmployerContributions.h"
+#include "payroll/EmploymentPeriod.h"
 #include "payroll/MonthLaw.h"
 #include "payroll/ReportRecordSets.h"
+#include "payroll/WithholdingTax.h"
 
 #include <algorithm>
 #include <array>
@@ -58,76 +60,21 @@ Decimal pick(BaseField f, const LineBases& b) {
 }
 
 const QString kAlvBasis = QStringLiteral("ALVBASIS");
-const QString kRemark = QStringLiteral("BEMERKUNGEN");
 const QString kNbuvBasis = QStringLiteral("NBUVBASIS");
 
-// Stored value of a field of the current record, null kept apart from 0.
-std::optional<Decimal> currentDecimal(RecordSet& set, const QString& field) {
-    Field f = set.fieldByName(field);
-    if (f.isNull())
-        return std::nullopt;
-    return f.asDecimal();
+// What the month keeps of its tariff tax: all empty when the tax is not by tariff.
+payrollsql::TaxColumns taxColumns(const std::optional<MonthTax>& tax) {
+    if (!tax)
+        return {};
+    return {tax->canton,     tax->code, tax->municipality, tax->base,
+            tax->rateIncome, tax->rate, tax->validFrom,    tax->imported};
 }
 
-// Writes a decimal into the current record only when it differs; returns whether it did.
-bool setIfChanged(RecordSet& set, const QString& field, const Decimal& v) {
-    const auto old = currentDecimal(set, field);
-    if (old && *old == v)
-        return false;
-    if (set.state() == RecordSet::State::Browse)
-        set.edit();
-    set.fieldByName(field).setDecimal(v);
-    return true;
-}
-
-// What a month keeps of its tariff tax, so the settlement and the checks read it later; all empty
-// when the month's tax is not by tariff.
-const char* const kTaxTexts[] = {"QSTKANTON", "QSTCODE", "QSTGEMEINDE"};
-const char* const kTaxDecimals[] = {"QSTBASIS", "QSTSATZBESTIMMEND", "QSTSATZ"};
-
-bool taxColumnsDiffer(RecordSet& basis, const std::optional<MonthTax>& tax) {
-    if (!basis.hasField(QStringLiteral("QSTKANTON")))
-        return false;
-    const auto field = [&](const char* name) { return basis.fieldByName(QLatin1String(name)); };
-    if (!tax) {
-        for (const char* f : kTaxTexts)
-            if (!field(f).isNull())
-                return true;
-        return false;
-    }
-    const QString texts[] = {tax->canton, tax->code, tax->municipality};
-    const Decimal decimals[] = {tax->base, tax->rateIncome, tax->rate};
-    for (int i = 0; i < 3; ++i)
-        if (field(kTaxTexts[i]).asString().trimmed() != texts[i] || field(kTaxDecimals[i]).isNull() ||
-            field(kTaxDecimals[i]).asDecimal() != decimals[i])
-            return true;
-    return field("QSTGUELTIGAB").asDate() != tax->validFrom ||
-           field("QSTIMPORTIERT").value().toDateTime() != tax->imported;
-}
-
-void writeTaxColumns(RecordSet& basis, const std::optional<MonthTax>& tax) {
-    if (!taxColumnsDiffer(basis, tax))
-        return;
-    if (basis.state() == RecordSet::State::Browse)
-        basis.edit();
-    const auto field = [&](const char* name) { return basis.fieldByName(QLatin1String(name)); };
-    if (!tax) {
-        for (const char* f : kTaxTexts)
-            field(f).clear();
-        for (const char* f : kTaxDecimals)
-            field(f).clear();
-        field("QSTGUELTIGAB").clear();
-        field("QSTIMPORTIERT").clear();
-        return;
-    }
-    const QString texts[] = {tax->canton, tax->code, tax->municipality};
-    const Decimal decimals[] = {tax->base, tax->rateIncome, tax->rate};
-    for (int i = 0; i < 3; ++i) {
-        field(kTaxTexts[i]).setValue(texts[i].isEmpty() ? QVariant() : QVariant(texts[i]));
-        field(kTaxDecimals[i]).setDecimal(decimals[i]);
-    }
-    field("QSTGUELTIGAB").setValue(tax->validFrom);
-    field("QSTIMPORTIERT").setValue(tax->imported);
+// Without a tariff the month only clears what an earlier tariff month left.
+bool taxColumnsDiffer(const payrollsql::TaxColumns& stored, const std::optional<MonthTax>& tax) {
+    if (!tax)
+        return !stored.canton.isEmpty() || !stored.code.isEmpty() || !stored.municipality.isEmpty();
+    return stored != taxColumns(tax);
 }
 
 } // namespace
@@ -275,258 +222,9 @@ QString textAt(const RecordSet& set, int row, const QString& field) {
     return i < 0 ? QString() : set.valueAt(row, i).toString().trimmed();
 }
 
-PayrollComputation::PayrollComputation(TDBModule* db) : m_db(db ? db : DBModule()) {}
-
-Decimal PayrollComputation::mitFreigrenze() const {
-    Dataset* a = m_db->FDAnstellungQuery;
-    if (a->isActive() && !a->isEmpty() && a->hasField(QStringLiteral("MITFREIGRENZE")))
-        return a->fieldByName(QStringLiteral("MITFREIGRENZE")).asDecimal();
-    // Without the joined employment row the employee's amount is read directly.
-    Dataset* b = m_db->FDLohnBasisQuery;
-    return Decimal::fromVariant(
-        m_db->employeeAllowance(b->fieldByName(QStringLiteral("ANSTELLUNGID")).value()));
-}
-
-void PayrollComputation::planWithholdingTax(Plan& p, const PayrollMonthInput& in,
-                                            const std::vector<QString>& printSorts) {
-    for (size_t i = 0; i < in.lines.size() && p.taxRow < 0; ++i)
-        if (in.lines[i].article == kWithholdingTaxArticle)
-            p.taxRow = int(i);
-    if (p.taxRow < 0)
-        return; // only a line of the article makes an employee liable
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    const TaxEmployee e = taxsql::taxEmployee(basis->fieldByName(QStringLiteral("ANSTELLUNGID")).asInt());
-    if (e.mode == kTaxModeNone) {
-        p.result.betrag[size_t(p.taxRow)] = Decimal();
-        return;
-    }
-    if (e.mode != kTaxModeTariff)
-        return; // the fixed rate of the line, as computed
-    // The gross of the payslip: the printed wage and every line of the first section.
-    Decimal gross = in.monatslohn.roundTo05();
-    for (size_t i = 0; i < printSorts.size(); ++i)
-        if (printSorts[i] == QLatin1String("1"))
-            gross += p.result.betrag[i];
-    int year = e.year;
-    if (year == 0)
-        year = QDate::currentDate().year();
-    const int month = basis->fieldByName(QStringLiteral("MONATSCODE")).asInt();
-    p.tax = tariffTax(e, year, month, gross, taxsql::tariffAt);
-    p.result.betrag[size_t(p.taxRow)] = p.tax->line;
-}
-
-PayrollComputation::Plan PayrollComputation::plan() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    Plan p;
-    const int n = lines->isActive() ? lines->recordCount() : 0;
-    PayrollMonthInput in;
-    in.monatslohn = basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal();
-    const bool monthAllowance =
-        basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
-    in.earlier = m_db->earlierMonths(basis->fieldByName(QStringLiteral("ANSTELLUNGID")).value(),
-                                     basis->fieldByName(QStringLiteral("MONATSCODE")).value());
-    const MonthLaw law = monthLaw(*in.earlier,
-                                  employmentDates(basis->fieldByName(QStringLiteral("ANSTELLUNGID")).value(),
-                                                  basis->fieldByName(QStringLiteral("MONATSCODE")).value()),
-                                  basis->fieldByName(QStringLiteral("YAER")).asString().toInt(),
-                                  basis->fieldByName(QStringLiteral("MONATSCODE")).asInt(), monthAllowance);
-    applyMonthLaw(in, law);
-    // A pension age derived from the birth date sets the month's switch, so the payslip shows it.
-    if (law.age.derived && law.age.allowance != monthAllowance)
-        p.freigrenze = law.age.allowance ? QStringLiteral("Ja") : QStringLiteral("Nein");
-    if (in.freigrenze)
-        in.mitFreigrenze = mitFreigrenze();
-    std::vector<QString> printSorts;
-    for (int row = 0; row < n; ++row) {
-        PayrollLine l;
-        l.article = lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))).toInt();
-        printSorts.push_back(textAt(*lines, row, QStringLiteral("PRINTSORT")));
-        l.art = textAt(*lines, row, QStringLiteral("ART"));
-        l.ahvPflicht = textAt(*lines, row, QStringLiteral("AHVPFLICHT"));
-        l.uvgPflicht = textAt(*lines, row, QStringLiteral("UVGPFLICHT"));
-        l.prozent = decimalAt(*lines, row, QStringLiteral("PROZENT"));
-        l.betrag = decimalAt(*lines, row, QStringLiteral("BETRAG"));
-        in.lines.push_back(l);
-    }
-    p.result = computeMonth(in);
-    planWithholdingTax(p, in, printSorts);
-    Sum1 = p.result.sum1;
-    Sum2 = p.result.sum2;
-    if (in.freigrenze) {
-        AHVBasis = p.result.ahvBeforeClamp;
-        UVGBasis = p.result.uvgBeforeClamp;
-    }
-    p.basisChanged = !p.freigrenze.isEmpty();
-    for (const auto& [field, value] :
-         {std::pair{QStringLiteral("AHVBASIS"), p.result.ahvBasis},
-          std::pair{QStringLiteral("UVGBASIS"), p.result.uvgBasis}, std::pair{kAlvBasis, p.result.alvBasis},
-          std::pair{kNbuvBasis, p.result.nbuvBasis}}) {
-        const std::optional<Decimal> stored = currentDecimal(*basis, field);
-        p.basisChanged = p.basisChanged || !stored || *stored != value;
-    }
-    p.basisChanged = p.basisChanged || taxColumnsDiffer(*basis, p.tax);
-    if (const auto& ag = p.result.employer)
-        for (const EmployerKindInfo& k : employerKinds()) {
-            const std::optional<Decimal> stored = currentDecimal(*basis, QString::fromLatin1(k.basisColumn));
-            p.basisChanged = p.basisChanged || !stored || *stored != (*ag)[size_t(k.kind)];
-        }
-    // A line is written when its amount really changes; an empty amount that stays 0 is left.
-    const int bi = lines->fieldIndex(QStringLiteral("BETRAG"));
-    for (int row = 0; row < n; ++row) {
-        const QVariant old = lines->valueAt(row, bi);
-        const Decimal& now = p.result.betrag[size_t(row)];
-        const QString remark = textAt(*lines, row, QStringLiteral("BEMERKUNGEN"));
-        const bool remarkChanges =
-            p.result.under18Line[size_t(row)] ? remark != kUnder18Remark : remark == kUnder18Remark;
-        if (remarkChanges ||
-            (old.isNull() ? !now.isZero() : decimalAt(*lines, row, QStringLiteral("BETRAG")) != now))
-            p.changedLines.push_back(row);
-        else if (row == p.taxRow && p.tax && textAt(*lines, row, kRemark) != p.tax->remark)
-            p.changedLines.push_back(row);
-    }
-    return p;
-}
-
-void PayrollComputation::write(const Plan& p) {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    if (p.basisChanged) {
-        setIfChanged(*basis, QStringLiteral("AHVBASIS"), p.result.ahvBasis);
-        setIfChanged(*basis, QStringLiteral("UVGBASIS"), p.result.uvgBasis);
-        setIfChanged(*basis, kAlvBasis, p.result.alvBasis);
-        setIfChanged(*basis, kNbuvBasis, p.result.nbuvBasis);
-        if (!p.freigrenze.isEmpty()) {
-            if (basis->state() == RecordSet::State::Browse)
-                basis->edit();
-            basis->fieldByName(QStringLiteral("FREIGRENZE")).setString(p.freigrenze);
-        }
-        writeTaxColumns(*basis, p.tax);
-        if (const auto& ag = p.result.employer)
-            for (const EmployerKindInfo& k : employerKinds())
-                setIfChanged(*basis, QString::fromLatin1(k.basisColumn), (*ag)[size_t(k.kind)]);
-        basis->post();
-    }
-    if (p.changedLines.empty())
-        return;
-    const int keep = lines->recNo();
-    ControlsOff quiet(lines);
-    for (int row : p.changedLines) {
-        lines->setRecNo(row);
-        lines->edit();
-        lines->fieldByName(QStringLiteral("BETRAG")).setDecimal(p.result.betrag[size_t(row)]);
-        Field remark = lines->fieldByName(QStringLiteral("BEMERKUNGEN"));
-        if (p.result.under18Line[size_t(row)])
-            remark.setString(kUnder18Remark);
-        else if (remark.asString().trimmed() == kUnder18Remark)
-            remark.setString(QString());
-        if (row == p.taxRow && p.tax)
-            lines->fieldByName(kRemark).setString(p.tax->remark);
-        lines->post();
-    }
-    if (keep >= 0)
-        lines->setRecNo(keep);
-}
-
 bool isClosedMonth(RecordSet* basis) {
     return basis->isActive() && !basis->isEmpty() &&
            basis->fieldByName(QStringLiteral("STATUS")).asString().trimmed() == QLatin1String("0");
-}
-
-void PayrollComputation::store() {
-    Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    if (!basis->isActive() || basis->isEmpty() || isClosedMonth(basis))
-        return;
-    Plan p;
-    try {
-        p = plan();
-    } catch (const TaxNotComputable&) {
-        return; // a month created without its tariff stays uncomputed; choosing it tells the clerk
-    }
-    if (p.changes())
-        write(p);
-}
-
-Outcome PayrollComputation::calc() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    Sum1 = Sum2 = AHVBasis = UVGBasis = Decimal();
-    if (!basis->isActive() || basis->isEmpty())
-        return Outcome::failed(QString());
-    const auto fail = [&] {
-        refreshQuietly({basis, lines, m_db->FDLohnStundenQuery});
-        return Outcome::failed(kChangeFailed);
-    };
-    // Computed on the values first; only what really changes is written, in one transaction. A closed
-    // month was paid as it stands and keeps its stored lines.
-    Plan p;
-    try {
-        if (!isClosedMonth(basis))
-            p = plan();
-    } catch (const TaxNotComputable& e) {
-        return Outcome::failed(e.message()); // nothing was written
-    } catch (const std::exception&) {
-        return fail();
-    }
-    if (p.changes()) {
-        Outcome stored =
-            tryChange(kChangeFailed, {basis, lines, m_db->FDLohnStundenQuery}, [&] { write(p); });
-        if (!stored)
-            return stored;
-    }
-    try {
-        showLinesByArticle();
-        if (TCDSModule* cds = CDSModule())
-            cds->Stundenberechnung();
-    } catch (const std::exception&) {
-        return fail();
-    }
-    return {};
-}
-
-namespace {
-QVariant monthCodeOf(TDBModule* db) {
-    return db->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).value();
-}
-
-QVariant basisIdOf(TDBModule* db) {
-    return db->FDLohnBasisQuery->fieldByName(QStringLiteral("BASIS_ID")).value();
-}
-
-// Whether the rows stand in the order a fresh read by article gives (equal articles in entry order).
-bool inArticleOrder(const RecordSet& lines) {
-    const int article = lines.fieldIndex(QStringLiteral("LOHNARTIKELID"));
-    const int id = lines.fieldIndex(QStringLiteral("ABZUG_ID"));
-    if (article < 0 || id < 0)
-        return false;
-    for (int row = 1; row < lines.recordCount(); ++row) {
-        const int a0 = lines.valueAt(row - 1, article).toInt(), a1 = lines.valueAt(row, article).toInt();
-        if (a0 > a1 ||
-            (a0 == a1 && lines.valueAt(row - 1, id).toLongLong() >= lines.valueAt(row, id).toLongLong()))
-            return false;
-    }
-    return true;
-}
-} // namespace
-
-void PayrollComputation::showLinesByArticle() {
-    // The computation posted every change through the set itself, so a set already holding this
-    // month's lines by article is what a fresh read would give; it is only moved to its first line.
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    if (m_db->showsMonthLines(monthCodeOf(m_db), basisIdOf(m_db), true) && inArticleOrder(*lines)) {
-        lines->first();
-        return;
-    }
-    openLines(m_db, true);
-}
-
-Outcome PayrollComputation::selectMonth() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    if (!basis->isActive() || basis->isEmpty())
-        return Outcome::failed(QString());
-    openMonthSets(m_db, true);
-    return calc();
 }
 
 LineBases storedBases(RecordSet* basis) {
@@ -540,100 +238,127 @@ LineBases storedBases(RecordSet* basis) {
             basis->fieldByName(QStringLiteral("MONATSLOHN")).asDecimal().roundTo05()};
 }
 
-void PayrollComputation::lohnAbrechnung() {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* lines = m_db->FDLohnAbzugQuery;
-    if (isClosedMonth(basis))
-        return;
-    const LineBases bases = storedBases(basis);
-    const bool correction = bases.monatslohn.roundTo05() < Decimal();
-    changeOrThrow({lines}, [&] {
-        for (lines->first(); !lines->eof(); lines->next()) {
-            PayrollLine l;
-            l.article = lines->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
-            if (!articleRule(l.article))
-                continue;
-            l.art = lines->fieldByName(QStringLiteral("ART")).asString().trimmed();
-            l.prozent = lines->fieldByName(QStringLiteral("PROZENT")).asDecimal();
-            l.betrag = lines->fieldByName(QStringLiteral("BETRAG")).asDecimal();
-            if (setIfChanged(*lines, QStringLiteral("BETRAG"), computeLineAmount(l, bases, correction)))
-                lines->post();
-        }
-    });
+PayrollComputation::PayrollComputation(int anstellungId, int monthCode)
+    : m_anstellungId(anstellungId), m_monthCode(monthCode) {}
+
+std::optional<MonthFigures> PayrollComputation::store() {
+    std::vector<payrollsql::LineRow> lines;
+    const std::optional<payrollsql::MonthHead> head =
+        payrollsql::monthHead(m_anstellungId, m_monthCode, &lines);
+    if (!head)
+        return std::nullopt;
+    return store(*head, &lines);
 }
 
-void PayrollComputation::hoursWage(bool rewriteRemarks) {
-    Dataset* basis = m_db->FDLohnBasisQuery;
-    Dataset* hours = m_db->FDLohnStundenQuery;
-    Sum = Decimal();
-    if (isClosedMonth(basis))
-        return;
-    changeOrThrow({basis, hours}, [&] {
-        const Decimal rate = basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal();
-        const QString remark = QStringLiteral("à ") + hourlyRateText(rate) + QStringLiteral(" CHF");
-        if (hours->isActive()) {
-            ControlsOff quiet(hours);
-            for (hours->first(); !hours->eof(); hours->next()) {
-                if (rewriteRemarks &&
-                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).asString() != remark) {
-                    hours->edit();
-                    hours->fieldByName(QStringLiteral("BEMERKUNGEN")).setString(remark);
-                }
-                const Decimal lohn = hours->fieldByName(QStringLiteral("STUNDEN")).asDecimal() * rate;
-                if (setIfChanged(*hours, QStringLiteral("LOHN"), lohn) ||
-                    hours->state() != RecordSet::State::Browse)
-                    hours->post();
-                Sum += lohn;
-            }
-        }
-        Sum = round05(Sum);
-        bool changed = setIfChanged(*basis, QStringLiteral("MONATSLOHN"), Sum);
-        changed = setIfChanged(*basis, QStringLiteral("AHVBASIS"), Sum) || changed;
-        changed = setIfChanged(*basis, QStringLiteral("UVGBASIS"), Sum) || changed;
-        if (changed)
-            basis->post();
-    });
-}
+namespace {
 
-Outcome PayrollComputation::stdNeuBerechnen() {
-    Outcome out;
-    try {
-        hoursWage(true); // re-reads the hours and the month itself when it fails
-    } catch (const std::exception&) {
-        out.fail(kHoursFailed);
+// Sets the article-16 amount by the employee's withholding-tax mode; the tariff tax is taken of the
+// payslip's gross: the printed wage and every line of the first section. Throws TaxNotComputable.
+std::optional<MonthTax> withholdingTax(const payrollsql::MonthHead& head, const PayrollMonthInput& in,
+                                       const std::vector<payrollsql::LineRow>& rows,
+                                       PayrollMonthResult& out) {
+    size_t taxRow = rows.size();
+    for (size_t i = 0; i < rows.size() && taxRow == rows.size(); ++i)
+        if (rows[i].article == kWithholdingTaxArticle)
+            taxRow = i;
+    if (taxRow == rows.size())
+        return std::nullopt; // only a line of the article makes an employee liable
+    const TaxEmployee e = taxsql::taxEmployee(head.anstellungId);
+    if (e.mode == kTaxModeNone) {
+        out.betrag[taxRow] = Decimal();
+        return std::nullopt;
     }
-    return out.add(calc());
+    if (e.mode != kTaxModeTariff)
+        return std::nullopt; // the fixed rate of the line, as computed
+    Decimal gross = in.monatslohn.roundTo05();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].printSort == QLatin1String("1"))
+            gross += out.betrag[i];
+    const int year = e.year != 0 ? e.year : QDate::currentDate().year();
+    MonthTax tax = tariffTax(e, year, head.monthCode, gross, taxsql::tariffAt);
+    out.betrag[taxRow] = tax.line;
+    return tax;
 }
 
-void PayrollComputation::openMonthSets(TDBModule* db, bool linesByArticle) {
-    openLines(db, linesByArticle);
-    openHours(db);
-    db->openSupplements(basisIdOf(db));
+} // namespace
+
+MonthFigures PayrollComputation::store(const payrollsql::MonthHead& head,
+                                       const std::vector<payrollsql::LineRow>* lines) {
+    // A closed month was paid as it stands: it keeps its stored lines until it is released.
+    if (head.status == QLatin1String("0"))
+        return {};
+    const std::vector<payrollsql::LineRow> rows = lines ? *lines : payrollsql::monthLines(head.basisId);
+    PayrollMonthInput in;
+    in.monatslohn = head.monatslohn;
+    in.earlier = head.earlier;
+    const bool monthAllowance = head.freigrenze == QLatin1String("Ja");
+    const MonthLaw law = monthLaw(head.earlier, head.dates, head.monthYear, head.monthCode, monthAllowance);
+    applyMonthLaw(in, law);
+    // A pension age derived from the birth date sets the month's switch, so the payslip shows it.
+    QString freigrenze = head.freigrenze;
+    if (law.age.derived && law.age.allowance != monthAllowance)
+        freigrenze = law.age.allowance ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    if (in.freigrenze)
+        in.mitFreigrenze = head.mitFreigrenze;
+    in.lines.reserve(rows.size());
+    for (const payrollsql::LineRow& r : rows)
+        in.lines.push_back(PayrollLine{r.article, r.art, r.ahvPflicht, r.uvgPflicht, r.prozent,
+                                       r.betrag.value_or(Decimal())});
+    PayrollMonthResult out = computeMonth(in);
+    // Everything is computed before anything is written: a month without its tariff stays as it was.
+    const std::optional<MonthTax> tax = withholdingTax(head, in, rows, out);
+
+    // Only what really changes is written; a base or contribution never stored counts as changed.
+    const auto differs = [](const std::optional<Decimal>& stored, const Decimal& now) {
+        return !stored || *stored != now;
+    };
+    bool basisChanged = head.ahvBasis != out.ahvBasis || head.uvgBasis != out.uvgBasis ||
+                        differs(head.alvBasis, out.alvBasis) || differs(head.nbuvBasis, out.nbuvBasis) ||
+                        freigrenze != head.freigrenze || taxColumnsDiffer(head.tax, tax);
+    const EmployerAmounts employer = out.employer.value_or(EmployerAmounts{});
+    for (size_t k = 0; k < employer.size(); ++k)
+        basisChanged = basisChanged || differs(head.employer[k], employer[k]);
+    if (basisChanged)
+        payrollsql::setMonthFigures(head.basisId, {out.ahvBasis, out.uvgBasis, out.alvBasis, out.nbuvBasis,
+                                                   freigrenze, taxColumns(tax), employer});
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const payrollsql::LineRow& row = rows[i];
+        // The remark says why an AHV or ALV line stays at 0 by age, and which tariff row took the tax.
+        std::optional<QString> remark;
+        if (out.under18Line[i] ? row.bemerkungen != kUnder18Remark : row.bemerkungen == kUnder18Remark)
+            remark = out.under18Line[i] ? kUnder18Remark : QString();
+        if (tax && row.article == kWithholdingTaxArticle && row.bemerkungen != tax->remark)
+            remark = tax->remark;
+        // An empty amount that stays 0 is left empty.
+        const bool amountChanged = row.betrag ? *row.betrag != out.betrag[i] : !out.betrag[i].isZero();
+        if (amountChanged || remark)
+            payrollsql::setLineAmount(row.id, out.betrag[i], remark);
+    }
+    MonthFigures f{out.sum1, out.sum2, {}, {}};
+    if (in.freigrenze) {
+        f.ahvBasis = out.ahvBeforeClamp;
+        f.uvgBasis = out.uvgBeforeClamp;
+    }
+    return f;
 }
 
-void PayrollComputation::openNewMonthSets(TDBModule* db) {
-    openLines(db, true);
-    db->openMonthHours(monthCodeOf(db), basisIdOf(db), true);
-    db->openSupplements(basisIdOf(db), true);
-}
-
-void PayrollComputation::openLines(TDBModule* db, bool linesByArticle) {
-    db->openMonthLines(monthCodeOf(db), basisIdOf(db), linesByArticle);
-}
-
-void PayrollComputation::openHours(TDBModule* db) {
-    db->openMonthHours(monthCodeOf(db), basisIdOf(db));
-}
-
-bool PayrollComputation::openEmployment(TDBModule* db, int anstellungId) {
-    return db->openEmploymentsWithEmployee()->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId);
-}
-
-bool PayrollComputation::moveToEmployment(TDBModule* db, int anstellungId) {
-    Dataset* a = db->FDAnstellungQuery;
-    if (db->showsEmploymentsWithEmployee() && a->locate(QStringLiteral("ANSTELLUNG_ID"), anstellungId))
-        return true;
-    return openEmployment(db, anstellungId);
+void PayrollComputation::storeHoursWage(payrollsql::MonthHead& head, bool rewriteRemarks) {
+    if (head.status == QLatin1String("0"))
+        return;
+    const Decimal rate = head.stdZuschlagSumme;
+    const QString remark = QStringLiteral("à ") + hourlyRateText(rate) + QStringLiteral(" CHF");
+    Decimal sum;
+    for (const payrollsql::HoursRow& h : payrollsql::monthHours(head.basisId)) {
+        const Decimal lohn = h.stunden * rate;
+        const QString text = rewriteRemarks ? remark : h.bemerkungen;
+        if (!h.lohn || *h.lohn != lohn || text != h.bemerkungen)
+            payrollsql::setHoursWage(h.id, lohn, text);
+        sum += lohn;
+    }
+    sum = round05(sum);
+    if (head.monatslohn != sum || head.ahvBasis != sum || head.uvgBasis != sum)
+        payrollsql::setMonthWage(head.basisId, sum);
+    head.monatslohn = head.ahvBasis = head.uvgBasis = sum;
 }
 
 } // namespace lp

@@ -5,7 +5,6 @@
 #include "core/Decimal.h"
 #include "core/Outcome.h"
 #include "db/uDBModule.h"
-#include "payroll/WithholdingTax.h"
 
 #include <QString>
 #include <optional>
@@ -13,8 +12,11 @@
 
 namespace lp {
 
-class TDBModule;
 class RecordSet;
+namespace payrollsql {
+struct MonthHead;
+struct LineRow;
+} // namespace payrollsql
 
 // Which BASIS field a wage article's percentage is taken of.
 enum class BaseField { AhvBasis, UvgBasis, AlvBasis, NbuvBasis, Monatslohn };
@@ -109,70 +111,33 @@ Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases, bool 
 inline const QString kHoursFailed =
     QStringLiteral("Fehler in der Verarbeitung in der Stundentabelle, Daten werden rückgängig gemacht!");
 
-// Works on the current month of the shared queries: FDLohnBasisQuery (current row), FDLohnAbzugQuery
-// (its lines), FDLohnStundenQuery (its hours) and FDAnstellungQuery (the employment joined with its
-// employee, for MITFREIGRENZE).
+// The working values a computation leaves for the payroll window: the liable line sums and, with the
+// pensioner allowance, the bases before they were clamped at 0.
+struct MonthFigures {
+    Decimal sum1, sum2, ahvBasis, uvgBasis;
+};
+
+// The computation of one payroll month, addressed by its employment and month code. It reads the
+// month through its own typed queries and writes only what changes, inside the caller's transaction
+// (PayrollMonth brackets it); database errors are thrown.
 class PayrollComputation {
 public:
-    explicit PayrollComputation(TDBModule* db = nullptr);
+    PayrollComputation(int anstellungId, int monthCode);
 
-    // Full computation. Runs as one transaction: on a database error everything is rolled back, the
-    // month's record sets re-read and the outcome fails with "Fehler in der Verarbeitung, Daten werden
-    // rückgängig gemacht!". Fails without message when no month is current.
-    Outcome calc();
-    // The same computation inside the caller's transaction, without refresh or message: writes what
-    // changes and throws on database errors.
-    void store();
-    // Selecting a month in the payroll window: re-open the lines and hours of the current month of
-    // FDLohnBasisQuery, then the full computation. The batch print runs exactly this as well.
-    Outcome selectMonth();
-    // Line computation on the stored bases; writes BETRAG of every line of the articles 1..21.
-    // Throws on database errors (the caller's transaction guard rolls back).
-    void lohnAbrechnung();
-    // Hours wage: rewrites remark and LOHN of every hours line, MONATSLOHN and both bases from the
-    // rounded hours total, then the full computation (also after a failure, whose message comes first).
-    Outcome stdNeuBerechnen();
-    // The same after a single change of the hours (remarks kept). On a database error it rolls back,
-    // re-reads the month and its hours and throws; the caller decides about the message and runs
-    // calc() afterwards.
-    void hoursWage(bool rewriteRemarks);
-
-    // Working values of the last run.
-    Decimal Sum, Sum1, Sum2, AHVBasis, UVGBasis;
-
-    // Re-opens the month's lines, hours and supplements for the current month of FDLohnBasisQuery.
-    static void openMonthSets(TDBModule* db, bool linesByArticle = true);
-    // The same for a month created in the running transaction: its lines are read by article, its
-    // hours and supplements are none yet.
-    static void openNewMonthSets(TDBModule* db);
-    static void openLines(TDBModule* db, bool linesByArticle = true);
-    static void openHours(TDBModule* db);
-    // Opens FDAnstellungQuery (joined with the employee) and moves to the employment.
-    static bool openEmployment(TDBModule* db, int anstellungId);
-    // The same, reading the employments only when FDAnstellungQuery does not already hold them (a
-    // batch that changes no employment moves through them once).
-    static bool moveToEmployment(TDBModule* db, int anstellungId);
+    // Full computation: bases, the capped bases and every line's signed amount. None when the month
+    // does not exist.
+    std::optional<MonthFigures> store();
+    // The same on the month as the caller has just read (and changed) it; its lines are read unless
+    // given.
+    MonthFigures store(const payrollsql::MonthHead& month,
+                       const std::vector<payrollsql::LineRow>* lines = nullptr);
+    // Hours wage: LOHN (and with rewriteRemarks the remark) of every hours line, MONATSLOHN and both
+    // bases from the rounded hours total, also in month. The full computation is left to the caller.
+    void storeHoursWage(payrollsql::MonthHead& month, bool rewriteRemarks);
 
 private:
-    // What a computation of the current month gives and which stored values it changes.
-    struct Plan {
-        PayrollMonthResult result;
-        std::vector<int> changedLines;
-        bool basisChanged = false;
-        QString freigrenze; // the month's pensioner switch when the age rules change it
-        // The withholding tax by tariff: its line's row, remark and what the month stores of it.
-        int taxRow = -1;
-        std::optional<MonthTax> tax;
-        bool changes() const { return basisChanged || !changedLines.empty(); }
-    };
-    Plan plan();
-    // Sets the article-16 amount by the employee's withholding-tax mode; throws TaxNotComputable.
-    void planWithholdingTax(Plan& p, const PayrollMonthInput& in, const std::vector<QString>& printSorts);
-    void write(const Plan& p);
-    Decimal mitFreigrenze() const;
-    // The month's lines by article, as openLines(db, true) gives them.
-    void showLinesByArticle();
-    TDBModule* m_db;
+    int m_anstellungId;
+    int m_monthCode;
 };
 
 // Reads a decimal cell of a record set by visible row; null gives 0.

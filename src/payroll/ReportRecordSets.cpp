@@ -218,10 +218,6 @@ void TCDSModule::applyFormats(MemDataset* set) {
         set->afterOpen(*set);
 }
 
-void TCDSModule::LohnAbrechnung() {
-    PayrollComputation(DBModule()).lohnAbrechnung();
-}
-
 void TCDSModule::Stundenberechnung() {
     TDBModule* db = DBModule();
     if (!db)

@@ -42,8 +42,6 @@ public:
     // Totals the current payroll's hours, shows them and writes the hourly-wage body lines of cdsRumpf;
     // re-opens the month's supplements in FDZuschlagQuery.
     void Stundenberechnung();
-    // The line computation of the current month (signs and percentage amounts on the stored bases).
-    void LohnAbrechnung();
 
     // Display formats that are (re)applied whenever a set is opened.
     static void applyFormats(MemDataset* set);

@@ -6,14 +6,17 @@
 #include "core/Format.h"
 #include "core/MonthKeys.h"
 #include "db/Context.h"
+#include "db/Dataset.h"
+#include "db/PayrollQueries.h"
 #include "db/uDBModule.h"
 #include "masterdata/uAnstellungMut.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uMitarbeiterForm.h"
 #include "payroll/EmployerPanel.h"
 #include "payroll/HolidayHours.h"
+#include "payroll/MonthSets.h"
 #include "payroll/MonthTotals.h"
-#include "payroll/PayrollComputation.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/ReportRecordSets.h"
 #include "payroll/uAbrInfoForm.h"
 #include "payroll/uMonatAuswahlForm.h"
@@ -131,6 +134,17 @@ std::optional<Decimal> parseHours(const QString& text) {
     return Decimal::parse(t);
 }
 
+// The values of the current payroll line the clerk may edit.
+LineEdit lineValues(RecordSet& line) {
+    LineEdit e;
+    e.lohnart = line.fieldByName(QStringLiteral("LOHNART")).value();
+    e.art = line.fieldByName(QStringLiteral("ART")).value();
+    e.prozent = line.fieldByName(QStringLiteral("PROZENT")).value();
+    e.betrag = line.fieldByName(QStringLiteral("BETRAG")).value();
+    e.bemerkungen = line.fieldByName(QStringLiteral("BEMERKUNGEN")).value();
+    return e;
+}
+
 // A message followed by the holiday-hours hint, when there is one.
 QString withHolidayHint(const QString& message, const QString& hint) {
     return hint.isEmpty() ? message : message + QLatin1Char('\n') + hint;
@@ -170,6 +184,9 @@ QStringList offerableMonths(const QDate& eintritt, int currentYear,
 TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LohnDetailForm"));
     g_form = this;
+    employmentHead = new Dataset(QStringLiteral("employmentHead"), this);
+    // The header shows its numbers as the employment list does.
+    employmentHead->afterOpen = db()->FDAnstellungQuery->afterOpen;
     auto* root = new QVBoxLayout(this);
     pDetailTitel = new QLabel(QStringLiteral("Firma: "), this);
     pDetailTitel->setObjectName(QStringLiteral("pDetailTitel"));
@@ -200,13 +217,13 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     head->addWidget(SchnellBitBtn);
     root->addWidget(pKopf);
 
-    PageControl2 = new PayrollTabs(this);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->addTab(buildMonthsTab(), QStringLiteral("  Monatsabrechnungen  "));
-    PageControl2->addTab(buildHoursTab(), QStringLiteral("  Stundenverwaltung    "));
-    PageControl2->addTab(buildLinesTab(), QStringLiteral("  Zulagen/Abzüge          "));
-    PageControl2->addTab(buildPrintTab(), QStringLiteral("  Drucken vorbereiten  "));
-    root->addWidget(PageControl2, 1);
+    pages = new PayrollTabs(this);
+    pages->setObjectName(QStringLiteral("PageControl2"));
+    pages->addTab(buildMonthsTab(), QStringLiteral("  Monatsabrechnungen  "));
+    pages->addTab(buildHoursTab(), QStringLiteral("  Stundenverwaltung    "));
+    pages->addTab(buildLinesTab(), QStringLiteral("  Zulagen/Abzüge          "));
+    pages->addTab(buildPrintTab(), QStringLiteral("  Drucken vorbereiten  "));
+    root->addWidget(pages, 1);
 
     connect(SchnellBitBtn, &QPushButton::clicked, this, guarded([this] { SchnellBitBtnClick(); }));
     connect(BasisPlusBitBtn, &QPushButton::clicked, this, guarded([this] { BasisPlusBitBtnClick(); }));
@@ -221,7 +238,7 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     connect(StdZeitBitBtn, &QPushButton::clicked, this, guarded([this] { StdZeitBitBtnClick(); }));
     connect(ZuschlagBitBtn, &QPushButton::clicked, this, guarded([this] { ZuschlagBitBtnClick(); }));
     connect(AbzugGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { AbzugEditBitBtnClick(); }));
-    connect(DBGrid1, &DBGrid::cellDoubleClicked, this, guarded([this] { AbzugEditBitBtnClick(); }));
+    connect(monthLinesGrid, &DBGrid::cellDoubleClicked, this, guarded([this] { AbzugEditBitBtnClick(); }));
     connect(BasisGrid, &QAbstractItemView::clicked, this, guarded([this] { BasisGridCellClick(); }));
     onKeyUp(BasisGrid, guarded([this] { BasisGridCellClick(); }));
     onExit(DBFreiComboBox, guarded([this] { DBFreiComboBoxExit(); }));
@@ -231,17 +248,13 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     BasisGrid->onDrawCell = [this](CellStyle& st, int row, const QString& f) {
         BasisGridDrawColumnCell(st, row, f);
     };
-    for (DBGrid* g : {AbzugGrid, DBGrid1, AbzugArtikelGrid})
+    for (DBGrid* g : {AbzugGrid, monthLinesGrid, AbzugArtikelGrid})
         g->onDrawCell = [this, g](CellStyle& st, int row, const QString& f) {
             ArtDrawColumnCell(g, st, row, f);
         };
 
     connect(CDSModule(), &TCDSModule::hoursComputed, pStunden, &QLabel::setText);
     connect(CDSModule(), &TCDSModule::hoursComputed, this, guarded([this] { showHolidayHoursHint(); }));
-    launchers().recomputePayroll = [] {
-        if (TLohnDetailForm* f = LohnDetailForm())
-            f->CalcBitBtnClick();
-    };
     launchers().rebindWageField = [](const QString& einheit) {
         if (TLohnDetailForm* f = LohnDetailForm())
             f->rebindWageField(einheit);
@@ -250,7 +263,6 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
 }
 
 TLohnDetailForm::~TLohnDetailForm() {
-    launchers().recomputePayroll = nullptr;
     launchers().rebindWageField = nullptr;
 }
 
@@ -328,16 +340,18 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
 
     auto* g1 = new QGroupBox(QStringLiteral("Übersicht Zulagen/Abzüge"), tab);
     (new QVBoxLayout(g1))
-        ->addWidget(DBGrid1 = grid(QStringLiteral("DBGrid1"), g1, d->FDLohnAbzugQuery, lineColumns()));
+        ->addWidget(monthLinesGrid = grid(QStringLiteral("DBGrid1"), g1, d->FDLohnAbzugQuery, lineColumns()));
     auto* g3 = new QGroupBox(QStringLiteral("Übersicht Stunden"), tab);
     (new QVBoxLayout(g3))
-        ->addWidget(DBGrid3 = grid(QStringLiteral("DBGrid3"), g3, d->FDLohnStundenQuery, hoursColumns()));
+        ->addWidget(monthHoursGrid =
+                        grid(QStringLiteral("DBGrid3"), g3, d->FDLohnStundenQuery, hoursColumns()));
     auto* g4 =
         new QGroupBox(QStringLiteral("Übersicht Zuschläge + Ferienenschädigung/+ Anteil 13. Monatslohn/+ "
                                      "Feiertagsentschädigung"),
                       tab);
     (new QVBoxLayout(g4))
-        ->addWidget(DBGrid4 = grid(QStringLiteral("DBGrid4"), g4, d->FDZuschlagQuery, supplementColumns()));
+        ->addWidget(monthSupplementsGrid =
+                        grid(QStringLiteral("DBGrid4"), g4, d->FDZuschlagQuery, supplementColumns()));
     auto* linesRow = new QHBoxLayout;
     linesRow->addWidget(g1, 3);
     linesRow->addWidget(new EmployerPanel(d->FDLohnBasisQuery, tab), 1);
@@ -390,9 +404,9 @@ QWidget* TLohnDetailForm::buildHoursTab() {
     pFerienHinweis->setStyleSheet(QStringLiteral("color: #a05000"));
     pFerienHinweis->setVisible(false);
     l->addWidget(pFerienHinweis);
-    DBGrid2 = grid(QStringLiteral("DBGrid2"), tab, d->FDZuschlagQuery, supplementColumns());
-    DBGrid2->setEnabled(false);
-    l->addWidget(DBGrid2, 1);
+    supplementsGrid = grid(QStringLiteral("DBGrid2"), tab, d->FDZuschlagQuery, supplementColumns());
+    supplementsGrid->setEnabled(false);
+    l->addWidget(supplementsGrid, 1);
     return tab;
 }
 
@@ -457,29 +471,37 @@ QWidget* TLohnDetailForm::buildPrintTab() {
 // ---------------------------------------------------------------- binding
 
 bool TLohnDetailForm::bound() const {
-    return !MitarbeiterBzDBEdit->link.fieldName().isEmpty();
+    return m_employmentId != 0 && !MitarbeiterBzDBEdit->link.fieldName().isEmpty();
 }
 
 void TLohnDetailForm::bindEmployment() {
     Dataset* a = db()->FDAnstellungQuery;
-    MitarbeiterBzDBEdit->setDataField(a, QStringLiteral("MITNAME1"));
-    AbrechnungDBEdit->setDataField(a, QStringLiteral("ABRECHNUNGSEINHEIT"));
-    rebindWageField(a->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString());
-    pRentner->setVisible(a->hasField(QStringLiteral("MITRENTNER")) &&
-                         a->fieldByName(QStringLiteral("MITRENTNER")).asString().trimmed() ==
-                             QLatin1String("Ja"));
+    bindEmployment(a->isActive() && !a->isEmpty() ? a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).asInt()
+                                                  : 0);
+}
+
+void TLohnDetailForm::bindEmployment(int anstellungId) {
+    m_employmentId = anstellungId;
+    // The header reads its own row: other windows move the module's employment list as they like.
+    payrollsql::openEmploymentRow(employmentHead, anstellungId);
+    MitarbeiterBzDBEdit->setDataField(employmentHead, QStringLiteral("MITNAME1"));
+    AbrechnungDBEdit->setDataField(employmentHead, QStringLiteral("ABRECHNUNGSEINHEIT"));
+    rebindWageField(employmentHead->fieldByName(QStringLiteral("ABRECHNUNGSEINHEIT")).asString());
+    pRentner->setVisible(employmentHead->fieldByName(QStringLiteral("MITRENTNER")).asString().trimmed() ==
+                         QLatin1String("Ja"));
     QPalette pal = pKopf->palette();
     pal.setColor(QPalette::Window, delphiColor(0xC0DCC0)); // clMoneyGreen
     pKopf->setPalette(pal);
     ensureArticleQueryOpen();
-    PageControl2->setVisible(true);
-    PageControl2->setCurrentIndex(0);
+    pages->setVisible(true);
+    pages->setCurrentIndex(0);
 }
 
 void TLohnDetailForm::unbind() {
+    m_employmentId = 0;
     for (DBEdit* e : {MitarbeiterBzDBEdit, AbrechnungDBEdit, LohnDBEdit})
         e->setDataField(nullptr, QString());
-    PageControl2->setVisible(false);
+    pages->setVisible(false);
     pKopf->setPalette(QPalette());
     pZuschlagPrt->setEnabled(false);
 }
@@ -487,14 +509,40 @@ void TLohnDetailForm::unbind() {
 void TLohnDetailForm::rebindWageField(const QString& einheit) {
     if (!bound())
         return;
-    LohnDBEdit->setDataField(db()->FDAnstellungQuery, einheit.trimmed() == QLatin1String("Stundenlohn")
-                                                          ? QStringLiteral("GRUNDLOHN")
-                                                          : QStringLiteral("LOHNEINHEIT"));
+    // Called after the employment was changed elsewhere: the header shows it anew.
+    if (employmentHead->isActive())
+        employmentHead->refresh();
+    LohnDBEdit->setDataField(employmentHead, einheit.trimmed() == QLatin1String("Stundenlohn")
+                                                 ? QStringLiteral("GRUNDLOHN")
+                                                 : QStringLiteral("LOHNEINHEIT"));
+}
+
+void TLohnDetailForm::moveSharedEmployment() {
+    // The payroll dialogs and the payslip read the module's employment row: it must be this window's.
+    if (m_employmentId != 0)
+        moveToEmployment(db(), m_employmentId);
 }
 
 bool TLohnDetailForm::hasMonth() const {
     Dataset* b = db()->FDLohnBasisQuery;
     return b->isActive() && !b->isEmpty();
+}
+
+bool TLohnDetailForm::showsMonth(int monthCode) const {
+    Dataset* b = db()->FDLohnBasisQuery;
+    const int col = b->fieldIndex(QStringLiteral("MONATSCODE"));
+    for (int r = 0; b->isActive() && col >= 0 && r < b->recordCount(); ++r)
+        if (b->valueAt(r, col).toInt() == monthCode)
+            return true;
+    return false;
+}
+
+int TLohnDetailForm::monthCode() const {
+    return hasMonth() ? db()->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).asInt() : 0;
+}
+
+PayrollMonth TLohnDetailForm::currentMonth() const {
+    return PayrollMonth(m_employmentId, monthCode());
 }
 
 bool TLohnDetailForm::monthClosed() const {
@@ -514,6 +562,36 @@ bool TLohnDetailForm::hoursOpen() const {
 
 // ---------------------------------------------------------------- months and computation
 
+void TLohnDetailForm::showMonth(int code) {
+    TDBModule* d = db();
+    if (m_employmentId == 0)
+        return;
+    const int previous = monthCode();
+    Dataset* basis = d->openEmploymentMonths(m_employmentId);
+    // A month that is not there (any more) leaves the window on the month it showed.
+    if (!(code != 0 && basis->locate(QStringLiteral("MONATSCODE"), code)))
+        basis->locate(QStringLiteral("MONATSCODE"), previous);
+    if (basis->isEmpty()) {
+        for (Dataset* s : {d->FDLohnAbzugQuery, d->FDLohnStundenQuery, d->FDZuschlagQuery})
+            s->close();
+        return;
+    }
+    openMonthSets(d, true);
+    if (TCDSModule* cds = CDSModule())
+        cds->Stundenberechnung();
+}
+
+void TLohnDetailForm::showComputed(const MonthComputed& r) {
+    showOutcome(r);
+    if (r.ok) {
+        Sum1 = r.figures.sum1;
+        Sum2 = r.figures.sum2;
+        AHVBasis = r.figures.ahvBasis;
+        UVGBasis = r.figures.uvgBasis;
+    }
+    showMonth(monthCode());
+}
+
 void TLohnDetailForm::OpenTbl() {
     if (!hasMonth())
         return;
@@ -521,9 +599,7 @@ void TLohnDetailForm::OpenTbl() {
         info(kOpenPayrollFirst);
         return;
     }
-    PayrollComputation c(db());
-    showOutcome(c.selectMonth());
-    takeWorkingValues(c);
+    showComputed(currentMonth().recompute());
 }
 
 void TLohnDetailForm::CalcBitBtnClick() {
@@ -531,22 +607,13 @@ void TLohnDetailForm::CalcBitBtnClick() {
         info(kOpenPayrollFirst);
         return;
     }
-    PayrollComputation c(db());
-    showOutcome(c.calc());
-    takeWorkingValues(c);
-}
-
-void TLohnDetailForm::takeWorkingValues(const PayrollComputation& c) {
-    Sum1 = c.Sum1;
-    Sum2 = c.Sum2;
-    AHVBasis = c.AHVBasis;
-    UVGBasis = c.UVGBasis;
+    if (hasMonth())
+        showComputed(currentMonth().recompute());
 }
 
 void TLohnDetailForm::StdNeuBerechnen() {
-    PayrollComputation c(db());
-    showOutcome(c.stdNeuBerechnen());
-    Sum = c.Sum;
+    if (hasMonth())
+        showComputed(currentMonth().recomputeHoursWage());
 }
 
 void TLohnDetailForm::showMonthTotals() {
@@ -581,7 +648,8 @@ void TLohnDetailForm::BasisPlusBitBtnClick() {
         info(QStringLiteral("Keine weiteren Monate zum Berechnen vorhanden!"));
         return;
     }
-    Dataset* a = db()->FDAnstellungQuery;
+    Dataset* a = employmentHead;
+    a->refresh();
     bool notice = false;
     const QStringList months = offerableMonths(
         a->fieldByName(QStringLiteral("MITEINTRITT")).asDate(), QDate::currentDate().year(),
@@ -596,8 +664,6 @@ void TLohnDetailForm::BasisPlusBitBtnClick() {
 
 void TLohnDetailForm::BasisDeleteBitBtnClick() {
     TDBModule* d = db();
-    Dataset* basis = d->FDLohnBasisQuery;
-    Dataset* a = d->FDAnstellungQuery;
     if (!bound()) {
         info(kOeffnen);
         return;
@@ -612,24 +678,18 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
     }
     if (dialogs().question(QStringLiteral("Möchten Sie diese Monatsabrechnung wirklich löschen?"), false,
                            true)) {
-        const MonthKey* m = monthByCode(basis->fieldByName(QStringLiteral("MONATSCODE")).asInt());
-        const QVariant id = basis->fieldByName(QStringLiteral("BASIS_ID")).value();
-        const bool deleted = applyChange(kChangeFailed, {a, basis}, [&] {
-            if (m) {
-                a->edit();
-                a->fieldByName(m->stateColumn).clear();
-                a->fieldByName(m->sumColumn).setDecimal(Decimal());
-                a->post();
-            }
-            // Lines, hours, supplements and the print snapshot go with their month.
-            d->deletePayrollMonthRows(id);
-            basis->remove();
-        });
-        if (!deleted)
+        const Outcome removed = currentMonth().remove();
+        showOutcome(removed);
+        employmentHead->refresh();
+        if (d->FDAnstellungQuery->isActive())
+            refreshQuietly({d->FDAnstellungQuery});
+        if (!removed) {
+            showMonth(monthCode());
             return;
-        d->FDLohnAbzugQuery->close();
-        d->FDLohnStundenQuery->close();
-        d->FDZuschlagQuery->close();
+        }
+        d->openEmploymentMonths(m_employmentId);
+        for (Dataset* s : {d->FDLohnAbzugQuery, d->FDLohnStundenQuery, d->FDZuschlagQuery})
+            s->close();
         pZuschlagPrt->setEnabled(false);
     }
     if (hasMonth()) {
@@ -643,6 +703,7 @@ void TLohnDetailForm::InfoBitBtnClick() {
         info(QStringLiteral("Keine aktiven Abrechnungen vorhanden!"));
         return;
     }
+    moveSharedEmployment();
     TAbrInfoForm form(TAbrInfoForm::Mode::Payroll, this);
     execModal(&form);
 }
@@ -668,54 +729,22 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
     if (!art->isActive() || art->isEmpty())
         return;
     const int artikel = art->fieldByName(QStringLiteral("LOHNARTIKEL_ID")).asInt();
-    MemDataset* tmp = CDSModule()->TmpDataSet;
-    tmp->clearFilter();
-    tmp->emptyDataSet();
-    for (int row = 0; row < lines->recordCount(); ++row) {
-        tmp->append();
-        tmp->fieldByName(QStringLiteral("Id"))
-            .setValue(lines->valueAt(row, lines->fieldIndex(QStringLiteral("LOHNARTIKELID"))));
-        tmp->post();
-    }
-    const int idIndex = tmp->fieldIndex(QStringLiteral("Id"));
-    tmp->setFilter([artikel, idIndex](const RecordSet& s, int storageRow) {
-        return s.storageValue(storageRow, idIndex).toInt() == artikel;
-    });
-    const bool duplicate = tmp->recordCount() > 0;
-    tmp->clearFilter();
-    if (duplicate) {
+    PayrollMonth month = currentMonth();
+    if (month.hasLine(artikel)) {
         dialogs().warning(QStringLiteral("Doppelte Datensätze nicht erlaubt!"));
         return;
     }
     // The rate for men or women is asked before the change starts: no question while it is open.
-    QVariant rate = art->fieldByName(QStringLiteral("PROZENT")).value();
-    if (artikel == 3 || artikel == 14) {
-        Dataset* sozial = d->ensureSocialRates();
-        Dataset* a = d->FDAnstellungQuery;
-        const QString anschrift = a->hasField(QStringLiteral("MITANSCHRIFT"))
-                                      ? a->fieldByName(QStringLiteral("MITANSCHRIFT")).asString().trimmed()
-                                      : QString();
-        const bool herr = anschrift == QLatin1String("Herr");
-        if ((herr || anschrift == QLatin1String("Frau")) && !sozial->isEmpty()) {
-            const QString q = herr ? QStringLiteral("Möchten Sie den Abzug für Herren hinzufügen?")
-                                   : QStringLiteral("Möchten Sie den Abzug für Frauen hinzufügen?");
-            const QString col = QString::fromLatin1(artikel == 3 ? "NBUV_" : "KTG_") +
-                                QString::fromLatin1(herr ? "MANN" : "FRAU");
-            if (ask(q))
-                rate = sozial->fieldByName(col).value();
-        }
+    QVariant rate;
+    if (const std::optional<RateChoice> choice = month.rateChoice(artikel))
+        if (ask(choice->question))
+            rate = choice->rate;
+    const LineAdded added = month.addLine(artikel, rate);
+    if (added.duplicate) {
+        dialogs().warning(added.first());
+        return;
     }
-    applyChange(kFehlerAbzug, {lines}, [&] {
-        lines->append();
-        lines->fieldByName(QStringLiteral("PRINTSORT"))
-            .setValue(art->fieldByName(QStringLiteral("SORT")).value());
-        for (const char* f : {"LOHNART", "ART", "BETRAG", "AHVPFLICHT", "UVGPFLICHT"})
-            lines->fieldByName(QString::fromLatin1(f))
-                .setValue(art->fieldByName(QString::fromLatin1(f)).value());
-        lines->fieldByName(QStringLiteral("PROZENT")).setValue(rate);
-        lines->post();
-    });
-    CalcBitBtnClick();
+    showComputed(added);
     d->FDLohnAbzugQuery->locate(QStringLiteral("LOHNARTIKELID"), artikel);
 }
 
@@ -733,9 +762,7 @@ void TLohnDetailForm::AbzugDeleteBitBtnClick() {
         info(QStringLiteral("Abzüge/Zulagen können nicht gelöscht werden, Monat bereits abgeschlossen!"));
         return;
     }
-    if (!applyChange(kFehlerAbzug, {lines}, [&] { lines->remove(); }))
-        return;
-    CalcBitBtnClick();
+    showComputed(currentMonth().removeLine(lines->fieldByName(QStringLiteral("ABZUG_ID")).asInt()));
     db()->FDLohnAbzugQuery->last();
 }
 
@@ -749,9 +776,22 @@ void TLohnDetailForm::AbzugEditBitBtnClick() {
         info(QStringLiteral("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
         return;
     }
+    const LineEdit read = lineValues(*lines);
     TLohnAbzugMut dlg(this);
     dlg.setupLineMode();
+    dlg.saveLine = [this, read](RecordSet& line) { return saveEditedLine(line, read); };
     execModal(&dlg);
+}
+
+bool TLohnDetailForm::saveEditedLine(RecordSet& line, const LineEdit& read) {
+    // The dialog edited the line's buffer; the month writes it and recomputes in one change.
+    const LineEdit now = lineValues(line);
+    const int id = line.fieldByName(QStringLiteral("ABZUG_ID")).asInt();
+    line.cancel();
+    const MonthComputed r = currentMonth().editLine(id, read, now);
+    showComputed(r);
+    db()->FDLohnAbzugQuery->locate(QStringLiteral("ABZUG_ID"), id);
+    return r.ok;
 }
 
 // ---------------------------------------------------------------- hours
@@ -766,42 +806,6 @@ void TLohnDetailForm::edStundenKeyPress(QChar& key) {
 void TLohnDetailForm::edStundenChange() {
     if (edStunden->text().isEmpty())
         edStunden->setText(QStringLiteral("0"));
-}
-
-bool TLohnDetailForm::replaceHours(const Decimal& hours) {
-    TDBModule* d = db();
-    Dataset* h = d->FDLohnStundenQuery;
-    return applyChange(kChangeFailed, {d->FDLohnBasisQuery, h}, [&] {
-        h->edit();
-        h->fieldByName(QStringLiteral("STUNDEN")).setDecimal(hours);
-        h->post();
-        PayrollComputation c(d);
-        c.hoursWage(false);
-        Sum = c.Sum;
-    });
-}
-
-bool TLohnDetailForm::changeHours(bool insert, const Decimal& hours, const QString& art) {
-    TDBModule* d = db();
-    Dataset* h = d->FDLohnStundenQuery;
-    return applyChange(kChangeFailed, {d->FDLohnBasisQuery, h}, [&] {
-        if (insert) {
-            const QString rate =
-                d->FDLohnBasisQuery->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).displayText();
-            h->append();
-            h->fieldByName(QStringLiteral("STUNDEN")).setDecimal(hours);
-            if (!art.isEmpty())
-                h->fieldByName(QStringLiteral("ART")).setString(art);
-            h->fieldByName(QStringLiteral("BEMERKUNGEN"))
-                .setString(QStringLiteral("à ") + rate + QStringLiteral(" CHF"));
-            h->post();
-        } else {
-            h->remove();
-        }
-        PayrollComputation c(d);
-        c.hoursWage(false);
-        Sum = c.Sum;
-    });
 }
 
 void TLohnDetailForm::StdInsertBitBtnClick() {
@@ -831,8 +835,7 @@ void TLohnDetailForm::StdInsertBitBtnClick() {
         return refuseEntry(this, QStringLiteral("'%1' ist kein gültiger Wert.").arg(edStunden->text()),
                            edStunden);
     }
-    changeHours(true, *hours, m_hoursArt);
-    CalcBitBtnClick();
+    showComputed(currentMonth().addHours(*hours, m_hoursArt));
     edStunden->setText(QStringLiteral("0"));
 }
 
@@ -855,12 +858,10 @@ void TLohnDetailForm::StdDeleteBitBtnClick() {
         info(QStringLiteral("Stunden können nicht gelöscht werden, Monat bereits abgeschlossen!"));
         return;
     }
-    changeHours(false, Decimal());
-    CalcBitBtnClick();
+    showComputed(currentMonth().removeHours(h->fieldByName(QStringLiteral("STUNDEN_ID")).asInt()));
 }
 
 void TLohnDetailForm::StdZeitBitBtnClick() {
-    TDBModule* d = db();
     if (!bound()) {
         info(kOeffnen);
         return;
@@ -874,22 +875,18 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         info(kKeineAbrechnung);
         return;
     }
-    Dataset* a = d->FDAnstellungQuery;
-    QVariant sum;
+    std::optional<Decimal> recorded;
     try {
-        sum = d->recordedHours(a->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value(),
-                               a->fieldByName(QStringLiteral("YAER")).asString(),
-                               d->FDLohnBasisQuery->fieldByName(QStringLiteral("MONATSCODE")).asInt());
+        recorded = currentMonth().recordedHours();
     } catch (const std::exception&) {
         info(kChangeFailed);
         return;
     }
-    if (sum.isNull() || !sum.isValid()) {
+    if (!recorded) {
         info(QStringLiteral("Keine Stunden in der Zeiterfassung!"));
         return;
     }
-    const Decimal recorded = Decimal::fromVariant(sum);
-    Dataset* h = d->FDLohnStundenQuery;
+    Dataset* h = db()->FDLohnStundenQuery;
     // Pressed a second time: the line taken before is replaced on request, never added once more.
     if (h->isActive() && h->locate(QStringLiteral("ART"), kFromTimeRecording)) {
         if (monthClosed()) {
@@ -899,17 +896,19 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         const QString before = h->fieldByName(QStringLiteral("STUNDEN")).asDecimal().toFixed(2);
         if (!ask(QStringLiteral("Die Stunden der Zeiterfassung (%1) sind in dieser Abrechnung bereits "
                                 "eingefügt. Durch die aktuellen Stunden der Zeiterfassung (%2) ersetzen?")
-                     .arg(before, recorded.toFixed(2)),
+                     .arg(before, recorded->toFixed(2)),
                  false))
             return;
-        if (!replaceHours(recorded))
+        const MonthComputed r =
+            currentMonth().setHours(h->fieldByName(QStringLiteral("STUNDEN_ID")).asInt(), *recorded);
+        showComputed(r);
+        if (!r)
             return;
-        CalcBitBtnClick();
         info(withHolidayHint(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"),
                              showHolidayHoursHint()));
         return;
     }
-    edStunden->setText(recorded.toString());
+    edStunden->setText(recorded->toString());
     {
         struct Reset {
             QString& art;
@@ -942,8 +941,15 @@ void TLohnDetailForm::DBFreiComboBoxExit() {
     Dataset* basis = db()->FDLohnBasisQuery;
     if (!hasMonth())
         return;
-    postChange(basis, kChangeFailed);
-    CalcBitBtnClick();
+    if (basis->state() == RecordSet::State::Browse) {
+        CalcBitBtnClick();
+        return;
+    }
+    // The box edited the month's buffer; the month takes the switch and recomputes in one change.
+    const bool on =
+        basis->fieldByName(QStringLiteral("FREIGRENZE")).asString().trimmed() == QLatin1String("Ja");
+    basis->cancel();
+    showComputed(currentMonth().setPensionerAllowance(on));
 }
 
 void TLohnDetailForm::SchnellBitBtnClick() {
@@ -951,8 +957,10 @@ void TLohnDetailForm::SchnellBitBtnClick() {
         info(kOeffnen);
         return;
     }
+    moveSharedEmployment();
     TLohnFormMut dlg(this);
     execModal(&dlg);
+    employmentHead->refresh();
 }
 
 void TLohnDetailForm::ZuschlagBitBtnClick() {
@@ -972,17 +980,11 @@ void TLohnDetailForm::ZuschlagBitBtnClick() {
         return;
     }
     if (basis->fieldByName(QStringLiteral("GRUNDLOHN")).isNull()) {
-        applyChange(QStringLiteral("Fehler in der Verarbeitung in der Basistabelle, Daten werden "
-                                   "rückgängig gemacht!"),
-                    {basis}, [&] {
-                        basis->edit();
-                        basis->fieldByName(QStringLiteral("GRUNDLOHN"))
-                            .setValue(d->FDAnstellungQuery->fieldByName(QStringLiteral("GRUNDLOHN")).value());
-                        basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Falsch"));
-                        basis->post();
-                    });
+        showOutcome(currentMonth().takeEmploymentBaseRate());
+        showMonth(monthCode());
     }
     d->openSupplements(basis->fieldByName(QStringLiteral("BASIS_ID")).value());
+    moveSharedEmployment();
     TZuschlagForm form(this);
     execModal(&form);
 }

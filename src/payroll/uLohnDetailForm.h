@@ -3,6 +3,7 @@
 // print tab. Bound to an employment by the payroll overview.
 
 #include "core/Decimal.h"
+#include "payroll/PayrollMonth.h"
 
 #include <QDate>
 #include <QStringList>
@@ -21,7 +22,8 @@ class DBComboBox;
 class DBEdit;
 class DBGrid;
 class DBText;
-class PayrollComputation;
+class Dataset;
+class RecordSet;
 struct CellStyle;
 struct MonthKey;
 
@@ -31,9 +33,19 @@ public:
     explicit TLohnDetailForm(QWidget* parent = nullptr);
     ~TLohnDetailForm() override;
 
-    // Binding to the current employment of FDAnstellungQuery (done by the overview).
+    // Binding to an employment (done by the overview); without an id to the current row of
+    // FDAnstellungQuery. The window keeps the id and reads its header itself.
     bool bound() const;
     void bindEmployment();
+    void bindEmployment(int anstellungId);
+    int employmentId() const { return m_employmentId; }
+    // Whether the month list holds a month of that code.
+    bool showsMonth(int monthCode) const;
+    // Re-reads the month list of the bound employment and moves to the month (none: 0), with its
+    // lines, hours and supplements.
+    void showMonth(int monthCode);
+    // Moves FDAnstellungQuery to the bound employment (the payroll dialogs and the payslip read it).
+    void moveSharedEmployment();
     void unbind();
     // Wage field follows the kind of pay: LOHNEINHEIT or GRUNDLOHN.
     void rebindWageField(const QString& abrechnungseinheit);
@@ -67,7 +79,7 @@ public:
     void ArtDrawColumnCell(DBGrid* grid, CellStyle& st, int row, const QString& field);
 
     // Working values of the last computation
-    Decimal Sum, Sum1, Sum2, AHVBasis, UVGBasis;
+    Decimal Sum1, Sum2, AHVBasis, UVGBasis;
 
     QLabel* pDetailTitel;
     QFrame* pKopf;
@@ -75,7 +87,7 @@ public:
     DBEdit* AbrechnungDBEdit;
     DBEdit* LohnDBEdit;
     QPushButton* SchnellBitBtn;
-    QTabWidget* PageControl2;
+    QTabWidget* pages;
     // Tab 1
     DBGrid* BasisGrid;
     QPushButton* BasisPlusBitBtn;
@@ -83,9 +95,9 @@ public:
     QPushButton* InfoBitBtn;
     QFrame* pRentner;
     DBComboBox* DBFreiComboBox;
-    DBGrid* DBGrid1;
-    DBGrid* DBGrid3;
-    DBGrid* DBGrid4;
+    DBGrid* monthLinesGrid;
+    DBGrid* monthHoursGrid;
+    DBGrid* monthSupplementsGrid;
     // Tab 2
     QLineEdit* edStunden;
     QPushButton* StdInsertBitBtn;
@@ -100,7 +112,7 @@ public:
     // Holiday hours from time recording that the rate's supplements already pay (empty if none).
     QLabel* pFerienHinweis;
     QPushButton* ZuschlagBitBtn;
-    DBGrid* DBGrid2;
+    DBGrid* supplementsGrid;
     // Tab 3
     DBGrid* AbzugArtikelGrid;
     QPushButton* AbzugPlusBitBtn;
@@ -116,17 +128,20 @@ public:
 
 private:
     void showMonthTotals();
-    void takeWorkingValues(const PayrollComputation& c);
     bool monthClosed() const;
     bool hasMonth() const;
     bool monthlyWage() const;
     bool hoursOpen() const;
-    // Inserts (of kind art, the default kind when empty) or deletes an hours line and reprices the
-    // month in one transaction.
-    bool changeHours(bool insert, const Decimal& hours, const QString& art = QString());
-    // Sets the hours of the current hours line and reprices the month in one transaction.
-    bool replaceHours(const Decimal& hours);
-    QString m_hoursArt; // kind of the line StdInsertBitBtnClick inserts (empty: typed hours)
+    // Month code of the current row of the month list, 0 without one.
+    int monthCode() const;
+    PayrollMonth currentMonth() const;
+    // Shows a verb's outcome, takes its working values and re-reads the month.
+    void showComputed(const MonthComputed& r);
+    // The line dialog's save: the edited buffer goes to the month as one change.
+    bool saveEditedLine(RecordSet& line, const LineEdit& read);
+    int m_employmentId = 0;
+    Dataset* employmentHead; // the bound employment with its employee, for the header
+    QString m_hoursArt;      // kind of the line StdInsertBitBtnClick inserts (empty: typed hours)
     QWidget* buildMonthsTab();
     QWidget* buildHoursTab();
     QWidget* buildLinesTab();

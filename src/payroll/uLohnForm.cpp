@@ -7,7 +7,9 @@
 #include "db/uDBModule.h"
 #include "masterdata/uAnstellungMut.h"
 #include "masterdata/uMitarbeiterForm.h"
+#include "payroll/MonthSets.h"
 #include "payroll/PayrollComputation.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -131,7 +133,7 @@ void TLohnForm::UebernehmenBitBtnClick() {
     Dataset* basis = d->FDLohnBasisQuery;
     if (!basis->isEmpty()) {
         basis->first();
-        PayrollComputation::openMonthSets(d, false);
+        openMonthSets(d, false);
         applyChange(kChangeFailed, {basis}, [&] {
             ControlsOff quiet(basis);
             for (basis->first(); !basis->eof(); basis->next()) {
@@ -157,8 +159,10 @@ void TLohnForm::UebernehmenBitBtnClick() {
             w->OpenTbl();
             w->pZuschlagPrt->setEnabled(true);
         } else {
-            PayrollComputation::openMonthSets(d, true);
-            showOutcome(PayrollComputation(d).calc());
+            showOutcome(
+                PayrollMonth(id, basis->fieldByName(QStringLiteral("MONATSCODE")).asInt()).recompute());
+            basis->refresh();
+            openMonthSets(d, true);
         }
     }
     if (w)

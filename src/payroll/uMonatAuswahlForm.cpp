@@ -1,9 +1,10 @@
 #include "payroll/uMonatAuswahlForm.h"
 
 #include "core/MonthKeys.h"
+#include "db/Change.h"
 #include "db/uDBModule.h"
-#include "payroll/MonthCreation.h"
-#include "payroll/PayrollComputation.h"
+#include "payroll/MonthSets.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/Dialogs.h"
 
@@ -71,24 +72,38 @@ QString TMonatAuswahlForm::selectedMonth() const {
 void TMonatAuswahlForm::AppendBitBtnClick() {
     // Without an offered month there is nothing to create.
     const MonthKey* m = monthByName(selectedMonth());
-    if (m)
-        createPayrollMonth(*m, m_window);
+    if (m && m_window)
+        createPayrollMonth(m_window->employmentId(), *m, m_window);
     closeForm();
 }
 
-MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window) {
-    const MonthCreated created = addPayrollMonth(month);
+MonthCreation createPayrollMonth(int anstellungId, const MonthKey& month, TLohnDetailForm* window) {
+    TDBModule* db = DBModule();
+    const bool seen = window ? window->showsMonth(month.code) : [&] {
+        Dataset* basis = db->FDLohnBasisQuery;
+        const int col = basis->fieldIndex(QStringLiteral("MONATSCODE"));
+        for (int r = 0; basis->isActive() && col >= 0 && r < basis->recordCount(); ++r)
+            if (basis->valueAt(r, col).toInt() == month.code)
+                return true;
+        return false;
+    }();
+    const MonthCreated created = PayrollMonth::create(anstellungId, month, seen);
     showOutcome(created.outcome);
-    if (created.status == MonthCreation::MonthFailed)
-        return created.status;
-    if (window)
-        window->pZuschlagPrt->setEnabled(true);
+    // The employment's month state changed: the module's employment list reads it anew.
+    if (db->FDAnstellungQuery->isActive())
+        refreshQuietly({db->FDAnstellungQuery});
+    // The re-read shows the new month, or the one another user created meanwhile.
+    if (window) {
+        window->showMonth(month.code);
+    } else if (db->openEmploymentMonths(anstellungId)->locate(QStringLiteral("MONATSCODE"), month.code)) {
+        openMonthSets(db, true);
+    }
     if (created.status != MonthCreation::Created)
         return created.status;
-    if (window)
+    if (window) {
+        window->pZuschlagPrt->setEnabled(true);
         window->CalcBitBtnClick();
-    else
-        showOutcome(PayrollComputation(DBModule()).calc());
+    }
     return MonthCreation::Created;
 }
 

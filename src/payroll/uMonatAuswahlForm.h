@@ -1,7 +1,7 @@
 #pragma once
 // Month choice window: offers the months that may still be created and creates the chosen one.
 
-#include "payroll/MonthCreation.h"
+#include "payroll/PayrollMonth.h"
 #include "widgets/FormKit.h"
 
 #include <QStringList>
@@ -36,8 +36,9 @@ private:
     TLohnDetailForm* m_window;
 };
 
-// The window side of creating a month (addPayrollMonth): shows its messages, opens the print tab and
-// computes the month (through the payroll window when it is given).
-MonthCreation createPayrollMonth(const MonthKey& month, TLohnDetailForm* window = nullptr);
+// The window side of creating a month of an employment (PayrollMonth::create): shows its messages and
+// shows the month in the payroll window when it is given (opens its print tab and takes its working
+// values), otherwise on the module's payroll sets.
+MonthCreation createPayrollMonth(int anstellungId, const MonthKey& month, TLohnDetailForm* window = nullptr);
 
 } // namespace lp

@@ -4,7 +4,9 @@
 #include "db/uDBModule.h"
 #include "masterdata/uLohnAbzugMut.h"
 #include "masterdata/uZuschlagVorlageMut.h"
+#include "payroll/MonthSets.h"
 #include "payroll/PayrollComputation.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -91,15 +93,15 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     edits->addWidget(ZulageTextDBEdit, 2);
     edits->addWidget(ProzentDBEdit, 1);
     gzl->addLayout(edits);
-    DBGrid2 = new DBGrid(gz);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->setDataSet(d->FDZuschlagQuery);
-    DBGrid2->setColumns({{QStringLiteral("LOHNZULAGE"), QStringLiteral("Lohnzulage-Text"), 200, true},
-                         {QStringLiteral("PROZENT"), QStringLiteral("Prozent"), 70, true},
-                         {QStringLiteral("GRUNDLOHN"), QStringLiteral("Stundenansatz"), 90, true},
-                         {QStringLiteral("LOHNZULAGSUMME"), QStringLiteral("Lohnzulage"), 80, true}});
-    DBGrid2->setReadOnly(true);
-    gzl->addWidget(DBGrid2, 1);
+    supplementsGrid = new DBGrid(gz);
+    supplementsGrid->setObjectName(QStringLiteral("DBGrid2"));
+    supplementsGrid->setDataSet(d->FDZuschlagQuery);
+    supplementsGrid->setColumns({{QStringLiteral("LOHNZULAGE"), QStringLiteral("Lohnzulage-Text"), 200, true},
+                                 {QStringLiteral("PROZENT"), QStringLiteral("Prozent"), 70, true},
+                                 {QStringLiteral("GRUNDLOHN"), QStringLiteral("Stundenansatz"), 90, true},
+                                 {QStringLiteral("LOHNZULAGSUMME"), QStringLiteral("Lohnzulage"), 80, true}});
+    supplementsGrid->setReadOnly(true);
+    gzl->addWidget(supplementsGrid, 1);
     auto* zb = new QHBoxLayout;
     ZuschlagSaveBitBtn = makeButton(QStringLiteral("ZuschlagSaveBitBtn"), QStringLiteral("Speichern   "), gz);
     ZuschlagSaveBitBtn->setEnabled(false);
@@ -121,7 +123,8 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
             guarded([this] { VorlageDeleteBitBtnClick(); }));
     connect(UebernehmenBitBtn, &QPushButton::clicked, this, guarded([this] { UebernehmenBitBtnClick(); }));
     connect(ZuschlagEditBitBtn, &QPushButton::clicked, this, guarded([this] { ZuschlagEditBitBtnClick(); }));
-    connect(DBGrid2, &DBGrid::cellDoubleClicked, this, guarded([this] { ZuschlagEditBitBtnClick(); }));
+    connect(supplementsGrid, &DBGrid::cellDoubleClicked, this,
+            guarded([this] { ZuschlagEditBitBtnClick(); }));
     connect(ZuschlagSaveBitBtn, &QPushButton::clicked, this, guarded([this] { ZuschlagSaveBitBtnClick(); }));
     connect(ZuschlagDeleteBitBtn, &QPushButton::clicked, this,
             guarded([this] { ZuschlagDeleteBitBtnClick(); }));
@@ -149,14 +152,25 @@ void TZuschlagForm::VorlageDeleteBitBtnClick() {
     deleteSupplementTemplate();
 }
 
+PayrollMonth TZuschlagForm::month() const {
+    Dataset* b = db()->FDLohnBasisQuery;
+    return PayrollMonth(b->fieldByName(QStringLiteral("ANSTELLUNGID")).asInt(),
+                        b->fieldByName(QStringLiteral("MONATSCODE")).asInt());
+}
+
+void TZuschlagForm::showResult(const Outcome& o) {
+    showOutcome(o);
+    TDBModule* d = db();
+    refreshQuietly({d->FDLohnBasisQuery});
+    d->openSupplements(d->FDLohnBasisQuery->fieldByName(QStringLiteral("BASIS_ID")).value());
+}
+
 void TZuschlagForm::UebernehmenBitBtnClick() {
     if (monthlyWage()) {
         info(QStringLiteral("Zuschläge können nur mit der Abrechnung Stundenlohn hinzugefügt werden!"));
         return;
     }
-    TDBModule* d = db();
-    Dataset* v = d->FDZuschlagVorlageQuery;
-    Dataset* z = d->FDZuschlagQuery;
+    Dataset* v = db()->FDZuschlagVorlageQuery;
     QList<int> rows;
     if (QItemSelectionModel* sel = VorlageDBGrid->selectionModel())
         for (const QModelIndex& i : sel->selectedRows())
@@ -164,46 +178,18 @@ void TZuschlagForm::UebernehmenBitBtnClick() {
     if (rows.isEmpty())
         return;
     std::sort(rows.begin(), rows.end());
-    const QVariant grundlohn = d->FDLohnBasisQuery->fieldByName(QStringLiteral("GRUNDLOHN")).value();
-    if (!applyChange(QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!"),
-                     {z}, [&] {
-                         for (int row : rows) {
-                             z->append();
-                             z->fieldByName(QStringLiteral("LOHNZULAGE"))
-                                 .setValue(v->valueAt(row, v->fieldIndex(QStringLiteral("ZULAGETEXT"))));
-                             z->fieldByName(QStringLiteral("PROZENT"))
-                                 .setDecimal(decimalAt(*v, row, QStringLiteral("ZULAGEPROZENT")));
-                             z->fieldByName(QStringLiteral("GRUNDLOHN")).setValue(grundlohn);
-                             z->post();
-                         }
-                     }))
-        return;
-    ZuschlagBerechnen();
+    std::vector<PayrollMonth::SupplementTemplate> chosen;
+    for (int row : rows)
+        chosen.push_back({v->valueAt(row, v->fieldIndex(QStringLiteral("ZULAGETEXT"))),
+                          decimalAt(*v, row, QStringLiteral("ZULAGEPROZENT"))});
+    showResult(month().addSupplements(chosen));
 }
 
 void TZuschlagForm::ZuschlagBerechnen() {
-    TDBModule* d = db();
-    Dataset* z = d->FDZuschlagQuery;
-    Dataset* basis = d->FDLohnBasisQuery;
+    Dataset* z = db()->FDZuschlagQuery;
     if (!z->isActive() || z->isEmpty())
         return;
-    const Decimal grundlohn = basis->fieldByName(QStringLiteral("GRUNDLOHN")).asDecimal();
-    Decimal zuschlag;
-    applyChange(kEmployeeChangeFailed, {basis, z}, [&] {
-        const int keep = z->recNo();
-        for (z->first(); !z->eof(); z->next()) {
-            const Decimal s = z->fieldByName(QStringLiteral("PROZENT")).asDecimal() * grundlohn *
-                              Decimal::fromRaw(Decimal::Scale / 100);
-            z->edit();
-            z->fieldByName(QStringLiteral("LOHNZULAGSUMME")).setDecimal(s);
-            z->post();
-            zuschlag += s;
-        }
-        z->setRecNo(keep);
-        basis->edit();
-        basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).setDecimal(grundlohn + zuschlag);
-        basis->post();
-    });
+    showResult(month().repriceSupplements());
 }
 
 void TZuschlagForm::ZuschlagEditBitBtnClick() {
@@ -226,8 +212,17 @@ void TZuschlagForm::ZuschlagSaveBitBtnClick() {
         z->cancel();
         return;
     }
-    postChange(z, QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!"));
-    ZuschlagBerechnen();
+    if (!isEditing(z)) {
+        ZuschlagBerechnen();
+        return;
+    }
+    // The fields edited the supplement's buffer; the month stores it and reprices in one change.
+    const int id = z->fieldByName(QStringLiteral("LOHNZUSCHLAG_ID")).asInt();
+    const QVariant text = z->fieldByName(QStringLiteral("LOHNZULAGE")).value();
+    const QVariant prozent = z->fieldByName(QStringLiteral("PROZENT")).value();
+    z->cancel();
+    showResult(month().editSupplement(id, text, prozent));
+    z->locate(QStringLiteral("LOHNZUSCHLAG_ID"), id);
 }
 
 void TZuschlagForm::ZuschlagDeleteBitBtnClick() {
@@ -236,26 +231,15 @@ void TZuschlagForm::ZuschlagDeleteBitBtnClick() {
         return;
     }
     Dataset* z = db()->FDZuschlagQuery;
-    Dataset* basis = db()->FDLohnBasisQuery;
     if (z->isEmpty()) {
         info(kNoDataToDelete);
         return;
     }
-    applyChange(kEmployeeChangeFailed, {z, basis}, [&] {
-        z->remove();
-        if (z->isEmpty()) {
-            basis->edit();
-            basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
-                .setValue(basis->fieldByName(QStringLiteral("GRUNDLOHN")).value());
-            basis->post();
-        }
-    });
-    ZuschlagBerechnen();
+    showResult(month().removeSupplement(z->fieldByName(QStringLiteral("LOHNZUSCHLAG_ID")).asInt()));
 }
 
 void TZuschlagForm::GrundlohnDBEditExit() {
     Dataset* basis = db()->FDLohnBasisQuery;
-    Dataset* z = db()->FDZuschlagQuery;
     if (GrundlohnDBEdit->text().trimmed().isEmpty()) {
         if (basis->state() == RecordSet::State::Browse)
             basis->edit();
@@ -267,48 +251,46 @@ void TZuschlagForm::GrundlohnDBEditExit() {
         basis->cancel();
         return;
     }
-    // Without supplements the rate with supplements is the base rate itself; closing reprices the hours.
-    if (!z->isActive() || z->isEmpty())
-        basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME"))
-            .setValue(basis->fieldByName(QStringLiteral("GRUNDLOHN")).value());
-    if (!postChange(basis,
-                    QStringLiteral(
-                        "Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!")))
-        return;
-    if (z->isEmpty())
-        return;
-    applyChange(kEmployeeChangeFailed, {z}, [&] {
-        const QVariant g = basis->fieldByName(QStringLiteral("GRUNDLOHN")).value();
-        for (z->first(); !z->eof(); z->next()) {
-            z->edit();
-            z->fieldByName(QStringLiteral("GRUNDLOHN")).setValue(g);
-            z->post();
-        }
-    });
-    ZuschlagBerechnen();
+    storeBaseRate();
+}
+
+void TZuschlagForm::storeBaseRate() {
+    Dataset* basis = db()->FDLohnBasisQuery;
+    const Decimal rate = basis->fieldByName(QStringLiteral("GRUNDLOHN")).asDecimal();
+    basis->cancel();
+    showResult(month().setBaseRate(rate));
 }
 
 void TZuschlagForm::CloseBitBtnClick() {
     closeForm();
     if (!isClosed())
         return;
-    Dataset* basis = db()->FDLohnBasisQuery;
     Dataset* z = db()->FDZuschlagQuery;
     if (!z->isActive() || z->isEmpty())
         return;
-    applyChange(kChangeFailed, {basis}, [&] {
-        basis->edit();
-        basis->fieldByName(QStringLiteral("STDZULAGEN")).setString(QStringLiteral("Wahr"));
-        basis->post();
-    });
+    showOutcome(month().markSupplements());
+    refreshQuietly({db()->FDLohnBasisQuery});
 }
+
+namespace {
+// Without the payroll window the month is the current row of the module's month set.
+void recomputeHoursWageOfSharedMonth(TDBModule* d) {
+    Dataset* b = d->FDLohnBasisQuery;
+    showOutcome(PayrollMonth(b->fieldByName(QStringLiteral("ANSTELLUNGID")).asInt(),
+                             b->fieldByName(QStringLiteral("MONATSCODE")).asInt())
+                    .recomputeHoursWage());
+    b->refresh();
+    openMonthSets(d, true);
+}
+} // namespace
 
 bool TZuschlagForm::FormCloseQuery() {
     TDBModule* d = db();
     Dataset* basis = d->FDLohnBasisQuery;
     if (isEditing(d->FDZuschlagQuery))
         d->FDZuschlagQuery->cancel();
-    postChange(basis, kChangeFailed);
+    if (isEditing(basis))
+        storeBaseRate();
     Dataset* h = d->FDLohnStundenQuery;
     if (h->isActive() && !h->isEmpty()) {
         info(
@@ -316,7 +298,7 @@ bool TZuschlagForm::FormCloseQuery() {
         if (m_window)
             m_window->StdNeuBerechnen();
         else
-            showOutcome(PayrollComputation(d).stdNeuBerechnen());
+            recomputeHoursWageOfSharedMonth(d);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // Supplements of an hourly-paid month: templates taken over, the month's supplements and the
 // hourly rate including them.
 
+#include "payroll/PayrollMonth.h"
 #include "widgets/FormKit.h"
 
 class QLabel;
@@ -41,13 +42,19 @@ public:
     QPushButton* ZuschlagEditBitBtn;
     DBEdit* ZulageTextDBEdit;
     DBEdit* ProzentDBEdit;
-    DBGrid* DBGrid2;
+    DBGrid* supplementsGrid;
     QPushButton* ZuschlagSaveBitBtn;
     QPushButton* ZuschlagDeleteBitBtn;
     QPushButton* CloseBitBtn;
 
 private:
     bool monthlyWage() const;
+    // The month of the current row of FDLohnBasisQuery.
+    PayrollMonth month() const;
+    // Shows a verb's outcome and re-reads the month and its supplements.
+    void showResult(const Outcome& o);
+    // Stores the rate typed into the month's buffer.
+    void storeBaseRate();
     TLohnDetailForm* m_window;
 };
 

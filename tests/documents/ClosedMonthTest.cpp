@@ -77,8 +77,8 @@ TEST(ClosedMonth, StaysAsPaidWhateverChangesUntilItIsReleased) {
         const int b = t.addMonth(a, 3, "5000");
         t.addLine(b, 1, "5.3", "0");
         t.addLine(b, 2, "1.1", "0");
+        ASSERT_TRUE(PayrollMonth(a, 3).recompute());
         t.select(a, b);
-        ASSERT_TRUE(PayrollComputation(&t.env.db()).calc());
         ASSERT_TRUE(printPayslip(PayslipRequest{}).pdfWritten);
         ASSERT_TRUE(closePayrollMonth());
         const QString paid = stored(b);

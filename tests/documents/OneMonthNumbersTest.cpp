@@ -436,7 +436,7 @@ TEST(OneMonthNumbers, HourlyPayslipShowsTheRateItMultipliesWithAndOneNumberForma
     t.addLine(b, 1, "5.3", "-248.35");
     t.select(a, b);
     // The hours wage: 120.50 x 38.8893 = 4686.16065, to 5 Rappen 4686.15; the remark names the full rate.
-    PayrollComputation(&t.env.db()).hoursWage(true);
+    ASSERT_TRUE(PayrollMonth(a, 4).recomputeHoursWage());
     EXPECT_EQ(t.basis(b, QStringLiteral("MONATSLOHN")), dec("4686.15"));
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT BEMERKUNGEN FROM STUNDEN WHERE BASISID = ?"), {b}).toString(),
               QStringLiteral("à 38.8893 CHF"));

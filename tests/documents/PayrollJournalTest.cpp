@@ -114,8 +114,7 @@ TEST(PayrollJournal, MonthComputedByHandAndTheYear) {
         scalarSql("SELECT BASIS_ID FROM BASIS WHERE ANSTELLUNGID = ? AND MONATSCODE = 1", {t.arnoldA})
             .toInt();
     execSql("UPDATE BASIS SET AGAHV = NULL, AGBVG = 0 WHERE BASIS_ID = ?", {b});
-    t.select(t.arnoldA, b);
-    ASSERT_TRUE(PayrollComputation(&t.env.db()).calc());
+    ASSERT_TRUE(PayrollMonth(t.arnoldA, 1).recompute());
     EXPECT_EQ(makePayrollJournal(1).rows, rows.mid(1, 2));
 
     // The year adds February for Arnold; an unprinted month does not count.

@@ -178,7 +178,7 @@ TEST(PrintTab, ButtonsInThePayrollWindowWritePdf) {
     ASSERT_TRUE(t.env.db().FDLohnBasisQuery->locate(QStringLiteral("BASIS_ID"), b));
     w.BasisGridCellClick();
     ASSERT_TRUE(w.pZuschlagPrt->isEnabled());
-    w.PageControl2->setCurrentIndex(3);
+    w.pages->setCurrentIndex(3);
     ASSERT_TRUE(panel->isVisible());
     if (qEnvironmentVariableIsSet("LP_KEEP_SHOT")) // for looking at the layout
         w.grab().save(qEnvironmentVariable("LP_KEEP_SHOT"));

@@ -43,7 +43,7 @@ struct YearDb : PayslipDb {
     }
 
     // Positions the employment query on an employment, as the statistics window's grid does.
-    void pick(int anstellungId) { PayrollComputation::openEmployment(&env.db(), anstellungId); }
+    void pick(int anstellungId) { openEmployment(&env.db(), anstellungId); }
 };
 
 // Permission bits of a file (0600 for owner-only).

@@ -160,7 +160,7 @@ TEST(DisplayWalk, EveryWindowShowsGermanWordsAndSwissAmounts) {
     for (Dataset* q : {db->FDMitarbeiterQuery, db->FDLohnArtikelQuery})
         q->isActive() ? q->refresh() : q->open();
     db->FDMitarbeiterQuery->first();
-    PayrollComputation::openEmployment(db, a);
+    openEmployment(db, a);
     test::TestEnv& env = t.env;
     YearList years(env.dataRoot());
     TDMClients clients(env.dataRoot(), env.programDir());

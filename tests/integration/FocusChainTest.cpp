@@ -32,7 +32,7 @@
 #include "masterdata/uZuschlagVorlageMut.h"
 #include "payments/uZahlAuftragDetailForm.h"
 #include "payments/uZahlAuftragForm.h"
-#include "payroll/PayrollComputation.h"
+#include "payroll/MonthSets.h"
 #include "payroll/ReportRecordSets.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
@@ -191,7 +191,7 @@ TEST(FocusChain, EveryWindowFollowsItsVisualOrder) {
     for (Dataset* q : {db->FDMitarbeiterQuery, db->FDLohnArtikelQuery})
         q->isActive() ? q->refresh() : q->open();
     db->FDMitarbeiterQuery->first();
-    PayrollComputation::openEmployment(db, a);
+    openEmployment(db, a);
     test::TestEnv& env = t.env;
     YearList years(env.dataRoot());
     TDMClients clients(env.dataRoot(), env.programDir());

@@ -69,7 +69,7 @@ TEST(ProgramWalk, FromEmptyDataRootToComputedMonthAndBack) {
     master.OpenBitBtnClick();
     ASSERT_TRUE(window->bound()) << env.dialogs().texts().join('|').toStdString();
 
-    ASSERT_EQ(createPayrollMonth(*monthByCode(3), window), MonthCreation::Created)
+    ASSERT_EQ(createPayrollMonth(window->employmentId(), *monthByCode(3), window), MonthCreation::Created)
         << env.dialogs().texts().join('|').toStdString();
     EXPECT_EQ(scalarSql("SELECT MRZ FROM ANSTELLUNG").toInt(), 1);
     // 5.3 % of 4650.00 = 246.45, deducted.

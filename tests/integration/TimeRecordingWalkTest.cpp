@@ -66,7 +66,7 @@ TEST(TimeRecordingWalk, DaysRecordedFromTheMainWindowReachThePayroll) {
     });
     master.OpenBitBtnClick();
     ASSERT_TRUE(window->bound()) << env.dialogs().texts().join('|').toStdString();
-    ASSERT_EQ(createPayrollMonth(*monthByCode(3), window), MonthCreation::Created)
+    ASSERT_EQ(createPayrollMonth(window->employmentId(), *monthByCode(3), window), MonthCreation::Created)
         << env.dialogs().texts().join('|').toStdString();
     ASSERT_EQ(env.db().FDLohnBasisQuery->fieldByName("MONATSCODE").asInt(), 3);
 

@@ -197,7 +197,6 @@ TEST(WageArticles, UnsavedRatesKeepTheWindowOpen) {
 TEST(WageArticles, KindSwitchOnAPayrollLineSetsRemarksAndRecomputes) {
     TestEnv env;
     int recomputed = 0;
-    launchers().recomputePayroll = [&] { ++recomputed; };
     struct Case {
         int article;
         QString from, to, remark;
@@ -216,6 +215,12 @@ TEST(WageArticles, KindSwitchOnAPayrollLineSetsRemarksAndRecomputes) {
         lines->open();
         TLohnAbzugMut d;
         d.setupLineMode();
+        // The payroll window hands the edited line to its month, which stores and recomputes it.
+        d.saveLine = [&](RecordSet& line) {
+            ++recomputed;
+            line.post();
+            return true;
+        };
         EXPECT_TRUE(d.lineMode());
         EXPECT_TRUE(d.ARTDBComboBox->isEnabled());
         EXPECT_FALSE(d.FavoritenDBCheckBox->isEnabled());
@@ -238,5 +243,4 @@ TEST(WageArticles, KindSwitchOnAPayrollLineSetsRemarksAndRecomputes) {
     d.setupLineMode();
     EXPECT_FALSE(d.ARTDBComboBox->isEnabled());
     EXPECT_FALSE(d.BemerkungenDBEdit->isEnabled());
-    launchers().recomputePayroll = nullptr;
 }

@@ -204,22 +204,21 @@ TEST_F(ComputationDb, AllowanceBeforeBasesAndAhvDeduction) {
     p.addLine(b, 1, "5.3", "0");  // AHV/IV/EO-Abzug
     p.addLine(b, 21, "0", "-40"); // a fixed deduction typed with a sign
     p.select(a, b);
-    PayrollComputation c(&db());
-    ASSERT_TRUE(c.calc());
+    PayrollMonth month(a, 1);
+    ASSERT_TRUE(month.recompute());
     EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec("5300"));
     EXPECT_EQ(p.basis(b, QStringLiteral("UVGBASIS")), dec("5300"));
     EXPECT_EQ(p.line(b, 1), dec("-280.90"));
     EXPECT_EQ(p.line(b, 5), dec("300"));
     EXPECT_EQ(p.line(b, 21), dec("-40"));
-    // The lines are re-opened in article order with the stored amounts.
-    ASSERT_EQ(db().FDLohnAbzugQuery->recordCount(), 3);
+    // The operation leaves the window's sets alone: they still show what was read before.
     db().FDLohnAbzugQuery->first();
-    EXPECT_EQ(db().FDLohnAbzugQuery->fieldByName(QStringLiteral("BETRAG")).asDecimal(), dec("-280.90"));
+    EXPECT_EQ(db().FDLohnAbzugQuery->fieldByName(QStringLiteral("BETRAG")).asDecimal(), Decimal());
 
     // Running it again on unchanged input changes nothing, and writes nothing.
     const long long before = sqlRoundTrips();
-    ASSERT_TRUE(c.calc());
-    EXPECT_LE(sqlRoundTrips() - before, 4); // transaction, re-read of lines and supplements: no writes
+    ASSERT_TRUE(month.recompute());
+    EXPECT_LE(sqlRoundTrips() - before, 4); // transaction, the month and its lines: no writes
     EXPECT_EQ(p.line(b, 1), dec("-280.90"));
     EXPECT_EQ(p.line(b, 21), dec("-40"));
     EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec("5300"));
@@ -234,9 +233,8 @@ TEST_F(ComputationDb, HoursWageAndSupplementRate) {
         execSql(QStringLiteral(
                     "INSERT INTO STUNDEN (BASISID, ANSTELLUNGID, MONATSCODE, STUNDEN) VALUES (?, ?, 5, ?)"),
                 {b, a, dec(h).toVariant()});
-    p.select(a, b);
-    PayrollComputation c(&db());
-    c.stdNeuBerechnen();
+    PayrollMonth month(a, 5);
+    ASSERT_TRUE(month.recomputeHoursWage());
     EXPECT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), dec("494.10"));
     EXPECT_EQ(p.basis(b, QStringLiteral("AHVBASIS")), dec("494.10"));
     EXPECT_EQ(Decimal::fromVariant(
@@ -245,7 +243,6 @@ TEST_F(ComputationDb, HoursWageAndSupplementRate) {
     EXPECT_EQ(
         scalarSql(QStringLiteral("SELECT MIN(BEMERKUNGEN) FROM STUNDEN WHERE BASISID = ?"), {b}).toString(),
         QStringLiteral("à 31.37 CHF"));
-    EXPECT_EQ(CDSModule()->StundenText, QStringLiteral("15.75"));
 
     // Supplements 8.33 % and 10.64 % on 30.00 give 35.691 an hour; 160 hours give 5710.55.
     execSql(QStringLiteral("DELETE FROM STUNDEN WHERE BASISID = ?"), {b});
@@ -253,8 +250,7 @@ TEST_F(ComputationDb, HoursWageAndSupplementRate) {
                 "INSERT INTO STUNDEN (BASISID, ANSTELLUNGID, MONATSCODE, STUNDEN) VALUES (?, ?, 5, 160)"),
             {b, a});
     execSql(QStringLiteral("UPDATE BASIS SET STDZUSCHLAGSUMME = 35.691 WHERE BASIS_ID = ?"), {b});
-    p.select(a, b);
-    c.stdNeuBerechnen();
+    ASSERT_TRUE(month.recomputeHoursWage());
     EXPECT_EQ(p.basis(b, QStringLiteral("MONATSLOHN")), dec("5710.55"));
 }
 
@@ -268,7 +264,7 @@ TEST_F(ComputationDb, DatabaseErrorRollsEverythingBack) {
     // The store refuses the deduction after the new bases were already written.
     execSql(QStringLiteral("ALTER TABLE ABZUG ADD CONSTRAINT CHK_TEST_ABZUG CHECK (BETRAG > -100)"));
     p.env.dialogs().clear();
-    const Outcome r = PayrollComputation(&db()).calc();
+    const Outcome r = PayrollMonth(a, 6).recompute();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.messages, QStringList{"Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"});
     EXPECT_TRUE(p.env.dialogs().messages.empty()) << "the computation shows nothing itself";
@@ -279,8 +275,8 @@ TEST_F(ComputationDb, DatabaseErrorRollsEverythingBack) {
     EXPECT_EQ(db().FDLohnBasisQuery->state(), RecordSet::State::Browse);
 }
 
-// The hours wage rolled back: its own message first, then whatever the computation after it reports;
-// the window shows both in that order.
+// The hours wage and the computation after it are one change: whichever part the store refuses, all
+// of it is rolled back with the hours message.
 TEST_F(ComputationDb, HoursWageFailureReportsItsMessageBeforeTheComputation) {
     const int a =
         p.addEmployment(p.addEmployee(QStringLiteral("Stunden")), QStringLiteral("Stundenlohn"), "0", "30");
@@ -301,22 +297,21 @@ TEST_F(ComputationDb, HoursWageFailureReportsItsMessageBeforeTheComputation) {
         {"hours and lines",
          {"ALTER TABLE STUNDEN ADD CONSTRAINT LP_TEST_HOURS CHECK (LOHN IS NULL OR LOHN < 100)",
           "ALTER TABLE ABZUG ADD CONSTRAINT LP_TEST_LINES CHECK (BETRAG > -1)"},
-         {kHoursFailed, kChangeFailed},
+         {kHoursFailed},
          "30"},
         {"hours", {"ALTER TABLE ABZUG DROP CONSTRAINT LP_TEST_LINES"}, {kHoursFailed}, "30"},
         {"lines",
          {"ALTER TABLE STUNDEN DROP CONSTRAINT LP_TEST_HOURS",
           "ALTER TABLE ABZUG ADD CONSTRAINT LP_TEST_LINES CHECK (BETRAG > -10)"},
-         {kChangeFailed},
-         "300"},
+         {kHoursFailed},
+         "30"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         for (const QString& sql : step.sql)
             execSql(sql);
-        p.select(a, b);
         p.env.dialogs().clear();
-        const Outcome r = PayrollComputation(&db()).stdNeuBerechnen();
+        const Outcome r = PayrollMonth(a, 7).recomputeHoursWage();
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.messages, step.messages);
         EXPECT_TRUE(p.env.dialogs().messages.empty());
@@ -380,9 +375,8 @@ TEST_F(ComputationDb, CeilingsCumulateWithinTheYear) {
                                      c.pensioner ? QStringLiteral("Ja") : QStringLiteral("Nein"));
             p.addLine(b, 2, "1.1", "0");
             p.addLine(b, 3, "1", "0");
-            p.select(a, b);
-            PayrollComputation calc(&db());
-            ASSERT_TRUE(calc.calc());
+            const MonthComputed calc = PayrollMonth(a, mo.code).recompute();
+            ASSERT_TRUE(calc);
             EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec(mo.alvBase)) << "month " << mo.code;
             EXPECT_EQ(p.line(b, 2), dec(mo.alv)) << "month " << mo.code;
             EXPECT_EQ(p.basis(b, QStringLiteral("NBUVBASIS")), dec(mo.nbuvBase)) << "month " << mo.code;
@@ -392,7 +386,7 @@ TEST_F(ComputationDb, CeilingsCumulateWithinTheYear) {
                       c.pensioner ? std::max(dec(mo.wage) - dec("1400"), Decimal()) : dec(mo.wage));
             // The window shows a pensioner's base before it is clamped at 0.
             if (c.pensioner) {
-                EXPECT_EQ(calc.AHVBasis, dec(mo.wage) - dec("1400")) << "month " << mo.code;
+                EXPECT_EQ(calc.figures.ahvBasis, dec(mo.wage) - dec("1400")) << "month " << mo.code;
             }
         }
     }
@@ -405,8 +399,7 @@ TEST_F(ComputationDb, CeilingOfTheYearSettingsAndUpgradeOfAnOlderDatabase) {
         p.addEmployment(p.addEmployee(QStringLiteral("Hoch")), QStringLiteral("Monatslohn"), "15000");
     int b = p.addMonth(a, 1, "15000");
     p.addLine(b, 2, "1.1", "0");
-    p.select(a, b);
-    ASSERT_TRUE(PayrollComputation(&db()).calc());
+    ASSERT_TRUE(PayrollMonth(a, 1).recompute());
     EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec("10000"));
     EXPECT_EQ(p.basis(b, QStringLiteral("NBUVBASIS")), dec("12350"));
 
@@ -427,8 +420,7 @@ TEST_F(ComputationDb, CeilingOfTheYearSettingsAndUpgradeOfAnOlderDatabase) {
     // February counts January's 15,000 as used: 30,000 of 24,700 leaves 9,700.
     b = p.addMonth(a, 2, "15000");
     p.addLine(b, 2, "1.1", "0");
-    p.select(a, b);
-    ASSERT_TRUE(PayrollComputation(&db()).calc());
+    ASSERT_TRUE(PayrollMonth(a, 2).recompute());
     EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec("9700"));
     EXPECT_EQ(p.line(b, 2), dec("-106.70"));
 }

@@ -167,10 +167,10 @@ TEST_F(EmployerDb, StoredWithTheMonthAndShownInThePanel) {
     const int b = p.addMonth(a, 1, "5000");
     p.addLine(b, 1, "5.3", "0");
     p.addLine(b, 4, "0", "150");
-    p.select(a, b);
     EmployerPanel panel(db().FDLohnBasisQuery);
-    PayrollComputation c(&db());
-    ASSERT_TRUE(c.calc());
+    PayrollMonth month(a, 1);
+    ASSERT_TRUE(month.recompute());
+    p.select(a, b); // the window re-reads what the verb stored
     EXPECT_EQ(ag(b, EmployerKind::Ahv), dec("265"));
     EXPECT_EQ(ag(b, EmployerKind::Alv), dec("55"));
     EXPECT_EQ(ag(b, EmployerKind::Fak), dec("60"));
@@ -188,8 +188,8 @@ TEST_F(EmployerDb, StoredWithTheMonthAndShownInThePanel) {
     execSql(QStringLiteral("UPDATE APPSETTINGS SET AGAHVSATZ = 6"));
     execSql(QStringLiteral("UPDATE ANSTELLUNG SET AGBVGFIX = NULL WHERE ANSTELLUNG_ID = ?"), {a});
     EXPECT_EQ(ag(b, EmployerKind::Ahv), dec("265"));
+    ASSERT_TRUE(month.recompute());
     p.select(a, b);
-    ASSERT_TRUE(c.calc());
     EXPECT_EQ(ag(b, EmployerKind::Ahv), dec("300"));
     EXPECT_EQ(ag(b, EmployerKind::Bvg), dec("150"));
     EXPECT_EQ(panel.total->text(), QStringLiteral("590.00"));

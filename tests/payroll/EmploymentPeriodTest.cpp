@@ -1,6 +1,6 @@
 #include "PayrollFixture.h"
 
-#include "db/LawQueries.h"
+#include "db/PayrollQueries.h"
 #include "payroll/EmploymentPeriod.h"
 #include "payroll/MonthLaw.h"
 

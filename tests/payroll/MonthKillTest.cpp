@@ -78,10 +78,10 @@ QString storedAmounts(int basisId) {
 // every stored amount as it is; the stored amounts otherwise (and the computed ones in *computed).
 bool storedAsComputed(TDBModule* db, int employment, int basisId, QString* stored, QString* computed) {
     *stored = storedAmounts(basisId);
-    PayrollComputation::openEmployment(db, employment);
-    db->openPayrollMonth(employment, basisId);
-    PayrollComputation::openMonthSets(db);
-    if (!PayrollComputation(db).calc())
+    Q_UNUSED(db);
+    const int code =
+        scalarSql(QStringLiteral("SELECT MONATSCODE FROM BASIS WHERE BASIS_ID = ?"), {basisId}).toInt();
+    if (!PayrollMonth(employment, code).recompute())
         return false;
     *computed = storedAmounts(basisId);
     return *stored == *computed;

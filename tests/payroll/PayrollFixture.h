@@ -5,7 +5,8 @@
 #include "core/Decimal.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
-#include "payroll/PayrollComputation.h"
+#include "payroll/MonthSets.h"
+#include "payroll/PayrollMonth.h"
 
 #include <QDate>
 #include <QVariant>
@@ -90,10 +91,10 @@ struct PayrollDb {
     // Positions the shared queries on an employment and one of its months, as the payroll window does.
     void select(int anstellungId, int basisId) {
         TDBModule* db = &env.db();
-        PayrollComputation::openEmployment(db, anstellungId);
+        openEmployment(db, anstellungId);
         db->openEmploymentMonths(anstellungId);
         db->FDLohnBasisQuery->locate(QStringLiteral("BASIS_ID"), basisId);
-        PayrollComputation::openMonthSets(db);
+        openMonthSets(db);
     }
 
     Decimal basis(int basisId, const QString& field) {

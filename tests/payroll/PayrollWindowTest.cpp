@@ -1,6 +1,7 @@
 #include "PayrollFixture.h"
 
 #include "core/MonthKeys.h"
+#include "masterdata/uLohnAbzugMut.h"
 #include "payroll/uAbrInfoForm.h"
 #include "payroll/uLohnDetailForm.h"
 #include "payroll/uLohnForm.h"
@@ -96,7 +97,7 @@ TEST_F(PayrollWindow, ClerkCreatesMonthAddsLinesAndSeesAmounts) {
     const int a = p.addEmployment(m, QStringLiteral("Monatslohn"), "5000");
     takeOver(a);
     ASSERT_TRUE(w->bound());
-    EXPECT_TRUE(w->PageControl2->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->pages->isVisibleTo(w.get()));
     EXPECT_EQ(w->LohnDBEdit->link.fieldName(), QStringLiteral("LOHNEINHEIT"));
 
     const QStringList offered = createMonth(QStringLiteral("MÄRZ"));
@@ -127,6 +128,18 @@ TEST_F(PayrollWindow, ClerkCreatesMonthAddsLinesAndSeesAmounts) {
     EXPECT_FALSE(watch.askedInside);
     EXPECT_EQ(p.line(b, 3), dec("-79.50")); // 5300 * 1.5 %
     EXPECT_EQ(db().FDLohnAbzugQuery->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt(), 3);
+
+    // Editing the line in its dialog stores it and recomputes the month in one change.
+    dlg().modalScripts.push_back([this](QDialog* d) {
+        auto* edit = qobject_cast<TLohnAbzugMut*>(d);
+        db().FDLohnAbzugQuery->edit();
+        db().FDLohnAbzugQuery->fieldByName(QStringLiteral("PROZENT")).setDecimal(dec("2"));
+        edit->SaveBitBtnClick();
+        return 1;
+    });
+    w->AbzugEditBitBtnClick();
+    EXPECT_EQ(p.line(b, 3), dec("-106.00")); // 5300 * 2 %
+    EXPECT_EQ(db().FDLohnAbzugQuery->fieldByName(QStringLiteral("BETRAG")).asDecimal(), dec("-106.00"));
 
     // The same article again is refused, nothing added.
     w->AbzugPlusBitBtnClick();
@@ -210,7 +223,7 @@ TEST_F(PayrollWindow, NewMonthTakesTheTemplatesInEntryOrderWithAmountsOrNoneAtAl
         p.addTemplate(m, article, "0", "100");
     const int a = p.addEmployment(m, QStringLiteral("Monatslohn"), "4000");
     takeOver(a);
-    ASSERT_EQ(createPayrollMonth(*monthByCode(6), w.get()), MonthCreation::Created);
+    ASSERT_EQ(createPayrollMonth(a, *monthByCode(6), w.get()), MonthCreation::Created);
     const int b = basisId();
     QSqlQuery q = execSql(QStringLiteral("SELECT L.LOHNARTIKELID, L.ANSTELLUNGID, L.MONATSCODE, L.DATUM, "
                                          "L.LOHNART, L.PRINTSORT, V.LOHNART, V.PRINTSORT FROM ABZUG L JOIN "
@@ -228,40 +241,46 @@ TEST_F(PayrollWindow, NewMonthTakesTheTemplatesInEntryOrderWithAmountsOrNoneAtAl
     }
     EXPECT_EQ(articles, (QList<int>{5, 1, 2}));
 
-    // A copy that fails half-way leaves the new month without any line.
+    // A copy that fails half-way leaves no month: the month, its state and its lines are one change.
     execSql(QStringLiteral("CREATE EXCEPTION E_COPYTEST 'refused'"));
     execSql(QStringLiteral("CREATE TRIGGER T_COPYTEST FOR ABZUG BEFORE INSERT AS BEGIN "
                            "IF (NEW.LOHNARTIKELID = 2) THEN EXCEPTION E_COPYTEST; END"));
-    EXPECT_EQ(createPayrollMonth(*monthByCode(7), w.get()), MonthCreation::TemplatesFailed);
+    EXPECT_EQ(createPayrollMonth(a, *monthByCode(7), w.get()), MonthCreation::MonthFailed);
     EXPECT_EQ(dlg().last(), QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM ABZUG L JOIN BASIS B ON B.BASIS_ID = L.BASISID "
                                        "WHERE B.ANSTELLUNGID = ? AND B.MONATSCODE = 7"),
                         {a})
                   .toInt(),
               0);
+    EXPECT_TRUE(
+        scalarSql(QStringLiteral("SELECT BASIS_ID FROM BASIS WHERE ANSTELLUNGID = ? AND MONATSCODE = 7"), {a})
+            .isNull());
+    EXPECT_TRUE(
+        scalarSql(QStringLiteral("SELECT JUL FROM ANSTELLUNG WHERE ANSTELLUNG_ID = ?"), {a}).isNull());
 
     // Copy and computation are one change: when writing the computed amounts fails, the copied
-    // lines go as well (the month row itself was stored before).
+    // lines and the month go as well.
     execSql(QStringLiteral("DROP TRIGGER T_COPYTEST"));
     execSql(QStringLiteral("CREATE TRIGGER T_CALCTEST FOR ABZUG BEFORE UPDATE AS BEGIN "
                            "IF (NEW.BETRAG <> OLD.BETRAG) THEN EXCEPTION E_COPYTEST; END"));
     p.addTemplate(m, 1, "5.3", "0");
-    EXPECT_EQ(createPayrollMonth(*monthByCode(8), w.get()), MonthCreation::TemplatesFailed);
+    EXPECT_EQ(createPayrollMonth(a, *monthByCode(8), w.get()), MonthCreation::MonthFailed);
     EXPECT_EQ(dlg().last(), QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
     const QVariant august = scalarSql(
         QStringLiteral("SELECT BASIS_ID FROM BASIS WHERE ANSTELLUNGID = ? AND MONATSCODE = 8"), {a});
-    ASSERT_FALSE(august.isNull());
-    EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM ABZUG WHERE BASISID = ?"), {august}).toInt(), 0);
-    EXPECT_EQ(db().FDLohnAbzugQuery->recordCount(), 0);
+    EXPECT_TRUE(august.isNull());
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM ABZUG WHERE MONATSCODE = 8")).toInt(), 0);
+    // The window still shows the month that was current.
+    EXPECT_EQ(basisId(), b);
 }
 
 TEST_F(PayrollWindow, MonthExistsOnlyOnce) {
     const int m = p.addEmployee(QStringLiteral("Doppel"));
     const int a = p.addEmployment(m, QStringLiteral("Monatslohn"), "3000");
     takeOver(a);
-    EXPECT_EQ(createPayrollMonth(*monthByCode(4), w.get()), MonthCreation::Created);
+    EXPECT_EQ(createPayrollMonth(a, *monthByCode(4), w.get()), MonthCreation::Created);
     // A second creation of the same month (the window driven twice) is stopped by the store.
-    EXPECT_EQ(createPayrollMonth(*monthByCode(4), w.get()), MonthCreation::MonthFailed);
+    EXPECT_EQ(createPayrollMonth(a, *monthByCode(4), w.get()), MonthCreation::MonthFailed);
     EXPECT_EQ(dlg().last(),
               QStringLiteral("Die Monatsabrechnung APRIL ist bereits vorhanden, Daten werden rückgängig "
                              "gemacht!"));
@@ -269,7 +288,7 @@ TEST_F(PayrollWindow, MonthExistsOnlyOnce) {
     EXPECT_EQ(db().FDLohnBasisQuery->recordCount(), 1);
     // The operation itself only reports the refusal; showing it is the window's part.
     const auto shown = dlg().messages.size();
-    const MonthCreated again = addPayrollMonth(*monthByCode(4));
+    const MonthCreated again = PayrollMonth::create(a, *monthByCode(4), true);
     EXPECT_EQ(again.status, MonthCreation::MonthFailed);
     EXPECT_EQ(again.outcome.messages,
               QStringList{QStringLiteral("Die Monatsabrechnung APRIL ist bereits vorhanden, Daten werden "

@@ -49,8 +49,7 @@ struct TariffMonth : PayrollDb {
 TEST(TaxComputation, TariffRateOnThePayslipGross) {
     TariffMonth t;
     t.importTariff();
-    t.select(t.anst, t.month);
-    const Outcome o = PayrollComputation(&t.env.db()).calc();
+    const Outcome o = PayrollMonth(t.anst, 3).recompute();
     ASSERT_TRUE(o.ok) << o.first().toStdString();
     // Gross 6,500 + 200 = 6,700 lies in the 15th step (6,700.00 – 6,749.95): 7.70 %.
     EXPECT_EQ(t.line(t.month, 16), dec("-515.90"));
@@ -65,16 +64,14 @@ TEST(TaxComputation, TariffRateOnThePayslipGross) {
     // The employee goes back to a fixed rate: the line takes its percentage, the tariff data goes.
     execSql("UPDATE MITARBEITER SET MITQSTMODUS = 'Fester Satz' WHERE MITARBEITER_ID = ?", {t.emp});
     execSql("UPDATE ABZUG SET PROZENT = 10 WHERE BASISID = ? AND LOHNARTIKELID = 16", {t.month});
-    t.select(t.anst, t.month);
-    ASSERT_TRUE(PayrollComputation(&t.env.db()).calc().ok);
+    ASSERT_TRUE(PayrollMonth(t.anst, 3).recompute().ok);
     EXPECT_EQ(t.line(t.month, 16), dec("-650"));
     EXPECT_TRUE(scalarSql("SELECT QSTKANTON FROM BASIS WHERE BASIS_ID = ?", {t.month}).isNull());
 }
 
 TEST(TaxComputation, MissingTariffLeavesTheMonthUncomputed) {
     TariffMonth t;
-    t.select(t.anst, t.month);
-    const Outcome o = PayrollComputation(&t.env.db()).calc();
+    const Outcome o = PayrollMonth(t.anst, 3).recompute();
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.first(),
               QStringLiteral("Für BE B2N ist kein Quellensteuertarif für März %1 eingelesen.").arg(t.year));
@@ -87,7 +84,6 @@ TEST(TaxComputation, ModeNoneWithholdsNothing) {
     TariffMonth t;
     execSql("UPDATE MITARBEITER SET MITQSTMODUS = 'Nein' WHERE MITARBEITER_ID = ?", {t.emp});
     execSql("UPDATE ABZUG SET PROZENT = 10 WHERE BASISID = ? AND LOHNARTIKELID = 16", {t.month});
-    t.select(t.anst, t.month);
-    ASSERT_TRUE(PayrollComputation(&t.env.db()).calc().ok);
+    ASSERT_TRUE(PayrollMonth(t.anst, 3).recompute().ok);
     EXPECT_EQ(t.line(t.month, 16), Decimal());
 }

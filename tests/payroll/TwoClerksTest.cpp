@@ -8,7 +8,7 @@
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/DatabaseAddress.h"
-#include "payroll/MonthCreation.h"
+#include "payroll/PayrollMonth.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -18,8 +18,8 @@
 #include "db/DatabaseAddress.h"
 #include "db/DatabaseSetup.h"
 #include "db/uDBModule.h"
-#include "payroll/MonthCreation.h"
-#include "payroll/PayrollComputation.h"
+#include "payroll/MonthSets.h"
+#include "payroll/PayrollMonth.h"
 #include "payroll/uMonatAuswahlForm.h"
 
 #include <cstdio>
@@ -61,10 +61,10 @@ int edit(TDBModule& db, const QStringList& a) {
     const int employment = a.value(0).toInt(), basis = a.value(1).toInt(), line = a.value(2).toInt();
     const Decimal amount = *Decimal::parse(a.value(3));
     const bool hold = a.value(4) == QLatin1String("hold");
-    if (!PayrollComputation::openEmployment(&db, employment))
+    if (!openEmployment(&db, employment))
         return 3;
     db.openPayrollMonth(employment, basis);
-    PayrollComputation::openMonthSets(&db);
+    openMonthSets(&db);
     Dataset* lines = db.FDLohnAbzugQuery;
     if (!lines->locate(QStringLiteral("ABZUG_ID"), line))
         return 4;
@@ -88,12 +88,12 @@ int edit(TDBModule& db, const QStringList& a) {
 int month(TDBModule& db, test::ChildEnv& env, const QStringList& a) {
     const int employment = a.value(0).toInt();
     const MonthKey* m = monthByCode(a.value(1).toInt());
-    if (!m || !PayrollComputation::moveToEmployment(&db, employment))
+    if (!m || !moveToEmployment(&db, employment))
         return 3;
     db.openEmploymentMonths(employment);
     say(QStringLiteral("ready"));
     waitForLine();
-    const MonthCreation status = createPayrollMonth(*m);
+    const MonthCreation status = createPayrollMonth(employment, *m);
     say(QStringLiteral("status %1").arg(int(status)));
     Outcome shown;
     for (const QString& t : env.dialogs().texts())

@@ -4,7 +4,7 @@
 
 #include "core/MonthKeys.h"
 #include "db/uDBModule.h"
-#include "payroll/PayrollComputation.h"
+#include "payroll/MonthSets.h"
 #include "payroll/uMonatAuswahlForm.h"
 
 #include <functional>
@@ -15,13 +15,13 @@ namespace lp::test {
 // created(code) follows each creation. 0, 3 when the employment cannot be chosen, 4 when a creation
 // failed.
 inline int createMissingMonths(TDBModule& db, int employment, const std::function<void(int)>& created) {
-    if (!PayrollComputation::moveToEmployment(&db, employment))
+    if (!moveToEmployment(&db, employment))
         return 3;
     db.openEmploymentMonths(employment);
     for (const MonthKey& m : monthKeys()) {
         if (!db.FDAnstellungQuery->fieldByName(m.stateColumn).isNull())
             continue;
-        if (createPayrollMonth(m) != MonthCreation::Created)
+        if (createPayrollMonth(employment, m) != MonthCreation::Created)
             return 4;
         created(m.code);
     }
