@@ -24,29 +24,6 @@ Dataset* TDBModule::supplementsOf(const QVariant& basisId) {
     return FDZuschlagQuery->shows(kSupplementsSql, {basisId}) ? FDZuschlagQuery : openSupplements(basisId);
 }
 
-void TDBModule::deletePayrollMonthRows(const QVariant& basisId) {
-    for (const char* table : {"ABZUG", "STUNDEN", "LOHNZUSCHLAG", "BASISDETAIL"})
-        execSql(QStringLiteral("DELETE FROM %1 WHERE BASISID = ?").arg(QLatin1String(table)), {basisId});
-}
-
-void TDBModule::copyTemplatesIntoMonth(const QVariant& employeeId, const QVariant& employmentId,
-                                       const QVariant& basisId, const QVariant& monthCode) {
-    // One statement; the ORDER BY keeps the lines' identity order equal to the templates' entry order.
-    execSql(QStringLiteral(
-                "INSERT INTO ABZUG (ANSTELLUNGID, BASISID, MONATSCODE, DATUM, LOHNARTIKELID, PRINTSORT, "
-                "LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT) "
-                "SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS DATE), "
-                "LOHNARTIKELID, PRINTSORT, LOHNART, ART, PROZENT, BETRAG, AHVPFLICHT, UVGPFLICHT "
-                "FROM ABZUGVORLAGE WHERE MITARBEITERID = ? ORDER BY ABZUGVORLAGE_ID"),
-            {employmentId, basisId, monthCode, QDate::currentDate(), employeeId});
-}
-
-QVariant TDBModule::recordedHours(const QVariant& employmentId, const QString& year, int monthCode) {
-    return scalarSql(QStringLiteral("SELECT ROUND(SUM(STUNDEN),2) AS BETRAG4 FROM ANSTELLUNGDETAIL WHERE "
-                                    "ANSTELLUNGDETAILID = ? AND YAER = ? AND MONAT = ?"),
-                     {employmentId, year, monthCode});
-}
-
 namespace {
 const QString kMonthsWithEmployment = QStringLiteral(
     "SELECT * FROM BASIS LEFT JOIN ANSTELLUNG ON BASIS.ANSTELLUNGID = ANSTELLUNG.ANSTELLUNG_ID WHERE "
@@ -99,51 +76,6 @@ Dataset* TDBModule::openMonthHours(const QVariant& monthCode, const QVariant& ba
     FDLohnStundenQuery->setParams({monthCode, basisId});
     newMonth ? FDLohnStundenQuery->openWithoutRows() : FDLohnStundenQuery->open();
     return FDLohnStundenQuery;
-}
-
-EarlierMonths TDBModule::earlierMonths(const QVariant& employmentId, const QVariant& monthCode) {
-    EarlierMonths e;
-    QSqlQuery q = execSql(
-        QStringLiteral(
-            "SELECT S.ALVHOECHSTLOHN, S.UVGHOECHSTLOHN, M.MITRENTNER, B.N, B.AHV, B.UVG, B.ALV, B.NBUV, "
-            "A.AGBVGFIX, S.AGAHVSATZ, S.AGALVSATZ, S.AGFAKSATZ, S.AGVKSATZ, S.AGBUSATZ, S.AGKTGSATZ, "
-            "S.AGBVGFAKTOR "
-            "FROM ANSTELLUNG A JOIN MITARBEITER M ON A.MITARBEITERID = M.MITARBEITER_ID "
-            "CROSS JOIN (SELECT COUNT(*) AS N, SUM(AHVBASIS) AS AHV, SUM(UVGBASIS) AS UVG, "
-            "SUM(COALESCE(ALVBASIS, AHVBASIS)) AS ALV, SUM(COALESCE(NBUVBASIS, UVGBASIS)) AS NBUV FROM BASIS "
-            "WHERE ANSTELLUNGID = ? AND MONATSCODE < ?) B "
-            "LEFT JOIN (SELECT FIRST 1 ALVHOECHSTLOHN, UVGHOECHSTLOHN, AGAHVSATZ, AGALVSATZ, AGFAKSATZ, "
-            "AGVKSATZ, AGBUSATZ, AGKTGSATZ, AGBVGFAKTOR FROM APPSETTINGS ORDER BY APPSETTINGS_ID) "
-            "S ON 1 = 1 WHERE A.ANSTELLUNG_ID = ?"),
-        {employmentId, monthCode, employmentId});
-    // Without a stored ceiling the year runs on the 2026 maximum.
-    const Decimal standard = Decimal::fromUnits(kDefaultCeilingChf);
-    e.alvCeiling = e.uvgCeiling = standard;
-    if (!q.next())
-        return e;
-    if (!q.value(0).isNull())
-        e.alvCeiling = Decimal::fromVariant(q.value(0));
-    if (!q.value(1).isNull())
-        e.uvgCeiling = Decimal::fromVariant(q.value(1));
-    e.pensioner = q.value(2).toString().trimmed() == QLatin1String("Ja");
-    e.months = q.value(3).toInt();
-    e.ahv = Decimal::fromVariant(q.value(4));
-    e.uvg = Decimal::fromVariant(q.value(5));
-    e.alv = Decimal::fromVariant(q.value(6));
-    e.nbuv = Decimal::fromVariant(q.value(7));
-    if (!q.value(8).isNull())
-        e.bvgFixed = Decimal::fromVariant(q.value(8));
-    // The columns follow employerKinds(); a rate not stored keeps its default.
-    for (int i = 0; i < kEmployerKinds; ++i)
-        if (!q.value(9 + i).isNull())
-            e.employer.rate[size_t(i)] = Decimal::fromVariant(q.value(9 + i));
-    return e;
-}
-
-QVariant TDBModule::employeeAllowance(const QVariant& employmentId) {
-    return scalarSql(QStringLiteral("SELECT M.MITFREIGRENZE FROM ANSTELLUNG A JOIN MITARBEITER M "
-                                    "ON A.MITARBEITERID = M.MITARBEITER_ID WHERE A.ANSTELLUNG_ID = ?"),
-                     {employmentId});
 }
 
 void TDBModule::deleteMonthSnapshot(const QVariant& monthCode, const QVariant& basisId) {

@@ -125,13 +125,6 @@ public:
     // The same, unless FDZuschlagQuery already shows them unchanged (a computation of the month that
     // was just selected or created reads them no second time).
     Dataset* supplementsOf(const QVariant& basisId);
-    // Deletes the lines, hours, supplements and print snapshot of one payroll month.
-    void deletePayrollMonthRows(const QVariant& basisId);
-    // Copies the employee's deduction templates, in entry order, as the lines of a new payroll month.
-    void copyTemplatesIntoMonth(const QVariant& employeeId, const QVariant& employmentId,
-                                const QVariant& basisId, const QVariant& monthCode);
-    // Hours recorded in time recording for one employment and month, rounded to 2 places (null when none).
-    QVariant recordedHours(const QVariant& employmentId, const QString& year, int monthCode);
     // The payroll months of one employment with their employment columns on FDLohnBasisQuery, by month;
     // or only one of them.
     Dataset* openEmploymentMonths(int employmentId);
@@ -147,10 +140,6 @@ public:
     Dataset* openMonthHours(const QVariant& monthCode, const QVariant& basisId, bool newMonth = false);
     // Whether FDAnstellungQuery holds the employments with their employee.
     bool showsEmploymentsWithEmployee() const;
-    // The months of an employment before a month code, with the ceilings and the pensioner mark.
-    EarlierMonths earlierMonths(const QVariant& employmentId, const QVariant& monthCode);
-    // The employee's pensioner allowance (MITFREIGRENZE) of an employment.
-    QVariant employeeAllowance(const QVariant& employmentId);
     // The print snapshot of one payroll month: deleted, and opened on FDBasisDetailQuery.
     void deleteMonthSnapshot(const QVariant& monthCode, const QVariant& basisId);
     Dataset* openMonthSnapshot(const QVariant& basisId);
