@@ -101,7 +101,9 @@ bool YearRegistry::open(const QStringList& knownYears, QString* error) {
         if (r == EngineAttachment::Result::Attached)
             break;
         if (r != EngineAttachment::Result::Missing || attempt > 0) {
-            *error = serverAttachFailure(r, server, m_site.database(path), a.reason());
+            *error = r == EngineAttachment::Result::Missing
+                         ? missingServerFolderText(m_address, m_address.folder, a.reason())
+                         : serverAttachFailure(r, server, m_site.database(path), a.reason());
             return false;
         }
         // Made with the first year; a workstation doing the same at once finds it made.

@@ -359,9 +359,10 @@ bool serverSiteOf(DatabaseServerAddress* address, EngineSite* site, QString* err
 }
 
 // Server mode: the engine files of the data root make way for each year's online backup from the
-// server, "<year>/MAROLIND.fbk", made into work: every year of the server's registry and alsoYears,
-// and the year list says which years the archive holds. A year the server does not hold is named in
-// notOnServer; one it cannot give is named in unreadable, and the others are saved all the same.
+// server, "<year>/MAROLIND.fbk", made into work: every year of the year list (the server's registry)
+// and alsoYears; the archive's year list names the saved years. A year the server does not hold is
+// named in notOnServer; one it cannot give is named in unreadable, and the others are saved all the
+// same.
 bool addServerYears(const QString& root, const QString& work, const QStringList& alsoYears,
                     std::vector<Entry>& entries, BackupOutcome& out, QString* error) {
     DatabaseServerAddress address;
@@ -375,13 +376,8 @@ bool addServerYears(const QString& root, const QString& work, const QStringList&
     YearRegistry registry;
     if (!registry.open(YearList::readYears(root), error))
         return false;
-    QStringList years;
-    try {
-        years = registry.years();
-    } catch (const std::exception& e) {
-        *error = logfile::mask(QString::fromUtf8(e.what()));
-        return false;
-    }
+    // A year added here and not made yet is named as not on the server.
+    QStringList years = YearList::listedYears(root);
     for (const QString& y : alsoYears)
         if (YearList::isYear(y) && !years.contains(y))
             years << y;

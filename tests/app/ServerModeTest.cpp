@@ -453,7 +453,8 @@ TEST_F(ServerMode, CreationKillLeavesNoHalfDatabaseInUse) {
     QElapsedTimer budget;
     budget.start();
     for (int trial = 0; trial < 8 && budget.elapsed() < 45000; ++trial) {
-        const QString year = QString::number(2050 + trial);
+        // Years before the reference's, so that each is made by the creation path, not copied.
+        const QString year = QString::number(2046 - trial);
         const QStringList init{QStringLiteral("--init-database"), QStringLiteral("--year"), year};
         QProcess p;
         start(p, root, &ws, init);
