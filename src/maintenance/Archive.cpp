@@ -1069,6 +1069,10 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         QString why;
         if (!addServerYears(root, work, alsoYears, entries, out, &why))
             return failWith(why);
+        // The server step writes to the data root's log (a registry made, years entered).
+        for (Entry& e : entries)
+            if (!e.folder)
+                e.size = QFileInfo(e.path).size();
     }
     // On a server, settings and PDFs alone are no backup of the payroll: the years live only there.
     if (server && std::none_of(entries.begin(), entries.end(), [](const Entry& e) {
