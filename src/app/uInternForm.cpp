@@ -58,12 +58,12 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("InternForm"));
     applyWindowLook(this);
     auto* l = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    l->addWidget(PageControl1);
+    internPages = new QTabWidget(this);
+    l->addWidget(internPages);
 
     Image1 = new QLabel(QStringLiteral("Logo"));
     Image1->setObjectName(QStringLiteral("Image1"));
-    PageControl1->addTab(Image1, QStringLiteral("Logo"));
+    internPages->addTab(Image1, QStringLiteral("Logo"));
 
     auto* memoPage = new QWidget();
     auto* ml = new QVBoxLayout(memoPage);
@@ -83,7 +83,7 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
     VersionMemo = memo("VersionMemo", QStringLiteral("Version"), st ? st->installedVersion : QString());
     UpdateMemo = memo("UpdateMemo", QStringLiteral("Update"), st ? st->availableVersion : QString());
     ImageMemo = memo("ImageMemo", QStringLiteral("Logo-Wahl"), st ? st->imageChoice : QString());
-    PageControl1->addTab(memoPage, QStringLiteral("Memo1"));
+    internPages->addTab(memoPage, QStringLiteral("Memo1"));
 
     auto* abzPage = new QWidget();
     auto* al = new QVBoxLayout(abzPage);
@@ -95,7 +95,7 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
     SaveBitBtn = new QPushButton(QStringLiteral("Speichern"), abzPage);
     SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
     al->addWidget(SaveBitBtn);
-    PageControl1->addTab(abzPage, QStringLiteral("Abzüge"));
+    internPages->addTab(abzPage, QStringLiteral("Abzüge"));
     connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
     resize(900, 600);
 }

@@ -22,7 +22,7 @@ class TInternForm : public QDialog {
     Q_OBJECT
 public:
     explicit TInternForm(QWidget* parent = nullptr);
-    QTabWidget* PageControl1;
+    QTabWidget* internPages;
     QLabel* Image1;
     QPlainTextEdit* KommaMemo;
     QPlainTextEdit* FirebirdMemo;

@@ -75,7 +75,7 @@ TMasterForm::TMasterForm(QWidget* parent)
 
     // Creation steps: timer, paths, today, year list, first-start copies.
     m_shutdownTimer.setInterval(60000);
-    connect(&m_shutdownTimer, &QTimer::timeout, this, &TMasterForm::Timer1Timer);
+    connect(&m_shutdownTimer, &QTimer::timeout, this, &TMasterForm::checkNightlyShutdown);
     m_shutdownTimer.start();
     LocalPath = DBModule() ? DBModule()->Stammverzeichnis : QString();
     sFirebirdDB = LocalPath + QStringLiteral("MAROLIND.FDB");
@@ -86,7 +86,7 @@ TMasterForm::TMasterForm(QWidget* parent)
     ADay = ADate.day();
     Years->load();
     Years->GJahrDataSet->first();
-    PageControl1->setCurrentWidget(TabSheet1);
+    startPages->setCurrentWidget(yearsPage);
     if (DBModule())
         for (const char* f : {"Lohn_Update.txt", "Lohn_Version.txt", "Tavo-Lohn_3.0.exe", "AGB.rtf"})
             DBModule()->installProgramFile(QLatin1String(f), true);
@@ -199,15 +199,15 @@ void TMasterForm::buildUi() {
     HelpMemo->setMaximumHeight(170);
     master->addWidget(HelpMemo, 2, 1);
 
-    PageControl1 = new QTabWidget(pMaster);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet1 = new QWidget();
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    auto* t1 = new QVBoxLayout(TabSheet1);
-    auto* h1 = new QLabel(QStringLiteral("Abrechnungsjahre"), TabSheet1);
+    startPages = new QTabWidget(pMaster);
+    startPages->setObjectName(QStringLiteral("PageControl1"));
+    yearsPage = new QWidget();
+    yearsPage->setObjectName(QStringLiteral("TabSheet1"));
+    auto* t1 = new QVBoxLayout(yearsPage);
+    auto* h1 = new QLabel(QStringLiteral("Abrechnungsjahre"), yearsPage);
     h1->setStyleSheet(QStringLiteral("font-weight: bold;"));
     t1->addWidget(h1);
-    BuchJahrGrid = new DBGrid(TabSheet1);
+    BuchJahrGrid = new DBGrid(yearsPage);
     BuchJahrGrid->setObjectName(QStringLiteral("BuchJahrGrid"));
     BuchJahrGrid->setReadOnly(true);
     BuchJahrGrid->setDataSet(Years->GJahrDataSet);
@@ -215,50 +215,50 @@ void TMasterForm::buildUi() {
                               {QStringLiteral("JahrText"), QStringLiteral("Text"), 400, true}});
     t1->addWidget(BuchJahrGrid);
     auto* b1 = new QHBoxLayout();
-    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Neu"), TabSheet1);
-    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), TabSheet1);
-    VorStartBitBtn = makeButton(QStringLiteral("VorStartBitBtn"), QStringLiteral("Los geht's"), TabSheet1);
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Neu"), yearsPage);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), yearsPage);
+    VorStartBitBtn = makeButton(QStringLiteral("VorStartBitBtn"), QStringLiteral("Los geht's"), yearsPage);
     b1->addWidget(NeuBitBtn);
     b1->addWidget(DeleteBitBtn);
     b1->addStretch();
     b1->addWidget(VorStartBitBtn);
     t1->addLayout(b1);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Start klar"));
+    startPages->addTab(yearsPage, QStringLiteral("Start klar"));
 
-    TabSheet2 = new QWidget();
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    auto* t2 = new QGridLayout(TabSheet2);
-    auto* h2 = new QLabel(QStringLiteral("   Als Administrator anmelden"), TabSheet2);
+    loginPage = new QWidget();
+    loginPage->setObjectName(QStringLiteral("TabSheet2"));
+    auto* t2 = new QGridLayout(loginPage);
+    auto* h2 = new QLabel(QStringLiteral("   Als Administrator anmelden"), loginPage);
     h2->setStyleSheet(QStringLiteral("font-weight: bold;"));
     t2->addWidget(h2, 0, 0, 1, 3);
-    t2->addWidget(new QLabel(QStringLiteral("Benutzername:"), TabSheet2), 1, 0);
-    edUser = new QLineEdit(TabSheet2);
+    t2->addWidget(new QLabel(QStringLiteral("Benutzername:"), loginPage), 1, 0);
+    edUser = new QLineEdit(loginPage);
     edUser->setObjectName(QStringLiteral("edUser"));
     edUser->setReadOnly(true);
     t2->addWidget(edUser, 1, 1);
-    EditUserBitBtn = makeButton(QStringLiteral("EditUserBitBtn"), QString(), TabSheet2);
+    EditUserBitBtn = makeButton(QStringLiteral("EditUserBitBtn"), QString(), loginPage);
     EditUserBitBtn->setText(QStringLiteral("..."));
     EditUserBitBtn->setToolTip(QStringLiteral("Benuter und Passwort ändern"));
     EditUserBitBtn->setVisible(false);
     t2->addWidget(EditUserBitBtn, 1, 2);
-    t2->addWidget(new QLabel(QStringLiteral("Kennwort:"), TabSheet2), 2, 0);
-    edPassword = new QLineEdit(TabSheet2);
+    t2->addWidget(new QLabel(QStringLiteral("Kennwort:"), loginPage), 2, 0);
+    edPassword = new QLineEdit(loginPage);
     edPassword->setObjectName(QStringLiteral("edPassword"));
     edPassword->setEchoMode(QLineEdit::Password);
     t2->addWidget(edPassword, 2, 1);
     AnmeldenBitBtn =
-        makeButton(QStringLiteral("AnmeldenBitBtn"), QStringLiteral("Eingabe prüfen"), TabSheet2);
-    PWBitBtn = makeButton(QStringLiteral("PWBitBtn"), QStringLiteral("Programm Starten"), TabSheet2);
+        makeButton(QStringLiteral("AnmeldenBitBtn"), QStringLiteral("Eingabe prüfen"), loginPage);
+    PWBitBtn = makeButton(QStringLiteral("PWBitBtn"), QStringLiteral("Programm Starten"), loginPage);
     PWBitBtn->setEnabled(false);
     PWRestoreBitBtn =
-        makeButton(QStringLiteral("PWRestoreBitBtn"), QStringLiteral("Passwort vergessen"), TabSheet2);
+        makeButton(QStringLiteral("PWRestoreBitBtn"), QStringLiteral("Passwort vergessen"), loginPage);
     PWRestoreBitBtn->setVisible(false);
-    VerlassenBitBtn = makeButton(QStringLiteral("VerlassenBitBtn"), QStringLiteral("Beenden"), TabSheet2);
+    VerlassenBitBtn = makeButton(QStringLiteral("VerlassenBitBtn"), QStringLiteral("Beenden"), loginPage);
     auto* b2 = new QHBoxLayout();
     for (QPushButton* b : {AnmeldenBitBtn, PWBitBtn, PWRestoreBitBtn, VerlassenBitBtn})
         b2->addWidget(b);
     t2->addLayout(b2, 3, 0, 1, 3);
-    auto* sending = new QLabel(TabSheet2);
+    auto* sending = new QLabel(loginPage);
     sending->setObjectName(QStringLiteral("lSenden"));
     sending->hide();
     t2->addWidget(sending, 4, 0, 1, 3);
@@ -269,13 +269,13 @@ void TMasterForm::buildUi() {
         });
     }
     t2->setRowStretch(5, 1);
-    PageControl1->addTab(TabSheet2, QStringLiteral("Passwort"));
+    startPages->addTab(loginPage, QStringLiteral("Passwort"));
     if (launchers().createContactPanel) {
-        master->addWidget(PageControl1, 3, 0);
+        master->addWidget(startPages, 3, 0);
         if (QWidget* contact = launchers().createContactPanel(pMaster))
             master->addWidget(contact, 3, 1);
     } else {
-        master->addWidget(PageControl1, 3, 0, 1, 2);
+        master->addWidget(startPages, 3, 0, 1, 2);
     }
     master->setRowStretch(3, 1);
     centreLayout->addWidget(pMaster);
@@ -554,7 +554,7 @@ void TMasterForm::VorStartBitBtnClick() {
         execModal(&terms);
     }
     PWRestoreBitBtn->setVisible(true);
-    PageControl1->setCurrentWidget(TabSheet2);
+    startPages->setCurrentWidget(loginPage);
     edPassword->setFocus();
 }
 
@@ -680,7 +680,7 @@ void TMasterForm::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void TMasterForm::Timer1Timer() {
+void TMasterForm::checkNightlyShutdown() {
     const QTime now = clock();
     if (now < QTime(1, 30, 0) || now >= QTime(1, 45, 0))
         return;

@@ -59,8 +59,8 @@ public:
     QPlainTextEdit* HelpStartMemo;
     QPlainTextEdit* HelpMemo;
     QCalendarWidget* CalendarView1;
-    QTabWidget* PageControl1;
-    QWidget *TabSheet1, *TabSheet2;
+    QTabWidget* startPages;
+    QWidget *yearsPage, *loginPage;
     DBGrid* BuchJahrGrid;
     QPushButton *NeuBitBtn, *DeleteBitBtn, *VorStartBitBtn;
     QLineEdit *edUser, *edPassword;
@@ -89,7 +89,7 @@ public:
     void EditUserBitBtnClick();
     void PWRestoreBitBtnClick();
     void VerlassenBitBtnClick();
-    void Timer1Timer(); // nightly shutdown check
+    void checkNightlyShutdown(); // nightly shutdown check
 
     // Copies the working file back into the folder of the year prepared in this session (connection
     // closed first, via a temporary name) and ends the session. True when a file was copied. With a

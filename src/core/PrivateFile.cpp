@@ -58,6 +58,21 @@ bool renameIntoPlace(const QString& from, const QString& to, QString* error) {
     return true;
 }
 
+bool canTakePlaceOf(const QString& to, QString* error) {
+    const QFileInfo target(to);
+    const QFileInfo folder(target.absolutePath());
+    int code = 0;
+    if (target.isDir())
+        code = EISDIR;
+    else if (!folder.isDir())
+        code = ENOENT;
+    else if (!folder.isWritable())
+        code = EACCES;
+    if (code && error)
+        *error = QString::fromLocal8Bit(std::strerror(code));
+    return code == 0;
+}
+
 bool writePrivateFile(const QString& path, const QByteArray& data, QString* error) {
     PrivateSaveFile f(path, PrivateSaveFile::TempName::Fixed);
     bool ok = f.open();

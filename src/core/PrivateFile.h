@@ -24,6 +24,10 @@ QString privateTempName(const QString& dst);
 // Renames a finished file over another in the same folder and flushes the folder.
 bool renameIntoPlace(const QString& from, const QString& to, QString* error = nullptr);
 
+// For writers that commit first and rename afterwards: whether a finished file can later take the
+// place of `to` (nothing there or a file, not a folder, in a writable folder); false with the reason.
+bool canTakePlaceOf(const QString& to, QString* error = nullptr);
+
 // Creates the folder with every missing level above it; each level created here is 0700.
 bool makePrivateDir(const QString& dir);
 

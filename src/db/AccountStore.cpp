@@ -290,13 +290,15 @@ TDMClients::LoginResult TDMClients::checkLogin(const QString& password) {
     // An account still in the unsalted form of earlier versions gets the salted one now.
     if (!isSaltedPasswordHash(stored)) {
         const bool upgraded = tryChange(
-            QString(), {FDClientQuery},
-            [&] {
-                FDClientQuery->edit();
-                FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH")).setValue(passwordHash(password));
-                FDClientQuery->post();
-            },
-            kConnection).ok;
+                                  QString(), {FDClientQuery},
+                                  [&] {
+                                      FDClientQuery->edit();
+                                      FDClientQuery->fieldByName(QStringLiteral("PASSWORDHASH"))
+                                          .setValue(passwordHash(password));
+                                      FDClientQuery->post();
+                                  },
+                                  kConnection)
+                                  .ok;
         if (upgraded)
             FDClientQuery->refresh();
     }

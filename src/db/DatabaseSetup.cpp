@@ -828,6 +828,9 @@ void TDatenbank::makeTablesAndSeed() {
     TabellenAnlegen();
     d.disconnect();
     d.connect();
+    // The layout number is stored while the file is still under construction: a kill then leaves no
+    // working file whose first open has to change its tables.
+    DBModify();
     m_creating = true;
     TabellenStart();
     m_creating = false;

@@ -78,10 +78,10 @@ TDBModule::TDBModule(const QString& dataRoot, const QString& programDir, QObject
     FDAbfrageQuery = makeQuery(QStringLiteral("FDAbfrageQuery"), QString());
     FDLohnHilfsQuery = makeQuery(QStringLiteral("FDLohnHilfsQuery"), QString());
     FDHilfsQuery = makeQuery(QStringLiteral("FDHilfsQuery"), QString());
-    FDQuery1Timer1 = makeQuery(QStringLiteral("FDQuery1Timer1"), QString());
+    keepAliveQuery = makeQuery(QStringLiteral("FDQuery1Timer1"), QString());
     installRules();
     m_keepAlive.setInterval(60000);
-    QObject::connect(&m_keepAlive, &QTimer::timeout, this, &TDBModule::Timer1Timer);
+    QObject::connect(&m_keepAlive, &QTimer::timeout, this, &TDBModule::keepConnectionAlive);
     g_module = this;
 }
 
@@ -301,14 +301,14 @@ void TDBModule::closeAll() {
         q->close();
 }
 
-void TDBModule::Timer1Timer() {
+void TDBModule::keepConnectionAlive() {
     if (!connected()) {
         m_keepAlive.stop();
         return;
     }
-    FDQuery1Timer1->close();
-    FDQuery1Timer1->setSql(QStringLiteral("select current_timestamp from RDB$DATABASE"));
-    FDQuery1Timer1->open();
+    keepAliveQuery->close();
+    keepAliveQuery->setSql(QStringLiteral("select current_timestamp from RDB$DATABASE"));
+    keepAliveQuery->open();
 }
 
 } // namespace lp

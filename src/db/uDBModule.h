@@ -78,7 +78,7 @@ public:
     Dataset* FDAbfrageQuery;
     Dataset* FDLohnHilfsQuery;
     Dataset* FDHilfsQuery;
-    Dataset* FDQuery1Timer1;
+    Dataset* keepAliveQuery;
 
     // Copies a shipped file from the program folder into the data root (core/PrivateFile.h).
     bool installProgramFile(const QString& name, bool onlyWhenMissing = false, QString* error = nullptr);
@@ -87,7 +87,7 @@ public:
     void closeAll();
 
     // Keep-alive tick (the timer calls it every 60 s while connected).
-    void Timer1Timer();
+    void keepConnectionAlive();
     bool keepAliveActive() const { return m_keepAlive.isActive(); }
 
     // Named operations: the windows call these verbs; their SQL text lives in NamedOperations.cpp.

@@ -19,8 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
 
 namespace lp {
 
@@ -471,10 +469,9 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
                     pdfError = S("Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target);
                 throw std::runtime_error(pdfError.toStdString());
             }
-            // A folder in the PDF's place would refuse the rename after the commit: store nothing.
-            if (QFileInfo(target).isDir()) {
-                pdfError = S("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2")
-                               .arg(target, QString::fromLocal8Bit(strerror(EISDIR)));
+            // What would refuse the rename after the commit refuses it now: nothing is stored.
+            if (QString why; !canTakePlaceOf(target, &why)) {
+                pdfError = S("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(target, why);
                 throw std::runtime_error(pdfError.toStdString());
             }
         });

@@ -40,7 +40,7 @@ struct SalaryCertificate {
     QDate date;
     QString employeeName; // whose certificate it is, for a CSV read without its file name
     QString ahvNumber;    // box C
-    QDate birthDate;   // invalid: not known
+    QDate birthDate;      // invalid: not known
     QString year;
     QDate from, to;             // box E: the part of the year the employee was employed
     bool freeTransport = false; // box F

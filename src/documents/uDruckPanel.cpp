@@ -213,8 +213,8 @@ void TZuschlagPrtPanel::FormCreate() {
     } else if (ctx().state && !ctx().state->imageChoice.isEmpty()) {
         ImageMemo = QStringList{ctx().state->imageChoice};
     }
-    ImageEditor1 = 0;
-    ImageEditor2 = 0;
+    jpegUnsaved = 0;
+    svgUnsaved = 0;
 }
 
 void TZuschlagPrtPanel::FormActivate() {
@@ -333,25 +333,25 @@ void TZuschlagPrtPanel::JpgDurchsuchenBitBtnClick() {
         data = jpeg;
     }
     showJpg(data);
-    ImageEditor1 = 1;
+    jpegUnsaved = 1;
 }
 
 void TZuschlagPrtPanel::JpgSpeichernBitBtnClick() {
-    Pfad1 = dataFolder() + QStringLiteral("Logo.jpg");
-    if (!jpgData.isEmpty() && !writeFile(Pfad1, jpgData)) {
-        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(Pfad1));
+    jpegPath = dataFolder() + QStringLiteral("Logo.jpg");
+    if (!jpgData.isEmpty() && !writeFile(jpegPath, jpgData)) {
+        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(jpegPath));
         return;
     }
-    ImageEditor1 = 0;
+    jpegUnsaved = 0;
 }
 
 void TZuschlagPrtPanel::JpgAbbrechenBitBtnClick() {
     showJpg(readFile(dataFolder() + QStringLiteral("Logo.jpg")));
-    ImageEditor1 = 0;
+    jpegUnsaved = 0;
 }
 
 void TZuschlagPrtPanel::JpgAktivierenBitBtnClick() {
-    if (ImageEditor1 == 1) {
+    if (jpegUnsaved == 1) {
         info(kJpgNichtGespeichert);
         return;
     }
@@ -367,7 +367,7 @@ void TZuschlagPrtPanel::KeinBildBitBtnClick() {
     showJpg(readFile(target));
     if (saveImageMemo(QStringLiteral("1")))
         pAktivLogo->setText(QStringLiteral("JPG Grafik"));
-    ImageEditor1 = 0;
+    jpegUnsaved = 0;
 }
 
 // ---------------------------------------------------------------- vector logo
@@ -383,25 +383,25 @@ void TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick() {
         return;
     }
     showSvg(data);
-    ImageEditor2 = 1;
+    svgUnsaved = 1;
 }
 
 void TZuschlagPrtPanel::SvgSpeichernBitBtnClick() {
-    Pfad2 = dataFolder() + QStringLiteral("Logo.svg");
-    if (!svgData.isEmpty() && !writeFile(Pfad2, svgData)) {
-        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(Pfad2));
+    svgPath = dataFolder() + QStringLiteral("Logo.svg");
+    if (!svgData.isEmpty() && !writeFile(svgPath, svgData)) {
+        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(svgPath));
         return;
     }
-    ImageEditor2 = 0;
+    svgUnsaved = 0;
 }
 
 void TZuschlagPrtPanel::SvgAbbrechenBitBtnClick() {
     showSvg(readFile(dataFolder() + QStringLiteral("Logo.svg")));
-    ImageEditor2 = 0;
+    svgUnsaved = 0;
 }
 
 void TZuschlagPrtPanel::SvgAktivierenBitBtnClick() {
-    if (ImageEditor2 == 1) {
+    if (svgUnsaved == 1) {
         info(kSvgNichtGespeichert);
         return;
     }
@@ -453,8 +453,8 @@ bool TZuschlagPrtPanel::employeeOpen() const {
 void TZuschlagPrtPanel::print(bool withLogo) {
     PayslipRequest rq;
     rq.withLogo = withLogo;
-    rq.jpegUnsaved = ImageEditor1 == 1;
-    rq.svgUnsaved = ImageEditor2 == 1;
+    rq.jpegUnsaved = jpegUnsaved == 1;
+    rq.svgUnsaved = svgUnsaved == 1;
     rq.employeeOpen = employeeOpen();
     printPayslipWithPreview(rq);
 }

@@ -51,11 +51,11 @@ public:
     void LogoPrtBitBtnClick();
 
     // 1 while a chosen picture is not saved (JPEG / vector).
-    int ImageEditor1 = 0;
-    int ImageEditor2 = 0;
-    QString Pfad1, Pfad2;  // full names of the saved Logo.jpg and Logo.svg
-    QString sMonat;        // current month, two digits
-    QStringList ImageMemo; // lines of Image.txt; the first one selects the active logo
+    int jpegUnsaved = 0;
+    int svgUnsaved = 0;
+    QString jpegPath, svgPath; // full names of the saved Logo.jpg and Logo.svg
+    QString sMonat;            // current month, two digits
+    QStringList ImageMemo;     // lines of Image.txt; the first one selects the active logo
 
     QLabel* pAktivLogo;
     QLabel* LogoImage1;

@@ -93,7 +93,7 @@ TLaVorPrt::TLaVorPrt(QWidget* parent) : MasterDialog(parent) {
         combo->setMinimumWidth(130);
         connect(combo, &QComboBox::activated, this, guarded([this, n] { ComboBoxChange(n); }));
         choices->addWidget(combo, n, 2);
-        ComboBoxes[size_t(n)] = combo;
+        boxChoices[size_t(n)] = combo;
     }
     choices->setRowStretch(22, 1); // the rows stay together at the top
     art->first();
@@ -118,7 +118,7 @@ TLaVorPrt::TLaVorPrt(QWidget* parent) : MasterDialog(parent) {
 void TLaVorPrt::showAssignment() {
     const std::array<QString, 22> a = certificateAssignment();
     for (int n = 1; n <= 21; ++n) {
-        QComboBox* c = ComboBoxes[size_t(n)];
+        QComboBox* c = boxChoices[size_t(n)];
         int i = c->findData(a[size_t(n)]);
         if (i < 0 && !a[size_t(n)].isEmpty()) {
             // A value outside the choices (an old database) is shown as it is stored.
@@ -139,7 +139,7 @@ void TLaVorPrt::ComboBoxChange(int n) {
     Dataset* z = DBModule()->FDZiffernQuery;
     if (n < 1 || n > 21 || z->recordCount() < n)
         return;
-    const QString chosen = ComboBoxes[size_t(n)]->currentData().toString();
+    const QString chosen = boxChoices[size_t(n)]->currentData().toString();
     z->setRecNo(n - 1);
     if (!applyChange(kChangeFailed, {z}, [&] {
             z->edit();

@@ -26,7 +26,7 @@ public:
 
     DBGrid* AbzugArtikelGrid;
     DBGrid* ZifferDBGrid;
-    std::array<QComboBox*, 22> ComboBoxes{}; // ComboBox1 .. ComboBox21 at 1..21
+    std::array<QComboBox*, 22> boxChoices{}; // ComboBox1 .. ComboBox21 at 1..21
     QPushButton* StandartBitBtn;
     QPushButton* BemBitBtn;
     QPushButton* LohnausweisBitBtn;

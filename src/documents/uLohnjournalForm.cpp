@@ -1,9 +1,9 @@
 #include "documents/uLohnjournalForm.h"
 
+#include "app/WindowChange.h"
 #include "core/Decimal.h"
 #include "core/Format.h"
 #include "core/MonthKeys.h"
-#include "app/WindowChange.h"
 #include "db/Change.h"
 #include "db/EmployerQueries.h"
 #include "documents/DocumentOutput.h"

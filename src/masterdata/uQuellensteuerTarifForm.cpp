@@ -1,9 +1,9 @@
 #include "masterdata/uQuellensteuerTarifForm.h"
 
+#include "app/WindowChange.h"
 #include "core/Decimal.h"
 #include "core/RecordSet.h"
 #include "core/TaxCodes.h"
-#include "app/WindowChange.h"
 #include "db/Change.h"
 #include "db/TaxTariffQueries.h"
 #include "masterdata/TaxTariffImport.h"

@@ -203,7 +203,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
                 throw std::runtime_error("validation");
             }
             QString why;
-            if (!writePrivateFile(tmp, file.xml, &why)) {
+            if (!writePrivateFile(tmp, file.xml, &why) || !canTakePlaceOf(rq.outFile, &why)) {
                 failure = QStringLiteral("Die Zahlungs-Datei \"%1\" kann nicht geschrieben werden: %2")
                               .arg(cleanLine(rq.outFile), cleanLine(why));
                 throw std::runtime_error("write");

@@ -92,9 +92,9 @@ TZeitForm::TZeitForm(QWidget* parent)
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setUsesScrollButtons(false); // all twelve months in view
+    monthTabs = new QTabWidget(this);
+    monthTabs->setObjectName(QStringLiteral("PageControl1"));
+    monthTabs->setUsesScrollButtons(false); // all twelve months in view
     const QList<GridColumn> dayColumns = {
         {QStringLiteral("WochenTag"), QStringLiteral("WochenTag"), 90, true},
         {QStringLiteral("Datum"), QStringLiteral("Datum"), 85, true},
@@ -104,7 +104,7 @@ TZeitForm::TZeitForm(QWidget* parent)
         {QStringLiteral("Ferien"), QStringLiteral("Ferien"), 55, true},
         {QStringLiteral("Bemerkungen"), QStringLiteral("Bemerkungen"), 200, true}};
     for (int m = 1; m <= 12; ++m) {
-        auto* page = new QWidget(PageControl1);
+        auto* page = new QWidget(monthTabs);
         page->setObjectName(QStringLiteral("TabSheet%1").arg(m));
         auto* pl = new QVBoxLayout(page);
         pl->setContentsMargins(2, 2, 2, 2);
@@ -118,11 +118,11 @@ TZeitForm::TZeitForm(QWidget* parent)
         grid->onDrawCell = [this](CellStyle& s, int row, const QString&) { DBGridDrawColumnCell(s, row); };
         connect(grid, &lp::DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
         pl->addWidget(grid);
-        PageControl1->addTab(page, germanMonth(m));
-        TabSheets[std::size_t(m - 1)] = page;
-        DBGrids[std::size_t(m - 1)] = grid;
+        monthTabs->addTab(page, germanMonth(m));
+        monthPages[std::size_t(m - 1)] = page;
+        dayGrids[std::size_t(m - 1)] = grid;
     }
-    body->addWidget(PageControl1, 1);
+    body->addWidget(monthTabs, 1);
 
     auto* middle = new QVBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Hinweis:"), this);
@@ -216,7 +216,7 @@ TZeitForm::TZeitForm(QWidget* parent)
     summary->setFixedWidth(400);
     body->addWidget(summary);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, guarded([this] { showMonth(currentMonth()); }));
+    connect(monthTabs, &QTabWidget::currentChanged, this, guarded([this] { showMonth(currentMonth()); }));
     connect(StdInsertBitBtn, &QPushButton::clicked, this, guarded([this] { StdInsertBitBtnClick(); }));
     connect(EditBitBtn, &QPushButton::clicked, this, guarded([this] { EditBitBtnClick(); }));
     connect(FerienTagBitBtn, &QPushButton::clicked, this, guarded([this] { FerienTagBitBtnClick(); }));
@@ -227,7 +227,7 @@ TZeitForm::TZeitForm(QWidget* parent)
 }
 
 int TZeitForm::currentMonth() const {
-    return PageControl1->currentIndex() + 1;
+    return monthTabs->currentIndex() + 1;
 }
 
 void TZeitForm::loadYear(int year) {
@@ -297,8 +297,8 @@ void TZeitForm::reload() {
 void TZeitForm::showMonth(int month) {
     if (month < 1 || month > 12)
         return;
-    if (PageControl1->currentIndex() != month - 1) {
-        PageControl1->setCurrentIndex(month - 1); // comes back here through currentChanged
+    if (monthTabs->currentIndex() != month - 1) {
+        monthTabs->setCurrentIndex(month - 1); // comes back here through currentChanged
         return;
     }
     m_calendar->setFilter([month](const RecordSet& s, int storageRow) {

@@ -57,9 +57,9 @@ public:
     bool saveDay(const Decimal& hours);
 
     QLabel* pTitel;
-    QTabWidget* PageControl1;
-    std::array<QWidget*, 12> TabSheets{};  // "TabSheet1" ... "TabSheet12"
-    std::array<lp::DBGrid*, 12> DBGrids{}; // "DBGrid1" ... "DBGrid12"
+    QTabWidget* monthTabs;
+    std::array<QWidget*, 12> monthPages{};  // "TabSheet1" ... "TabSheet12"
+    std::array<lp::DBGrid*, 12> dayGrids{}; // "DBGrid1" ... "DBGrid12"
     QPushButton* StdInsertBitBtn;
     QPushButton* EditBitBtn;
     QPushButton* FerienTagBitBtn;

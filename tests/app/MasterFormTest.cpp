@@ -91,7 +91,7 @@ TEST(MasterForm, StartsEmptyAndRefusesWithoutYear) {
     EXPECT_EQ(form.windowTitle(), "Tavo-Software Lohnprogramm 260.5000");
     form.VorStartBitBtnClick();
     EXPECT_EQ(env.dialogs().last(), "Bitte zuerst neues Abrechnungsjahr anlegen!");
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
+    EXPECT_EQ(form.startPages->currentWidget(), form.yearsPage);
     EXPECT_FALSE(form.EditUserBitBtn->isHidden());
     // The first steps are numbered 1, 2, 3, ... without a gap.
     QList<int> numbers;
@@ -109,7 +109,7 @@ TEST(MasterForm, LosGehtsPreparesYearAndOpensDatabase) {
     EXPECT_TRUE(env.dialogs().messages.empty()) << env.dialogs().last().toStdString();
     EXPECT_TRUE(env.db().connected());
     EXPECT_EQ(env.db().FDLohnArtikelQuery->recordCount(), 21);
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+    EXPECT_EQ(form.startPages->currentWidget(), form.loginPage);
 }
 
 TEST(MasterForm, MissingClientLibraryRefuses) {
@@ -233,7 +233,7 @@ TEST(MasterForm, NightlyShutdownWindow) {
         bool ended = false;
         form.clock = [&] { return c.time; };
         form.terminate = [&] { ended = true; };
-        form.Timer1Timer();
+        form.checkNightlyShutdown();
         EXPECT_EQ(ended, c.ends) << c.time.toString().toStdString();
         EXPECT_EQ(QFile::exists(env.dataRoot() + "2026/MAROLIND.FDB"), c.ends);
         EXPECT_TRUE(env.dialogs().messages.empty());
@@ -346,7 +346,7 @@ TEST(Program, InitDatabaseCommand) {
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_TRUE(out.contains("LOHNARTIKEL 21\n"));
     EXPECT_TRUE(out.contains("ORTTBL 4073\n"));
-    EXPECT_EQ(out.count('\n'), 23);
+    EXPECT_EQ(out.count('\n'), 24);
 
     // Second run connects and upgrades the existing database; a damaged file fails clearly.
     p.start(QStringLiteral(LP_BINARY),
@@ -391,7 +391,7 @@ TEST(MasterForm, WalkFromYearToStartedPayroll) {
     EXPECT_TRUE(QDir(env.dataRoot() + "Data_2026").exists());
 
     form.VorStartBitBtnClick();
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+    EXPECT_EQ(form.startPages->currentWidget(), form.loginPage);
     EXPECT_EQ(form.edUser->text(), "Admin");
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM MANDANTTBL").toInt(), 1); // company row appended
 

@@ -493,13 +493,13 @@ TEST_F(ServerMode, LosGehtsAttachesTheSelectedYearAndLeavingCopiesNothing) {
     ASSERT_TRUE(env.db().connected());
     EXPECT_EQ(env.db().param(QStringLiteral("DataBase")), yearDatabase(QStringLiteral("2048")));
     EXPECT_EQ(env.db().FDLohnArtikelQuery->recordCount(), 21);
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet2);
+    EXPECT_EQ(form.startPages->currentWidget(), form.loginPage);
 
     // The night's end closes the connection and copies nothing.
     int ended = 0;
     form.clock = [] { return QTime(1, 35); };
     form.terminate = [&ended] { ++ended; };
-    form.Timer1Timer();
+    form.checkNightlyShutdown();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(env.db().connected());
     for (const char* name : {"MAROLIND.FDB", "Lohn.sql", "Sitzung.txt", "2048/MAROLIND.FDB"})

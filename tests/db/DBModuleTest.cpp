@@ -112,8 +112,8 @@ TEST(DBModule, DecimalsRoundTripExactly) {
 TEST(DBModule, KeepAliveRunsWhileConnected) {
     test::TestEnv env;
     EXPECT_TRUE(env.db().keepAliveActive());
-    env.db().Timer1Timer();
-    EXPECT_TRUE(env.db().FDQuery1Timer1->isActive());
+    env.db().keepConnectionAlive();
+    EXPECT_TRUE(env.db().keepAliveQuery->isActive());
     env.db().disconnect();
     EXPECT_FALSE(env.db().keepAliveActive());
 }

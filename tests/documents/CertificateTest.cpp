@@ -155,7 +155,7 @@ TEST(Certificate, NeverPrintedGivesZerosInBoxesOneEightEleven) {
     EXPECT_EQ(csv[2].join(';'), "Ziffer;Betrag;Text");
     EXPECT_EQ(csv[3].join(';'), "A;;X");
     EXPECT_EQ(csv[4].join(';'), "B;;");
-    EXPECT_EQ(csv[5].join(';'), "C;;");
+    EXPECT_EQ(csv[5].join(';'), "C;;756.1234.5678.97");
     EXPECT_EQ(csv[6].join(';'), "Geburtsdatum;;");
     const QString y = t.env.state().openYear;
     EXPECT_EQ(csv[7].join(';'), "E;;01.01." + y + "-31.12." + y);

@@ -6,9 +6,9 @@
 #include "ReportPdfTools.h"
 #include "YearEndFixture.h"
 #include "documents/Csv.h"
+#include "documents/PayslipPrint.h"
 #include "documents/Postings.h"
 #include "documents/uAuswertungForm.h"
-#include "documents/PayslipPrint.h"
 #include "documents/uLohnjournalForm.h"
 
 #include <QCheckBox>

@@ -67,27 +67,43 @@ void startCommand(QProcess& p, PayslipDb& t, const QStringList& command, const Q
         p.start(wrapper[0], wrapper.mid(1) + QStringList{QStringLiteral(LP_BINARY)} + args);
 }
 
-} // namespace
-
-TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
-    PayslipDb t;
+// Twelve October months printed at wage 5600 and then at 5000: the two payslips each month can hold
+// after a killed run. Each month has the AHV line, and with allLines also ALV and a fixed amount.
+struct TwoPayslips {
+    std::map<int, QStringList> older; // at 5000, what the months hold now
+    std::map<int, QStringList> newer; // at 5600
+};
+TwoPayslips twelveMonthsPrintedTwice(PayslipDb& t, bool allLines) {
     for (int i = 0; i < 12; ++i) {
         const int a = t.addEmployment(t.addEmployee(QStringLiteral("Person %1").arg(i)),
                                       QStringLiteral("Monatslohn"), "5000");
         const int b = t.addMonth(a, 10, "5000");
         t.addLine(b, 1, "5.3", "0");
-        t.addLine(b, 2, "1.1", "0");
-        t.addLine(b, 16, "0", "120");
+        if (allLines) {
+            t.addLine(b, 2, "1.1", "0");
+            t.addLine(b, 16, "0", "120");
+        }
     }
     QString log;
     QTextStream out(&log);
-    // The two payslips a month can hold: at wage 5000 (old) and at 5600 (new).
+    TwoPayslips two;
     setWage("5600");
-    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
-    const std::map<int, QStringList> newer = payslips(10);
+    EXPECT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
+    two.newer = payslips(10);
     setWage("5000");
-    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
-    const std::map<int, QStringList> older = payslips(10);
+    EXPECT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
+    two.older = payslips(10);
+    return two;
+}
+
+} // namespace
+
+TEST(PayslipKill, EveryMonthHoldsItsOldOrItsNewPayslipNeverAMix) {
+    PayslipDb t;
+    const TwoPayslips two = twelveMonthsPrintedTwice(t, true);
+    const std::map<int, QStringList>& older = two.older;
+    const std::map<int, QStringList>& newer = two.newer;
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(older.size(), 12u);
     for (const auto& [b, rows] : older)
         ASSERT_NE(rows, newer.at(b));
@@ -245,19 +261,10 @@ TEST(PayslipKill, APdfInPlaceNeverShowsWhatTheDatabaseDidNotCommit) {
 
 TEST(PayslipKill, LogoutSignalStopsTheBatchAtTheNextPayslipWithEveryMonthWhole) {
     PayslipDb t;
-    for (int i = 0; i < 12; ++i) {
-        const int a = t.addEmployment(t.addEmployee(QStringLiteral("Person %1").arg(i)),
-                                      QStringLiteral("Monatslohn"), "5000");
-        t.addLine(t.addMonth(a, 10, "5000"), 1, "5.3", "0");
-    }
-    QString log;
-    QTextStream out(&log);
-    setWage("5600");
-    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
-    const std::map<int, QStringList> newer = payslips(10);
-    setWage("5000");
-    ASSERT_EQ(printPayslipsBatch(10, out), 0) << log.toStdString();
-    const std::map<int, QStringList> older = payslips(10);
+    const TwoPayslips two = twelveMonthsPrintedTwice(t, false);
+    const std::map<int, QStringList>& older = two.older;
+    const std::map<int, QStringList>& newer = two.newer;
+    ASSERT_FALSE(HasFailure());
     setWage("5600");
     t.env.db().disconnect();
 

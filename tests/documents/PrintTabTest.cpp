@@ -84,15 +84,15 @@ TEST(PrintTab, LogoFilesChoiceAndImageTxt) {
     ASSERT_TRUE(red.save(chosenJpg, "JPG"));
     t.env.dialogs().openFiles = {chosenJpg};
     panel->JpgDurchsuchenBitBtn->click();
-    EXPECT_EQ(panel->ImageEditor1, 1);
+    EXPECT_EQ(panel->jpegUnsaved, 1);
     panel->JpgAktivierenBitBtn->click();
     EXPECT_EQ(t.env.dialogs().last(), kJpgUnsaved);
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("Image.txt")));
     panel->LogoPrtBitBtn->click();
     EXPECT_EQ(t.env.dialogs().last(), kJpgUnsaved);
     panel->JpgSpeichernBitBtn->click();
-    EXPECT_EQ(panel->ImageEditor1, 0);
-    EXPECT_EQ(panel->Pfad1, root + QStringLiteral("Logo.jpg"));
+    EXPECT_EQ(panel->jpegUnsaved, 0);
+    EXPECT_EQ(panel->jpegPath, root + QStringLiteral("Logo.jpg"));
     EXPECT_EQ(test::readFile(root + QStringLiteral("Logo.jpg")), test::readFile(chosenJpg));
     panel->JpgAktivierenBitBtn->click();
     EXPECT_EQ(t.imageTxt(), QStringLiteral("1\n"));
@@ -114,16 +114,16 @@ TEST(PrintTab, LogoFilesChoiceAndImageTxt) {
                          "<rect width=\"10\" height=\"10\" fill=\"#000\"/></svg>");
     t.env.dialogs().openFiles = {noSvg, otherSvg};
     panel->SvgDurchsuchenBitBtn->click();
-    EXPECT_EQ(panel->ImageEditor2, 0);
+    EXPECT_EQ(panel->svgUnsaved, 0);
     EXPECT_TRUE(t.env.dialogs().last().contains(QStringLiteral("kaputt.svg")));
     panel->SvgDurchsuchenBitBtn->click();
-    EXPECT_EQ(panel->ImageEditor2, 1);
+    EXPECT_EQ(panel->svgUnsaved, 1);
     panel->SvgAktivierenBitBtn->click();
     EXPECT_EQ(t.env.dialogs().last(), kSvgUnsaved);
     panel->LogoPrtBitBtn->click();
     EXPECT_EQ(t.env.dialogs().last(), kSvgUnsaved);
     panel->SvgAbbrechenBitBtn->click();
-    EXPECT_EQ(panel->ImageEditor2, 0);
+    EXPECT_EQ(panel->svgUnsaved, 0);
     EXPECT_EQ(panel->svgData, test::readFile(prog + QStringLiteral("Logo.svg")))
         << "cancel reloads the saved logo";
     panel->SvgAktivierenBitBtn->click();
@@ -138,7 +138,7 @@ TEST(PrintTab, LogoFilesChoiceAndImageTxt) {
               test::readFile(prog + QStringLiteral("LogoLeer.jpg")));
     EXPECT_EQ(t.imageTxt(), QStringLiteral("1\nvon Hand\n"));
     EXPECT_EQ(panel->pAktivLogo->text(), QStringLiteral("JPG Grafik"));
-    EXPECT_EQ(panel->ImageEditor1, 0);
+    EXPECT_EQ(panel->jpegUnsaved, 0);
     t.env.dialogs().openFiles = {chosenJpg};
     panel->JpgDurchsuchenBitBtn->click();
     panel->JpgSpeichernBitBtn->click();
@@ -192,7 +192,7 @@ TEST(PrintTab, ButtonsInThePayrollWindowWritePdf) {
     writeBytes(t.root() + QStringLiteral("x.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     t.env.dialogs().openFiles = {t.root() + QStringLiteral("x.svg")};
     panel->SvgDurchsuchenBitBtn->click();
-    ASSERT_EQ(panel->ImageEditor2, 1);
+    ASSERT_EQ(panel->svgUnsaved, 1);
     panel->LogoPrtBitBtn->click();
     EXPECT_EQ(t.env.dialogs().last(), kSvgUnsaved);
     EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASISDETAIL WHERE BASISID = ?"), {b}).toInt(),

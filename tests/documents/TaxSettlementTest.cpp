@@ -74,6 +74,17 @@ struct TaxYear : YearDb {
         const TariffImportResult r = importTariffFile(path);
         ASSERT_TRUE(r.ok) << r.line.toStdString();
     }
+    // The employee's tariff code becomes `code` and a new month of the employment is printed by the
+    // batch; its console text lands in output.
+    int recodeAndPrint(int employeeId, int employmentId, const char* code, int month, QString* output) {
+        execSql("UPDATE MITARBEITER SET MITQSTCODE = ? WHERE MITARBEITER_ID = ?",
+                {QString::fromLatin1(code), employeeId});
+        addLine(addMonth(employmentId, month, "5000"), 16, "0", "0");
+        QTextStream out(output);
+        const int rc = printPayslipsBatch(month, out);
+        out.flush();
+        return rc;
+    }
     QString file(const QString& name) { return QDir(pdfDir()).filePath(name); }
     QString run(int month, int* rc) {
         QString text;
@@ -130,11 +141,8 @@ TEST(TaxSettlement, OneFilePerCantonComputedByHand) {
 TEST(TaxSettlement, YearlyListByCantonAndTheChecks) {
     TaxYear t;
     // Costa's code changes in April; March is closed and BE's tariff is imported again since.
-    execSql("UPDATE MITARBEITER SET MITQSTCODE = 'A1N' WHERE MITARBEITER_ID = ?", {t.costa});
-    t.addLine(t.addMonth(t.costaA, 4, "5000"), 16, "0", "0");
     QString output;
-    QTextStream out(&output);
-    EXPECT_EQ(printPayslipsBatch(4, out), 0) << output.toStdString();
+    EXPECT_EQ(t.recodeAndPrint(t.costa, t.costaA, "A1N", 4, &output), 0) << output.toStdString();
     execSql("UPDATE BASIS SET STATUS = '0' WHERE MONATSCODE = 3");
     t.importTariff("BE", 200, "tar_be_neu.txt");
 
@@ -165,12 +173,8 @@ TEST(TaxSettlement, YearlyListByCantonAndTheChecks) {
 
 TEST(TaxSettlement, BatchLeavesAMonthWithoutTariffUnprinted) {
     TaxYear t;
-    execSql("UPDATE MITARBEITER SET MITQSTCODE = 'C0Y' WHERE MITARBEITER_ID = ?", {t.bauer});
-    t.addLine(t.addMonth(t.bauerA, 5, "5000"), 16, "0", "0");
     QString output;
-    QTextStream out(&output);
-    EXPECT_NE(printPayslipsBatch(5, out), 0);
-    out.flush();
+    EXPECT_NE(t.recodeAndPrint(t.bauer, t.bauerA, "C0Y", 5, &output), 0);
     EXPECT_EQ(output, "Bauer Beat\tMAI\tFEHLER: Für BE C0Y ist kein Quellensteuertarif für Mai " + t.y +
                           " eingelesen.\n");
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM BASISDETAIL WHERE MONATSCODE = 5").toInt(), 0);

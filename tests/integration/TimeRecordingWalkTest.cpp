@@ -87,7 +87,7 @@ TEST(TimeRecordingWalk, DaysRecordedFromTheMainWindowReachThePayroll) {
         EXPECT_NE(f, nullptr);
         if (!f)
             return 0;
-        EXPECT_EQ(f->PageControl1->currentIndex(), 2);
+        EXPECT_EQ(f->monthTabs->currentIndex(), 2);
         EXPECT_EQ(f->pTitel->text(),
                   QStringLiteral("Übersicht Arbeitsstunden/Überstunden/Ferientage von Meier Urs"));
         recordDay(f, QDate(2026, 3, 2), QStringLiteral("8"));
@@ -96,7 +96,7 @@ TEST(TimeRecordingWalk, DaysRecordedFromTheMainWindowReachThePayroll) {
         f->calendar()->locate(QStringLiteral("Datum"), QStringLiteral("05.03.2026"));
         f->FerienTagBitBtn->click();
         // A day in April does not count for March.
-        f->PageControl1->setCurrentIndex(3);
+        f->monthTabs->setCurrentIndex(3);
         recordDay(f, QDate(2026, 4, 1), QStringLiteral("6"));
         EXPECT_EQ(f->pStunden->text(), QStringLiteral("37.75 "));
         f->OKBitBtn->click();

@@ -21,7 +21,7 @@ inline bool prepareNewYear(TMasterForm& master, TestEnv& env, const QString& yea
     master.NeuBitBtnClick();
     env.dialogs().modalScripts.push_back([](QDialog*) { return int(QDialog::Rejected); });
     master.VorStartBitBtnClick();
-    return master.PageControl1->currentWidget() == master.TabSheet2;
+    return master.startPages->currentWidget() == master.loginPage;
 }
 
 inline void logIn(TMasterForm& master, TestEnv& env) {

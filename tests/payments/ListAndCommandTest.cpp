@@ -255,6 +255,7 @@ TEST(PayMonthCommand, FailuresLeaveNoFileAndNoOrder) {
         QFile notAFolder(db.env.dataRoot() + "plain");
         ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     }
+    ASSERT_TRUE(QDir().mkpath(db.env.dataRoot() + "folder.xml"));
     struct Case {
         const char* what;
         QStringList args;
@@ -276,6 +277,12 @@ TEST(PayMonthCommand, FailuresLeaveNoFileAndNoOrder) {
          false,
          1,
          "kann nicht geschrieben werden"},
+        {"a folder in the file's place",
+         {"--pay-month", "1", "--out", db.env.dataRoot() + "folder.xml"},
+         nullptr,
+         false,
+         1,
+         "Die Zahlungs-Datei"},
         {"company IBAN with a wrong check digit",
          {"--pay-month", "1", "--out", out},
          "UPDATE MANDANTTBL SET IBAN = 'CH94 0076 2011 6238 5295 7'",

@@ -201,6 +201,7 @@ TEST_F(EmployerDb, OlderDatabaseGetsRatesColumnsAndPostingPlan) {
     execSql(QStringLiteral("ALTER TABLE BASIS DROP AGAHV, DROP AGALV, DROP AGFAK, DROP AGVK, DROP AGBU, "
                            "DROP AGKTG, DROP AGBVG"));
     execSql(QStringLiteral("ALTER TABLE ANSTELLUNG DROP AGBVGFIX"));
+    execSql(QStringLiteral("DROP TABLE SCHEMAVERSION")); // a database from before numbered layouts
     execSql(QStringLiteral("ALTER TABLE APPSETTINGS DROP AGAHVSATZ, DROP AGALVSATZ, DROP AGFAKSATZ, DROP "
                            "AGVKSATZ, DROP AGBUSATZ, DROP AGKTGSATZ, DROP AGBVGFAKTOR"));
     db().disconnect();

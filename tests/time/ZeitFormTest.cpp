@@ -85,11 +85,11 @@ TEST_F(ZeitFormTest, CalendarRowsWeekdaysAndMonthPages) {
         EXPECT_TRUE(cal->fieldByName(QStringLiteral("Status")).isNull());
     }
     // Pages in calendar order, the month rows named alike; December's page shows its 31 days in order.
-    EXPECT_EQ(form->PageControl1->count(), 12);
-    EXPECT_EQ(form->PageControl1->tabText(2), QStringLiteral("März"));
+    EXPECT_EQ(form->monthTabs->count(), 12);
+    EXPECT_EQ(form->monthTabs->tabText(2), QStringLiteral("März"));
     EXPECT_EQ(form->months()->recordCount(), 12);
     EXPECT_EQ(form->months()->displayTextAt(2, 0), QStringLiteral("März"));
-    form->PageControl1->setCurrentIndex(11);
+    form->monthTabs->setCurrentIndex(11);
     EXPECT_EQ(form->months()->recNo(), 11);
     form->calendar()->last();
     EXPECT_EQ(cell(form->calendar(), "Datum"), QStringLiteral("31.12.2100"));
@@ -463,7 +463,7 @@ TEST_F(ZeitFormTest, OpensOnThePayrollMonthWithTheEmployeeInTheTitle) {
     QString title;
     dialogs().modalScripts.push_back([&](QDialog* d) {
         auto* f = qobject_cast<TZeitForm*>(d);
-        page = f->PageControl1->currentIndex();
+        page = f->monthTabs->currentIndex();
         title = f->pTitel->text();
         EXPECT_EQ(f->calendar()->recordCount(), 31);
         EXPECT_EQ(f->months()->recNo(), 2);
