@@ -56,12 +56,14 @@ YearOpening YearSession::open(const QString& year, const QString& stillOpen) con
 Outcome YearSession::attach(const QString& year, const QStringList& listedYears) const {
     TDBModule* db = DBModule();
     TDatenbank d(db);
+    Outcome opened;
     if (serverMode()) {
         // A year the server lacks is first made as a carried copy of the last year there.
         const ServerYearOutcome made =
             prepareServerYear(year, listedYears.isEmpty() ? YearList::readYears(m_root) : listedYears);
         if (!made.ok)
             return made;
+        opened.add(made);
     }
     try {
         if (serverMode())
@@ -73,7 +75,6 @@ Outcome YearSession::attach(const QString& year, const QStringList& listedYears)
         return Outcome::failed(databaseFailureMessage(d.databaseName(), e));
     }
     // What the upgrade found: the year is open all the same, the caller shows or prints it.
-    Outcome opened;
     for (const QString& note : d.notes())
         opened.note(note);
     return opened;
@@ -115,7 +116,7 @@ void YearSession::drop() const {
 }
 
 QString YearSession::defaultYear(const QString& dataRoot) {
-    const QStringList years = YearList::readYears(dataRoot);
+    const QStringList years = YearList::listedYears(dataRoot);
     return years.isEmpty() ? QString::number(QDate::currentDate().year()) : years.last();
 }
 

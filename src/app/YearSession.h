@@ -34,9 +34,10 @@ public:
     YearOpening open(const QString& year, const QString& stillOpen) const;
     // Brings the year's database up for work: the working file (embedded, the year it holds), or the
     // year's database on the server, created there through the program's creation path when the
-    // server does not have it yet – as a carried copy of the newest earlier year of listedYears the
-    // server holds (the data root's "Jahr.txt" when none are given), else empty. Messages of a
-    // successful opening are the upgrade's notes for the user.
+    // server's year registry does not hold it yet – as a carried copy of the newest earlier year the
+    // registry holds, else empty. listedYears (the data root's "Jahr.txt" when none are given) are the
+    // years of an installation from before the registry. Messages of a successful opening are notes
+    // for the user (the upgrade's, files left by a killed creation).
     Outcome attach(const QString& year, const QStringList& listedYears = {}) const;
     // Marks the working file as the year's without copying (a job works on the working file as is).
     Outcome mark(const QString& year) const;
@@ -46,8 +47,8 @@ public:
     // Ends the session without copying (a year no longer in the list).
     void drop() const;
 
-    // The year a command works on with a database server when none is given: the last year of
-    // "Jahr.txt", else the current year.
+    // The year a command works on with a database server when none is given: the last year of the
+    // year list (the server's registry), else the current year.
     static QString defaultYear(const QString& dataRoot);
 
 private:

@@ -98,7 +98,10 @@ bool TBuchjahrMut::deleteYear(YearList& years) {
     }
     if (!dialogs().question(QStringLiteral("Diesen Abrechnungsjahr wirklich löschen?"), true, true))
         return false;
-    return years.deleteSelected();
+    const Outcome deleted = years.deleteSelected();
+    if (!deleted && !deleted.first().isEmpty())
+        dialogs().warning(deleted.first());
+    return deleted.ok;
 }
 
 void TBuchjahrMut::AbortBitBtnClick() {

@@ -529,6 +529,9 @@ void TMasterForm::VorStartBitBtnClick() {
             dialogs().error(m);
         return;
     }
+    // On a server the registry said which file is the year's database.
+    if (serverMode())
+        sFirebirdDB = db->param(QStringLiteral("DataBase"));
     // What the upgrade found for the user; the year opened all the same.
     for (const QString& note : attached.messages)
         dialogs().warning(note);

@@ -94,12 +94,17 @@ void makeServerYearFolder(const DatabaseServerAddress& address, const QString& y
         ::chmod(QFile::encodeName(folder).constData(), mode);
 }
 
-QString missingServerYearFolderText(const DatabaseServerAddress& address, const QString& year,
-                                    const QString& reason) {
+QString missingServerFolderText(const DatabaseServerAddress& address, const QString& folder,
+                                const QString& reason) {
     return QStringLiteral("Der Ordner \"%1\" fehlt auf dem Datenbankserver %2, oder der Server darf "
                           "darin keine Datei anlegen.\n\nBitte den Ordner auf dem Server anlegen "
                           "(Besitzer: der Benutzer firebird) und es erneut versuchen.\n\nGrund: %3")
-        .arg(serverYearFolder(address, year), serverName(address), reason);
+        .arg(folder, serverName(address), reason);
+}
+
+QString missingServerYearFolderText(const DatabaseServerAddress& address, const QString& year,
+                                    const QString& reason) {
+    return missingServerFolderText(address, serverYearFolder(address, year), reason);
 }
 
 QString serverYearDatabase(const DatabaseServerAddress& address, const QString& year) {

@@ -40,7 +40,10 @@ bool serverFolderIsLocal(const DatabaseServerAddress& address);
 // Makes the year's folder when the server's folder is visible here and the year's is missing, with
 // the server folder's group rights (the engine makes no folders). Every way a year is made calls it.
 void makeServerYearFolder(const DatabaseServerAddress& address, const QString& year);
-// The message for a year whose folder the server lacks or cannot write in; names the folder to make.
+// The message for a folder the server lacks or cannot write in; names the folder to make.
+QString missingServerFolderText(const DatabaseServerAddress& address, const QString& folder,
+                                const QString& reason);
+// The same for a year's folder.
 QString missingServerYearFolderText(const DatabaseServerAddress& address, const QString& year,
                                     const QString& reason);
 

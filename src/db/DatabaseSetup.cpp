@@ -13,14 +13,13 @@
 #include "db/EmployerQueries.h"
 #include "db/SchemaVersion.h"
 #include "db/ScriptRunner.h"
+#include "db/YearRegistry.h"
 #include "db/uDBModule.h"
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -895,34 +894,6 @@ QString TDatenbank::databaseName() const {
     return m_serverDatabase.isEmpty() ? databasePath() : m_serverDatabase;
 }
 
-namespace {
-
-// A database on the server carries this comment from its creation until it is seeded and checked.
-const QString kCreationMark = QStringLiteral("Lohnprogramm: wird angelegt");
-// How long a workstation waits for another one that is creating the same year's database.
-constexpr int kCreationWaitMs = 90000;
-
-void pause(int ms) {
-    ::usleep(useconds_t(ms) * 1000);
-}
-
-// Marked, or without a single table: a creation that has not finished (or was given up).
-bool unfinished(EngineAttachment& db) {
-    return db.number(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE "
-                                    "CAST(RDB$DESCRIPTION AS VARCHAR(60)) = ") +
-                     sqlQuoted(kCreationMark)) > 0 ||
-           db.number(QStringLiteral(
-               "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")) == 0;
-}
-
-// Attachments of other workstations (the engine's own are left out).
-qint64 othersAttached(EngineAttachment& db) {
-    return db.number(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
-                                    "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0"));
-}
-
-} // namespace
-
 void TDatenbank::bringUpServerYear(const QString& year) {
     TDBModule& d = *m_db;
     if (d.connected())
@@ -932,85 +903,46 @@ void TDatenbank::bringUpServerYear(const QString& year) {
     if (!databaseServer(&address, &why))
         throw DatabaseUnusable(why.toStdString());
     m_serverDatabase = serverYearDatabase(address, year);
-    ensureServerDatabase(address, year);
-    d.connectionParams = serverYearParams(address, year);
+    YearRegistry registry;
+    if (!registry.open({}, &why))
+        throw DatabaseUnusable(why.toStdString());
+    QString file = registry.file(year);
+    if (file.isEmpty() && registry.claim(year) == YearRegistry::Claim::Claimed) {
+        m_notes += registry.leftovers();
+        file = registry.claimedFile();
+        m_serverDatabase = registry.site().database(file);
+        createServerDatabase(address, year, file);
+        if (!registry.enter(&why))
+            throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
+                                                  "angelegt werden.\n\nGrund: %2")
+                                       .arg(m_serverDatabase, why)
+                                       .toStdString());
+        logfile::write(QStringLiteral("Neue Datenbank auf dem Server angelegt: ") + m_serverDatabase);
+    }
+    if (file.isEmpty())
+        file = registry.file(year);
+    m_serverDatabase = registry.site().database(file);
+    EngineAttachment probe;
+    const EngineAttachment::Result r =
+        probe.attach(m_serverDatabase, registry.site().user, registry.site().password);
+    if (r != EngineAttachment::Result::Attached)
+        throw DatabaseUnusable(
+            serverAttachFailure(r, serverName(address), m_serverDatabase, probe.reason()).toStdString());
+    probe.detach();
+    d.connectionParams = registry.site().params(file);
     connectAndUpgrade();
 }
 
-void TDatenbank::ensureServerDatabase(const DatabaseServerAddress& address, const QString& year) {
-    const QString server = serverName(address);
-    const QString pw = setting(QStringLiteral("DbPassword"));
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        EngineAttachment probe;
-        const EngineAttachment::Result r = probe.attach(m_serverDatabase, QStringLiteral("SYSDBA"), pw);
-        switch (r) {
-        case EngineAttachment::Result::Attached:
-            if (!unfinished(probe))
-                return;
-            if (othersAttached(probe) == 0) {
-                // Given up by a workstation that stopped while creating it: it never held data.
-                if (probe.drop()) {
-                    logfile::write(QStringLiteral("Unfertige Datenbank auf dem Server entfernt: ") +
-                                   m_serverDatabase);
-                    continue;
-                }
-            }
-            break;
-        case EngineAttachment::Result::Missing:
-            probe.detach();
-            if (createServerDatabase(address, year))
-                return;
-            break; // another workstation created it just now
-        case EngineAttachment::Result::Unreachable:
-            throw DatabaseUnusable(QStringLiteral("Der Datenbankserver %1 ist nicht erreichbar.\n\nGrund: %2"
-                                                  "\n\nBitte prüfen, ob der Server läuft und die "
-                                                  "Einstellung DatabaseServer stimmt.")
-                                       .arg(server, probe.reason())
-                                       .toStdString());
-        case EngineAttachment::Result::LoginRefused:
-            throw DatabaseUnusable(QStringLiteral("Der Datenbankserver %1 lehnt die Anmeldung als SYSDBA ab."
-                                                  "\n\nGrund: %2\n\nBitte das Datenbank-Passwort "
-                                                  "(Einstellung DbPassword) prüfen.")
-                                       .arg(server, probe.reason())
-                                       .toStdString());
-        case EngineAttachment::Result::ShutDown:
-        case EngineAttachment::Result::Failed:
-            throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
-                                                  "geöffnet werden.\n\nGrund: %2")
-                                       .arg(m_serverDatabase, probe.reason())
-                                       .toStdString());
-        }
-        probe.detach();
-        if (waited.elapsed() > kCreationWaitMs)
-            throw DatabaseUnusable(
-                QStringLiteral("Die Datenbank \"%1\" wird auf dem Datenbankserver von einem anderen "
-                               "Arbeitsplatz angelegt und ist noch nicht fertig. Bitte später erneut "
-                               "versuchen.")
-                    .arg(m_serverDatabase)
-                    .toStdString());
-        // Workstations waiting for the same database look at different moments, so that one of them
-        // finds the others gone.
-        pause(150 + int(QRandomGenerator::global()->bounded(200)));
-    }
-}
-
-bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, const QString& year) {
+void TDatenbank::createServerDatabase(const DatabaseServerAddress& address, const QString& year,
+                                      const QString& file) {
     TDBModule& d = *m_db;
     m_postcodeList = readPostcodeList();
     // The engine makes no folders.
     makeServerYearFolder(address, year);
-    // This attachment holds the new database until it is complete, so that other workstations wait
-    // for it instead of taking it for given up.
     EngineAttachment held;
     const EngineAttachment::Result made = held.create(creationScript(m_serverDatabase));
     if (made != EngineAttachment::Result::Attached) {
         m_postcodeList.reset();
-        EngineAttachment again;
-        if (again.attach(m_serverDatabase, QStringLiteral("SYSDBA"), setting(QStringLiteral("DbPassword"))) ==
-            EngineAttachment::Result::Attached)
-            return false;
         if (made == EngineAttachment::Result::Missing)
             throw DatabaseUnusable(missingServerYearFolderText(address, year, held.reason()).toStdString());
         throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
@@ -1020,21 +952,16 @@ bool TDatenbank::createServerDatabase(const DatabaseServerAddress& address, cons
     }
     logfile::write(QStringLiteral("Neue Datenbank wird auf dem Server angelegt: ") + m_serverDatabase);
     try {
-        held.execute(QStringLiteral("COMMENT ON DATABASE IS ") + sqlQuoted(kCreationMark));
-        d.connectionParams = serverYearParams(address, year);
+        d.connectionParams = serverSite(address).params(file);
         makeTablesAndSeed();
-        held.execute(QStringLiteral("COMMENT ON DATABASE IS NULL"));
     } catch (...) {
         m_creating = false;
         m_postcodeList.reset();
         d.disconnect();
-        // Dropping fails while another workstation is attached; the mark then tells the next one.
-        for (int i = 0; i < 20 && held.attached() && !held.drop(); ++i)
-            pause(100);
+        // The claim's end removes the file; this attachment must let go of it first.
+        held.detach();
         throw;
     }
-    logfile::write(QStringLiteral("Neue Datenbank auf dem Server angelegt: ") + m_serverDatabase);
-    return true;
 }
 
 bool TDatenbank::scriptHoldsPassword() const {

@@ -48,13 +48,14 @@ public:
     // into place and only then marked by "Lohn.sql". Throws DbError / ScriptError naming what failed.
     void bringUp();
 
-    // The same for a year on the database server ("DatabaseServer"): attaches to the year's database
-    // there, creating it through the same steps when the server does not have it yet. Creation is
-    // all-or-nothing: the database carries a mark until it is seeded and checked, and a failed
-    // creation drops it; a marked database is never used, but dropped and made again once no other
-    // workstation is attached to it (one that still is may be creating it: its end is awaited). A
-    // server that cannot be reached or refuses the login never leads to a creation. Nothing is
-    // written into the data root. Throws DatabaseUnusable with the user's message, else DbError.
+    // The same for a year on the database server ("DatabaseServer"): attaches to the file the server's
+    // year registry names for the year, creating it through the same steps when the registry does not
+    // hold the year yet. Creation is all-or-nothing: the database is made under a fresh file name
+    // while the year is claimed in the registry (another workstation making the same year waits for
+    // the claim and then attaches), and is entered only once seeded and checked; a failed creation
+    // drops it. A server that cannot be reached or refuses the login never leads to a creation.
+    // Nothing is written into the data root. Throws DatabaseUnusable with the user's message, else
+    // DbError.
     void bringUpServerYear(const QString& year);
 
     // The table scripts in creation order.
@@ -106,8 +107,8 @@ private:
     void makeTablesAndSeed();
     // Connects to the database the parameters name and brings it up to date; disconnects on failure.
     void connectAndUpgrade();
-    void ensureServerDatabase(const DatabaseServerAddress& address, const QString& year);
-    bool createServerDatabase(const DatabaseServerAddress& address, const QString& year);
+    // Makes the year's database in file (a fresh name the year registry holds for this creation).
+    void createServerDatabase(const DatabaseServerAddress& address, const QString& year, const QString& file);
     void removeLeftovers();
     void checkSeeded();
     TDBModule* m_db;

@@ -5,11 +5,11 @@
 #include "db/EngineService.h"
 #include "db/Sql.h"
 #include "db/YearList.h"
+#include "db/YearRegistry.h"
 
 #include <QDir>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
-#include <algorithm>
 
 namespace lp {
 
@@ -20,53 +20,38 @@ const QString kCopyConnection = QStringLiteral("neuesjahr");
 ServerYearOutcome prepareServerYear(const QString& year, const QStringList& listedYears) {
     ServerYearOutcome out;
     QString why;
-    DatabaseServerAddress address;
-    if (!databaseServer(&address, &why)) {
+    YearRegistry registry;
+    if (!registry.open(listedYears, &why)) {
         out.fail(why);
         return out;
     }
-    const EngineSite server = serverSite(address);
-    const QString target = serverYearPath(address, year);
+    const EngineSite server = registry.site();
     auto fail = [&](const QString& reason) {
         out.fail(
             QStringLiteral("Das Abrechnungsjahr %1 kann auf dem Datenbankserver nicht angelegt werden: %2")
                 .arg(year, reason));
         return out;
     };
-
-    switch (engine::probeDatabase(server, target, &why)) {
-    case engine::DatabaseState::Ready:
-        return out;
-    case engine::DatabaseState::Unreachable:
-        // The attach that follows names the server and why it cannot be reached or refused the login.
-        return out;
-    case engine::DatabaseState::Unfinished:
-        // Never a finished year: made again once the restore that left it has let go.
-        logfile::write(
-            QStringLiteral("Unvollständige Datenbank des Jahres %1 auf dem Server entfernt").arg(year));
-        if (!engine::dropDatabase(server, target, &why))
-            return fail(
-                QStringLiteral("seine Datenbank wird gerade angelegt oder ist unvollständig, bitte in "
-                               "einem Moment erneut versuchen (%1)")
-                    .arg(why));
-        break;
-    case engine::DatabaseState::Missing:
-        break;
+    QString sourceFile;
+    try {
+        if (!registry.file(year).isEmpty())
+            return out;
+        QStringList earlier;
+        for (const QString& y : registry.years())
+            if (y < year)
+                earlier << y;
+        if (earlier.isEmpty())
+            return out;
+        out.source = earlier.last();
+        sourceFile = registry.file(out.source);
+        if (registry.claim(year) == YearRegistry::Claim::Entered)
+            return out;
+    } catch (const std::exception& e) {
+        return fail(logfile::mask(QString::fromUtf8(e.what())));
     }
-
-    QStringList earlier;
-    for (const QString& y : listedYears)
-        if (YearList::isYear(y) && y < year)
-            earlier << y;
-    std::sort(earlier.begin(), earlier.end(), std::greater<QString>());
-    for (const QString& y : earlier) {
-        if (engine::probeDatabase(server, serverYearPath(address, y)) == engine::DatabaseState::Ready) {
-            out.source = y;
-            break;
-        }
-    }
-    if (out.source.isEmpty())
-        return out;
+    for (const QString& note : registry.leftovers())
+        out.note(note);
+    const QString target = registry.claimedFile();
 
     // The copy is carried over locally, so the server only ever sees the finished year.
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/lp-neuesjahr-XXXXXX"));
@@ -75,7 +60,7 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
     const QString sourceBackup = work.filePath(QStringLiteral("quelle.fbk"));
     const QString copy = work.filePath(QStringLiteral("jahr.fdb"));
     const QString copyBackup = work.filePath(QStringLiteral("jahr.fbk"));
-    ServiceResult r = engine::backupToClient(server, serverYearPath(address, out.source), sourceBackup);
+    ServiceResult r = engine::backupToClient(server, sourceFile, sourceBackup);
     if (r)
         r = engine::restoreFromClient(embeddedSite(), sourceBackup, copy, RestoreMode::Create);
     if (!r)
@@ -92,18 +77,18 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
     if (!r)
         return fail(r.error);
     // The same folder rule as a year made without an earlier one.
-    makeServerYearFolder(address, year);
+    makeServerYearFolder(registry.address(), year);
     r = engine::restoreFromClient(server, copyBackup, target, RestoreMode::Create);
     if (!r) {
-        // Another workplace made the year meanwhile: that one is the year's database.
-        if (r.exists)
-            return out;
         if (r.ioError) {
-            out.fail(missingServerYearFolderText(address, year, r.error));
+            out.fail(missingServerYearFolderText(registry.address(), year, r.error));
             return out;
         }
         return fail(r.error);
     }
+    if (!registry.enter(&why))
+        return fail(why);
+    logfile::write(QStringLiteral("Neue Datenbank auf dem Server angelegt: ") + target);
     out.made = true;
     return out;
 }

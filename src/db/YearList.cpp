@@ -5,6 +5,7 @@
 #include "core/PrivateFile.h"
 #include "db/DatabaseAddress.h"
 #include "db/Sql.h"
+#include "db/YearRegistry.h"
 #include "db/uDBModule.h"
 
 #include <QDir>
@@ -56,10 +57,24 @@ QStringList YearList::readYears(const QString& dataRoot) {
     return parseYears(f.readAll(), f.fileName());
 }
 
+QStringList YearList::listedYears(const QString& dataRoot) {
+    const QStringList local = readYears(dataRoot);
+    if (!serverMode())
+        return local;
+    // The server's registry lists the years of every workstation; a year added here and not made yet
+    // follows them.
+    QStringList years = serverYears(local);
+    const QString newest = years.isEmpty() ? QString() : years.last();
+    for (const QString& y : local)
+        if (y > newest && !years.contains(y))
+            years << y;
+    return years;
+}
+
 void YearList::load() {
     GJahrDataSet->emptyDataSet();
     JahrMemo.clear();
-    for (const QString& year : readYears(LocalPath)) {
+    for (const QString& year : listedYears(LocalPath)) {
         JahrMemo << year;
         GJahrDataSet->append();
         GJahrDataSet->fieldByName(QStringLiteral("Jahr")).setValue(year);
@@ -117,10 +132,18 @@ Outcome YearList::acceptNewRow(const QString& year) {
     return Outcome::failed(QStringLiteral("Mehrere gleiche Jahre sind ungültig, Abbruch!"));
 }
 
-bool YearList::deleteSelected() {
+Outcome YearList::deleteSelected() {
     if (GJahrDataSet->isEmpty())
-        return false;
+        return Outcome::failed(QString());
     const QString year = selectedYear();
+    if (serverMode()) {
+        YearRegistry registry;
+        QString why;
+        if (!registry.open(JahrMemo, &why))
+            return Outcome::failed(why);
+        if (const Outcome removed = registry.remove(year); !removed)
+            return removed;
+    }
     // Only a real year names a folder below the data root.
     if (isYear(year) && QDir(LocalPath + year).exists())
         QFile::remove(LocalPath + year + QStringLiteral("/MAROLIND.FDB"));
@@ -131,7 +154,7 @@ bool YearList::deleteSelected() {
         NewYear = 0;
         addedYear.clear();
     }
-    return true;
+    return {};
 }
 
 Outcome YearList::runPendingCarryOver(const QString& startedYear) {

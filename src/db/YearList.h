@@ -25,7 +25,7 @@ public:
     QString LocalPath;
     QString filePath() const { return LocalPath + QStringLiteral("Jahr.txt"); }
 
-    // Reads "Jahr.txt" (when it exists): blank and non-year lines are skipped, each year appears once.
+    // Reads the year list (listedYears): blank and non-year lines are skipped, each year appears once.
     void load();
     // Writes JahrMemo to "Jahr.txt".
     void save();
@@ -37,9 +37,10 @@ public:
 
     // "Neu": appends the row the year dialog fills in (TBuchjahrMut::addYear runs both).
     void appendNewRow();
-    // "Löschen" once the caller asked: removes the selected year's saved database file, the row, and
-    // rewrites "Jahr.txt". False when the list is empty.
-    bool deleteSelected();
+    // "Löschen" once the caller asked: removes the selected year's saved database file (on a server:
+    // the year's registry entry and database, refused while a clerk is attached), the row, and
+    // rewrites "Jahr.txt". Fails without a message when the list is empty.
+    Outcome deleteSelected();
 
     // Once the new row is posted: duplicate check, folders, flag. A year already in the list fails
     // with the warning the dialog shows, and its row goes again.
@@ -57,6 +58,9 @@ public:
     static QStringList parseYears(const QByteArray& text, const QString& source);
     // The years of the data root's "Jahr.txt" (empty when it is missing).
     static QStringList readYears(const QString& dataRoot);
+    // The year list: "Jahr.txt", or with a database server the years of its registry (every
+    // workstation's), followed by the years added here and not made yet.
+    static QStringList listedYears(const QString& dataRoot);
 
     static const QString kJahrText; // "Abrechnungsjahr"
 };

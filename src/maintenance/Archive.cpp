@@ -7,6 +7,7 @@
 #include "db/DatabaseFile.h"
 #include "db/EngineService.h"
 #include "db/YearList.h"
+#include "db/YearRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -358,9 +359,10 @@ bool serverSiteOf(DatabaseServerAddress* address, EngineSite* site, QString* err
 }
 
 // Server mode: the engine files of the data root make way for each year's online backup from the
-// server, "<year>/MAROLIND.fbk", made into work: the listed years and alsoYears. A year the server
-// does not hold is named in notOnServer; one it cannot give is named in unreadable, and the others
-// are saved all the same.
+// server, "<year>/MAROLIND.fbk", made into work: every year of the year list (the server's registry)
+// and alsoYears; the archive's year list names the saved years. A year the server does not hold is
+// named in notOnServer; one it cannot give is named in unreadable, and the others are saved all the
+// same.
 bool addServerYears(const QString& root, const QString& work, const QStringList& alsoYears,
                     std::vector<Entry>& entries, BackupOutcome& out, QString* error) {
     DatabaseServerAddress address;
@@ -370,12 +372,28 @@ bool addServerYears(const QString& root, const QString& work, const QStringList&
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [](const Entry& e) { return !e.folder && isEmbeddedDatabaseEntry(e.name); }),
                   entries.end());
-    QStringList years = YearList::readYears(root);
+    // The registry names every year of the server and its file; a file it does not name is no year.
+    YearRegistry registry;
+    if (!registry.open(YearList::readYears(root), error))
+        return false;
+    // A year added here and not made yet is named as not on the server.
+    QStringList years = YearList::listedYears(root);
     for (const QString& y : alsoYears)
         if (YearList::isYear(y) && !years.contains(y))
             years << y;
+    QStringList saved;
     for (const QString& year : years) {
-        const QString database = serverYearPath(address, year);
+        QString database;
+        try {
+            database = registry.file(year);
+        } catch (const std::exception& e) {
+            out.unreadable << QStringLiteral("%1: %2").arg(year, logfile::mask(QString::fromUtf8(e.what())));
+            continue;
+        }
+        if (database.isEmpty()) {
+            out.notOnServer << year;
+            continue;
+        }
         QString why;
         switch (engine::probeDatabase(site, database, &why)) {
         case engine::DatabaseState::Missing:
@@ -400,7 +418,22 @@ bool addServerYears(const QString& root, const QString& work, const QStringList&
         if (std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == folder; }))
             entries.push_back({folder, root + QLatin1Char('/') + year, 0, true});
         entries.push_back({folder + QLatin1String(kEngineBackupName), local, QFileInfo(local).size(), false});
+        saved << year;
     }
+    // The archive's year list holds the saved years, also on a workstation without a list of its own.
+    for (const QString& y : YearList::readYears(root))
+        if (!saved.contains(y))
+            saved << y;
+    std::sort(saved.begin(), saved.end());
+    const QString list = work + QStringLiteral("/Jahr.txt");
+    if (!writePrivateFile(list, (saved.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
+        *error = QStringLiteral("Die Jahresliste kann nicht geschrieben werden");
+        return false;
+    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const Entry& e) { return e.name == QLatin1String("Jahr.txt"); }),
+                  entries.end());
+    entries.push_back({QStringLiteral("Jahr.txt"), list, QFileInfo(list).size(), false});
     return true;
 }
 
@@ -759,13 +792,12 @@ bool mergeYearList(const QString& root, const QString& staging, const Scan& scan
     return true;
 }
 
-// Restores the archive's years onto the server. Every year is restored under a temporary name first;
-// only when all came back, and none is open at another workplace, the years' databases are replaced
-// from the same backups and the temporaries removed. A failure before that changes nothing on the
-// server. The replaced years' backups are kept in aside ("<year>/MAROLIND.fbk"), so a wrong restore
-// can be undone; a replace that fails puts the years replaced before it back from there. An archive of
-// the embedded engine gives its year files (the working file for the year its session marker names) as
-// engine backups first.
+// Restores the archive's years onto the server. Every year is restored under a fresh file name; only
+// when all came back, and none is open at another workplace, the server's year registry names the
+// new files as the years' databases in one commit, and the files they replace are removed. A failure
+// before that commit changes nothing on the server. The replaced years' backups are kept in aside
+// ("<year>/MAROLIND.fbk"), so a wrong restore can be undone. An archive of the embedded engine gives
+// its year files (the working file for the year its session marker names) as engine backups first.
 bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QString& aside, QString* error) {
     DatabaseServerAddress address;
     EngineSite site;
@@ -786,7 +818,7 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
     for (const QString& year : scan.years) {
         Year y{year, staging + QLatin1Char('/') + year + QLatin1Char('/') + QLatin1String(kEngineBackupName),
                serverYearFile(address, year, QStringLiteral("MAROLIND_Wiederherstellung_%1.FDB").arg(tag)),
-               serverYearPath(address, year)};
+               QString()};
         if (!QFileInfo(y.backup).isFile()) {
             const QString working = staging + QLatin1Char('/') + QLatin1String(kDatabaseName);
             const QString file =
@@ -820,13 +852,26 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
                      .arg(y.year, why);
         return false;
     };
+    if (years.empty())
+        return true;
+    YearRegistry registry;
+    if (!registry.open(YearList::readYears(QFileInfo(staging).path()), error))
+        return false;
     for (Year& y : years) {
         const ServiceResult r = engine::restoreFromClient(site, y.backup, y.temporary, RestoreMode::Create);
         if (!r)
             return failYear(y, r.error);
         y.made = true;
     }
+    try {
+        for (Year& y : years)
+            y.target = registry.file(y.year);
+    } catch (const std::exception& e) {
+        return failYear(years.front(), logfile::mask(QString::fromUtf8(e.what())));
+    }
     for (Year& y : years) {
+        if (y.target.isEmpty())
+            continue;
         QString why;
         const engine::DatabaseState state = engine::probeDatabase(site, y.target, &why);
         if (state == engine::DatabaseState::Unreachable)
@@ -836,50 +881,41 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
             return failYear(y, why.isEmpty() ? QStringLiteral("es ist an einem anderen Arbeitsplatz geöffnet")
                                              : why);
     }
-    auto previous = [&](const Year& y) {
-        return aside + QLatin1Char('/') + y.year + QLatin1Char('/') + QLatin1String(kEngineBackupName);
-    };
     for (Year& y : years) {
         if (!y.exists)
             continue;
+        const QString previous =
+            aside + QLatin1Char('/') + y.year + QLatin1Char('/') + QLatin1String(kEngineBackupName);
         if ((!isRealDir(aside) && ::mkdir(enc(aside).constData(), 0700) != 0) ||
             !makeParents(aside, y.year + QLatin1Char('/') + QLatin1String(kEngineBackupName))) {
             removeTree(aside);
             return failYear(y,
                             QStringLiteral("der Ordner für die bisherigen Daten kann nicht angelegt werden"));
         }
-        const ServiceResult r = engine::backupToClient(site, y.target, previous(y));
+        const ServiceResult r = engine::backupToClient(site, y.target, previous);
         if (!r) {
             removeTree(aside);
             return failYear(y, r.error);
         }
     }
-    std::vector<const Year*> replaced;
-    for (Year& y : years) {
-        const ServiceResult r = engine::restoreFromClient(
-            site, y.backup, y.target, y.exists ? RestoreMode::Replace : RestoreMode::Create);
-        if (!r) {
-            const bool ok = failYear(y, r.error);
-            // The years replaced before this one go back to what they were.
-            QStringList notBack;
-            for (const Year* done : replaced) {
-                QString why;
-                const bool back = done->exists ? engine::restoreFromClient(site, previous(*done),
-                                                                           done->target, RestoreMode::Replace)
-                                                     .ok
-                                               : engine::dropDatabase(site, done->target, &why);
-                if (!back)
-                    notBack << done->year;
-            }
-            if (!notBack.isEmpty())
-                *error +=
-                    QStringLiteral(" (nicht zurückgeholt: %1; die bisherigen Daten liegen im Ordner \"%2\")")
-                        .arg(notBack.join(QStringLiteral(", ")), aside);
-            return ok;
-        }
-        replaced.push_back(&y);
+    QStringList restored, files;
+    for (const Year& y : years) {
+        restored << y.year;
+        files << QFileInfo(y.temporary).fileName();
     }
-    dropTemporaries();
+    try {
+        registry.enterPlaced(restored, files);
+    } catch (const std::exception& e) {
+        removeTree(aside);
+        return failYear(years.front(), logfile::mask(QString::fromUtf8(e.what())));
+    }
+    // The replaced files are no year any more.
+    for (const Year& y : years) {
+        QString why;
+        if (y.exists && !engine::dropDatabase(site, y.target, &why))
+            logfile::write(QStringLiteral("Bisherige Datenbank des Jahres %1 nicht entfernt (%2): %3")
+                               .arg(y.year, y.target, why));
+    }
     return true;
 }
 
@@ -1033,6 +1069,10 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         QString why;
         if (!addServerYears(root, work, alsoYears, entries, out, &why))
             return failWith(why);
+        // The server step writes to the data root's log (a registry made, years entered).
+        for (Entry& e : entries)
+            if (!e.folder)
+                e.size = QFileInfo(e.path).size();
     }
     // On a server, settings and PDFs alone are no backup of the payroll: the years live only there.
     if (server && std::none_of(entries.begin(), entries.end(), [](const Entry& e) {

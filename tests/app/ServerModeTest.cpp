@@ -10,6 +10,7 @@
 #include "db/DatabaseAddress.h"
 #include "db/EngineAttachment.h"
 #include "db/Sql.h"
+#include "db/YearList.h"
 
 #include <QDate>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace lp;
@@ -114,17 +116,24 @@ int closedPort() {
 
 class ServerMode : public test::ServerSuite {
 protected:
-    static Workstation workstation() {
-        return {QStringLiteral("127.0.0.1/%1").arg(server->port()), server->dataDir(), server->password()};
+    void SetUp() override {
+        ServerSuite::SetUp();
+        // Each test has a server folder of its own: the years of one test never become another's.
+        m_folder = server->dataDir() +
+                   QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   QLatin1Char('/');
+        QDir().mkpath(m_folder);
     }
-    static QString yearFile(const QString& year) {
-        return server->dataDir() + year + QStringLiteral("/MAROLIND.FDB");
+    Workstation workstation() const {
+        return {QStringLiteral("127.0.0.1/%1").arg(server->port()), m_folder, server->password()};
     }
-    static QString yearDatabase(const QString& year) {
+    // The year's database as the server's year registry names it.
+    QString yearFile(const QString& year) const { return registeredFile(m_folder, year); }
+    QString yearDatabase(const QString& year) const {
         return QStringLiteral("127.0.0.1/%1:%2").arg(server->port()).arg(yearFile(year));
     }
     // A connection of the test's own to a year's database on the server.
-    static void attach(const QString& conn, const QString& year) {
+    void attach(const QString& conn, const QString& year) const {
         openConnection(
             conn, {QStringLiteral("DataBase=") + yearDatabase(year), QStringLiteral("User_Name=SYSDBA"),
                    QStringLiteral("Password=") + server->password(), QStringLiteral("CharacterSet=UTF8")});
@@ -135,6 +144,8 @@ protected:
         m_dirs.push_back(std::move(dir));
         return root;
     }
+
+    QString m_folder; // the test's folder on the server, as the server sees it
 
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
@@ -155,6 +166,8 @@ TEST_F(ServerMode, YearIsCreatedOnceOnTheServerAndAttachedAfterwards) {
         << first.out.toStdString();
     EXPECT_TRUE(first.out.contains(QStringLiteral("MITARBEITER 0\n")));
     ASSERT_TRUE(QFile::exists(yearFile(QStringLiteral("2041"))));
+    EXPECT_EQ(QDir(m_folder + QStringLiteral("2041")).entryList(QDir::Files),
+              QStringList{QFileInfo(yearFile(QStringLiteral("2041"))).fileName()});
 
     // A row entered in between is still there: the second run attached instead of creating again.
     attach(QStringLiteral("check"), QStringLiteral("2041"));
@@ -176,45 +189,172 @@ TEST_F(ServerMode, YearIsCreatedOnceOnTheServerAndAttachedAfterwards) {
     EXPECT_FALSE(readText(root + QStringLiteral("lohnprogramm.log")).contains(server->password()));
 }
 
-TEST_F(ServerMode, CommandsWithoutYearTakeTheLastListedYearOrTheCurrentOne) {
+TEST_F(ServerMode, CommandsWithoutYearTakeTheLastYearOfTheServerOrTheCurrentOne) {
+    // A workstation of an installation whose registry is still empty: the last year of its own list.
     const Workstation ws = workstation();
-    struct Case {
-        QByteArray yearList;
-        QString year;
-    } cases[] = {
-        {"2031\n2030\n", QStringLiteral("2030")},
-        {"", QString::number(QDate::currentDate().year())},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.year.toStdString());
-        const QString root = newRoot();
-        QDir().mkpath(root);
-        QFile list(root + QStringLiteral("Jahr.txt"));
-        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-        list.write(c.yearList);
-        list.close();
-        const ProgramRun r = run(root, &ws, {QStringLiteral("--init-database")});
-        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_TRUE(QFile::exists(yearFile(c.year)));
-    }
+    const QString first = newRoot();
+    QDir().mkpath(first);
+    QFile list(first + QStringLiteral("Jahr.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("2031\n2030\n");
+    list.close();
+    ProgramRun r = run(first, &ws, {QStringLiteral("--init-database")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString made = yearFile(QStringLiteral("2030"));
+    EXPECT_TRUE(QFile::exists(made));
+
+    // A new workstation without a list of its own sees the server's years and attaches the last one.
+    const QString second = newRoot();
+    r = run(second, &ws, {QStringLiteral("--init-database")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(yearFile(QStringLiteral("2030")), made);
+    EXPECT_EQ(countOf(readText(second + QStringLiteral("lohnprogramm.log")), kCreated), 0);
+
+    // No year anywhere: the current year.
+    Workstation empty = ws;
+    empty.folder = m_folder + QStringLiteral("leer/");
+    QDir().mkpath(empty.folder);
+    r = run(newRoot(), &empty, {QStringLiteral("--init-database")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(registeredFile(empty.folder, QString::number(QDate::currentDate().year()))));
 }
 
+TEST_F(ServerMode, SecondWorkstationListsTheServersYearsAndDeletesOneOnlyWhileNobodyIsAttached) {
+    const Workstation ws = workstation();
+    for (const char* year : {"2036", "2037"}) {
+        const ProgramRun r =
+            run(newRoot(), &ws,
+                {QStringLiteral("--init-database"), QStringLiteral("--year"), QString::fromLatin1(year)});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    }
+    test::TestEnv env(false);
+    env.config().setValue(QStringLiteral("DatabaseServer"), ws.server);
+    env.config().setValue(QStringLiteral("DatabaseServerPath"), ws.folder);
+    env.config().setValue(QStringLiteral("DbPassword"), ws.password);
+    YearList years(env.dataRoot());
+    years.load();
+    EXPECT_EQ(years.JahrMemo, (QStringList{"2036", "2037"}));
+
+    // A clerk works in 2036: "Löschen" is refused and nothing changes.
+    const QString file = yearFile(QStringLiteral("2036"));
+    attach(QStringLiteral("clerk"), QStringLiteral("2036"));
+    years.GJahrDataSet->first();
+    const Outcome refused = years.deleteSelected();
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.first(),
+              QStringLiteral("Das Abrechnungsjahr 2036 kann auf dem Datenbankserver nicht "
+                             "gelöscht werden: es ist an einem anderen Arbeitsplatz geöffnet"));
+    EXPECT_EQ(years.JahrMemo, (QStringList{"2036", "2037"}));
+    EXPECT_EQ(yearFile(QStringLiteral("2036")), file);
+    closeConnection(QStringLiteral("clerk"));
+    EXPECT_TRUE(QFile::exists(file));
+
+    // Once the clerk has left, the year goes from the server, and from every workstation's list.
+    years.GJahrDataSet->first();
+    const Outcome deleted = years.deleteSelected();
+    EXPECT_TRUE(deleted.ok) << deleted.first().toStdString();
+    EXPECT_EQ(years.JahrMemo, QStringList{"2037"});
+    EXPECT_TRUE(yearFile(QStringLiteral("2036")).isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    YearList other(newRoot());
+    other.load();
+    EXPECT_EQ(other.JahrMemo, QStringList{"2037"});
+}
+
+// Two workstations open the same new year at once, the first year of the server and years copied
+// from the last one: both end with the one year, the second waits for the first and attaches.
 TEST_F(ServerMode, TwoWorkstationsCreatingTheSameYearAtOnceGetOneDatabase) {
     const Workstation ws = workstation();
-    const QString a = newRoot(), b = newRoot();
-    const QStringList init{QStringLiteral("--init-database"), QStringLiteral("--year"),
-                           QStringLiteral("2042")};
-    QProcess pa, pb;
-    start(pa, a, &ws, init);
-    start(pb, b, &ws, init);
-    const ProgramRun ra = finish(pa), rb = finish(pb);
-    ASSERT_EQ(ra.exitCode, 0) << ra.err.toStdString();
-    ASSERT_EQ(rb.exitCode, 0) << rb.err.toStdString();
-    EXPECT_EQ(ra.out, rb.out);
-    EXPECT_EQ(countOf(readText(a + QStringLiteral("lohnprogramm.log")) +
-                          readText(b + QStringLiteral("lohnprogramm.log")),
-                      kCreated),
-              1);
+    QElapsedTimer budget;
+    budget.start();
+    int trials = 0;
+    for (; trials < 4 && budget.elapsed() < 120000; ++trials) {
+        const QString year = QString::number(2042 + trials);
+        SCOPED_TRACE(year.toStdString());
+        const QString a = newRoot(), b = newRoot();
+        const QStringList init{QStringLiteral("--init-database"), QStringLiteral("--year"), year};
+        QProcess pa, pb;
+        start(pa, a, &ws, init);
+        start(pb, b, &ws, init);
+        const ProgramRun ra = finish(pa), rb = finish(pb);
+        ASSERT_EQ(ra.exitCode, 0) << ra.err.toStdString();
+        ASSERT_EQ(rb.exitCode, 0) << rb.err.toStdString();
+        EXPECT_EQ(ra.out, rb.out);
+        EXPECT_EQ(countOf(readText(a + QStringLiteral("lohnprogramm.log")) +
+                              readText(b + QStringLiteral("lohnprogramm.log")),
+                          kCreated),
+                  1);
+        EXPECT_EQ(QDir(m_folder + year).entryList(QDir::Files),
+                  QStringList{QFileInfo(yearFile(year)).fileName()});
+    }
+    std::printf("[          ] %d races\n", trials);
+}
+
+// The creating workstation or the server is killed at a random moment while a year is copied from
+// the last one: no half-made year is ever opened, the next run makes the year, and the backup keeps
+// every year.
+TEST_F(ServerMode, KilledNewYearLeavesNoHalfYearAndTheBackupKeepsEveryYear) {
+    const Workstation ws = workstation();
+    const QString root = newRoot();
+    const auto init = [](const QString& year) {
+        return QStringList{QStringLiteral("--init-database"), QStringLiteral("--year"), year};
+    };
+    ASSERT_EQ(run(root, &ws, init(QStringLiteral("2025"))).exitCode, 0);
+    // The reference: a copied year that was not interrupted.
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun reference = run(root, &ws, init(QStringLiteral("2026")));
+    const int fullMs = int(clock.elapsed());
+    ASSERT_EQ(reference.exitCode, 0) << reference.err.toStdString();
+    QStringList years{QStringLiteral("2025"), QStringLiteral("2026")};
+
+    int killed = 0, serverKilled = 0;
+    QElapsedTimer budget;
+    budget.start();
+    for (int trial = 0; trial < 8 && budget.elapsed() < 120000; ++trial) {
+        const QString year = QString::number(2027 + trial);
+        SCOPED_TRACE(year.toStdString());
+        QProcess p;
+        start(p, root, &ws, init(year));
+        ASSERT_TRUE(p.waitForStarted(10000));
+        if (!p.waitForFinished(int(QRandomGenerator::global()->bounded(quint32(fullMs))))) {
+            if (trial % 2 == 1) {
+                ASSERT_TRUE(server->restart()) << server->error().toStdString();
+                ++serverKilled;
+            } else {
+                p.kill();
+                ++killed;
+            }
+        }
+        p.waitForFinished(60000);
+        // The registry holds the year whole or not at all.
+        if (!yearFile(year).isEmpty()) {
+            attach(QStringLiteral("check"), year);
+            EXPECT_EQ(
+                scalarSql(QStringLiteral("SELECT COUNT(*) FROM LOHNARTIKEL"), {}, QStringLiteral("check"))
+                    .toInt(),
+                21);
+            closeConnection(QStringLiteral("check"));
+        }
+        const ProgramRun next = run(root, &ws, init(year));
+        ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
+        EXPECT_EQ(next.out, reference.out);
+        years << year;
+
+        const QString folder = newRoot();
+        QDir().mkpath(folder);
+        const ProgramRun saved = run(root, &ws, {QStringLiteral("--backup"), folder});
+        ASSERT_EQ(saved.exitCode, 0) << saved.out.toStdString() << saved.err.toStdString();
+        QProcess list;
+        list.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), saved.out.trimmed()});
+        ASSERT_TRUE(list.waitForFinished(30000));
+        const QString entries = QString::fromUtf8(list.readAllStandardOutput());
+        for (const QString& y : years)
+            EXPECT_TRUE(entries.contains(y + QStringLiteral("/MAROLIND.fbk"))) << entries.toStdString();
+    }
+    EXPECT_GT(killed + serverKilled, 0);
+    std::printf("[          ] %d creations killed, %d server kills, run %d ms\n", killed, serverKilled,
+                fullMs);
 }
 
 TEST_F(ServerMode, UnreachableServerRefusedLoginOrBadSettingsCreateNothing) {
@@ -244,19 +384,22 @@ TEST_F(ServerMode, UnreachableServerRefusedLoginOrBadSettingsCreateNothing) {
         EXPECT_TRUE(lines[0].startsWith(c.message)) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(c.ws.password)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(server->dataDir() + QStringLiteral("2043")));
+        EXPECT_FALSE(QFileInfo::exists(m_folder + QStringLiteral("2043")));
         EXPECT_EQ(unexpectedFiles(root).join(QLatin1Char(' ')), QString());
     }
 }
 
 TEST_F(ServerMode, HalfMadeDatabaseIsMadeAgainAndAFailedCreationLeavesNone) {
     const Workstation ws = workstation();
-    // Left by a workstation that stopped while creating: marked, one stray table, nobody attached.
-    ASSERT_TRUE(QDir().mkpath(server->dataDir() + QStringLiteral("2044")));
+    // Left by an earlier version's workstation that stopped while creating: marked, one stray table,
+    // nobody attached. It is never taken for the year.
+    ASSERT_TRUE(QDir().mkpath(m_folder + QStringLiteral("2044")));
+    const QString halfMade = m_folder + QStringLiteral("2044/MAROLIND.FDB");
     {
         EngineAttachment half;
         ASSERT_EQ(half.create(QStringLiteral("CREATE DATABASE '%1' USER 'SYSDBA' PASSWORD '%2';")
-                                  .arg(yearDatabase(QStringLiteral("2044")), server->password())),
+                                  .arg(QStringLiteral("127.0.0.1/%1:%2").arg(server->port()).arg(halfMade),
+                                       server->password())),
                   EngineAttachment::Result::Attached)
             << half.reason().toStdString();
         half.execute(QStringLiteral("COMMENT ON DATABASE IS 'Lohnprogramm: wird angelegt'"));
@@ -277,16 +420,19 @@ TEST_F(ServerMode, HalfMadeDatabaseIsMadeAgainAndAFailedCreationLeavesNone) {
         scalarSql(QStringLiteral("SELECT RDB$DESCRIPTION FROM RDB$DATABASE"), {}, QStringLiteral("check"))
             .isNull());
     closeConnection(QStringLiteral("check"));
+    EXPECT_NE(yearFile(QStringLiteral("2044")), halfMade);
 
-    // A creation that fails on a table script drops what it made.
+    // A creation that fails on a table script drops what it made (a year before 2044, so that it is
+    // made by the creation path and not copied).
     QTemporaryDir broken;
     test::copyShippedFiles(QStringLiteral(LP_PROGRAM_DIR), broken.path(), {QStringLiteral("ZiffernTbl.sql")});
     r = run(root, &ws,
-            {QStringLiteral("--init-database"), QStringLiteral("--year"), QStringLiteral("2045"),
+            {QStringLiteral("--init-database"), QStringLiteral("--year"), QStringLiteral("2040"),
              QStringLiteral("--program-dir"), broken.path()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("ZiffernTbl.sql"))) << r.err.toStdString();
-    EXPECT_FALSE(QFile::exists(yearFile(QStringLiteral("2045"))));
+    EXPECT_TRUE(yearFile(QStringLiteral("2040")).isEmpty());
+    EXPECT_EQ(QDir(m_folder + QStringLiteral("2040")).entryList(QDir::Files), QStringList());
 }
 
 // Killing a workstation while it creates a year: the next one never takes the half-made database for
@@ -307,7 +453,8 @@ TEST_F(ServerMode, CreationKillLeavesNoHalfDatabaseInUse) {
     QElapsedTimer budget;
     budget.start();
     for (int trial = 0; trial < 8 && budget.elapsed() < 45000; ++trial) {
-        const QString year = QString::number(2050 + trial);
+        // Years before the reference's, so that each is made by the creation path, not copied.
+        const QString year = QString::number(2046 - trial);
         const QStringList init{QStringLiteral("--init-database"), QStringLiteral("--year"), year};
         QProcess p;
         start(p, root, &ws, init);

@@ -6,6 +6,7 @@
 #include "db/ScriptRunner.h"
 #include "db/Sql.h"
 #include "db/YearList.h"
+#include "db/YearRegistry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,6 +87,8 @@ protected:
     }
     static QString dataDir() { return server->dataDir(); }
     QString yearPath(const QString& year) const { return serverYearPath(address, year); }
+    // The year's database as the server's year registry names it.
+    static QString yearFile(const QString& year) { return registeredFile(dataDir(), year); }
 
     std::unique_ptr<test::TestEnv> env;
     DatabaseServerAddress address;
@@ -191,23 +194,28 @@ TEST_F(EngineServer, NewYearIsACarriedCopyOfTheLastYearAndTheOldYearStaysAsItWas
     ASSERT_TRUE(made.ok) << made.first().toStdString();
     EXPECT_TRUE(made.made);
     EXPECT_EQ(made.source, QStringLiteral("2025"));
-    EXPECT_EQ(countIn(site, yearPath("2026"), "BASIS"), 0);
-    EXPECT_EQ(valueIn(site, yearPath("2026"), "SELECT YAER FROM ANSTELLUNG").toString(),
-              QStringLiteral("2026"));
-    EXPECT_EQ(valueIn(site, yearPath("2026"), "SELECT FERIENVORJAHR FROM ANSTELLUNG").toDouble(), 12.5);
-    EXPECT_TRUE(valueIn(site, yearPath("2026"), "SELECT JAN FROM ANSTELLUNG").isNull());
+    // The year of the installation from before the registry keeps its file; the new year has a fresh one.
+    EXPECT_EQ(yearFile("2025"), yearPath("2025"));
+    const QString made2026 = yearFile("2026");
+    ASSERT_FALSE(made2026.isEmpty());
+    EXPECT_NE(made2026, yearPath("2026"));
+    EXPECT_EQ(countIn(site, made2026, "BASIS"), 0);
+    EXPECT_EQ(valueIn(site, made2026, "SELECT YAER FROM ANSTELLUNG").toString(), QStringLiteral("2026"));
+    EXPECT_EQ(valueIn(site, made2026, "SELECT FERIENVORJAHR FROM ANSTELLUNG").toDouble(), 12.5);
+    EXPECT_TRUE(valueIn(site, made2026, "SELECT JAN FROM ANSTELLUNG").isNull());
     EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
     EXPECT_EQ(valueIn(site, yearPath("2025"), "SELECT YAER FROM ANSTELLUNG").toString(),
               QStringLiteral("2025"));
 
-    // A year the server holds is left alone; a year with no earlier one on the server is not copied.
+    // A year the registry holds is left alone; a year with no earlier one in the registry is not copied.
     const ServerYearOutcome again = prepareServerYear("2026", listed);
     EXPECT_TRUE(again.ok);
     EXPECT_FALSE(again.made);
+    EXPECT_EQ(yearFile("2026"), made2026);
     const ServerYearOutcome first = prepareServerYear("2024", listed);
     EXPECT_TRUE(first.ok);
     EXPECT_FALSE(first.made);
-    EXPECT_EQ(engine::probeDatabase(site, yearPath("2024")), engine::DatabaseState::Missing);
+    EXPECT_TRUE(yearFile("2024").isEmpty());
 }
 
 TEST_F(EngineServer, NewYearCarriedFromAnEarlierOneFollowsTheFolderRuleOfAFirstYear) {
@@ -218,7 +226,7 @@ TEST_F(EngineServer, NewYearCarriedFromAnEarlierOneFollowsTheFolderRuleOfAFirstY
     const ServerYearOutcome made = prepareServerYear("2026", listed);
     ASSERT_TRUE(made.ok) << made.first().toStdString();
     EXPECT_TRUE(made.made);
-    EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Ready);
+    EXPECT_EQ(engine::probeDatabase(site, yearFile("2026")), engine::DatabaseState::Ready);
 
     // A folder that cannot be made is named in the message, never a raw engine error.
     QFile blocker(dataDir() + QStringLiteral("2027"));
@@ -250,40 +258,58 @@ TEST_F(EngineServer, NewYearThatFailsOrWasLeftUnfinishedIsNeverTakenForAFinished
         failed.first().startsWith(QStringLiteral("Das Abrechnungsjahr 2026 kann auf dem Datenbankserver "
                                                  "nicht angelegt werden")))
         << failed.first().toStdString();
-    EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Missing);
+    EXPECT_TRUE(yearFile("2026").isEmpty());
+    EXPECT_EQ(QDir(dataDir() + QStringLiteral("2026")).entryList(QDir::Files), QStringList());
 
-    // A year database a killed restore left shut down is made again from the last year.
+    // A file a killed creation left (recorded as being made, shut down by its unfinished restore) is
+    // never the year: the next creation names it, removes it and makes the year under a name of its own.
     r.runText(QStringLiteral("DROP TRIGGER SPERRE;\n"), QStringLiteral("frei.sql"));
     const QString local = env->dataRoot() + QStringLiteral("2025.fbk");
+    const QString left = serverYearFile(address, "2026", "MAROLIND_UEBRIG.FDB");
     ASSERT_TRUE(engine::backupToClient(site, yearPath("2025"), local).ok);
-    ASSERT_TRUE(engine::restoreFromClient(site, local, yearPath("2026"), RestoreMode::Create).ok);
+    ASSERT_TRUE(engine::restoreFromClient(site, local, left, RestoreMode::Create).ok);
     QProcess gfix;
     gfix.start(QStringLiteral("gfix"),
                {QStringLiteral("-shut"), QStringLiteral("single"), QStringLiteral("-force"),
                 QStringLiteral("0"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                QStringLiteral("-password"), server->password(), site.database(yearPath("2026"))});
+                QStringLiteral("-password"), server->password(), site.database(left)});
     ASSERT_TRUE(gfix.waitForFinished(60000));
-    ASSERT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Unfinished)
+    ASSERT_EQ(engine::probeDatabase(site, left), engine::DatabaseState::Unfinished)
         << gfix.readAllStandardError().toStdString();
+    {
+        const QString conn = QStringLiteral("verzeichnis");
+        openConnection(conn, site.params(dataDir() + QStringLiteral("JAHRE.FDB")));
+        execSql(QStringLiteral("INSERT INTO ANLAGE (DATEI, JAHR) VALUES (?, ?)"),
+                {QStringLiteral("MAROLIND_UEBRIG.FDB"), QStringLiteral("2026")}, conn);
+        closeConnection(conn);
+    }
     const ServerYearOutcome remade = prepareServerYear("2026", {"2025", "2026"});
     ASSERT_TRUE(remade.ok) << remade.first().toStdString();
     EXPECT_TRUE(remade.made);
-    EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Ready);
-    EXPECT_EQ(countIn(site, yearPath("2026"), "BASIS"), 0);
+    ASSERT_EQ(remade.messages.size(), 1);
+    EXPECT_TRUE(remade.first().contains(
+        QStringLiteral("\"%1\" einer abgebrochenen Anlage des Jahres 2026").arg(left)))
+        << remade.first().toStdString();
+    EXPECT_EQ(engine::probeDatabase(site, left), engine::DatabaseState::Missing);
+    EXPECT_NE(yearFile("2026"), left);
+    EXPECT_EQ(engine::probeDatabase(site, yearFile("2026")), engine::DatabaseState::Ready);
+    EXPECT_EQ(countIn(site, yearFile("2026"), "BASIS"), 0);
 }
 
+// The creating process or the server itself is killed at a random moment while a new year is made.
+// The registry then holds the year whole or not at all, and making it again ends with the carried year.
 TEST_F(EngineServer, KilledNewYearIsNeverTakenForAFinishedYear) {
     putYear(*env, dataDir(), QStringLiteral("2025"));
     QDir().mkpath(dataDir() + QStringLiteral("2026"));
     auto isCarried = [&] {
-        return countIn(site, yearPath("2026"), "BASIS") == 0 &&
-               valueIn(site, yearPath("2026"), "SELECT YAER FROM ANSTELLUNG").toString() ==
-                   QStringLiteral("2026");
+        const QString file = yearFile("2026");
+        return !file.isEmpty() && countIn(site, file, "BASIS") == 0 &&
+               valueIn(site, file, "SELECT YAER FROM ANSTELLUNG").toString() == QStringLiteral("2026");
     };
-    int trials = 0, killed = 0, unfinished = 0, workRun = 0;
+    int trials = 0, killed = 0, serverKilled = 0, workRun = 0;
     QElapsedTimer budget;
     budget.start();
-    for (; trials < 8 && budget.elapsed() < 60000; ++trials) {
+    for (; trials < 10 && budget.elapsed() < 90000; ++trials) {
         QProcess child;
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         // A killed run can leave the embedded engine's lock tables locked; each run gets its own.
@@ -300,43 +326,43 @@ TEST_F(EngineServer, KilledNewYearIsNeverTakenForAFinishedYear) {
         ASSERT_TRUE(child.waitForReadyRead(60000)) << child.readAllStandardError().toStdString();
         QElapsedTimer clock;
         clock.start();
-        // The first run shows how long making the year lasts; later runs are cut inside it.
+        // The first run shows how long making the year lasts; later runs are cut inside it, every
+        // other one by killing the server.
         const int delay = workRun > 0 ? int(QRandomGenerator::global()->bounded(quint32(workRun))) : 60000;
+        const bool killServer = workRun > 0 && trials % 2 == 0;
         if (!child.waitForFinished(delay)) {
-            child.kill();
-            child.waitForFinished(10000);
-            ++killed;
+            if (killServer) {
+                ASSERT_TRUE(server->restart()) << server->error().toStdString();
+                ++serverKilled;
+                child.waitForFinished(60000);
+            } else {
+                child.kill();
+                child.waitForFinished(10000);
+                ++killed;
+            }
         } else {
             ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
             if (workRun == 0)
                 workRun = std::max(1, int(clock.elapsed()));
         }
-        // What a kill leaves is no year, a year shut down as unfinished, or the finished carried year.
-        const engine::DatabaseState left = engine::probeDatabase(site, yearPath("2026"));
-        if (left == engine::DatabaseState::Unfinished)
-            ++unfinished;
-        else if (left == engine::DatabaseState::Ready)
+        // What a kill leaves is no year in the registry, or the finished carried year.
+        if (!yearFile("2026").isEmpty()) {
             EXPECT_TRUE(isCarried()) << "trial " << trials;
-        else
-            EXPECT_EQ(left, engine::DatabaseState::Missing) << "trial " << trials;
-        // Opening the year afterwards ends with the finished year, once the server has ended the
-        // restore of the killed run (it is refused as unfinished until then).
-        ServerYearOutcome after = prepareServerYear("2026", {"2025", "2026"});
-        for (int wait = 0; !after.ok && wait < 100; ++wait) {
-            EXPECT_TRUE(after.first().contains(QStringLiteral("bitte in einem Moment erneut versuchen")))
-                << after.first().toStdString();
-            QThread::msleep(100);
-            after = prepareServerYear("2026", {"2025", "2026"});
         }
+        // Making the year again ends with the finished year.
+        const ServerYearOutcome after = prepareServerYear("2026", {"2025", "2026"});
         ASSERT_TRUE(after.ok) << after.first().toStdString();
-        EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Ready);
+        EXPECT_EQ(engine::probeDatabase(site, yearFile("2026")), engine::DatabaseState::Ready);
         EXPECT_TRUE(isCarried()) << "trial " << trials;
-        ASSERT_TRUE(engine::dropDatabase(site, yearPath("2026")));
+        YearRegistry registry;
+        QString why;
+        ASSERT_TRUE(registry.open({}, &why)) << why.toStdString();
+        ASSERT_TRUE(registry.remove(QStringLiteral("2026")));
     }
-    EXPECT_GT(killed, 0);
+    EXPECT_GT(killed + serverKilled, 0);
     EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
-    std::printf("[          ] %d trials, %d killed, %d left unfinished, run %d ms\n", trials, killed,
-                unfinished, workRun);
+    std::printf("[          ] %d trials, %d creations killed, %d server kills, run %d ms\n", trials, killed,
+                serverKilled, workRun);
 }
 
 TEST_F(EngineServer, StartingTheAddedYearOnTheServerDoesNotCarryItOverASecondTime) {

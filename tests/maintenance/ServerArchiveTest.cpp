@@ -95,8 +95,13 @@ protected:
         s.password = server->password();
         return s;
     }
+    // What the year's database holds, as the folder's year registry names it.
     static Content onServer(const QString& folder, const QString& year) {
-        return contentOf(site(), folder + QLatin1Char('/') + year + QStringLiteral("/MAROLIND.FDB"));
+        return contentOf(site(), registeredFile(folder, year));
+    }
+    // The files of a year's folder on the server: the registered one alone.
+    static QStringList onlyRegistered(const QString& folder, const QString& year) {
+        return {QFileInfo(registeredFile(folder, year)).fileName()};
     }
 
     QTemporaryDir m_files;
@@ -136,7 +141,9 @@ TEST_F(ServerArchive, ServerYearsGoIntoTheArchiveAndComeBackOnAnotherServerFolde
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(onServer(second, "2025"), y2025);
     EXPECT_EQ(onServer(second, "2026"), y2026);
-    EXPECT_EQ(QDir(second + QStringLiteral("/2026")).entryList(QDir::Files), QStringList{"MAROLIND.FDB"});
+    // The replaced file of 2026 is gone; the restored one is the year's.
+    EXPECT_EQ(QDir(second + QStringLiteral("/2026")).entryList(QDir::Files), onlyRegistered(second, "2026"));
+    EXPECT_NE(onlyRegistered(second, "2026"), QStringList{"MAROLIND.FDB"});
     EXPECT_FALSE(QFile::exists(rootB.path() + QStringLiteral("/2025/MAROLIND.fbk")));
     EXPECT_EQ(readFile(rootB.path() + QStringLiteral("/Data_2025/notiz.txt")), QByteArray("Notiz"));
     EXPECT_EQ(onServer(first, "2025"), y2025);
@@ -281,21 +288,34 @@ TEST_F(ServerArchive, EveryYearGoesInAnUnreadableOneIsNamedAndAnArchiveWithoutAY
     const QString folder = serverFolder(QStringLiteral("fuenf"), {{"2025", makeDatabase(env, 2, "100")},
                                                                   {"2026", makeDatabase(env, 3, "200")}});
     QFile::remove(env.dataRoot() + QStringLiteral("Jahr.txt")); // a workstation without a year list
-    auto run = [&](const QStringList& args) {
+    auto runIn = [&](const QString& where, const QStringList& args) {
         QProcess p;
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        useServer(e, folder);
+        useServer(e, where);
         p.setProcessEnvironment(e);
         p.start(QStringLiteral(LP_BINARY), QStringList{QStringLiteral("--data-root"), env.dataRoot()} + args);
         p.waitForFinished(120000);
         return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                           QString::fromUtf8(p.readAllStandardError())};
     };
+    auto run = [&](const QStringList& args) { return runIn(folder, args); };
 
-    // Settings and PDFs alone are no backup: refused, nothing is left behind.
+    // A workstation without a year list saves every year of the server's registry.
+    QTemporaryDir all;
+    const auto [allCode, allOut, allErr] = run({QStringLiteral("--backup"), all.path()});
+    ASSERT_EQ(allCode, 0) << allErr.toStdString();
+    for (const char* year : {"2025/MAROLIND.fbk", "2026/MAROLIND.fbk"})
+        EXPECT_TRUE(entryNames(allOut.section(QLatin1Char('\n'), 0, 0)).contains(QLatin1String(year)))
+            << year;
+
+    // Settings and PDFs alone are no backup: on a server without a year it is refused, nothing is left
+    // behind.
+    const QString empty = serverFolder(QStringLiteral("sechs"), {});
+    QDir().mkpath(empty);
     QTemporaryDir none;
-    const auto [refusedCode, refusedOut, refusedErr] = run({QStringLiteral("--backup"), none.path()});
+    const auto [refusedCode, refusedOut, refusedErr] =
+        runIn(empty, {QStringLiteral("--backup"), none.path()});
     EXPECT_EQ(refusedCode, 1);
     EXPECT_TRUE(refusedErr.contains(QStringLiteral("keine Jahresdatenbank"))) << refusedErr.toStdString();
     EXPECT_EQ(QDir(none.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -309,8 +329,14 @@ TEST_F(ServerArchive, EveryYearGoesInAnUnreadableOneIsNamedAndAnArchiveWithoutAY
         entryNames(out.section(QLatin1Char('\n'), 0, 0)).contains(QStringLiteral("2026/MAROLIND.fbk")));
 
     // A year the server cannot read is named; the others are saved and the status tells of the gap.
-    writeFile(env.dataRoot() + QStringLiteral("Jahr.txt"), "2024\n2025\n2026\n");
+    // (2024 is in the registry, its file is no database).
     writeFile(folder + QStringLiteral("/2024/MAROLIND.FDB"), QByteArray(65536, 'x'));
+    {
+        const QString conn = QStringLiteral("verzeichnis");
+        openConnection(conn, site().params(folder + QStringLiteral("/JAHRE.FDB")));
+        execSql(QStringLiteral("INSERT INTO JAHR (JAHR, DATEI) VALUES ('2024', 'MAROLIND.FDB')"), {}, conn);
+        closeConnection(conn);
+    }
     QTemporaryDir partial;
     const auto [pCode, pOut, pErr] = run({QStringLiteral("--backup"), partial.path()});
     EXPECT_EQ(pCode, 1);

@@ -135,10 +135,15 @@ bool FirebirdServer::start() {
                         QString::fromUtf8(p.readAllStandardError()));
     }
 
+    return launch();
+}
+
+bool FirebirdServer::launch() {
+    const QString base = m_dir->path();
     m_process.setProcessEnvironment(serverEnvironment());
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.setStandardOutputFile(base + QStringLiteral("/server.log"));
-    m_process.start(server, {});
+    m_process.setStandardOutputFile(base + QStringLiteral("/server.log"), QIODevice::Append);
+    m_process.start(serverBinary(), {});
     if (!m_process.waitForStarted())
         return fail(QStringLiteral("server does not start: ") + m_process.errorString());
     // Ready once it accepts connections on its port.
@@ -157,6 +162,16 @@ bool FirebirdServer::start() {
     log.open(QIODevice::ReadOnly);
     stop();
     return fail(QStringLiteral("server does not listen: ") + QString::fromUtf8(log.readAll()));
+}
+
+bool FirebirdServer::restart() {
+    if (!m_dir)
+        return start();
+    stop();
+    // A killed server's lock files would make the new one wait for the dead one.
+    QDir(m_dir->path() + QStringLiteral("/lock")).removeRecursively();
+    QDir().mkpath(m_dir->path() + QStringLiteral("/lock"));
+    return launch();
 }
 
 bool FirebirdServer::running() const {

@@ -18,6 +18,8 @@ public:
     // False with a reason in error() when that is impossible.
     bool start();
     void stop();
+    // Kills the server as a crash would and starts it again on the same files, port and password.
+    bool restart();
     bool running() const;
 
     QString error() const { return m_error; }
@@ -32,6 +34,7 @@ public:
 
 private:
     bool fail(const QString& why);
+    bool launch();
     QProcessEnvironment serverEnvironment() const;
     std::unique_ptr<QTemporaryDir> m_dir;
     QProcess m_process;

@@ -4,6 +4,7 @@
 
 #include "FirebirdServer.h"
 #include "TestEnv.h"
+#include "db/Sql.h"
 
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -37,6 +38,27 @@ protected:
         env.insert(QStringLiteral("MAROLIND_DATABASESERVER"), serverSetting());
         env.insert(QStringLiteral("MAROLIND_DATABASESERVERPATH"), folder);
         env.insert(QStringLiteral("MAROLIND_DBPASSWORD"), server->password());
+    }
+
+    // The file the year registry of a server folder names as the year's database (as the server sees
+    // it); empty when the registry does not hold the year.
+    static QString registeredFile(QString folder, const QString& year) {
+        while (folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        const QString conn = QStringLiteral("jahresverzeichnis");
+        QString name;
+        try {
+            openConnection(conn, {QStringLiteral("DataBase=%1:%2/JAHRE.FDB").arg(serverSetting(), folder),
+                                  QStringLiteral("User_Name=SYSDBA"),
+                                  QStringLiteral("Password=") + server->password(),
+                                  QStringLiteral("CharacterSet=UTF8")});
+            name = scalarSql(QStringLiteral("SELECT DATEI FROM JAHR WHERE JAHR = ?"), {year}, conn)
+                       .toString()
+                       .trimmed();
+        } catch (const std::exception&) {
+        }
+        closeConnection(conn);
+        return name.isEmpty() ? QString() : folder + QLatin1Char('/') + year + QLatin1Char('/') + name;
     }
 
     static inline FirebirdServer* server = nullptr;
