@@ -50,18 +50,8 @@ test::PayslipDb* year() {
 
 static void BM_Declarations200x12(benchmark::State& state) {
     year();
-    const auto start = Clock::now();
-    const double cpu = cpuMs();
-    for (auto _ : state) {
-        QString output;
-        QTextStream out(&output);
-        if (printDeclarations(out) != 0) {
-            state.SkipWithError(output.left(500).toStdString().c_str());
-            return;
-        }
-    }
-    state.counters["s_per_run"] = msSince(start) / 1000.0 / double(state.iterations());
-    state.counters["cpu_s_per_run"] = (cpuMs() - cpu) / 1000.0 / double(state.iterations());
+    if (!timeDocumentCommand(state, [](QTextStream& out) { return printDeclarations(out); }))
+        return;
     state.counters["files"] = 6;
     if (qEnvironmentVariableIsSet("LP_KEEP_PDF")) // for looking at a list of many pages
         for (const char* f : {"AHV_Lohnbescheinigung_", "UVG_Lohnsummen_", "Quellensteuer_"}) {

@@ -41,18 +41,8 @@ test::PayslipDb* year() {
 
 static void BM_JournalAndPostings200x12(benchmark::State& state) {
     year();
-    const auto start = Clock::now();
-    const double cpu = cpuMs();
-    for (auto _ : state) {
-        QString output;
-        QTextStream out(&output);
-        if (printJournal(out, 0, true) != 0) {
-            state.SkipWithError(output.left(500).toStdString().c_str());
-            return;
-        }
-    }
-    state.counters["s_per_run"] = msSince(start) / 1000.0 / double(state.iterations());
-    state.counters["cpu_s_per_run"] = (cpuMs() - cpu) / 1000.0 / double(state.iterations());
+    if (!timeDocumentCommand(state, [](QTextStream& out) { return printJournal(out, 0, true); }))
+        return;
     state.counters["postings"] = double(makePostings(0, {}).postings.size());
 }
 BENCHMARK(BM_JournalAndPostings200x12)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

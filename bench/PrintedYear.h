@@ -3,6 +3,7 @@
 // beforehand (not measured).
 
 #include "../tests/documents/PayslipFixture.h"
+#include "BenchSupport.h"
 #include "documents/PayslipPrint.h"
 
 #include <QString>
@@ -20,6 +21,24 @@ inline void printWholeYear() {
         if (printPayslipsBatch(month, out) != 0)
             qFatal("payslips not printed: %s", qPrintable(output));
     }
+}
+
+// Runs a document command once per iteration and reports seconds per run, real and CPU; a run that
+// fails stops the benchmark with its output. False when it stopped.
+inline bool timeDocumentCommand(benchmark::State& state, const std::function<int(QTextStream&)>& command) {
+    const auto start = Clock::now();
+    const double cpu = cpuMs();
+    for (auto _ : state) {
+        QString output;
+        QTextStream out(&output);
+        if (command(out) != 0) {
+            state.SkipWithError(output.left(500).toStdString().c_str());
+            return false;
+        }
+    }
+    state.counters["s_per_run"] = msSince(start) / 1000.0 / double(state.iterations());
+    state.counters["cpu_s_per_run"] = (cpuMs() - cpu) / 1000.0 / double(state.iterations());
+    return true;
 }
 
 // One line of every month: article, rate and amount as the payroll window takes them.
