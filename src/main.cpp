@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/RunLanguage.h"
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
 #include "core/PrivateFile.h"
@@ -48,10 +49,14 @@ int main(int argc, char** argv) {
     useSwissGermanLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lohnprogramm"));
-    installQtTranslations();
     QTextStream out(stdout), err(stderr);
 
-    // Qt has taken its own arguments (-platform ...) out by now.
+    // Qt has taken its own arguments (-platform ...) out by now. The language comes first, so that
+    // every message after it (the options' own included, read again) speaks it.
+    const StartOptions given = parseOptions(QCoreApplication::arguments());
+    installTranslations(chooseLanguage(given.language, Config::storedValue(given.dataRoot, QStringLiteral("Sprache")),
+                                       systemLanguage()),
+                        given.programDir);
     const StartOptions opt = parseOptions(QCoreApplication::arguments());
     if (opt.help) {
         out << usageText();

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/RunLanguage.h"
 
 #include "app/YearSession.h"
 #include "core/Log.h"
@@ -17,10 +18,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
-#include <QTranslator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -61,6 +60,7 @@ const OptionDef kOptions[] = {
     {"backup", "FOLDER", true, "Datenverzeichnis in FOLDER sichern"},
     {"restore", "ARCHIVE", true, "Datenverzeichnis aus ARCHIVE wiederherstellen"},
     {"year", "YYYY", false, "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)"},
+    {"lang", "de|fr", false, "Sprache dieses Laufs (sonst Einstellung Sprache oder die des Systems)"},
     {"version", nullptr, true, "Version ausgeben"},
 };
 
@@ -74,7 +74,8 @@ void defineOptions(QCommandLineParser& parser) {
         "             [--pay-month MONTHCODE --out FILE [--format 09|03] "
         "[--execution-date YYYY-MM-DD] [--again]]\n"
         "             [--import-tax-tariffs FILE...] [--print-tax-settlement MONTHCODE]\n"
-        "             [--backup FOLDER] [--restore ARCHIVE] [--year YYYY] [--help] [--version]"));
+        "             [--backup FOLDER] [--restore ARCHIVE] [--year YYYY] [--lang de|fr] [--help] "
+        "[--version]"));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Diese Hilfe ausgeben")));
     for (const OptionDef& o : kOptions)
@@ -173,6 +174,11 @@ StartOptions readOptions(const QStringList& args) {
         if (o.error.isEmpty() && !YearList::isYear(o.year))
             o.error = QStringLiteral("--year braucht ein Jahr JJJJ");
     }
+    if (set("lang")) {
+        o.language = valueOf(parser, "lang", o.error);
+        if (o.error.isEmpty() && !languageFromCode(o.language))
+            o.error = QStringLiteral("--lang braucht de oder fr");
+    }
     // The year a command works on; a window picks its year in the list.
     if (o.error.isEmpty() && !o.year.isEmpty() && !o.headless)
         o.error = QStringLiteral("--year gilt nur zusammen mit einem Befehl");
@@ -232,13 +238,7 @@ QString findProgramDir(const QString& executableDir) {
 }
 
 bool installQtTranslations() {
-    static QTranslator translator;
-    if (!translator.isEmpty())
-        return true;
-    if (!translator.load(QLocale(QLocale::German, QLocale::Switzerland), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    return QCoreApplication::installTranslator(&translator);
+    return installTranslations(Language::German, QString());
 }
 
 SingleInstance::SingleInstance(const QString& dataRoot) {

@@ -29,6 +29,7 @@ struct StartOptions {
     QStringList taxTariffFiles;     // --import-tax-tariffs FILE...
     int taxSettlementMonth = 0;     // --print-tax-settlement MONTHCODE
     QString year;                   // --year YYYY: the year a command works on (server mode)
+    QString language;               // --lang de|fr: this run's language
     bool help = false;              // --help, -h
     bool version = false;           // --version
     bool headless = false;          // a command or the help: no window

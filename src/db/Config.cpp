@@ -34,6 +34,7 @@ const QHash<QString, QString>& defaults() {
         {QStringLiteral("SupportMailbox"), QStringLiteral("support@localhost")},
         {QStringLiteral("SupportUser"), QString()},
         {QStringLiteral("SupportPassword"), QString()},
+        {QStringLiteral("Sprache"), QString()}, // de or fr; empty: the system's language
         {QStringLiteral("FirebirdClientCandidates"),
          QStringLiteral("/usr/lib/libfbclient.so.2;/usr/lib/x86_64-linux-gnu/libfbclient.so.2;"
                         "/opt/firebird/lib/libfbclient.so.2")},
@@ -56,7 +57,8 @@ bool Config::isMachineKey(const QString& key) {
     static const char* const prefixes[] = {"Database", "AccountStore", "Smtp",    "Ftp",
                                            "Update",   "Support",      "Service", "FirebirdClient"};
     const QString k = key.section(QLatin1Char('/'), -1);
-    if (isSecretKey(k))
+    // The language belongs to the workstation's user, not to the payroll restored onto it.
+    if (isSecretKey(k) || k.compare(QLatin1String("Sprache"), Qt::CaseInsensitive) == 0)
         return true;
     for (const char* p : prefixes)
         if (k.startsWith(QLatin1String(p), Qt::CaseInsensitive))
@@ -79,6 +81,12 @@ Config::Config(const QString& dataRoot) {
 
 QString Config::defaultValue(const QString& key) {
     return remembered(key, defaults().value(key));
+}
+
+QString Config::storedValue(const QString& dataRoot, const QString& key) {
+    Config c;
+    c.m_path = QDir(dataRoot).filePath(QStringLiteral("lohnprogramm.conf"));
+    return c.value(key);
 }
 
 void Config::load(const QString& dataRoot) {

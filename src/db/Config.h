@@ -24,6 +24,8 @@ public:
     QString serviceAccessCode() const { return value(QStringLiteral("ServiceAccessCode")); }
 
     static QString defaultValue(const QString& key);
+    // A value as load() would give it, without creating the file (the data root may not exist yet).
+    static QString storedValue(const QString& dataRoot, const QString& key);
 
     // Passwords and access codes: masked in every logged text, never written into a backup.
     static bool isSecretKey(const QString& key);

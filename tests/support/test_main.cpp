@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         qputenv("FIREBIRD_LOCK", QByteArray(dir));
         qputenv("FIREBIRD_TMP", QByteArray(dir));
     }
+    // The tests and the programs they start speak German unless a test asks for French; the
+    // machine's own locale must not decide.
+    if (qEnvironmentVariableIsEmpty("MAROLIND_SPRACHE"))
+        qputenv("MAROLIND_SPRACHE", "de");
     // As the program does, before the application reads the system's locale.
     lp::useSwissGermanLocale();
     int rc = 0;
