@@ -140,7 +140,8 @@ TEST(Language, FrenchTranslationHoldsEveryTextFinishedWithItsPlaceholders) {
     QProcess lupdate;
     lupdate.start(QStringLiteral("/usr/lib/qt6/bin/lupdate"),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-no-obsolete"), QStringLiteral(LP_SOURCE_DIR "/src"), QStringLiteral("-ts"), current});
+                   QStringLiteral("-no-obsolete"), QStringLiteral("-I"), QStringLiteral(LP_SOURCE_DIR "/src"),
+                   QStringLiteral(LP_SOURCE_DIR "/src"), QStringLiteral("-ts"), current});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
