@@ -9,6 +9,7 @@
 #include "db/YearList.h"
 #include "db/YearRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -159,7 +160,7 @@ bool readEntry(zip_t* za, zip_uint64_t index, zip_uint64_t limit, const Sink& si
         if (n == 0)
             break;
         if (zip_uint64_t(*size) + zip_uint64_t(n) > limit) {
-            *error = QStringLiteral("Eintrag %1 ist größer als im Archiv angegeben")
+            *error = QCoreApplication::translate("Archive", "Eintrag %1 ist größer als im Archiv angegeben")
                          .arg(QString::fromUtf8(zip_get_name(za, index, 0)));
             zip_fclose(zf);
             return false;
@@ -202,7 +203,8 @@ bool checkEntry(zip_t* za, zip_uint64_t index, const Sink& sink, QString* error)
         return false;
     }
     if (!(st.valid & ZIP_STAT_SIZE)) {
-        *error = QStringLiteral("Eintrag %1 hat keine Grössenangabe").arg(QString::fromUtf8(st.name));
+        *error = QCoreApplication::translate("Archive", "Eintrag %1 hat keine Grössenangabe")
+                     .arg(QString::fromUtf8(st.name));
         return false;
     }
     qint64 size = 0;
@@ -210,11 +212,13 @@ bool checkEntry(zip_t* za, zip_uint64_t index, const Sink& sink, QString* error)
     if (!readEntry(za, index, st.size, sink, &size, &crc, error))
         return false;
     if (zip_uint64_t(size) != st.size) {
-        *error = QStringLiteral("Eintrag %1 ist unvollständig").arg(QString::fromUtf8(st.name));
+        *error = QCoreApplication::translate("Archive", "Eintrag %1 ist unvollständig")
+                     .arg(QString::fromUtf8(st.name));
         return false;
     }
     if ((st.valid & ZIP_STAT_CRC) && crc != st.crc) {
-        *error = QStringLiteral("Eintrag %1 ist beschädigt").arg(QString::fromUtf8(st.name));
+        *error = QCoreApplication::translate("Archive", "Eintrag %1 ist beschädigt")
+                     .arg(QString::fromUtf8(st.name));
         return false;
     }
     return true;
@@ -400,10 +404,11 @@ bool addServerYears(const QString& root, const QString& work, const QStringList&
             out.notOnServer << year;
             continue;
         case engine::DatabaseState::Unfinished:
-            out.unreadable << QStringLiteral("%1: unvollständig").arg(year);
+            out.unreadable << QCoreApplication::translate("Archive", "%1: unvollständig").arg(year);
             continue;
         case engine::DatabaseState::Unreachable:
-            out.unreadable << QStringLiteral("%1: nicht erreichbar (%2)").arg(year, why);
+            out.unreadable
+                << QCoreApplication::translate("Archive", "%1: nicht erreichbar (%2)").arg(year, why);
             continue;
         case engine::DatabaseState::Ready:
             break;
@@ -427,7 +432,7 @@ bool addServerYears(const QString& root, const QString& work, const QStringList&
     std::sort(saved.begin(), saved.end());
     const QString list = work + QStringLiteral("/Jahr.txt");
     if (!writePrivateFile(list, (saved.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
-        *error = QStringLiteral("Die Jahresliste kann nicht geschrieben werden");
+        *error = QCoreApplication::translate("Archive", "Die Jahresliste kann nicht geschrieben werden");
         return false;
     }
     entries.erase(std::remove_if(entries.begin(), entries.end(),
@@ -536,7 +541,7 @@ private:
     bool move(const QString& from, const QString& to, QString* error) {
         QString why;
         if (!renameIntoPlace(from, to, &why)) {
-            *error = QStringLiteral("%1 kann nicht ersetzt werden: %2")
+            *error = QCoreApplication::translate("Archive", "%1 kann nicht ersetzt werden: %2")
                          .arg(QDir(m_root).relativeFilePath(to), why);
             return false;
         }
@@ -551,7 +556,7 @@ private:
         }
         if (errno == EEXIST && isRealDir(path))
             return true;
-        *error = QStringLiteral("Ordner %1 kann nicht angelegt werden: %2")
+        *error = QCoreApplication::translate("Archive", "Ordner %1 kann nicht angelegt werden: %2")
                      .arg(QDir(m_root).relativeFilePath(path), systemError());
         return false;
     }
@@ -641,15 +646,16 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
         }
         const QString name = QString::fromUtf8(st.name);
         if (!safeEntryName(name)) {
-            *error = QStringLiteral("Unzulässiger Eintrag im Archiv: %1").arg(name);
+            *error = QCoreApplication::translate("Archive", "Unzulässiger Eintrag im Archiv: %1").arg(name);
             return false;
         }
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
-            *error = QStringLiteral("Verschlüsselter Eintrag im Archiv: %1").arg(name);
+            *error =
+                QCoreApplication::translate("Archive", "Verschlüsselter Eintrag im Archiv: %1").arg(name);
             return false;
         }
         if (!(st.valid & ZIP_STAT_SIZE)) {
-            *error = QStringLiteral("Eintrag %1 hat keine Grössenangabe").arg(name);
+            *error = QCoreApplication::translate("Archive", "Eintrag %1 hat keine Grössenangabe").arg(name);
             return false;
         }
         const bool folder = name.endsWith(QLatin1Char('/'));
@@ -659,13 +665,14 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
             opsys == ZIP_OPSYS_UNIX) {
             const mode_t type = mode_t(attr >> 16) & S_IFMT;
             if (type != 0 && type != S_IFREG && type != S_IFDIR) {
-                *error = QStringLiteral("Verknüpfung oder Sonderdatei im Archiv: %1").arg(name);
+                *error = QCoreApplication::translate("Archive", "Verknüpfung oder Sonderdatei im Archiv: %1")
+                             .arg(name);
                 return false;
             }
         }
         const QString key = folder ? name.chopped(1) : name;
         if (seen.contains(key)) {
-            *error = QStringLiteral("Doppelter Eintrag im Archiv: %1").arg(name);
+            *error = QCoreApplication::translate("Archive", "Doppelter Eintrag im Archiv: %1").arg(name);
             return false;
         }
         seen.insert(key);
@@ -679,7 +686,8 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
         s->items.push_back({zip_uint64_t(i), key, folder});
     }
     if (yearList == -1) {
-        *error = QStringLiteral("Das Archiv ist keine Datensicherung dieses Programms (\"Jahr.txt\" fehlt)");
+        *error = QCoreApplication::translate(
+            "Archive", "Das Archiv ist keine Datensicherung dieses Programms (\"Jahr.txt\" fehlt)");
         return false;
     }
     // The year list and the session marker name folders of the data root: only years may stand there.
@@ -687,7 +695,8 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
     auto small = [&](zip_int64_t index, const char* file) {
         zip_stat_t st;
         if (index < 0 || zip_stat_index(za, zip_uint64_t(index), 0, &st) != 0 || st.size > kSmallFileLimit) {
-            *error = QStringLiteral("Das Archiv enthält kein gültiges \"%1\"").arg(QLatin1String(file));
+            *error = QCoreApplication::translate("Archive", "Das Archiv enthält kein gültiges \"%1\"")
+                         .arg(QLatin1String(file));
             return false;
         }
         return readSmall(za, zip_uint64_t(index), &text, error);
@@ -701,7 +710,8 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
         if (line.isEmpty())
             continue;
         if (!YearList::isYear(line)) {
-            *error = QStringLiteral("Das Archiv enthält eine ungültige Jahresliste (\"Jahr.txt\", Zeile %1)")
+            *error = QCoreApplication::translate(
+                         "Archive", "Das Archiv enthält eine ungültige Jahresliste (\"Jahr.txt\", Zeile %1)")
                          .arg(lineNo);
             return false;
         }
@@ -717,7 +727,8 @@ bool scanArchive(zip_t* za, const QString& archivePath, Scan* s, QString* error)
         for (int i = 1; i < lines.size(); ++i)
             onlyYear = onlyYear && lines[i].trimmed().isEmpty();
         if (!onlyYear) {
-            *error = QStringLiteral("Das Archiv enthält eine ungültige Sitzungsmarke (\"Sitzung.txt\")");
+            *error = QCoreApplication::translate(
+                "Archive", "Das Archiv enthält eine ungültige Sitzungsmarke (\"Sitzung.txt\")");
             return false;
         }
     }
@@ -755,7 +766,9 @@ bool engineBackupsToFiles(const QString& staging, const Scan& scan, Plan& plan, 
         const ServiceResult r =
             engine::restoreFromClient(embeddedSite(), backup, database, RestoreMode::Create);
         if (!r) {
-            *error = QStringLiteral("Das Jahr %1 kann nicht wiederhergestellt werden: %2").arg(year, r.error);
+            *error =
+                QCoreApplication::translate("Archive", "Das Jahr %1 kann nicht wiederhergestellt werden: %2")
+                    .arg(year, r.error);
             return false;
         }
         QFile::remove(backup);
@@ -830,7 +843,8 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
             makeParents(staging, year + QLatin1Char('/') + QLatin1String(kEngineBackupName));
             const ServiceResult r = engine::backupToClient(embeddedSite(), file, y.backup);
             if (!r) {
-                *error = QStringLiteral("Das Jahr %1 kann nicht gesichert werden: %2").arg(year, r.error);
+                *error = QCoreApplication::translate("Archive", "Das Jahr %1 kann nicht gesichert werden: %2")
+                             .arg(year, r.error);
                 return false;
             }
         }
@@ -847,7 +861,8 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
     };
     auto failYear = [&](const Year& y, const QString& why) {
         dropTemporaries();
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "Archive",
                      "Das Abrechnungsjahr %1 kann auf dem Datenbankserver nicht wiederhergestellt werden: %2")
                      .arg(y.year, why);
         return false;
@@ -878,7 +893,8 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
             return failYear(y, why);
         y.exists = state != engine::DatabaseState::Missing;
         if (y.exists && engine::otherAttachments(site, y.target, &why) != 0)
-            return failYear(y, why.isEmpty() ? QStringLiteral("es ist an einem anderen Arbeitsplatz geöffnet")
+            return failYear(y, why.isEmpty() ? QCoreApplication::translate(
+                                                   "Archive", "es ist an einem anderen Arbeitsplatz geöffnet")
                                              : why);
     }
     for (Year& y : years) {
@@ -890,7 +906,8 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
             !makeParents(aside, y.year + QLatin1Char('/') + QLatin1String(kEngineBackupName))) {
             removeTree(aside);
             return failYear(y,
-                            QStringLiteral("der Ordner für die bisherigen Daten kann nicht angelegt werden"));
+                            QCoreApplication::translate(
+                                "Archive", "der Ordner für die bisherigen Daten kann nicht angelegt werden"));
         }
         const ServiceResult r = engine::backupToClient(site, y.target, previous);
         if (!r) {
@@ -928,7 +945,8 @@ struct ZipReader {
         if (!za) {
             zip_error_t e;
             zip_error_init_with_code(&e, zerr);
-            error = QStringLiteral("Das Archiv kann nicht gelesen werden (%1)").arg(zipErrorText(&e));
+            error = QCoreApplication::translate("Archive", "Das Archiv kann nicht gelesen werden (%1)")
+                        .arg(zipErrorText(&e));
             zip_error_fini(&e);
         }
     }
@@ -985,16 +1003,17 @@ bool isTransientDataRootEntry(const QString& name) {
 
 QString backupFolderRefusal(const QString& folder, const QString& dataRoot) {
     if (folder.trimmed().isEmpty())
-        return QStringLiteral("Bitte wählen Sie zuerst ein Verzeichnis!");
+        return QCoreApplication::translate("Archive", "Bitte wählen Sie zuerst ein Verzeichnis!");
     const QString abs = canonical(folder.trimmed());
     if (abs == QLatin1String("/") || QFileInfo(abs).path() == QLatin1String("/"))
-        return QStringLiteral(
-            "Dies ist ein Festplatten-Verzeichnis, bitte erstellen Sie ein neuen Ordner, der "
-            "für Sie eindeutig und unverwechselbar ist!");
+        return QCoreApplication::translate(
+            "Archive", "Dies ist ein Festplatten-Verzeichnis, bitte erstellen Sie ein neuen Ordner, der "
+                       "für Sie eindeutig und unverwechselbar ist!");
     const QString root = canonical(dataRoot);
     if (abs == root || abs.startsWith(root + QLatin1Char('/')))
-        return QStringLiteral("Bitte wählen Sie für die Datensicherung nicht das Verzeichnis, das gesichert "
-                              "werden soll!");
+        return QCoreApplication::translate(
+            "Archive", "Bitte wählen Sie für die Datensicherung nicht das Verzeichnis, das gesichert "
+                       "werden soll!");
     return {};
 }
 
@@ -1030,7 +1049,7 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
     const QString root = clean(dataRoot);
     const QString target = clean(folder);
     if (!QFileInfo(target).isDir()) {
-        out.error = QStringLiteral("Das Verzeichnis %1 existiert nicht").arg(target);
+        out.error = QCoreApplication::translate("Archive", "Das Verzeichnis %1 existiert nicht").arg(target);
         return out;
     }
     out.archivePath = target + QLatin1Char('/') + backupArchiveName(start);
@@ -1043,7 +1062,8 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
     // folder's lock tells later runs that it is in use.
     const QString work = makeTempDir(target, kBackupTmpPrefix);
     if (work.isEmpty()) {
-        out.error = QStringLiteral("Im Verzeichnis %1 kann nicht geschrieben werden").arg(target);
+        out.error = QCoreApplication::translate("Archive", "Im Verzeichnis %1 kann nicht geschrieben werden")
+                        .arg(target);
         return out;
     }
     struct Lock {
@@ -1079,15 +1099,17 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
             return !e.folder && (isEngineBackupEntry(e.name) ||
                                  (isEmbeddedDatabaseEntry(e.name) && e.name != QLatin1String("Sitzung.txt")));
         })) {
-        QString why =
-            QStringLiteral("Die Sicherung enthielte keine Jahresdatenbank, es wurde keine erstellt");
+        QString why = QCoreApplication::translate(
+            "Archive", "Die Sicherung enthielte keine Jahresdatenbank, es wurde keine erstellt");
         if (!out.unreadable.isEmpty())
-            why += QStringLiteral(" (nicht lesbar: %1)").arg(out.unreadable.join(QStringLiteral("; ")));
+            why += QCoreApplication::translate("Archive", " (nicht lesbar: %1)")
+                       .arg(out.unreadable.join(QStringLiteral("; ")));
         else if (!out.notOnServer.isEmpty())
-            why += QStringLiteral(" (nicht auf dem Datenbankserver: %1)")
+            why += QCoreApplication::translate("Archive", " (nicht auf dem Datenbankserver: %1)")
                        .arg(out.notOnServer.join(QStringLiteral(", ")));
         else if (server)
-            why += QStringLiteral(" (kein Jahr in der Jahresliste, bitte das Jahr mit --year angeben)");
+            why += QCoreApplication::translate(
+                "Archive", " (kein Jahr in der Jahresliste, bitte das Jahr mit --year angeben)");
         return failWith(why);
     }
 
@@ -1156,12 +1178,13 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         return failWith(why);
     }
     if (!QFile::setPermissions(tmpArchive, QFile::ReadOwner | QFile::WriteOwner))
-        return failWith(QStringLiteral("Die Zugriffsrechte des Archivs können nicht gesetzt werden"));
+        return failWith(QCoreApplication::translate(
+            "Archive", "Die Zugriffsrechte des Archivs können nicht gesetzt werden"));
 
     // Read back: every entry present with the recorded size and CRC.
     QString why;
     if (!verifyArchive(tmpArchive, &why))
-        return failWith(QStringLiteral("Prüfung des Archivs: ") + why);
+        return failWith(QCoreApplication::translate("Archive", "Prüfung des Archivs: ") + why);
     {
         ZipReader check(tmpArchive);
         bool same = check.za && zip_get_num_entries(check.za, 0) == zip_int64_t(entries.size());
@@ -1172,7 +1195,7 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
                    (entries[i].folder || qint64(st.size) == entries[i].size);
         }
         if (!same)
-            return failWith(QStringLiteral("Das Archiv enthält nicht alle Dateien"));
+            return failWith(QCoreApplication::translate("Archive", "Das Archiv enthält nicht alle Dateien"));
     }
     {
         const int fd = ::open(enc(tmpArchive).constData(), O_RDONLY | O_CLOEXEC);
@@ -1180,10 +1203,12 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         if (fd >= 0)
             ::close(fd);
         if (!synced)
-            return failWith(QStringLiteral("Das Archiv kann nicht gespeichert werden"));
+            return failWith(
+                QCoreApplication::translate("Archive", "Das Archiv kann nicht gespeichert werden"));
     }
     if (QString why; !renameIntoPlace(tmpArchive, out.archivePath, &why))
-        return failWith(QStringLiteral("Das Archiv kann nicht umbenannt werden: ") + why);
+        return failWith(QCoreApplication::translate("Archive", "Das Archiv kann nicht umbenannt werden: ") +
+                        why);
     removeTree(work);
     out.ok = true;
     return out;
@@ -1227,14 +1252,16 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
     const quint64 needed = scan.declared + scan.declared / 10 + kFreeSpaceMargin;
     const quint64 available = freeBytes(root);
     if (needed > available)
-        return fail(QStringLiteral("Das Archiv braucht %1 MB, auf dem Datenträger des Datenverzeichnisses "
+        return fail(QCoreApplication::translate(
+                        "Archive", "Das Archiv braucht %1 MB, auf dem Datenträger des Datenverzeichnisses "
                                    "sind nur %2 MB frei")
                         .arg(megabytes(needed), megabytes(available)));
 
     // Everything comes out into a fresh folder inside the data root first.
     const QString staging = makeTempDir(root, kStagingPrefix);
     if (staging.isEmpty())
-        return fail(QStringLiteral("Im Datenverzeichnis kann nicht geschrieben werden"));
+        return fail(
+            QCoreApplication::translate("Archive", "Im Datenverzeichnis kann nicht geschrieben werden"));
     auto failClean = [&](const QString& why) {
         removeTree(staging);
         return fail(why);
@@ -1244,19 +1271,23 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
     for (const Scan::Item& it : scan.items) {
         if (it.folder) {
             if (!makeParents(staging, it.rel + QStringLiteral("/x")))
-                return failClean(QStringLiteral("Ordner %1 kann nicht angelegt werden").arg(it.rel));
+                return failClean(
+                    QCoreApplication::translate("Archive", "Ordner %1 kann nicht angelegt werden")
+                        .arg(it.rel));
             plan.entries << QStringLiteral("D ") + it.rel;
             ++out.folders;
             continue;
         }
         if (!makeParents(staging, it.rel))
-            return failClean(QStringLiteral("Ordner für %1 kann nicht angelegt werden").arg(it.rel));
+            return failClean(
+                QCoreApplication::translate("Archive", "Ordner für %1 kann nicht angelegt werden")
+                    .arg(it.rel));
         const QString path = staging + QLatin1Char('/') + it.rel;
         const int fd =
             ::open(enc(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
-            return failClean(
-                QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(it.rel, systemError()));
+            return failClean(QCoreApplication::translate("Archive", "%1 kann nicht geschrieben werden: %2")
+                                 .arg(it.rel, systemError()));
         const bool ok = checkEntry(za, it.index, fdSink(fd), &why);
         ::close(fd);
         if (!ok)
@@ -1271,7 +1302,8 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
     if (!toServer)
         setAsideSession(plan);
     if (!mergeYearList(root, staging, scan, plan))
-        return failClean(QStringLiteral("Die Jahresliste kann nicht geschrieben werden"));
+        return failClean(
+            QCoreApplication::translate("Archive", "Die Jahresliste kann nicht geschrieben werden"));
 
     // The restored settings keep this data root's secrets; paths into the archive's data root follow
     // the data root it is restored into.
@@ -1308,14 +1340,15 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
                            plan.entries.end());
     }
     if (!syncPath(staging))
-        return failClean(QStringLiteral("Die Daten können nicht gespeichert werden"));
+        return failClean(QCoreApplication::translate("Archive", "Die Daten können nicht gespeichert werden"));
 
     // Moving in: what the archive holds replaces the data root's file of the same name, which goes
     // into the set-aside folder. A journal written first lets an interrupted move be finished at the
     // next start; a failed step puts everything back.
     plan.aside = aside;
     if (!writeJournal(root, plan))
-        return failClean(QStringLiteral("Im Datenverzeichnis kann nicht geschrieben werden"));
+        return failClean(
+            QCoreApplication::translate("Archive", "Im Datenverzeichnis kann nicht geschrieben werden"));
     Mover mover(root, plan);
     if (!mover.run(&why)) {
         mover.undo();

@@ -5,6 +5,7 @@
 #include "maintenance/Archive.h"
 #include "maintenance/QuietDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -25,19 +26,29 @@ int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& o
         r = writeBackup(dataRoot, abs, start, year.isEmpty() ? QStringList() : QStringList{year});
     }
     if (!r.ok) {
-        err << cleanLine(QStringLiteral("Die Datensicherung ist fehlgeschlagen: ") + r.error) << '\n';
+        err << cleanLine(
+                   QCoreApplication::translate("CommandLine", "Die Datensicherung ist fehlgeschlagen: ") +
+                   r.error)
+            << '\n';
         return 1;
     }
     rememberBackupFolder(dataRoot, abs);
     out << cleanLine(r.archivePath) << '\n';
     for (const QString& name : r.leftOut)
-        out << cleanLine(QStringLiteral("Nicht gesichert (Verknüpfung oder Sonderdatei): ") + name) << '\n';
+        out << cleanLine(QCoreApplication::translate("CommandLine",
+                                                     "Nicht gesichert (Verknüpfung oder Sonderdatei): ") +
+                         name)
+            << '\n';
     for (const QString& year : r.notOnServer)
-        out << cleanLine(QStringLiteral("Nicht gesichert (nicht auf dem Datenbankserver): Jahr ") + year)
+        out << cleanLine(QCoreApplication::translate(
+                             "CommandLine", "Nicht gesichert (nicht auf dem Datenbankserver): Jahr ") +
+                         year)
             << '\n';
     // The others are saved; the status tells that the archive lacks a year.
     for (const QString& year : r.unreadable)
-        err << cleanLine(QStringLiteral("Nicht gesichert (nicht lesbar): Jahr ") + year) << '\n';
+        err << cleanLine(QCoreApplication::translate("CommandLine", "Nicht gesichert (nicht lesbar): Jahr ") +
+                         year)
+            << '\n';
     return r.complete() ? 0 : 1;
 }
 
@@ -48,14 +59,19 @@ int restoreCommand(const QString& dataRoot, const QString& archive, QTextStream&
         r = restoreBackup(QDir(archive).absolutePath(), dataRoot);
     }
     if (!r.ok) {
-        err << cleanLine(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ") + r.error) << '\n';
+        err << cleanLine(
+                   QCoreApplication::translate("CommandLine", "Die Wiederherstellung ist fehlgeschlagen: ") +
+                   r.error)
+            << '\n';
         return 1;
     }
     for (const QString& y : r.years)
-        out << cleanLine(QStringLiteral("Jahr ") + y) << '\n';
-    out << "Dateien " << r.files << '\n' << "Ordner " << r.folders << '\n';
+        out << cleanLine(QCoreApplication::translate("CommandLine", "Jahr ") + y) << '\n';
+    out << QCoreApplication::translate("CommandLine", "Dateien ") << r.files << '\n'
+        << QCoreApplication::translate("CommandLine", "Ordner ") << r.folders << '\n';
     if (!r.setAside.isEmpty())
-        out << cleanLine(QStringLiteral("Ersetzte Dateien: ") + r.setAside) << '\n';
+        out << cleanLine(QCoreApplication::translate("CommandLine", "Ersetzte Dateien: ") + r.setAside)
+            << '\n';
     return 0;
 }
 

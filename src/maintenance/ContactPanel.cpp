@@ -33,22 +33,22 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
         g->addWidget(e, row, 1);
         return e;
     };
-    edName = field(0, "edName", QStringLiteral("Ihr Name*"));
-    edMail = field(1, "edMail", QStringLiteral("Ihre E-Mail*"));
-    edOrt = field(2, "edOrt", QStringLiteral("Ihr Ort*"));
-    g->addWidget(new QLabel(QStringLiteral("Ihre Nachricht*"), this), 3, 0, Qt::AlignTop);
+    edName = field(0, "edName", tr("Ihr Name*"));
+    edMail = field(1, "edMail", tr("Ihre E-Mail*"));
+    edOrt = field(2, "edOrt", tr("Ihr Ort*"));
+    g->addWidget(new QLabel(tr("Ihre Nachricht*"), this), 3, 0, Qt::AlignTop);
     NachrichtMemo = new QPlainTextEdit(this);
     NachrichtMemo->setObjectName(QStringLiteral("NachrichtMemo"));
     NachrichtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     markCompulsory(NachrichtMemo);
     g->addWidget(NachrichtMemo, 3, 1);
     auto* row = new QHBoxLayout();
-    lSending = new QLabel(QStringLiteral("Wird gesendet..."), this);
+    lSending = new QLabel(tr("Wird gesendet..."), this);
     lSending->setObjectName(QStringLiteral("lSending"));
     lSending->hide();
-    SendBitBtn = new QPushButton(QStringLiteral("Senden"), this);
+    SendBitBtn = new QPushButton(tr("Senden"), this);
     SendBitBtn->setObjectName(QStringLiteral("SendBitBtn"));
-    ClearBitBtn = new QPushButton(QStringLiteral("Löschen"), this);
+    ClearBitBtn = new QPushButton(tr("Löschen"), this);
     ClearBitBtn->setObjectName(QStringLiteral("ClearBitBtn"));
     row->addWidget(lSending);
     row->addStretch();
@@ -60,6 +60,7 @@ ContactPanel::ContactPanel(QWidget* parent) : QWidget(parent) {
 }
 
 QString ContactPanel::messageBody() const {
+    // The support reads its mail in German, whatever language the sender's program runs in.
     return QStringLiteral("Neue Nachricht von DovuvoRove-Rure:  \n") + edName->text() +
            QStringLiteral("; \n") + edMail->text() + QStringLiteral("; \n") + edOrt->text() +
            QStringLiteral("; ") + QStringLiteral("\n") + NachrichtMemo->toPlainText();
@@ -71,15 +72,15 @@ ContactCheck checkContact(const QString& name, const QString& mail, const QStrin
         return ContactCheck{Outcome::failed(text), field};
     };
     if (name.isEmpty())
-        return refuse(QStringLiteral("Bitte Namen eingeben!"), 0);
+        return refuse(QCoreApplication::translate("lp::ContactPanel", "Bitte Namen eingeben!"), 0);
     if (mail.isEmpty())
-        return refuse(QStringLiteral("Bitte E-Mail eingeben!"), 1);
+        return refuse(QCoreApplication::translate("lp::ContactPanel", "Bitte E-Mail eingeben!"), 1);
     if (place.isEmpty())
-        return refuse(QStringLiteral("Bitte Ort eingeben!"), 2);
+        return refuse(QCoreApplication::translate("lp::ContactPanel", "Bitte Ort eingeben!"), 2);
     if (message.split(QLatin1Char('\n')).value(0).isEmpty())
-        return refuse(QStringLiteral("Bitte Nachricht eingeben!"), 3);
+        return refuse(QCoreApplication::translate("lp::ContactPanel", "Bitte Nachricht eingeben!"), 3);
     if (!mail.contains(QLatin1Char('@')))
-        return refuse(invalidEmail(QStringLiteral("\"Ihre E-Mail\"")), 1);
+        return refuse(invalidEmail(QCoreApplication::translate("lp::ContactPanel", "\"Ihre E-Mail\"")), 1);
     return {};
 }
 
@@ -93,9 +94,11 @@ Outcome sendSupportMessage(const QString& subject, const QString& body) {
     s.user = setting("SupportUser");
     s.password = setting("SupportPassword");
     if (!sendMail(s, m))
-        return Outcome::failed(
-            QStringLiteral("Die Nachricht konnte nicht gesendet werden, bitte später nochmals versuchen."));
-    return Outcome().note(QStringLiteral(
+        return Outcome::failed(QCoreApplication::translate(
+            "lp::ContactPanel",
+            "Die Nachricht konnte nicht gesendet werden, bitte später nochmals versuchen."));
+    return Outcome().note(QCoreApplication::translate(
+        "lp::ContactPanel",
         "Ihre Nachricht wurde gesendet. Wir werden uns so schnell wie möglich bei Ihnen melden!"));
 }
 

@@ -19,37 +19,37 @@ namespace lp {
 TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BackupForm"));
     applyWindowLook(this);
-    setWindowTitle(QStringLiteral("Datensicherung"));
+    setWindowTitle(tr("Datensicherung"));
     auto* l = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Datensicherung"), this);
+    auto* title = new QLabel(tr("Datensicherung"), this);
     QFont f = title->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
     title->setFont(f);
     l->addWidget(title);
     for (const char* t :
-         {"Mit Hilfe dieser Funktion erstellen Sie eine Sicherungskopie aller Abrechnungsjahre.",
-          "Die Sicherungskopie wird in ein Zip-Archiv komprimiert.",
-          "Bitte bestimmen Sie das Verzeichnis, in welchem die Sicherungskopie angelegt "
-          "werden soll:"})
-        l->addWidget(new QLabel(QString::fromUtf8(t), this));
+         {QT_TR_NOOP("Mit Hilfe dieser Funktion erstellen Sie eine Sicherungskopie aller Abrechnungsjahre."),
+          QT_TR_NOOP("Die Sicherungskopie wird in ein Zip-Archiv komprimiert."),
+          QT_TR_NOOP("Bitte bestimmen Sie das Verzeichnis, in welchem die Sicherungskopie angelegt "
+                     "werden soll:")})
+        l->addWidget(new QLabel(tr(t), this));
     auto* row = new QHBoxLayout();
     pDir = new QLabel(this);
     pDir->setObjectName(QStringLiteral("pDir"));
     pDir->setFrameShape(QFrame::StyledPanel);
     pDir->setMinimumWidth(420);
     row->addWidget(pDir, 1);
-    DirBitBtn = new QPushButton(QStringLiteral("Durchsuchen"), this);
+    DirBitBtn = new QPushButton(tr("Durchsuchen"), this);
     DirBitBtn->setObjectName(QStringLiteral("DirBitBtn"));
-    DirBitBtn->setToolTip(QStringLiteral("Explorer öffnen"));
+    DirBitBtn->setToolTip(tr("Explorer öffnen"));
     row->addWidget(DirBitBtn);
     l->addLayout(row);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    SaveBitBtn = new QPushButton(QStringLiteral("Sichern"), this);
+    SaveBitBtn = new QPushButton(tr("Sichern"), this);
     SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
-    SaveBitBtn->setToolTip(QStringLiteral("Datensicherung starten"));
-    AbortBitBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    SaveBitBtn->setToolTip(tr("Datensicherung starten"));
+    AbortBitBtn = new QPushButton(tr("Abbrechen"), this);
     AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
     buttons->addWidget(SaveBitBtn);
     buttons->addWidget(AbortBitBtn);
@@ -66,9 +66,7 @@ void TBackupForm::setFolder(const QString& f) {
 
 void TBackupForm::DirBitBtnClick() {
     const QString chosen = dialogs().chooseFolder(
-        this,
-        QStringLiteral(
-            "Bitte bestimmen Sie, in welchem Verzeichnis die Sicherungskopie angelegt werden soll:"),
+        this, tr("Bitte bestimmen Sie, in welchem Verzeichnis die Sicherungskopie angelegt werden soll:"),
         folder.isEmpty() ? QStringLiteral("/") : folder);
     if (!chosen.isEmpty())
         setFolder(chosen);
@@ -89,7 +87,7 @@ void TBackupForm::SaveBitBtnClick() {
         r = writeBackup(root, pDir->text(), start);
     }
     if (!r.ok) {
-        dialogs().error(QStringLiteral("Die Datensicherung ist fehlgeschlagen: ") + r.error);
+        dialogs().error(tr("Die Datensicherung ist fehlgeschlagen: ") + r.error);
         return;
     }
     // Only a folder that took a backup is remembered.
@@ -97,16 +95,16 @@ void TBackupForm::SaveBitBtnClick() {
     if (ctx().state)
         ctx().state->backupFolder = pDir->text();
     m_archive = r.archivePath;
-    QString done = QStringLiteral("Die Datensicherung ") + r.archivePath + QStringLiteral(" wurde erstellt.");
+    QString done = tr("Die Datensicherung ") + r.archivePath + tr(" wurde erstellt.");
     if (!r.leftOut.isEmpty())
-        done += QStringLiteral("\n\nNicht gesichert (Verknüpfungen oder Sonderdateien): ") +
+        done += tr("\n\nNicht gesichert (Verknüpfungen oder Sonderdateien): ") +
                 r.leftOut.join(QStringLiteral(", "));
     if (!r.notOnServer.isEmpty())
-        done += QStringLiteral("\n\nNicht gesichert (nicht auf dem Datenbankserver): ") +
+        done += tr("\n\nNicht gesichert (nicht auf dem Datenbankserver): ") +
                 r.notOnServer.join(QStringLiteral(", "));
     if (!r.complete()) {
-        dialogs().warning(done + QStringLiteral("\n\nNicht gesichert (nicht lesbar): Jahr ") +
-                          r.unreadable.join(QStringLiteral("; Jahr ")));
+        dialogs().warning(done + tr("\n\nNicht gesichert (nicht lesbar): Jahr ") +
+                          r.unreadable.join(tr("; Jahr ")));
         accept();
         return;
     }

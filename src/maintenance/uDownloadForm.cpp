@@ -61,8 +61,9 @@ bool fetchSignature(const FtpSettings& ftp, const QString& name, QByteArray* sig
 }
 
 QString newerVersionNote(const ProgramState& st) {
-    return QStringLiteral("Neue Version ") + st.availableVersion + QStringLiteral(" ist vorhanden. ") +
-           QString::fromUtf8(kPackageUpdates);
+    return QCoreApplication::translate("lp::TDownlaodForm", "Neue Version ") + st.availableVersion +
+           QCoreApplication::translate("lp::TDownlaodForm", " ist vorhanden. ") +
+           QCoreApplication::translate("lp::TDownlaodForm", kPackageUpdates);
 }
 
 } // namespace
@@ -116,13 +117,14 @@ QString installerName() {
 bool Updateverifizieren() {
     const FtpSettings ftp = updateServerSettings();
     if (ftp.url.isEmpty()) {
-        info(QStringLiteral("Kein Update-Server eingestellt"));
+        info(QCoreApplication::translate("lp::TDownlaodForm", "Kein Update-Server eingestellt"));
         return false;
     }
     QString why;
     if (Ftp::probe(ftp, &why) != FtpResult::Ok) {
         logfile::write(QStringLiteral("Update-Server nicht erreichbar: ") + why);
-        info(QStringLiteral("Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!"));
+        info(QCoreApplication::translate(
+            "lp::TDownlaodForm", "Ob ein Programm-Update vorhanden ist, ist zur Zeit nicht möglich!"));
         return false;
     }
     const QString root = dataRoot();
@@ -139,7 +141,7 @@ bool Updateverifizieren() {
         if (!fetchSignature(ftp, name, &signature, &why) ||
             !verifySignature(text, signature, updatePublicKeyFile(), &why)) {
             logfile::write(QStringLiteral("Versionsdatei abgelehnt: ") + why);
-            dialogs().error(QString::fromUtf8(kUnsignedUpdate));
+            dialogs().error(QCoreApplication::translate("lp::TDownlaodForm", kUnsignedUpdate));
             return false;
         }
         if (!writePrivateFile(updateFile, text, &why)) {
@@ -169,9 +171,12 @@ void updateCheckAtStart() {
         info(newerVersionNote(st));
         return;
     }
-    if (dialogs().question(QStringLiteral("Neues Update ist vorhanden, installieren?")))
-        openDownload(QStringLiteral("Aktuelle Version: ") + st.installedVersion +
-                     QStringLiteral(" | Neue Update Version: ") + st.availableVersion);
+    if (dialogs().question(
+            QCoreApplication::translate("lp::TDownlaodForm", "Neues Update ist vorhanden, installieren?")))
+        openDownload(QCoreApplication::translate("lp::TDownlaodForm", "Aktuelle Version: ") +
+                     st.installedVersion +
+                     QCoreApplication::translate("lp::TDownlaodForm", " | Neue Update Version: ") +
+                     st.availableVersion);
 }
 
 void softwareUpdate() {
@@ -183,7 +188,8 @@ void softwareUpdate() {
             newer = Updateverifizieren() && !state().availableVersion.isEmpty() &&
                     state().availableVersion != state().installedVersion;
         }
-        info(newer ? newerVersionNote(state()) : QString::fromUtf8(kPackageUpdates));
+        info(newer ? newerVersionNote(state())
+                   : QCoreApplication::translate("lp::TDownlaodForm", kPackageUpdates));
         return;
     }
     if (!TDatenbank::IsInternetConnected())
@@ -197,14 +203,18 @@ void softwareUpdate() {
     if (!connected || st.availableVersion.isEmpty())
         return;
     if (st.installedVersion == st.availableVersion) {
-        openDownload(QStringLiteral("Diese Version: ") + st.installedVersion +
-                     QStringLiteral(" wird aktualisiert!"));
+        openDownload(QCoreApplication::translate("lp::TDownlaodForm", "Diese Version: ") +
+                     st.installedVersion +
+                     QCoreApplication::translate("lp::TDownlaodForm", " wird aktualisiert!"));
         return;
     }
     // A newer version is offered as the check at start offers it.
-    if (dialogs().question(QStringLiteral("Neues Update ist vorhanden, installieren?")))
-        openDownload(QStringLiteral("Aktuelle Version: ") + st.installedVersion +
-                     QStringLiteral(" | Neue Update Version: ") + st.availableVersion);
+    if (dialogs().question(
+            QCoreApplication::translate("lp::TDownlaodForm", "Neues Update ist vorhanden, installieren?")))
+        openDownload(QCoreApplication::translate("lp::TDownlaodForm", "Aktuelle Version: ") +
+                     st.installedVersion +
+                     QCoreApplication::translate("lp::TDownlaodForm", " | Neue Update Version: ") +
+                     st.availableVersion);
 }
 
 std::function<bool(const QUrl&)>& TDownlaodForm::opener() {
@@ -215,9 +225,9 @@ std::function<bool(const QUrl&)>& TDownlaodForm::opener() {
 TDownlaodForm::TDownlaodForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DownlaodForm"));
     applyWindowLook(this);
-    setWindowTitle(QStringLiteral("Tavo-Download Service"));
+    setWindowTitle(tr("Tavo-Download Service"));
     auto* l = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Marolind-Update Service"), this);
+    auto* title = new QLabel(tr("Marolind-Update Service"), this);
     QFont f = title->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
@@ -241,7 +251,7 @@ TDownlaodForm::TDownlaodForm(QWidget* parent) : QDialog(parent) {
     sizes->addWidget(new QLabel(QStringLiteral("/"), this));
     sizes->addWidget(pTotal);
     l->addLayout(sizes);
-    DownloadBitBtn = new QPushButton(QStringLiteral("Download Starten"), this);
+    DownloadBitBtn = new QPushButton(tr("Download Starten"), this);
     DownloadBitBtn->setObjectName(QStringLiteral("DownloadBitBtn"));
     l->addWidget(DownloadBitBtn);
     pProzent = new QLabel(this);
@@ -253,14 +263,14 @@ TDownlaodForm::TDownlaodForm(QWidget* parent) : QDialog(parent) {
 
 void TDownlaodForm::DownloadBitBtnClick() {
     if (installedAsPackage()) {
-        info(QString::fromUtf8(kPackageUpdates));
+        info(tr(kPackageUpdates));
         return;
     }
     const QString target = dataRoot() + installerName();
     // The new installer arrives beside the old one and takes its place only once it is whole and
     // signed by the maker.
     const QString fresh = target + QStringLiteral(".neu");
-    pProzent->setText(QStringLiteral("Download ist gestartet, bitte warten..."));
+    pProzent->setText(tr("Download ist gestartet, bitte warten..."));
     ProgressBar1->setValue(0);
     QApplication::processEvents();
     const FtpSettings ftp = updateServerSettings();
@@ -284,22 +294,22 @@ void TDownlaodForm::DownloadBitBtnClick() {
         dialogs().error(why);
         return;
     }
-    pProzent->setText(QStringLiteral("Download abgeschlossen!"));
+    pProzent->setText(tr("Download abgeschlossen!"));
     QByteArray signature;
     if (!fetchSignature(ftp, installerName(), &signature, &why) ||
         !verifyFileSignature(fresh, signature, updatePublicKeyFile(), &why)) {
         QFile::remove(fresh);
         logfile::write(QStringLiteral("Installationsprogramm abgelehnt: ") + why);
         pProzent->clear();
-        dialogs().error(QString::fromUtf8(kUnsignedUpdate));
+        dialogs().error(tr(kUnsignedUpdate));
         return;
     }
     if (!renameIntoPlace(fresh, target)) {
         QFile::remove(fresh);
-        dialogs().error(QStringLiteral("Die Datei %1 kann nicht ersetzt werden.").arg(installerName()));
+        dialogs().error(tr("Die Datei %1 kann nicht ersetzt werden.").arg(installerName()));
         return;
     }
-    const bool install = dialogs().question(QStringLiteral("Möchten Sie die neue Version installieren?"));
+    const bool install = dialogs().question(tr("Möchten Sie die neue Version installieren?"));
     // Whatever was entered since "Los geht's" goes back into the year folder before the program ends.
     if (MasterForm())
         MasterForm()->saveWorkingFile();

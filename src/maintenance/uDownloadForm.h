@@ -24,10 +24,12 @@ QString updatePublicKeyFile();
 // Whether the program folder is the one an installed package brought.
 bool installedAsPackage();
 
-inline constexpr const char* kUnsignedUpdate =
-    "Das Update ist nicht vom Hersteller signiert und wird nicht installiert.";
-inline constexpr const char* kPackageUpdates =
-    "Das Lohnprogramm ist als Paket installiert; Updates kommen über die Paketverwaltung des Systems.";
+// Shown through QCoreApplication::translate("lp::TDownlaodForm", …).
+inline constexpr const char* kUnsignedUpdate = QT_TRANSLATE_NOOP(
+    "lp::TDownlaodForm", "Das Update ist nicht vom Hersteller signiert und wird nicht installiert.");
+inline constexpr const char* kPackageUpdates = QT_TRANSLATE_NOOP(
+    "lp::TDownlaodForm",
+    "Das Lohnprogramm ist als Paket installiert; Updates kommen über die Paketverwaltung des Systems.");
 
 // Version-file refresh. Returns whether the update server could be reached and its version file (when
 // fetched) was signed; shows "Kein Update-Server eingestellt" without one in the settings, "Ob ein

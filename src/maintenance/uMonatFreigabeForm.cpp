@@ -2,6 +2,7 @@
 
 #include "app/WindowChange.h"
 #include "app/uMasterForm.h"
+#include "core/Language.h"
 #include "core/MonthKeys.h"
 #include "db/MonthRelease.h"
 #include "db/uDBModule.h"
@@ -19,27 +20,52 @@
 namespace lp {
 
 namespace {
-const QString kFailure =
-    QStringLiteral("Fehler in der Verarbeitung Monatsfreigabe, Daten werden rückgängig gemacht!");
+constexpr Translatable kFailure{
+    "lp::TDatenRestoreForm",
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm",
+                      "Fehler in der Verarbeitung Monatsfreigabe, Daten werden rückgängig gemacht!")};
+
+// Month names are stored in rows and compared as they are; only the copy on screen is translated.
+const char* const kShownMonths[] = {
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "JANUAR"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "FEBRUAR"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "MÄRZ"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "APRIL"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "MAI"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "JUNI"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "JULI"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "AUGUST"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "SEPTEMBER"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "OKTOBER"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "NOVEMBER"),
+    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "DEZEMBER"),
+};
+
+QString shownMonth(const QString& stored) {
+    for (const char* m : kShownMonths)
+        if (stored == QString::fromUtf8(m))
+            return QCoreApplication::translate("lp::TDatenRestoreForm", m);
+    return stored;
+}
 
 } // namespace
 
 TDatenRestoreForm::TDatenRestoreForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DatenRestoreForm"));
     applyWindowLook(this);
-    setWindowTitle(QStringLiteral("Abgeschlossene Lohnabrechnungen"));
+    setWindowTitle(tr("Abgeschlossene Lohnabrechnungen"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(new QLabel(QStringLiteral("Wählen Sie den Monat aus, der freigegeben werden soll!"), this));
+    l->addWidget(new QLabel(tr("Wählen Sie den Monat aus, der freigegeben werden soll!"), this));
     MonatComboBox = new QComboBox(this);
     MonatComboBox->setObjectName(QStringLiteral("MonatComboBox"));
     for (const MonthKey& m : monthKeys())
-        MonatComboBox->addItem(m.name, m.stateColumn);
+        MonatComboBox->addItem(shownMonth(m.name), m.stateColumn);
     MonatComboBox->setCurrentIndex(presetMonth() - 1);
     l->addWidget(MonatComboBox);
     auto* buttons = new QHBoxLayout();
-    StartBitBtn4 = new QPushButton(QStringLiteral("Freigeben"), this);
+    StartBitBtn4 = new QPushButton(tr("Freigeben"), this);
     StartBitBtn4->setObjectName(QStringLiteral("StartBitBtn4"));
-    AbortBitBtn = new QPushButton(QStringLiteral("Verlassen"), this);
+    AbortBitBtn = new QPushButton(tr("Verlassen"), this);
     AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
     buttons->addWidget(StartBitBtn4);
     buttons->addStretch();
@@ -75,8 +101,7 @@ void TDatenRestoreForm::StartBitBtn4Click() {
         return;
     const QVariant state = employment->fieldByName(column).value();
     if (state.isNull()) {
-        info(
-            QStringLiteral("In diesem Monat wurden keine Lohnabrechnungen gemacht, keine Freigabe möglich!"));
+        info(tr("In diesem Monat wurden keine Lohnabrechnungen gemacht, keine Freigabe möglich!"));
         return;
     }
     const QVariant id = employment->fieldByName(QStringLiteral("ANSTELLUNG_ID")).value();
@@ -95,10 +120,9 @@ void TDatenRestoreForm::StartBitBtn4Click() {
         // A paid month that is opened again can be changed and paid a second time.
         const QDate paid = closedPaymentOrderOfMonth(id, month->name);
         if (paid.isValid() &&
-            !ask(QStringLiteral(
-                     "Die Monatsabrechnung %1 von %2 ist bereits im abgeschlossenen Zahlungsauftrag "
-                     "vom %3 bezahlt. Trotzdem freigeben?")
-                     .arg(month->name,
+            !ask(tr("Die Monatsabrechnung %1 von %2 ist bereits im abgeschlossenen Zahlungsauftrag "
+                    "vom %3 bezahlt. Trotzdem freigeben?")
+                     .arg(shownMonth(month->name),
                           employment->hasField(QStringLiteral("MITNAME1"))
                               ? employment->fieldByName(QStringLiteral("MITNAME1")).asString().trimmed()
                               : QString(),
