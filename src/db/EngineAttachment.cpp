@@ -5,6 +5,7 @@
 #include "db/ScriptRunner.h"
 #include "db/Sql.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVector>
 #include <ibase.h>
@@ -113,7 +114,7 @@ EngineAttachment::Result EngineAttachment::create(const QString& script) {
             return Result::Attached;
         }
     }
-    m_reason = QStringLiteral("Das Skript enthält kein CREATE DATABASE");
+    m_reason = QCoreApplication::translate("EngineAttachment", "Das Skript enthält kein CREATE DATABASE");
     return Result::Failed;
 }
 
