@@ -120,7 +120,8 @@ EngineAttachment::Result EngineAttachment::create(const QString& script) {
 
 qint64 EngineAttachment::number(const QString& sql) {
     if (!m_h->db)
-        throw DbError("Keine Verbindung zur Datenbank");
+        throw DbError(
+            QCoreApplication::translate("EngineAttachment", "Keine Verbindung zur Datenbank").toStdString());
     ISC_STATUS* st = m_h->status;
     isc_tr_handle tr = 0;
     isc_stmt_handle stmt = 0;
@@ -166,7 +167,8 @@ qint64 EngineAttachment::number(const QString& sql) {
 
 void EngineAttachment::execute(const QString& sql) {
     if (!m_h->db)
-        throw DbError("Keine Verbindung zur Datenbank");
+        throw DbError(
+            QCoreApplication::translate("EngineAttachment", "Keine Verbindung zur Datenbank").toStdString());
     ISC_STATUS* st = m_h->status;
     isc_tr_handle tr = 0;
     const QByteArray text = sql.toUtf8();
