@@ -18,14 +18,14 @@ namespace lp {
 
 const QString TDMClients::kConnection = QStringLiteral("clients");
 const QString TDMClients::kPasswordPolicy = QStringLiteral("^(?=.*\\d)(?=.*[a-z])(?=.*[A-Z]).{8,32}$");
-const QString TDMClients::kWrongPassword =
-    QStringLiteral("Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!");
 const QString TDMClients::kPasswordAlphabet =
     QStringLiteral("abcdefghijklmnpqrstuvwxyzABCDEFGHIJKLMNPQRSTUVWXYZ0123456789");
 
 namespace {
-const QString kStoreError =
-    QStringLiteral("Fehler in der Verarbeitung Clientdaten, Daten werden rückgängig gemacht!");
+constexpr Translatable kStoreError{
+    "lp::TDMClients",
+    QT_TRANSLATE_NOOP("lp::TDMClients",
+                      "Fehler in der Verarbeitung Clientdaten, Daten werden rückgängig gemacht!")};
 
 QString withSlash(const QString& p) {
     return p.isEmpty() || p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
@@ -91,8 +91,7 @@ void TDMClients::createEmbeddedStore() {
     const QString script = FVerzeichnis + QStringLiteral("ClientTbl.sql");
     QFile f(script);
     if (!f.open(QIODevice::ReadOnly))
-        throw DbError(
-            QStringLiteral("Das Skript \"%1\" fehlt im Programmverzeichnis.").arg(script).toStdString());
+        throw DbError(tr("Das Skript \"%1\" fehlt im Programmverzeichnis.").arg(script).toStdString());
     const QString path = embeddedPath();
     const QString text = QStringLiteral("SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE ") +
                          sqlQuoted(path) + QStringLiteral("\nUSER 'SYSDBA'\nPASSWORD ") +
@@ -169,8 +168,8 @@ Outcome TDMClients::openStore() {
     } catch (const std::exception& e) {
         disconnect();
         return Outcome::failed(
-            QStringLiteral("Die Benutzerverwaltung ist nicht erreichbar, bitte versuchen Sie es später noch "
-                           "einmal.\n\n") +
+            tr("Die Benutzerverwaltung ist nicht erreichbar, bitte versuchen Sie es später noch "
+               "einmal.\n\n") +
             QString::fromUtf8(e.what()));
     }
 }
@@ -237,8 +236,8 @@ Outcome TDMClients::findOrCreateAccount() {
     const QVariant id =
         company->isEmpty() ? QVariant() : company->fieldByName(QStringLiteral("CLIENTID")).value();
     if (!locateAccount(id))
-        return Outcome::failed(QStringLiteral(
-            "Eine Anmeldung mit diesen Daten ist nicht mehr möglich, das Programm wird beendet!"));
+        return Outcome::failed(
+            tr("Eine Anmeldung mit diesen Daten ist nicht mehr möglich, das Programm wird beendet!"));
     return {};
 }
 
@@ -328,7 +327,7 @@ TDMClients::ResetOutcome TDMClients::PWRestoreBitBtnClick(const QString& windowC
     TDBModule* d = DBModule();
     Dataset* company = d ? d->FDMandantQuery : nullptr;
     if (!company || company->isEmpty() || company->fieldByName(QStringLiteral("EMAILBUCHHALTUNG")).isNull()) {
-        out.fail(QStringLiteral("Bei der Firma ist der Verantwortliche der Lohnverwaltung nicht definiert!"));
+        out.fail(tr("Bei der Firma ist der Verantwortliche der Lohnverwaltung nicht definiert!"));
         out.result = ResetResult::NoMailAddress;
         return out;
     }
@@ -339,17 +338,17 @@ TDMClients::ResetOutcome TDMClients::PWRestoreBitBtnClick(const QString& windowC
         MailMessage m;
         m.from = setting("ServiceMailbox");
         m.to = company->fieldByName(QStringLiteral("EMAILBUCHHALTUNG")).asString().trimmed();
-        m.subject = QStringLiteral("Nachricht von ") + windowCaption;
-        m.body = QStringList{QStringLiteral("Guten Tag ") +
-                                 company->fieldByName(QStringLiteral("LOHNBUCHHALTUNG")).asString(),
-                             QStringLiteral("Ihr neues Passwort lautet:"),
-                             QStringLiteral(" "),
-                             password,
-                             QStringLiteral(" "),
-                             QStringLiteral("Bitte erstellen Sie umgehend ein neues Passwort!"),
-                             QStringLiteral("Das Tavo-Team")}
-                     .join(QLatin1Char('\n'));
-        emit statusText(QStringLiteral("Wird gesendet..."));
+        m.subject = tr("Nachricht von ") + windowCaption;
+        m.body =
+            QStringList{tr("Guten Tag ") + company->fieldByName(QStringLiteral("LOHNBUCHHALTUNG")).asString(),
+                        tr("Ihr neues Passwort lautet:"),
+                        QStringLiteral(" "),
+                        password,
+                        QStringLiteral(" "),
+                        tr("Bitte erstellen Sie umgehend ein neues Passwort!"),
+                        tr("Das Tavo-Team")}
+                .join(QLatin1Char('\n'));
+        emit statusText(tr("Wird gesendet..."));
         const bool sent = sendMail(MailSettings::fromConfig(), m);
         emit statusText(QString());
         if (sent) {
@@ -368,18 +367,16 @@ TDMClients::ResetOutcome TDMClients::PWRestoreBitBtnClick(const QString& windowC
             out.add(stored);
             result = stored ? ResetResult::Sent : ResetResult::StoreFailed;
             if (result == ResetResult::Sent)
-                out.note(QStringLiteral(
-                    "Bitte überprüfen Sie Ihren Posteingang! Diese Nachricht ging an die E-Mail "
-                    "Adresse des Verantwortlichen der Lohnverwaltung!"));
+                out.note(tr("Bitte überprüfen Sie Ihren Posteingang! Diese Nachricht ging an die E-Mail "
+                            "Adresse des Verantwortlichen der Lohnverwaltung!"));
         } else {
             result = ResetResult::SendFailed;
         }
     }
     if (result == ResetResult::SendFailed || result == ResetResult::Offline)
-        out.fail(
-            QStringLiteral("Die Nachricht mit dem neuen Passwort konnte nicht gesendet werden, das bisherige "
-                           "Passwort bleibt gültig."));
-    out.note(QStringLiteral("Das Programm wird beendet!"));
+        out.fail(tr("Die Nachricht mit dem neuen Passwort konnte nicht gesendet werden, das bisherige "
+                    "Passwort bleibt gültig."));
+    out.note(tr("Das Programm wird beendet!"));
     return out;
 }
 

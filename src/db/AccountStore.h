@@ -5,6 +5,7 @@
 // By default the store is the Firebird file data root + AccountStorePath opened embedded and
 // created on first use; with AccountStoreHost set it is the server's database reached over TCP.
 
+#include "core/Language.h"
 #include "core/Outcome.h"
 #include "db/Dataset.h"
 
@@ -64,7 +65,12 @@ public:
     // Check of "Eingabe prüfen", no messages; a right password in the old unsalted form is stored
     // salted on the way.
     LoginResult checkLogin(const QString& password);
-    static const QString kWrongPassword; // the refusal of a wrong password
+    // The refusal of a wrong password.
+    static constexpr Translatable kWrongPassword{
+        "lp::TDMClients",
+        QT_TRANSLATE_NOOP(
+            "lp::TDMClients",
+            "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!")};
 
     // Writes user name and new hash in one account transaction; false (rolled back, refreshed) on error.
     bool storeCredentials(const QString& user, const QString& hash);

@@ -38,7 +38,7 @@ Outcome tryChange(const QString& failureMessage, std::initializer_list<RecordSet
         logfile::write(QStringLiteral("Änderung zurückgenommen: ") +
                        (failureMessage.isEmpty() ? QStringLiteral("(ohne Meldung)") : failureMessage) +
                        QStringLiteral(" – ") + QString::fromUtf8(e.what()));
-        return Outcome::failed(isUpdateConflict(e) ? kChangedByOtherUser : failureMessage);
+        return Outcome::failed(isUpdateConflict(e) ? kChangedByOtherUser.str() : failureMessage);
     }
 }
 

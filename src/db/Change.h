@@ -3,6 +3,7 @@
 // is rolled back, the affected record sets are refreshed and the outcome carries the failure message
 // (a window shows it through app/WindowChange.h).
 
+#include "core/Language.h"
 #include "core/Outcome.h"
 #include "core/RecordSet.h"
 #include "db/Sql.h"
@@ -14,17 +15,20 @@
 namespace lp {
 
 // The failure message most changes show.
-inline const QString kChangeFailed =
-    QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!");
+inline constexpr Translatable kChangeFailed{
+    "Change", QT_TRANSLATE_NOOP("Change", "Fehler in der Verarbeitung, Daten werden rückgängig gemacht!")};
 
 // A change of the company that was rolled back.
-inline const QString kCompanyChangeFailed =
-    QStringLiteral("Fehler in der Verarbeitung Mandant, Daten werden rückgängig gemacht!");
+inline constexpr Translatable kCompanyChangeFailed{
+    "Change",
+    QT_TRANSLATE_NOOP("Change", "Fehler in der Verarbeitung Mandant, Daten werden rückgängig gemacht!")};
 
 // What a change ends with when another user changed or removed its row since it was read (the
 // engine's lock and update conflicts included); the sets are re-read in any case.
-inline const QString kChangedByOtherUser = QStringLiteral(
-    "Dieser Eintrag wurde inzwischen von einem anderen Benutzer geändert. Die Anzeige wird neu gelesen.");
+inline constexpr Translatable kChangedByOtherUser{
+    "Change",
+    QT_TRANSLATE_NOOP("Change", "Dieser Eintrag wurde inzwischen von einem anderen Benutzer geändert. "
+                                "Die Anzeige wird neu gelesen.")};
 
 // Re-reads the sets after a failed change; a set that cannot be re-read stays as it was (the caller's
 // failure message already tells the user).

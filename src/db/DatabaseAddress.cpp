@@ -2,6 +2,7 @@
 
 #include "db/Config.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -38,8 +39,9 @@ bool databaseServer(DatabaseServerAddress* address, QString* error) {
     const QString server = setting(QStringLiteral("DatabaseServer"));
     if (!parseDatabaseServer(server, &a.host, &a.port)) {
         if (error)
-            *error = QStringLiteral("Die Einstellung DatabaseServer ist ungültig (erwartet: Rechner oder "
-                                    "Rechner/Port).");
+            *error = QCoreApplication::translate(
+                "DatabaseAddress", "Die Einstellung DatabaseServer ist ungültig (erwartet: Rechner oder "
+                                   "Rechner/Port).");
         return false;
     }
     a.folder = setting(QStringLiteral("DatabaseServerPath")).trimmed();
@@ -48,8 +50,9 @@ bool databaseServer(DatabaseServerAddress* address, QString* error) {
         a.folder.chop(1);
     if (a.folder.isEmpty()) {
         if (error)
-            *error = QStringLiteral("Die Einstellung DatabaseServerPath fehlt (der Ordner der Jahres-"
-                                    "Datenbanken auf dem Server).");
+            *error = QCoreApplication::translate(
+                "DatabaseAddress", "Die Einstellung DatabaseServerPath fehlt (der Ordner der Jahres-"
+                                   "Datenbanken auf dem Server).");
         return false;
     }
     if (address)
@@ -96,9 +99,10 @@ void makeServerYearFolder(const DatabaseServerAddress& address, const QString& y
 
 QString missingServerFolderText(const DatabaseServerAddress& address, const QString& folder,
                                 const QString& reason) {
-    return QStringLiteral("Der Ordner \"%1\" fehlt auf dem Datenbankserver %2, oder der Server darf "
-                          "darin keine Datei anlegen.\n\nBitte den Ordner auf dem Server anlegen "
-                          "(Besitzer: der Benutzer firebird) und es erneut versuchen.\n\nGrund: %3")
+    return QCoreApplication::translate(
+               "DatabaseAddress", "Der Ordner \"%1\" fehlt auf dem Datenbankserver %2, oder der Server darf "
+                                  "darin keine Datei anlegen.\n\nBitte den Ordner auf dem Server anlegen "
+                                  "(Besitzer: der Benutzer firebird) und es erneut versuchen.\n\nGrund: %3")
         .arg(folder, serverName(address), reason);
 }
 

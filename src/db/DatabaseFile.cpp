@@ -6,6 +6,7 @@
 #include "db/EngineService.h"
 #include "db/Sql.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,8 +37,9 @@ bool isProgramDatabase(const QString& path, QString* reason) {
     const QFileInfo fi(path);
     if (!fi.isFile() || fi.isSymLink() || fi.size() == 0) {
         if (reason)
-            *reason = fi.exists() ? QStringLiteral("leere oder keine gewöhnliche Datei")
-                                  : QStringLiteral("Datei fehlt");
+            *reason = fi.exists()
+                          ? QCoreApplication::translate("DatabaseFile", "leere oder keine gewöhnliche Datei")
+                          : QCoreApplication::translate("DatabaseFile", "Datei fehlt");
         return false;
     }
     try {
@@ -51,7 +53,8 @@ bool isProgramDatabase(const QString& path, QString* reason) {
                               .toInt();
         if (found != int(names.size())) {
             if (reason)
-                *reason = QStringLiteral("die Tabellen des Lohnprogramms fehlen");
+                *reason =
+                    QCoreApplication::translate("DatabaseFile", "die Tabellen des Lohnprogramms fehlen");
             return false;
         }
         // The tables are readable, not only listed.

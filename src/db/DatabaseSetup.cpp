@@ -16,6 +16,7 @@
 #include "db/YearRegistry.h"
 #include "db/uDBModule.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -73,27 +74,27 @@ struct ArticleSeed {
 };
 
 const ArticleSeed kArticles[21] = {
-    {"AHV/IV/EO-Abzug", "Abzug", "5.3", "Automatic", "Automatic", 2},
-    {"ALV-Abzug", "Abzug", "1.1", "Automatic", "Automatic", 2},
-    {"NBUV-Abzug", "Abzug", "0", "Automatic", "Automatic", 2},
-    {"BVG-Abzug", "Abzug", "0", "Automatic", "Automatic", 2},
-    {"Verpflegung, Unterkunft", "Zulage", "0", "Ja", "Ja", 1},
-    {"Privatanteil Fahrzeug", "Zulage", "0", "Ja", "Ja", 1},
-    {"Kinderzulagen", "Zulage", "0", "Nein", "Nein", 1},
-    {"Familienzulagen", "Zulage", "0", "Nein", "Nein", 1},
-    {"Mutterschaftsentschädigung", "Zulage", "0", "Ja", "Nein", 1},
-    {"EO-Taggeld", "Zulage", "0", "Ja", "Nein", 1},
-    {"Kranken-Taggeld", "Zulage", "0", "Nein", "Nein", 1},
-    {"Unfall-Taggeld", "Zulage", "0", "Nein", "Nein", 1},
-    {"13. Monatslohn", "Zulage", "0", "Ja", "Ja", 1},
-    {"Kranken-Taggeld-Abzug", "Abzug", "0", "Nein", "Nein", 2},
-    {"VRM (Vorruhestandsmodell)", "Abzug", "0", "Nein", "Nein", 2},
-    {"Quellensteuer", "Abzug", "0", "Nein", "Nein", 3},
-    {"Berufsbeitrag", "Abzug", "0", "Nein", "Nein", 3},
-    {"Fahrspesen", "Zulage", "0", "Nein", "Nein", 3},
-    {"Reisespesen", "Zulage", "0", "Nein", "Nein", 3},
-    {"Solidaritätsbeitrag GAV", "Abzug", "0", "Nein", "Nein", 3},
-    {"Sonstige Abzüge", "Abzug", "0", "Nein", "Nein", 3},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "AHV/IV/EO-Abzug"), "Abzug", "5.3", "Automatic", "Automatic", 2},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "ALV-Abzug"), "Abzug", "1.1", "Automatic", "Automatic", 2},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "NBUV-Abzug"), "Abzug", "0", "Automatic", "Automatic", 2},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "BVG-Abzug"), "Abzug", "0", "Automatic", "Automatic", 2},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Verpflegung, Unterkunft"), "Zulage", "0", "Ja", "Ja", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Privatanteil Fahrzeug"), "Zulage", "0", "Ja", "Ja", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Kinderzulagen"), "Zulage", "0", "Nein", "Nein", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Familienzulagen"), "Zulage", "0", "Nein", "Nein", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Mutterschaftsentschädigung"), "Zulage", "0", "Ja", "Nein", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "EO-Taggeld"), "Zulage", "0", "Ja", "Nein", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Kranken-Taggeld"), "Zulage", "0", "Nein", "Nein", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Unfall-Taggeld"), "Zulage", "0", "Nein", "Nein", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "13. Monatslohn"), "Zulage", "0", "Ja", "Ja", 1},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Kranken-Taggeld-Abzug"), "Abzug", "0", "Nein", "Nein", 2},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "VRM (Vorruhestandsmodell)"), "Abzug", "0", "Nein", "Nein", 2},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Quellensteuer"), "Abzug", "0", "Nein", "Nein", 3},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Berufsbeitrag"), "Abzug", "0", "Nein", "Nein", 3},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Fahrspesen"), "Zulage", "0", "Nein", "Nein", 3},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Reisespesen"), "Zulage", "0", "Nein", "Nein", 3},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Solidaritätsbeitrag GAV"), "Abzug", "0", "Nein", "Nein", 3},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "Sonstige Abzüge"), "Abzug", "0", "Nein", "Nein", 3},
 };
 
 // Posting plan of a new year: account and counter account of each wage article (index 0 is article
@@ -131,14 +132,21 @@ struct SupplementSeed {
     const char* prozent;
     const char* remark;
 };
+// The holiday supplements keep their German text in every year: the payroll finds them by it.
 const SupplementSeed kSupplements[6] = {
-    {"+ Anteil 13. Monatslohn", "8.33", nullptr},
-    {"+ Anteil 13./14. Monatslohn", "16.67", nullptr},
-    {"+ Ferienentschädigung", "8.33", "Bei vier Wochen"},
-    {"+ Ferienentschädigung", "10.65", "Bei fünf Wochen"},
-    {"+ Ferienentschädigung", "13.04", "Bei sechs Wochen"},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "+ Anteil 13. Monatslohn"), "8.33", nullptr},
+    {QT_TRANSLATE_NOOP("DatabaseSetup", "+ Anteil 13./14. Monatslohn"), "16.67", nullptr},
+    {"+ Ferienentschädigung", "8.33", QT_TRANSLATE_NOOP("DatabaseSetup", "Bei vier Wochen")},
+    {"+ Ferienentschädigung", "10.65", QT_TRANSLATE_NOOP("DatabaseSetup", "Bei fünf Wochen")},
+    {"+ Ferienentschädigung", "13.04", QT_TRANSLATE_NOOP("DatabaseSetup", "Bei sechs Wochen")},
     {"+ Feiertagsentschädigung", "3", nullptr},
 };
+
+// A new year is seeded in the language of the run that creates it; tables added to an existing year
+// (always an older, German one) get the German texts of its other rows.
+QString seedText(const char* text, bool creating) {
+    return creating ? QCoreApplication::translate("DatabaseSetup", text) : QString::fromUtf8(text);
+}
 
 void reopen(Dataset* q, const QString& sql) {
     q->close();
@@ -159,11 +167,14 @@ QString databaseFailureMessage(const QString& file, const std::exception& e) {
     if (dynamic_cast<const DatabaseUnusable*>(&e))
         return logfile::mask(QString::fromUtf8(e.what()));
     if (serverMode())
-        return QStringLiteral("Die Datenbank \"%1\" auf dem Datenbankserver kann nicht geöffnet oder "
-                              "angelegt werden.\n\nGrund: %2\n\nEinzelheiten stehen in \"lohnprogramm.log\" "
-                              "im Datenverzeichnis.")
+        return QCoreApplication::translate(
+                   "DatabaseSetup",
+                   "Die Datenbank \"%1\" auf dem Datenbankserver kann nicht geöffnet oder "
+                   "angelegt werden.\n\nGrund: %2\n\nEinzelheiten stehen in \"lohnprogramm.log\" "
+                   "im Datenverzeichnis.")
             .arg(file, logfile::mask(QString::fromUtf8(e.what())));
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "DatabaseSetup",
                "Die Datenbank \"%1\" kann nicht geöffnet oder angelegt werden. Sie ist keine gültige "
                "Firebird-Datenbank, ist beschädigt oder nicht erreichbar.\n\nGrund: %2\n\n"
                "Bitte die Datei aus einer Datensicherung zurückholen oder sie umbenennen; fehlt die "
@@ -248,7 +259,8 @@ void TDatenbank::DBLocalScriptAnlegen() {
     // that travels into backups.
     QString why;
     if (!writePrivateFile(scriptPath(), creationScript(databasePath(), false).toUtf8(), &why))
-        throw DbError(QStringLiteral("Die Datei \"Lohn.sql\" kann nicht geschrieben werden: %1")
+        throw DbError(QCoreApplication::translate("DatabaseSetup",
+                                                  "Die Datei \"Lohn.sql\" kann nicht geschrieben werden: %1")
                           .arg(why)
                           .toStdString());
 }
@@ -262,7 +274,8 @@ void TDatenbank::TabellenAnlegen() {
     for (const QString& s : tableScripts()) {
         const QString path = m_db->FVerzeichnis + s;
         if (!QFile::exists(path))
-            throw DbError(QStringLiteral("Das Tabellen-Skript \"%1\" fehlt im Programmverzeichnis.")
+            throw DbError(QCoreApplication::translate(
+                              "DatabaseSetup", "Das Tabellen-Skript \"%1\" fehlt im Programmverzeichnis.")
                               .arg(path)
                               .toStdString());
         paths << path;
@@ -312,9 +325,11 @@ void TDatenbank::DBModify() {
     std::optional<StoredSchema> stored = readSchemaVersion();
     if (stored && stored->version > programSchemaVersion())
         throw DatabaseUnusable(
-            QStringLiteral("Die Datenbank \"%1\" wurde mit einer neueren Programmversion bearbeitet "
-                           "(Datenstand %2, dieses Programm kennt Datenstand %3). Sie wird nicht geöffnet "
-                           "und nicht verändert; bitte verwenden Sie die neuere Programmversion.")
+            QCoreApplication::translate(
+                "DatabaseSetup",
+                "Die Datenbank \"%1\" wurde mit einer neueren Programmversion bearbeitet "
+                "(Datenstand %2, dieses Programm kennt Datenstand %3). Sie wird nicht geöffnet "
+                "und nicht verändert; bitte verwenden Sie die neuere Programmversion.")
                 .arg(databaseName())
                 .arg(stored->version)
                 .arg(programSchemaVersion())
@@ -500,14 +515,15 @@ bool TDatenbank::oneMonthPerEmployment() {
         "GROUP BY 1, 2, 3 HAVING COUNT(*) > 1 ORDER BY 1, 2, 3"));
     while (q.next()) {
         const MonthKey* m = monthByCode(q.value(2).toInt());
-        doubled << QStringLiteral("%1 (Anstellung %2), %3: %4-mal")
+        doubled << QCoreApplication::translate("DatabaseSetup", "%1 (Anstellung %2), %3: %4-mal")
                        .arg(q.value(0).toString(), q.value(1).toString(), m ? m->name : q.value(2).toString(),
                             q.value(3).toString());
     }
     if (!doubled.isEmpty()) {
         // The database stays usable; the clerk removes the doubled months, and the next start adds
         // the constraint.
-        m_notes << QStringLiteral(
+        m_notes << QCoreApplication::translate(
+                       "DatabaseSetup",
                        "Folgende Lohnabrechnungen sind mehrfach vorhanden: %1. Bitte löschen Sie "
                        "die überzähligen Monate; bis dahin kann ein Monat doppelt angelegt werden.")
                        .arg(doubled.join(QStringLiteral("; ")));
@@ -608,12 +624,12 @@ void TDatenbank::TabellenStart() {
             for (const SupplementSeed& s : kSupplements) {
                 d.FDZuschlagVorlageQuery->append();
                 d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("ZULAGETEXT"))
-                    .setValue(QString::fromUtf8(s.text));
+                    .setValue(seedText(s.text, m_creating));
                 d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("ZULAGEPROZENT"))
                     .setValue(QString::fromLatin1(s.prozent));
                 if (s.remark)
                     d.FDZuschlagVorlageQuery->fieldByName(QStringLiteral("BEMERKUNGEN"))
-                        .setValue(QString::fromUtf8(s.remark));
+                        .setValue(seedText(s.remark, m_creating));
                 d.FDZuschlagVorlageQuery->post();
             }
         }
@@ -627,8 +643,8 @@ void TDatenbank::TabellenStart() {
                 const ArticleSeed& a = kArticles[i];
                 Dataset* q = d.FDLohnArtikelQuery;
                 q->append();
-                q->fieldByName(QStringLiteral("LOHNART")).setValue(QString::fromUtf8(a.name));
-                q->fieldByName(QStringLiteral("TMPLOHNART")).setValue(QString::fromUtf8(a.name));
+                q->fieldByName(QStringLiteral("LOHNART")).setValue(seedText(a.name, m_creating));
+                q->fieldByName(QStringLiteral("TMPLOHNART")).setValue(seedText(a.name, m_creating));
                 q->fieldByName(QStringLiteral("ART")).setValue(QString::fromLatin1(a.art));
                 q->fieldByName(QStringLiteral("PROZENT")).setValue(QString::fromLatin1(a.prozent));
                 q->fieldByName(QStringLiteral("BETRAG")).setValue(0);
@@ -659,16 +675,19 @@ void TDatenbank::TabellenStart() {
 void TDatenbank::seedPostingPlan() {
     const QString insert = QStringLiteral(
         "INSERT INTO KONTIERUNG (SCHLUESSEL, BEZEICHNUNG, KONTO, GEGENKONTO) VALUES (?, ?, ?, ?)");
-    execWrite(insert, {QStringLiteral("LOHN"), QStringLiteral("Lohn"), QStringLiteral("5000"),
-                       QStringLiteral("1091")});
+    execWrite(insert,
+              {QStringLiteral("LOHN"), seedText(QT_TRANSLATE_NOOP("DatabaseSetup", "Lohn"), m_creating),
+               QStringLiteral("5000"), QStringLiteral("1091")});
     for (int i = 0; i < 21; ++i)
-        execWrite(insert, {QStringLiteral("LA%1").arg(i + 1), QString::fromUtf8(kArticles[i].name),
+        execWrite(insert, {QStringLiteral("LA%1").arg(i + 1), seedText(kArticles[i].name, m_creating),
                            QString::fromLatin1(kArticleAccounts[i].konto),
                            QString::fromLatin1(kArticleAccounts[i].gegenkonto)});
     for (int i = 0; i < kEmployerKinds; ++i) {
         const EmployerKindInfo& k = employerKinds()[size_t(i)];
         execWrite(insert, {QStringLiteral("AG_") + QString::fromLatin1(k.basisColumn).mid(2),
-                           QString::fromUtf8(k.heading), QString::fromLatin1(kEmployerAccounts[i].konto),
+                           m_creating ? QCoreApplication::translate("EmployerKinds", k.heading)
+                                      : QString::fromUtf8(k.heading),
+                           QString::fromLatin1(kEmployerAccounts[i].konto),
                            QString::fromLatin1(kEmployerAccounts[i].gegenkonto)});
     }
 }
@@ -677,13 +696,17 @@ TDatenbank::PostcodeList TDatenbank::readPostcodeList() const {
     const QString path = m_db->FVerzeichnis + QStringLiteral("Postleitzahlen.rtf");
     QFile f(path);
     if (!f.exists())
-        throw DatabaseUnusable(QStringLiteral("Die Postleitzahlen-Liste \"%1\" fehlt im Programmverzeichnis.")
-                                   .arg(path)
-                                   .toStdString());
+        throw DatabaseUnusable(
+            QCoreApplication::translate("DatabaseSetup",
+                                        "Die Postleitzahlen-Liste \"%1\" fehlt im Programmverzeichnis.")
+                .arg(path)
+                .toStdString());
     if (!f.open(QIODevice::ReadOnly))
-        throw DatabaseUnusable(QStringLiteral("Die Postleitzahlen-Liste \"%1\" kann nicht gelesen werden: %2")
-                                   .arg(path, f.errorString())
-                                   .toStdString());
+        throw DatabaseUnusable(
+            QCoreApplication::translate("DatabaseSetup",
+                                        "Die Postleitzahlen-Liste \"%1\" kann nicht gelesen werden: %2")
+                .arg(path, f.errorString())
+                .toStdString());
     // Four digits, then the place: a letter first, no control characters, no undecodable bytes.
     static const QRegularExpression entry(
         QStringLiteral("^[0-9]{4} ?\\p{L}[^\\p{Cc}\\p{Cf}\\x{FFFD}]{0,99}$"));
@@ -695,19 +718,22 @@ TDatenbank::PostcodeList TDatenbank::readPostcodeList() const {
         if (line.trimmed().isEmpty())
             continue;
         if (!entry.match(line).hasMatch())
-            throw DatabaseUnusable(
-                QStringLiteral("Die Postleitzahlen-Liste \"%1\" ist ungültig: Zeile %2 ist nicht "
-                               "\"Postleitzahl Ort\".")
-                    .arg(path)
-                    .arg(lineNo)
-                    .toStdString());
+            throw DatabaseUnusable(QCoreApplication::translate(
+                                       "DatabaseSetup",
+                                       "Die Postleitzahlen-Liste \"%1\" ist ungültig: Zeile %2 ist nicht "
+                                       "\"Postleitzahl Ort\".")
+                                       .arg(path)
+                                       .arg(lineNo)
+                                       .toStdString());
         plz << line.left(4);
         ort << line.mid(4, 100).trimmed();
     }
     if (plz.isEmpty())
-        throw DatabaseUnusable(QStringLiteral("Die Postleitzahlen-Liste \"%1\" enthält keine Postleitzahlen.")
-                                   .arg(path)
-                                   .toStdString());
+        throw DatabaseUnusable(
+            QCoreApplication::translate("DatabaseSetup",
+                                        "Die Postleitzahlen-Liste \"%1\" enthält keine Postleitzahlen.")
+                .arg(path)
+                .toStdString());
     return {plz, ort};
 }
 
@@ -756,13 +782,17 @@ void TDatenbank::checkSeeded() {
     auto incomplete = [this](const char* table, int have, int want) {
         const QString remedy =
             m_serverDatabase.isEmpty()
-                ? QStringLiteral("Bitte die Datenbank aus einer Datensicherung zurückholen oder, wenn sie "
-                                 "noch keine Daten enthält, die Dateien \"MAROLIND.FDB\" und \"Lohn.sql\" "
-                                 "im Datenverzeichnis löschen; sie werden beim nächsten Start neu angelegt.")
-                : QStringLiteral("Bitte die Datenbank aus einer Datensicherung zurückholen.");
+                ? QCoreApplication::translate(
+                      "DatabaseSetup",
+                      "Bitte die Datenbank aus einer Datensicherung zurückholen oder, wenn sie "
+                      "noch keine Daten enthält, die Dateien \"MAROLIND.FDB\" und \"Lohn.sql\" "
+                      "im Datenverzeichnis löschen; sie werden beim nächsten Start neu angelegt.")
+                : QCoreApplication::translate("DatabaseSetup",
+                                              "Bitte die Datenbank aus einer Datensicherung zurückholen.");
         return DatabaseUnusable(
-            QStringLiteral("Die Datenbank \"%1\" ist unvollständig angelegt: die Tabelle %2 enthält %3 "
-                           "statt %4 Einträge.\n\n%5")
+            QCoreApplication::translate(
+                "DatabaseSetup", "Die Datenbank \"%1\" ist unvollständig angelegt: die Tabelle %2 enthält %3 "
+                                 "statt %4 Einträge.\n\n%5")
                 .arg(databaseName(), QLatin1String(table))
                 .arg(have)
                 .arg(want)
@@ -865,7 +895,8 @@ void TDatenbank::createDatabase() {
     // Only a complete database gets the working name, and only then the marker.
     if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(databasePath()).constData()) != 0) {
         QFile::remove(tmp);
-        throw DbError(QStringLiteral("Die neue Datenbank kann nicht nach \"%1\" umbenannt werden.")
+        throw DbError(QCoreApplication::translate(
+                          "DatabaseSetup", "Die neue Datenbank kann nicht nach \"%1\" umbenannt werden.")
                           .arg(databasePath())
                           .toStdString());
     }
@@ -913,10 +944,12 @@ void TDatenbank::bringUpServerYear(const QString& year) {
         m_serverDatabase = registry.site().database(file);
         createServerDatabase(address, year, file);
         if (!registry.enter(&why))
-            throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
-                                                  "angelegt werden.\n\nGrund: %2")
-                                       .arg(m_serverDatabase, why)
-                                       .toStdString());
+            throw DatabaseUnusable(
+                QCoreApplication::translate("DatabaseSetup",
+                                            "Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
+                                            "angelegt werden.\n\nGrund: %2")
+                    .arg(m_serverDatabase, why)
+                    .toStdString());
         logfile::write(QStringLiteral("Neue Datenbank auf dem Server angelegt: ") + m_serverDatabase);
     }
     if (file.isEmpty())
@@ -945,8 +978,9 @@ void TDatenbank::createServerDatabase(const DatabaseServerAddress& address, cons
         m_postcodeList.reset();
         if (made == EngineAttachment::Result::Missing)
             throw DatabaseUnusable(missingServerYearFolderText(address, year, held.reason()).toStdString());
-        throw DatabaseUnusable(QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
-                                              "angelegt werden.\n\nGrund: %2")
+        throw DatabaseUnusable(QCoreApplication::translate(
+                                   "DatabaseSetup", "Die Datenbank \"%1\" kann auf dem Datenbankserver nicht "
+                                                    "angelegt werden.\n\nGrund: %2")
                                    .arg(m_serverDatabase, held.reason())
                                    .toStdString());
     }

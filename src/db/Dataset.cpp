@@ -194,7 +194,7 @@ std::vector<FieldDef> fieldDefsOf(const QSqlRecord& rec, const QString& table) {
 
 void Dataset::doOpen() {
     if (m_sql.trimmed().isEmpty())
-        throw DbError(QStringLiteral("Keine SQL-Anweisung für %1").arg(objectName()).toStdString());
+        throw DbError(tr("Keine SQL-Anweisung für %1").arg(objectName()).toStdString());
     if (m_keyField.isEmpty())
         loadKeyField();
     const QString table = updateTable();
@@ -260,7 +260,7 @@ void Dataset::refresh() {
 void Dataset::doPost(State state, Row& buffer, const Row& original) {
     const QString table = updateTable();
     if (table.isEmpty())
-        throw DbError("Datenmenge kann nicht gespeichert werden (keine Tabelle)");
+        throw DbError(tr("Datenmenge kann nicht gespeichert werden (keine Tabelle)").toStdString());
     const int ki = m_keyField.isEmpty() ? -1 : fieldIndex(m_keyField);
     auto sqlValue = [&](int i) {
         const QVariant& v = buffer[i];
@@ -306,7 +306,7 @@ void Dataset::doPost(State state, Row& buffer, const Row& original) {
         return;
     }
     if (ki < 0)
-        throw DbError(QStringLiteral("Tabelle %1 hat keinen Primärschlüssel").arg(table).toStdString());
+        throw DbError(tr("Tabelle %1 hat keinen Primärschlüssel").arg(table).toStdString());
     QStringList sets;
     QVariantList params;
     for (int i = 0; i < fieldCount(); ++i) {
@@ -327,25 +327,23 @@ void Dataset::doPost(State state, Row& buffer, const Row& original) {
             .arg(sqlIdentifier(table), sets.join(QLatin1Char(',')), sqlIdentifier(m_keyField), unchanged),
         params, 1, m_conn);
     if (back.isEmpty() || back[0].isNull())
-        throw UpdateConflict(QStringLiteral("%1: Zeile %2 geändert oder gelöscht")
-                                 .arg(table, original[ki].toString())
-                                 .toStdString());
+        throw UpdateConflict(
+            tr("%1: Zeile %2 geändert oder gelöscht").arg(table, original[ki].toString()).toStdString());
 }
 
 void Dataset::doRemove(const Row& row) {
     const QString table = updateTable();
     const int ki = m_keyField.isEmpty() ? -1 : fieldIndex(m_keyField);
     if (table.isEmpty() || ki < 0)
-        throw DbError("Datensatz kann nicht gelöscht werden (kein Schlüssel)");
+        throw DbError(tr("Datensatz kann nicht gelöscht werden (kein Schlüssel)").toStdString());
     QVariantList params{row[ki]};
     const QString unchanged = unchangedSince(row, ki, &params);
     const QVariantList back = execWrite(QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3 RETURNING %2")
                                             .arg(sqlIdentifier(table), sqlIdentifier(m_keyField), unchanged),
                                         params, 1, m_conn);
     if (back.isEmpty() || back[0].isNull())
-        throw UpdateConflict(QStringLiteral("%1: Zeile %2 geändert oder gelöscht")
-                                 .arg(table, row[ki].toString())
-                                 .toStdString());
+        throw UpdateConflict(
+            tr("%1: Zeile %2 geändert oder gelöscht").arg(table, row[ki].toString()).toStdString());
 }
 
 QString Dataset::unchangedSince(const Row& read, int keyIndex, QVariantList* params) const {

@@ -9,13 +9,20 @@ namespace lp {
 
 const std::array<EmployerKindInfo, kEmployerKinds>& employerKinds() {
     static const std::array<EmployerKindInfo, kEmployerKinds> kinds{{
-        {EmployerKind::Ahv, "AGAHV", "AGAHVSATZ", "AG AHV/IV/EO", "AHV/IV/EO", "5.3"},
-        {EmployerKind::Alv, "AGALV", "AGALVSATZ", "AG ALV", "ALV", "1.1"},
-        {EmployerKind::Fak, "AGFAK", "AGFAKSATZ", "AG FAK", "FAK", "0"},
-        {EmployerKind::Vk, "AGVK", "AGVKSATZ", "AG Verwaltungskosten", "Verwaltungskosten", "0"},
-        {EmployerKind::Bu, "AGBU", "AGBUSATZ", "AG BU", "BU", "0"},
-        {EmployerKind::Ktg, "AGKTG", "AGKTGSATZ", "AG KTG", "KTG", "0"},
-        {EmployerKind::Bvg, "AGBVG", "AGBVGFAKTOR", "AG BVG", "BVG", "1"},
+        {EmployerKind::Ahv, "AGAHV", "AGAHVSATZ", QT_TRANSLATE_NOOP("EmployerKinds", "AG AHV/IV/EO"),
+         QT_TRANSLATE_NOOP("EmployerKinds", "AHV/IV/EO"), "5.3"},
+        {EmployerKind::Alv, "AGALV", "AGALVSATZ", QT_TRANSLATE_NOOP("EmployerKinds", "AG ALV"),
+         QT_TRANSLATE_NOOP("EmployerKinds", "ALV"), "1.1"},
+        {EmployerKind::Fak, "AGFAK", "AGFAKSATZ", QT_TRANSLATE_NOOP("EmployerKinds", "AG FAK"),
+         QT_TRANSLATE_NOOP("EmployerKinds", "FAK"), "0"},
+        {EmployerKind::Vk, "AGVK", "AGVKSATZ", QT_TRANSLATE_NOOP("EmployerKinds", "AG Verwaltungskosten"),
+         QT_TRANSLATE_NOOP("EmployerKinds", "Verwaltungskosten"), "0"},
+        {EmployerKind::Bu, "AGBU", "AGBUSATZ", QT_TRANSLATE_NOOP("EmployerKinds", "AG BU"),
+         QT_TRANSLATE_NOOP("EmployerKinds", "BU"), "0"},
+        {EmployerKind::Ktg, "AGKTG", "AGKTGSATZ", QT_TRANSLATE_NOOP("EmployerKinds", "AG KTG"),
+         QT_TRANSLATE_NOOP("EmployerKinds", "KTG"), "0"},
+        {EmployerKind::Bvg, "AGBVG", "AGBVGFAKTOR", QT_TRANSLATE_NOOP("EmployerKinds", "AG BVG"),
+         QT_TRANSLATE_NOOP("EmployerKinds", "BVG"), "1"},
     }};
     return kinds;
 }

@@ -21,6 +21,8 @@ struct EmployerKindInfo {
     EmployerKind kind;
     const char* basisColumn; // the amount on the month's BASIS row
     const char* rateColumn;  // the rate in APPSETTINGS
+    // Marked for translation in context "EmployerKinds"; shown through QCoreApplication::translate, but
+    // the German text goes into the postings file.
     const char* heading;     // journal column
     const char* label;       // payroll window, settlement, postings
     const char* defaultRate; // a new year's value

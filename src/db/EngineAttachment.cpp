@@ -5,6 +5,7 @@
 #include "db/ScriptRunner.h"
 #include "db/Sql.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVector>
 #include <ibase.h>
@@ -113,13 +114,14 @@ EngineAttachment::Result EngineAttachment::create(const QString& script) {
             return Result::Attached;
         }
     }
-    m_reason = QStringLiteral("Das Skript enthält kein CREATE DATABASE");
+    m_reason = QCoreApplication::translate("EngineAttachment", "Das Skript enthält kein CREATE DATABASE");
     return Result::Failed;
 }
 
 qint64 EngineAttachment::number(const QString& sql) {
     if (!m_h->db)
-        throw DbError("Keine Verbindung zur Datenbank");
+        throw DbError(
+            QCoreApplication::translate("EngineAttachment", "Keine Verbindung zur Datenbank").toStdString());
     ISC_STATUS* st = m_h->status;
     isc_tr_handle tr = 0;
     isc_stmt_handle stmt = 0;
@@ -165,7 +167,8 @@ qint64 EngineAttachment::number(const QString& sql) {
 
 void EngineAttachment::execute(const QString& sql) {
     if (!m_h->db)
-        throw DbError("Keine Verbindung zur Datenbank");
+        throw DbError(
+            QCoreApplication::translate("EngineAttachment", "Keine Verbindung zur Datenbank").toStdString());
     ISC_STATUS* st = m_h->status;
     isc_tr_handle tr = 0;
     const QByteArray text = sql.toUtf8();

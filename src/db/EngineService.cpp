@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <cerrno>
@@ -109,7 +110,9 @@ struct Service {
 ServiceResult failed(const Service& svc) {
     ServiceResult r;
     r.ok = false;
-    r.error = svc.error.isEmpty() ? QStringLiteral("Der Datenbankdienst hat nicht geantwortet") : svc.error;
+    r.error = svc.error.isEmpty()
+                  ? QCoreApplication::translate("EngineService", "Der Datenbankdienst hat nicht geantwortet")
+                  : svc.error;
     r.exists = hasCode(svc.status, isc_gbak_db_exists);
     r.inUse = hasCode(svc.status, isc_gbak_db_in_use) || hasCode(svc.status, isc_obj_in_use);
     r.ioError = hasCode(svc.status, isc_io_error);
@@ -180,7 +183,8 @@ ServiceResult waitForEnd(Service& svc, QByteArray* output = nullptr) {
             return failed(svc);
         const Answer a = parse(buf);
         if (!a.understood) {
-            svc.error = QStringLiteral("Unverständliche Antwort des Datenbankdienstes");
+            svc.error =
+                QCoreApplication::translate("EngineService", "Unverständliche Antwort des Datenbankdienstes");
             return failed(svc);
         }
         if (output)
@@ -253,8 +257,9 @@ ServiceResult backupToClient(const EngineSite& site, const QString& database, co
     if (fd < 0) {
         ServiceResult r;
         r.ok = false;
-        r.error = QStringLiteral("Die Sicherungsdatei kann nicht angelegt werden: ") +
-                  QString::fromLocal8Bit(strerror(errno));
+        r.error =
+            QCoreApplication::translate("EngineService", "Die Sicherungsdatei kann nicht angelegt werden: ") +
+            QString::fromLocal8Bit(strerror(errno));
         return r;
     }
     auto done = [&](ServiceResult r) {
@@ -262,7 +267,8 @@ ServiceResult backupToClient(const EngineSite& site, const QString& database, co
         ::close(fd);
         if (r.ok && !synced) {
             r.ok = false;
-            r.error = QStringLiteral("Die Sicherungsdatei kann nicht gespeichert werden");
+            r.error = QCoreApplication::translate("EngineService",
+                                                  "Die Sicherungsdatei kann nicht gespeichert werden");
         }
         if (!r.ok)
             ::unlink(local.constData());
@@ -278,7 +284,8 @@ ServiceResult backupToClient(const EngineSite& site, const QString& database, co
             return done(failed(svc));
         const Answer a = parse(buf);
         if (!a.understood) {
-            svc.error = QStringLiteral("Unverständliche Antwort des Datenbankdienstes");
+            svc.error =
+                QCoreApplication::translate("EngineService", "Unverständliche Antwort des Datenbankdienstes");
             return done(failed(svc));
         }
         for (qsizetype off = 0; off < a.data.size();) {
@@ -286,7 +293,8 @@ ServiceResult backupToClient(const EngineSite& site, const QString& database, co
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0) {
-                svc.error = QStringLiteral("Die Sicherungsdatei kann nicht geschrieben werden: ") +
+                svc.error = QCoreApplication::translate(
+                                "EngineService", "Die Sicherungsdatei kann nicht geschrieben werden: ") +
                             QString::fromLocal8Bit(strerror(errno));
                 return done(failed(svc));
             }
@@ -303,7 +311,9 @@ ServiceResult restoreFromClient(const EngineSite& site, const QString& localFile
     if (!in.open(QIODevice::ReadOnly)) {
         ServiceResult r;
         r.ok = false;
-        r.error = QStringLiteral("Die Sicherungsdatei kann nicht gelesen werden: ") + in.errorString();
+        r.error =
+            QCoreApplication::translate("EngineService", "Die Sicherungsdatei kann nicht gelesen werden: ") +
+            in.errorString();
         return r;
     }
     Service svc;
@@ -330,7 +340,8 @@ ServiceResult restoreFromClient(const EngineSite& site, const QString& localFile
         }
         const Answer a = parse(buf);
         if (!a.understood) {
-            svc.error = QStringLiteral("Unverständliche Antwort des Datenbankdienstes");
+            svc.error =
+                QCoreApplication::translate("EngineService", "Unverständliche Antwort des Datenbankdienstes");
             r = failed(svc);
             break;
         }
@@ -359,7 +370,7 @@ ServiceResult validateDatabase(const EngineSite& site, const QString& database) 
         return done;
     ServiceResult r;
     r.ok = false;
-    r.error = QStringLiteral("die Prüfung der ganzen Datei fand Fehler");
+    r.error = QCoreApplication::translate("EngineService", "die Prüfung der ganzen Datei fand Fehler");
     logfile::write(
         QStringLiteral("Prüfung von %1: %2").arg(database, QString::fromUtf8(findings).simplified()));
     return r;

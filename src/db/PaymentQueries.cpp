@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <algorithm>
@@ -85,7 +86,8 @@ PaymentOrderData TDBModule::readPaymentOrder(int orderId, bool byPosition) {
             "AUSFUHRDATUM FROM ZAHLAUFTRAG WHERE ZAHLAUFTRAG_ID = ?"),
         orderId);
     if (!h.next())
-        throw DbError("Zahlungsauftrag nicht gefunden");
+        throw DbError(
+            QCoreApplication::translate("PaymentQueries", "Zahlungsauftrag nicht gefunden").toStdString());
     auto hs = [&h](int i) { return h.value(i).toString().trimmed(); };
     o.id = orderId;
     o.subId = h.value(0).isNull() ? orderId : h.value(0).toInt();

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "db/EngineStatus.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,7 +13,7 @@ namespace lp {
 
 // The statement itself goes to the log only; the text names the script and the database's reason.
 ScriptError::ScriptError(const QString& f, const QString& st, const QString& msg)
-    : DbError(QStringLiteral("Fehler im Skript \"%1\": %2")
+    : DbError(QCoreApplication::translate("ScriptRunner", "Fehler im Skript \"%1\": %2")
                   .arg(QFileInfo(f).fileName(), logfile::mask(msg))
                   .toStdString()),
       file(f), statement(logfile::mask(st)), message(logfile::mask(msg)) {
@@ -156,7 +157,8 @@ void ScriptRunner::runFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw ScriptError(path, QString(),
-                          QStringLiteral("Datei kann nicht gelesen werden: ") + f.errorString());
+                          QCoreApplication::translate("ScriptRunner", "Datei kann nicht gelesen werden: ") +
+                              f.errorString());
     runText(QString::fromUtf8(f.readAll()), path);
 }
 
@@ -169,8 +171,10 @@ void ScriptRunner::runFiles(const QStringList& paths) {
     for (const QString& path : paths) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            throw ScriptError(path, QString(),
-                              QStringLiteral("Datei kann nicht gelesen werden: ") + f.errorString());
+            throw ScriptError(
+                path, QString(),
+                QCoreApplication::translate("ScriptRunner", "Datei kann nicht gelesen werden: ") +
+                    f.errorString());
         scripts.append({QString::fromUtf8(f.readAll()), path});
     }
     runScripts(scripts);
@@ -211,7 +215,9 @@ void ScriptRunner::runScripts(const QList<QPair<QString, QString>>& scripts) {
             }
             if (isCreateDatabase(one)) {
                 if (s.db)
-                    throw ScriptError(sourceName, st, QStringLiteral("Datenbank ist bereits verbunden"));
+                    throw ScriptError(
+                        sourceName, st,
+                        QCoreApplication::translate("ScriptRunner", "Datenbank ist bereits verbunden"));
                 const QByteArray b = createStatement(st, names).toUtf8();
                 isc_tr_handle none = 0;
                 if (isc_dsql_execute_immediate(s.status, &s.db, &none, 0, b.constData(), dialect, nullptr))
@@ -220,7 +226,9 @@ void ScriptRunner::runScripts(const QList<QPair<QString, QString>>& scripts) {
             }
             if (!s.db) {
                 if (database.isEmpty())
-                    throw ScriptError(sourceName, st, QStringLiteral("Keine Datenbank angegeben"));
+                    throw ScriptError(
+                        sourceName, st,
+                        QCoreApplication::translate("ScriptRunner", "Keine Datenbank angegeben"));
                 const QByteArray path = database.toUtf8();
                 const QByteArray p = attachmentParams(user, password, names);
                 if (isc_attach_database(s.status, 0, path.constData(), &s.db, short(p.size()), p.constData()))

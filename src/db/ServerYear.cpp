@@ -7,6 +7,7 @@
 #include "db/YearList.h"
 #include "db/YearRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -28,7 +29,8 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
     const EngineSite server = registry.site();
     auto fail = [&](const QString& reason) {
         out.fail(
-            QStringLiteral("Das Abrechnungsjahr %1 kann auf dem Datenbankserver nicht angelegt werden: %2")
+            QCoreApplication::translate(
+                "ServerYear", "Das Abrechnungsjahr %1 kann auf dem Datenbankserver nicht angelegt werden: %2")
                 .arg(year, reason));
         return out;
     };
@@ -56,7 +58,7 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
     // The copy is carried over locally, so the server only ever sees the finished year.
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/lp-neuesjahr-XXXXXX"));
     if (!work.isValid())
-        return fail(QStringLiteral("kein temporärer Ordner"));
+        return fail(QCoreApplication::translate("ServerYear", "kein temporärer Ordner"));
     const QString sourceBackup = work.filePath(QStringLiteral("quelle.fbk"));
     const QString copy = work.filePath(QStringLiteral("jahr.fdb"));
     const QString copyBackup = work.filePath(QStringLiteral("jahr.fbk"));

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Stop.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 #include <memory>
@@ -100,7 +101,7 @@ namespace {
 QSqlDatabase openConnectionOf(const QString& conn) {
     QSqlDatabase db = connection(conn);
     if (!db.isOpen())
-        throw DbError("Keine Verbindung zur Datenbank");
+        throw DbError(QCoreApplication::translate("Sql", "Keine Verbindung zur Datenbank").toStdString());
     return db;
 }
 
@@ -108,7 +109,8 @@ QSqlDatabase openConnectionOf(const QString& conn) {
 // and keep them; the outer change is lost anyway, so its remaining writes are refused.
 void refuseAfterRollback(const TxState& st, const QString& sql) {
     if (st.rolledBack && !startsWithWord(sql, "SELECT"))
-        throw DbError("Die Transaktion wurde bereits zurückgesetzt");
+        throw DbError(
+            QCoreApplication::translate("Sql", "Die Transaktion wurde bereits zurückgesetzt").toStdString());
 }
 
 // Users see the database's reason; the statement goes to the log only.
@@ -193,7 +195,7 @@ Transaction::Transaction(const QString& conn) : m_conn(conn) {
     if (st.depth == 0) {
         QSqlDatabase db = connection(conn);
         if (!db.isOpen())
-            throw DbError("Keine Verbindung zur Datenbank");
+            throw DbError(QCoreApplication::translate("Sql", "Keine Verbindung zur Datenbank").toStdString());
         countRoundTrip();
         if (!db.transaction())
             throw DbError(db.lastError().text().toStdString());
@@ -223,12 +225,15 @@ void Transaction::commit() {
     st.prepared.clear();
     if (st.rolledBack) {
         st.rolledBack = false;
-        throw DbError("Die Transaktion wurde bereits zurückgesetzt");
+        throw DbError(
+            QCoreApplication::translate("Sql", "Die Transaktion wurde bereits zurückgesetzt").toStdString());
     }
     QSqlDatabase db = connection(m_conn);
     if (stop::refusesCommit()) {
         db.rollback();
-        throw DbError("Das Programm wird beendet, die Änderung ist zurückgenommen");
+        throw DbError(
+            QCoreApplication::translate("Sql", "Das Programm wird beendet, die Änderung ist zurückgenommen")
+                .toStdString());
     }
     countRoundTrip();
     if (!db.commit()) {

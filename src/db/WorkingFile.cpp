@@ -5,6 +5,7 @@
 #include "db/DatabaseFile.h"
 #include "db/YearList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
@@ -40,10 +41,12 @@ QString WorkingFile::markerPath() const {
 }
 
 QString WorkingFile::damagedText(const QString& file, const QString& reason) {
-    return QStringLiteral("Die Datei \"%1\" ist keine lesbare Datenbank des Lohnprogramms (%2). Es wurde "
-                          "nichts kopiert, beide Dateien bleiben unverändert.\n\nBitte die Daten mit "
-                          "\"Restore\" aus einer Datensicherung wiederherstellen oder die beschädigte Datei "
-                          "aus dem Datenverzeichnis entfernen.")
+    return QCoreApplication::translate(
+               "WorkingFile",
+               "Die Datei \"%1\" ist keine lesbare Datenbank des Lohnprogramms (%2). Es wurde "
+               "nichts kopiert, beide Dateien bleiben unverändert.\n\nBitte die Daten mit "
+               "\"Restore\" aus einer Datensicherung wiederherstellen oder die beschädigte Datei "
+               "aus dem Datenverzeichnis entfernen.")
         .arg(file, reason);
 }
 
@@ -65,7 +68,7 @@ bool WorkingFile::copyIn(const QString& year, bool* copied, QString* error, bool
     setFlag(copied, false);
     setFlag(damaged, false);
     if (!YearList::isYear(year)) {
-        setText(error, QStringLiteral("kein gültiges Jahr"));
+        setText(error, QCoreApplication::translate("WorkingFile", "kein gültiges Jahr"));
         return false;
     }
     const QString saved = savedPath(year);
@@ -104,7 +107,7 @@ bool WorkingFile::keepPrevious(const QString& year, QString* error) const {
 
 bool WorkingFile::beginSession(const QString& year, QString* error) const {
     if (!YearList::isYear(year)) {
-        setText(error, QStringLiteral("kein gültiges Jahr"));
+        setText(error, QCoreApplication::translate("WorkingFile", "kein gültiges Jahr"));
         return false;
     }
     QString why;

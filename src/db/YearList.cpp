@@ -14,8 +14,6 @@
 
 namespace lp {
 
-const QString YearList::kJahrText = QStringLiteral("Abrechnungsjahr");
-
 YearList::YearList(const QString& dataRoot, QObject* parent)
     : QObject(parent), GJahrDataSet(new MemDataset(this)), LocalPath(dataRoot) {
     if (!LocalPath.isEmpty() && !LocalPath.endsWith(QLatin1Char('/')))
@@ -78,7 +76,7 @@ void YearList::load() {
         JahrMemo << year;
         GJahrDataSet->append();
         GJahrDataSet->fieldByName(QStringLiteral("Jahr")).setValue(year);
-        GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(kJahrText);
+        GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(kJahrText.str());
         GJahrDataSet->post();
     }
     GJahrDataSet->first();
@@ -107,7 +105,7 @@ QString YearList::selectedYear() const {
 
 void YearList::appendNewRow() {
     GJahrDataSet->append();
-    GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(kJahrText);
+    GJahrDataSet->fieldByName(QStringLiteral("JahrText")).setValue(kJahrText.str());
 }
 
 Outcome YearList::acceptNewRow(const QString& year) {
@@ -129,7 +127,7 @@ Outcome YearList::acceptNewRow(const QString& year) {
     }
     GJahrDataSet->last();
     GJahrDataSet->remove();
-    return Outcome::failed(QStringLiteral("Mehrere gleiche Jahre sind ungültig, Abbruch!"));
+    return Outcome::failed(tr("Mehrere gleiche Jahre sind ungültig, Abbruch!"));
 }
 
 Outcome YearList::deleteSelected() {
@@ -174,7 +172,7 @@ Outcome YearList::runPendingCarryOver(const QString& startedYear) {
         YearCarryOver::run(startedYear);
     } catch (const std::exception&) {
         return Outcome::failed(
-            QStringLiteral("Fehler in der Verarbeitung Jahreswechsel, Daten werden rückgängig gemacht!"));
+            tr("Fehler in der Verarbeitung Jahreswechsel, Daten werden rückgängig gemacht!"));
     }
     NewYear = 0;
     addedYear.clear();

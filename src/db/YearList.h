@@ -2,6 +2,7 @@
 // The list of payroll years ("Jahr.txt"), adding and deleting a year with its folders, and the
 // carry-over that turns the copied database of the previous year into the added year.
 
+#include "core/Language.h"
 #include "core/Outcome.h"
 #include "core/RecordSet.h"
 
@@ -62,7 +63,8 @@ public:
     // workstation's), followed by the years added here and not made yet.
     static QStringList listedYears(const QString& dataRoot);
 
-    static const QString kJahrText; // "Abrechnungsjahr"
+    static constexpr Translatable kJahrText{"lp::YearList",
+                                            QT_TRANSLATE_NOOP("lp::YearList", "Abrechnungsjahr")};
 };
 
 // Carry-over of the working database (a copy of the previous year) into a new payroll year:

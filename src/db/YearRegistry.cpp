@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/YearList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -42,16 +43,21 @@ QString serverAttachFailure(EngineAttachment::Result r, const QString& server, c
                             const QString& reason) {
     switch (r) {
     case EngineAttachment::Result::Unreachable:
-        return QStringLiteral("Der Datenbankserver %1 ist nicht erreichbar.\n\nGrund: %2\n\nBitte prüfen, ob "
-                              "der Server läuft und die Einstellung DatabaseServer stimmt.")
+        return QCoreApplication::translate(
+                   "YearRegistry",
+                   "Der Datenbankserver %1 ist nicht erreichbar.\n\nGrund: %2\n\nBitte prüfen, ob "
+                   "der Server läuft und die Einstellung DatabaseServer stimmt.")
             .arg(server, reason);
     case EngineAttachment::Result::LoginRefused:
-        return QStringLiteral("Der Datenbankserver %1 lehnt die Anmeldung als SYSDBA ab.\n\nGrund: %2\n\n"
-                              "Bitte das Datenbank-Passwort (Einstellung DbPassword) prüfen.")
+        return QCoreApplication::translate(
+                   "YearRegistry",
+                   "Der Datenbankserver %1 lehnt die Anmeldung als SYSDBA ab.\n\nGrund: %2\n\n"
+                   "Bitte das Datenbank-Passwort (Einstellung DbPassword) prüfen.")
             .arg(server, reason);
     default:
-        return QStringLiteral("Die Datenbank \"%1\" kann auf dem Datenbankserver nicht geöffnet werden."
-                              "\n\nGrund: %2")
+        return QCoreApplication::translate(
+                   "YearRegistry", "Die Datenbank \"%1\" kann auf dem Datenbankserver nicht geöffnet werden."
+                                   "\n\nGrund: %2")
             .arg(database, reason);
     }
 }
@@ -125,9 +131,11 @@ bool YearRegistry::open(const QStringList& knownYears, QString* error) {
         if (made || years().isEmpty())
             adoptOlderYears(knownYears);
     } catch (const std::exception& e) {
-        *error = QStringLiteral("Das Jahresverzeichnis \"%1\" auf dem Datenbankserver %2 kann nicht gelesen "
+        *error =
+            QCoreApplication::translate(
+                "YearRegistry", "Das Jahresverzeichnis \"%1\" auf dem Datenbankserver %2 kann nicht gelesen "
                                 "werden.\n\nGrund: %3")
-                     .arg(path, server, logfile::mask(QString::fromUtf8(e.what())));
+                .arg(path, server, logfile::mask(QString::fromUtf8(e.what())));
         return false;
     }
     return true;
@@ -269,12 +277,16 @@ void YearRegistry::nameLeftovers(const QString& year) {
         }
         if (engine::dropDatabase(m_site, path, &why)) {
             forget(name);
-            m_leftovers << QStringLiteral("Die Datei \"%1\" einer abgebrochenen Anlage des Jahres %2 war nie "
-                                          "das Jahr und ist entfernt.")
+            m_leftovers << QCoreApplication::translate(
+                               "YearRegistry",
+                               "Die Datei \"%1\" einer abgebrochenen Anlage des Jahres %2 war nie "
+                               "das Jahr und ist entfernt.")
                                .arg(path, year);
         } else {
-            m_leftovers << QStringLiteral("Die Datei \"%1\" einer abgebrochenen Anlage des Jahres %2 ist nie "
-                                          "das Jahr und kann auf dem Server gelöscht werden (%3).")
+            m_leftovers << QCoreApplication::translate(
+                               "YearRegistry",
+                               "Die Datei \"%1\" einer abgebrochenen Anlage des Jahres %2 ist nie "
+                               "das Jahr und kann auf dem Server gelöscht werden (%3).")
                                .arg(path, year, why);
         }
         logfile::write(m_leftovers.last());
@@ -287,13 +299,13 @@ void YearRegistry::forget(const QString& fileName) {
 
 bool YearRegistry::enter(QString* error) {
     if (!m_claim) {
-        *error = QStringLiteral("kein Jahr in Arbeit");
+        *error = QCoreApplication::translate("YearRegistry", "kein Jahr in Arbeit");
         return false;
     }
     if (engine::probeDatabase(m_site, m_claimedFile, error) != engine::DatabaseState::Ready ||
         !wholeYearDatabase(m_site, m_claimedFile)) {
         if (error->isEmpty())
-            *error = QStringLiteral("die neue Datenbank ist unvollständig");
+            *error = QCoreApplication::translate("YearRegistry", "die neue Datenbank ist unvollständig");
         return false;
     }
     try {
@@ -348,7 +360,9 @@ void YearRegistry::enterPlaced(const QStringList& years, const QStringList& file
 Outcome YearRegistry::remove(const QString& year) {
     const auto refuse = [&](const QString& why) {
         return Outcome::failed(
-            QStringLiteral("Das Abrechnungsjahr %1 kann auf dem Datenbankserver nicht gelöscht werden: %2")
+            QCoreApplication::translate(
+                "YearRegistry",
+                "Das Abrechnungsjahr %1 kann auf dem Datenbankserver nicht gelöscht werden: %2")
                 .arg(year, why));
     };
     try {
@@ -361,7 +375,8 @@ Outcome YearRegistry::remove(const QString& year) {
         QString why;
         const int others = engine::otherAttachments(m_site, path, &why);
         if (others > 0)
-            return refuse(QStringLiteral("es ist an einem anderen Arbeitsplatz geöffnet"));
+            return refuse(
+                QCoreApplication::translate("YearRegistry", "es ist an einem anderen Arbeitsplatz geöffnet"));
         if (others < 0 && engine::probeDatabase(m_site, path) != engine::DatabaseState::Missing)
             return refuse(why);
         // A clerk who attaches after the count keeps the file: dropping it then fails.
