@@ -13,9 +13,14 @@ namespace lp {
 namespace {
 // Stored words the grids of these windows show, as the translation tools must find them.
 [[maybe_unused]] const char* const kGridWords[] = {
-    QT_TRANSLATE_NOOP("StoredWords", "Abzug"),       QT_TRANSLATE_NOOP("StoredWords", "Zulage"),
-    QT_TRANSLATE_NOOP("StoredWords", "Ja"),          QT_TRANSLATE_NOOP("StoredWords", "Nein"),
-    QT_TRANSLATE_NOOP("StoredWords", "automatisch"), QT_TRANSLATE_NOOP("StoredWords", "keine")};
+    QT_TRANSLATE_NOOP("StoredWords", "Abzug"),
+    QT_TRANSLATE_NOOP("StoredWords", "Zulage"),
+    QT_TRANSLATE_NOOP("StoredWords", "Ja"),
+    QT_TRANSLATE_NOOP("StoredWords", "Nein"),
+    QT_TRANSLATE_NOOP("StoredWords", "automatisch"),
+    QT_TRANSLATE_NOOP("StoredWords", "keine"),
+    QT_TRANSLATE_NOOP("StoredWords", "Korrektur BVG"),
+    QT_TRANSLATE_NOOP("StoredWords", "Korrektur Krankentaggeld")};
 } // namespace
 
 QString shownWord(const QString& stored) {
