@@ -165,7 +165,10 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
             e->setObjectName(QStringLiteral("AG%1DBEdit").arg(QLatin1String(k.rateColumn).mid(2)));
             e->setDataField(m_settings, QString::fromLatin1(k.rateColumn));
             const QString unit = k.kind == EmployerKind::Bvg ? tr(" × Abzug") : QStringLiteral(" %");
-            g->addWidget(makeLabel(QStringLiteral(" ") + tr(k.label) + unit, employer), i % 4, (i / 4) * 2);
+            g->addWidget(
+                makeLabel(QStringLiteral(" ") + QCoreApplication::translate("TLohnAbzugForm", k.label) + unit,
+                          employer),
+                i % 4, (i / 4) * 2);
             g->addWidget(e, i % 4, (i / 4) * 2 + 1);
             ++i;
         }
