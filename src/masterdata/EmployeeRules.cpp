@@ -4,6 +4,8 @@
 #include "db/EmployeeQueries.h"
 #include "widgets/Messages.h"
 
+#include <QCoreApplication>
+
 namespace lp {
 
 QString socialRateColumn(int article, const QString& anschrift) {
@@ -55,8 +57,8 @@ Outcome EmployeeRules::refreshSocialRates() {
 }
 
 Outcome EmployeeRules::removeTemplate(int templateId) {
-    return tryChange(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"), {},
-                     [&] { employeesql::deleteTemplate(templateId); });
+    return tryChange(QCoreApplication::translate("EmployeeRules", "Fehler, Daten werden rückgängig gemacht!"),
+                     {}, [&] { employeesql::deleteTemplate(templateId); });
 }
 
 EmploymentCreated EmployeeRules::createEmployment(const QString& year) {
@@ -65,9 +67,12 @@ EmploymentCreated EmployeeRules::createEmployment(const QString& year) {
     const Outcome o = tryChange(kDeductionChangeFailed, {}, [&] {
         // Every wage article may appear at most once among the templates.
         if (const int doubles = employeesql::duplicateTemplateArticles(m_employeeId))
-            refusal = QStringLiteral("Es sind %1 doppelte Datensätze vorhanden!").arg(doubles);
+            refusal =
+                QCoreApplication::translate("EmployeeRules", "Es sind %1 doppelte Datensätze vorhanden!")
+                    .arg(doubles);
         else if (employeesql::hasEmployment(m_employeeId))
-            refusal = QStringLiteral("Dieser Mitarbeiter ist bereits in der Lohnverwaltung!");
+            refusal = QCoreApplication::translate("EmployeeRules",
+                                                  "Dieser Mitarbeiter ist bereits in der Lohnverwaltung!");
         else
             id = employeesql::insertEmployment(m_employeeId, year);
     });
@@ -83,8 +88,9 @@ EmploymentCreated EmployeeRules::createEmployment(const QString& year) {
 }
 
 Outcome EmployeeRules::remove() {
-    return tryChange(QStringLiteral("Mitarbeiter kann nicht gelöscht werden, Umsätze vorhanden!"), {},
-                     [&] { employeesql::deleteEmployee(m_employeeId); });
+    return tryChange(QCoreApplication::translate(
+                         "EmployeeRules", "Mitarbeiter kann nicht gelöscht werden, Umsätze vorhanden!"),
+                     {}, [&] { employeesql::deleteEmployee(m_employeeId); });
 }
 
 } // namespace lp

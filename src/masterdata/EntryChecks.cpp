@@ -1,34 +1,71 @@
 #include "masterdata/EntryChecks.h"
 
+#include "core/DisplayWords.h"
 #include "core/Iban.h"
 #include "db/uDBModule.h"
 #include "widgets/Dialogs.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+
 namespace lp {
 
+namespace {
+// Stored words the grids of these windows show, as the translation tools must find them.
+[[maybe_unused]] const char* const kGridWords[] = {
+    QT_TRANSLATE_NOOP("StoredWords", "Abzug"),
+    QT_TRANSLATE_NOOP("StoredWords", "Zulage"),
+    QT_TRANSLATE_NOOP("StoredWords", "Ja"),
+    QT_TRANSLATE_NOOP("StoredWords", "Nein"),
+    QT_TRANSLATE_NOOP("StoredWords", "automatisch"),
+    QT_TRANSLATE_NOOP("StoredWords", "keine"),
+    QT_TRANSLATE_NOOP("StoredWords", "Korrektur BVG"),
+    QT_TRANSLATE_NOOP("StoredWords", "Korrektur Krankentaggeld")};
+} // namespace
+
+QString shownWord(const QString& stored) {
+    const QString word = displayWord(stored);
+    // Fixed-width columns pad the word; an unknown text keeps its blanks.
+    const QString key = word.trimmed();
+    const QString shown = QCoreApplication::translate("StoredWords", key.toUtf8().constData());
+    return shown == key ? word : shown;
+}
+
+void addStoredWords(QComboBox* box, std::initializer_list<const char*> stored) {
+    for (const char* w : stored) {
+        const QString word = QString::fromUtf8(w);
+        box->addItem(shownWord(word), word);
+    }
+}
+
 bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const AddressEdits& c,
-                  const QString& placeLabel) {
+                  const QString& placeMessage) {
     const QByteArray p(prefix);
     const QByteArray street = p + "STRASSE", number = p + "STRASSENR", postcode = p + "PLZ",
                      place = p + "ORT";
     return checkCompulsory(
         form, set,
-        {{street.constData(), QStringLiteral("Strasse braucht einen Eintrag!"), c.street},
-         {number.constData(), QStringLiteral("Strasse-Nr. braucht einen Eintrag!"), c.number},
-         {postcode.constData(), QStringLiteral("Postleitzahl braucht einen Eintrag!"), c.postcode},
-         {place.constData(), placeLabel + QStringLiteral(" braucht einen Eintrag!"), c.place}});
+        {{street.constData(), QCoreApplication::translate("EntryChecks", "Strasse braucht einen Eintrag!"),
+          c.street},
+         {number.constData(),
+          QCoreApplication::translate("EntryChecks", "Strasse-Nr. braucht einen Eintrag!"), c.number},
+         {postcode.constData(),
+          QCoreApplication::translate("EntryChecks", "Postleitzahl braucht einen Eintrag!"), c.postcode},
+         {place.constData(), placeMessage, c.place}});
 }
 
 bool checkTypedIban(MasterDialog* form, const QString& iban, const QString& bank, QWidget* control) {
     if (iban.size() != kIbanTypedLength) {
-        info(QStringLiteral("IBAN von %1 ist ungültig, bitte auch Leerzeichen überprüfen!").arg(bank));
+        info(QCoreApplication::translate("EntryChecks",
+                                         "IBAN von %1 ist ungültig, bitte auch Leerzeichen überprüfen!")
+                 .arg(bank));
         return false;
     }
     switch (qrIbanCheck(iban)) {
     case QrIbanCheck::QrIban:
-        dialogs().warning(
-            QStringLiteral("Bankverbindung 1 fehlerhaft. Dies ist eine QRIBAN Nummer. Verwenden "
-                           "Sie die normale IBAN Nummer!"));
+        dialogs().warning(QCoreApplication::translate("EntryChecks",
+                                                      "Bankverbindung 1 fehlerhaft. Dies ist eine QRIBAN "
+                                                      "Nummer. Verwenden Sie die normale IBAN Nummer!"));
         return false;
     case QrIbanCheck::NotANumber:
         refuseEntry(form, QString::fromUtf8(kIbanNotANumber), control);

@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+class QComboBox;
+
 namespace lp {
 
 // The address rows (street and number, postcode and place) of a window's record, whose columns
@@ -22,13 +24,14 @@ void placeAddress(Window* w, QGridLayout* g, int row, QWidget* parent, RecordSet
     onKeyPress(w->PLZDBEdit, [w](QChar& k) { w->PLZDBEditKeyPress(k); });
 }
 
-// Refuses an empty street, number, postcode or place (named placeLabel in its message).
+// Refuses an empty street, number, postcode or place (the place with placeMessage, which names the
+// field as the window calls it).
 bool checkAddress(MasterDialog* form, RecordSet* set, const char* prefix, const AddressEdits& edits,
-                  const QString& placeLabel);
+                  const QString& placeMessage);
 template <typename Window>
-bool checkAddress(Window* w, RecordSet* set, const char* prefix, const QString& placeLabel) {
+bool checkAddress(Window* w, RecordSet* set, const char* prefix, const QString& placeMessage) {
     return checkAddress(w, set, prefix, {w->StrasseDBEdit, w->StrasseNrDBEdit, w->PLZDBEdit, w->OrtDBEdit},
-                        placeLabel);
+                        placeMessage);
 }
 
 // A typed IBAN: 26 characters with its blanks, no QR-IBAN, a number. bank names the account in
@@ -40,6 +43,13 @@ bool checkTypedIban(MasterDialog* form, const QString& iban, const QString& bank
 void fillPlaceOfPostcode(RecordSet* set, const QString& postcodeField, const QString& placeField);
 // Discards a character refused in postcodes, with its message.
 void refusePostcodeChar(QChar& key);
+
+// A stored word (salutation, wage unit, kind, yes/no …) as it reads in the run's language; any other
+// text, such as what the clerk typed, as it is. Storage and comparisons keep the German word.
+QString shownWord(const QString& stored);
+// Items shown in the run's language that keep the stored word as their data, so a bound combo box
+// writes and finds the German word. The words are marked with QT_TRANSLATE_NOOP("StoredWords", …).
+void addStoredWords(QComboBox* box, std::initializer_list<const char*> stored);
 
 // Routes the typed keys and the leaving of a window's rate (AnsatzDBEdit) and amount (BetragDBEdit)
 // fields to its handlers of the same names.

@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "db/Change.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -42,7 +43,12 @@ struct LineError {
 qint64 number(const QString& line, int from, int to, const char* what) {
     const QString f = field(line, from, to);
     if (!allDigits(f))
-        throw LineError{S("%1 (Stellen %2–%3) ist keine Zahl: \"%4\"").arg(S(what)).arg(from).arg(to).arg(f)};
+        throw LineError{
+            QCoreApplication::translate("TaxTariffImport", "%1 (Stellen %2–%3) ist keine Zahl: \"%4\"")
+                .arg(QCoreApplication::translate("TaxTariffImport", what))
+                .arg(from)
+                .arg(to)
+                .arg(f)};
     return f.toLongLong();
 }
 
@@ -50,11 +56,12 @@ QDate date(const QString& line, int from, const char* what) {
     number(line, from, from + 7, what);
     const QDate d = QDate::fromString(field(line, from, from + 7), S("yyyyMMdd"));
     if (!d.isValid())
-        throw LineError{S("%1 (Stellen %2–%3) ist kein Datum: \"%4\"")
-                            .arg(S(what))
-                            .arg(from)
-                            .arg(from + 7)
-                            .arg(field(line, from, from + 7))};
+        throw LineError{
+            QCoreApplication::translate("TaxTariffImport", "%1 (Stellen %2–%3) ist kein Datum: \"%4\"")
+                .arg(QCoreApplication::translate("TaxTariffImport", what))
+                .arg(from)
+                .arg(from + 7)
+                .arg(field(line, from, from + 7))};
     return d;
 }
 
@@ -70,8 +77,8 @@ QString summary(const QString& name, const TariffFile& f) {
         from << formatDate(d);
     QStringList codes(codeSet.begin(), codeSet.end());
     std::sort(codes.begin(), codes.end());
-    return S("%1: %2 gültig ab %3, %4 Zeilen, Tarife %5")
-        .arg(name, f.canton, from.join(S(" und ")))
+    return QCoreApplication::translate("TaxTariffImport", "%1: %2 gültig ab %3, %4 Zeilen, Tarife %5")
+        .arg(name, f.canton, from.join(QCoreApplication::translate("TaxTariffImport", " und ")))
         .arg(f.rows.size())
         .arg(codes.join(S(", ")));
 }
@@ -96,42 +103,57 @@ std::optional<TariffFile> parseTariffFile(const QByteArray& data, QString* error
             const QString type = field(line, 1, 2);
             if (!header) {
                 if (type != QLatin1String("00"))
-                    throw LineError{S("der Kopfsatz (Satzart 00) fehlt")};
+                    throw LineError{
+                        QCoreApplication::translate("TaxTariffImport", "der Kopfsatz (Satzart 00) fehlt")};
                 if (line.size() < 27 || line.size() > 110)
-                    throw LineError{S("falsche Länge des Kopfsatzes (%1 Zeichen)").arg(line.size())};
+                    throw LineError{QCoreApplication::translate("TaxTariffImport",
+                                                                "falsche Länge des Kopfsatzes (%1 Zeichen)")
+                                        .arg(line.size())};
                 out.canton = field(line, 3, 4);
                 if (!isCanton(out.canton))
-                    throw LineError{S("unbekannter Kanton \"%1\"").arg(out.canton)};
-                date(line, 20, "Erstellungsdatum");
+                    throw LineError{
+                        QCoreApplication::translate("TaxTariffImport", "unbekannter Kanton \"%1\"")
+                            .arg(out.canton)};
+                date(line, 20, QT_TRANSLATE_NOOP("TaxTariffImport", "Erstellungsdatum"));
                 header = true;
                 continue;
             }
             if (type != QLatin1String("06")) {
                 if (!isOtherRecord(type))
-                    throw LineError{S("unbekannte Satzart \"%1\"").arg(type)};
+                    throw LineError{
+                        QCoreApplication::translate("TaxTariffImport", "unbekannte Satzart \"%1\"")
+                            .arg(type)};
                 ++out.otherRecords;
                 continue;
             }
             // Positions 60-62 (status) may be left off.
             if (line.size() < 59 || line.size() > 62)
-                throw LineError{S("falsche Länge (%1 statt 62 Zeichen)").arg(line.size())};
-            const qint64 transaction = number(line, 3, 4, "Transaktionsart");
+                throw LineError{
+                    QCoreApplication::translate("TaxTariffImport", "falsche Länge (%1 statt 62 Zeichen)")
+                        .arg(line.size())};
+            const qint64 transaction =
+                number(line, 3, 4, QT_TRANSLATE_NOOP("TaxTariffImport", "Transaktionsart"));
             if (transaction < 1 || transaction > 3)
-                throw LineError{S("unbekannte Transaktionsart \"%1\"").arg(field(line, 3, 4))};
+                throw LineError{
+                    QCoreApplication::translate("TaxTariffImport", "unbekannte Transaktionsart \"%1\"")
+                        .arg(field(line, 3, 4))};
             const QString canton = field(line, 5, 6);
             if (canton != out.canton)
-                throw LineError{S("Kanton \"%1\" weicht vom Kopfsatz (%2) ab").arg(canton, out.canton)};
+                throw LineError{QCoreApplication::translate("TaxTariffImport",
+                                                            "Kanton \"%1\" weicht vom Kopfsatz (%2) ab")
+                                    .arg(canton, out.canton)};
             taxsql::ImportRow r;
             r.code = field(line, 7, 16).trimmed();
             if (r.code.isEmpty() || field(line, 7, 7) == QLatin1String(" "))
-                throw LineError{S("der Tarifcode (Stellen 7–16) fehlt")};
-            r.validFrom = date(line, 17, "Gültig ab");
-            r.incomeFrom = number(line, 25, 33, "Einkommen ab");
-            r.step = number(line, 34, 42, "Tarifschritt");
+                throw LineError{
+                    QCoreApplication::translate("TaxTariffImport", "der Tarifcode (Stellen 7–16) fehlt")};
+            r.validFrom = date(line, 17, QT_TRANSLATE_NOOP("TaxTariffImport", "Gültig ab"));
+            r.incomeFrom = number(line, 25, 33, QT_TRANSLATE_NOOP("TaxTariffImport", "Einkommen ab"));
+            r.step = number(line, 34, 42, QT_TRANSLATE_NOOP("TaxTariffImport", "Tarifschritt"));
             if (field(line, 44, 45) != QLatin1String("  "))
-                number(line, 44, 45, "Anzahl Kinder");
-            r.minimumTax = number(line, 46, 54, "Mindeststeuer");
-            r.rate = int(number(line, 55, 59, "Steuersatz"));
+                number(line, 44, 45, QT_TRANSLATE_NOOP("TaxTariffImport", "Anzahl Kinder"));
+            r.minimumTax = number(line, 46, 54, QT_TRANSLATE_NOOP("TaxTariffImport", "Mindeststeuer"));
+            r.rate = int(number(line, 55, 59, QT_TRANSLATE_NOOP("TaxTariffImport", "Steuersatz")));
             if (transaction == 3) {
                 ++out.removals;
                 continue;
@@ -140,12 +162,13 @@ std::optional<TariffFile> parseTariffFile(const QByteArray& data, QString* error
         }
     } catch (const LineError& e) {
         if (error)
-            *error = S("Zeile %1: %2").arg(lineNo).arg(e.reason);
+            *error = QCoreApplication::translate("TaxTariffImport", "Zeile %1: %2").arg(lineNo).arg(e.reason);
         return std::nullopt;
     }
     if (!header || out.rows.empty()) {
         if (error)
-            *error = header ? S("keine Tarifzeilen (Satzart 06)") : S("leere Datei");
+            *error = header ? QCoreApplication::translate("TaxTariffImport", "keine Tarifzeilen (Satzart 06)")
+                            : QCoreApplication::translate("TaxTariffImport", "leere Datei");
         return std::nullopt;
     }
     return out;
@@ -156,20 +179,22 @@ TariffImportResult importTariffFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        res.line = S("%1: kann nicht gelesen werden: %2").arg(name, f.errorString());
+        res.line = QCoreApplication::translate("TaxTariffImport", "%1: kann nicht gelesen werden: %2")
+                       .arg(name, f.errorString());
         return res;
     }
     QString why;
     const std::optional<TariffFile> file = parseTariffFile(f.readAll(), &why);
     if (!file) {
-        res.line = S("%1, %2; nichts eingelesen").arg(name, why);
+        res.line = QCoreApplication::translate("TaxTariffImport", "%1, %2; nichts eingelesen").arg(name, why);
         return res;
     }
     try {
         changeOrThrow({}, [&] { taxsql::replaceTariffs(file->canton, name, file->rows); });
     } catch (const std::exception& e) {
         res.line =
-            S("%1: Fehler beim Speichern, nichts eingelesen: %2").arg(name, QString::fromUtf8(e.what()));
+            QCoreApplication::translate("TaxTariffImport", "%1: Fehler beim Speichern, nichts eingelesen: %2")
+                .arg(name, QString::fromUtf8(e.what()));
         return res;
     }
     res.ok = true;
@@ -181,7 +206,8 @@ int importTaxTariffs(const QStringList& files, QTextStream& out) {
     int rc = 0;
     for (const QString& path : files) {
         const TariffImportResult r = importTariffFile(path);
-        out << cleanLine(r.ok ? r.line : S("FEHLER: ") + r.line) << Qt::endl;
+        out << cleanLine(r.ok ? r.line : QCoreApplication::translate("TaxTariffImport", "FEHLER: ") + r.line)
+            << Qt::endl;
         if (!r.ok)
             rc = 2;
     }

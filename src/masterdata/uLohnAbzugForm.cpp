@@ -2,6 +2,7 @@
 
 #include "app/WindowChange.h"
 #include "app/uHelpForm.h"
+#include "core/Language.h"
 #include "db/Dataset.h"
 #include "db/EmployerQueries.h"
 #include "db/Sql.h"
@@ -24,9 +25,21 @@
 namespace lp {
 
 namespace {
-const QString kUnsavedRates =
-    QStringLiteral("Bitte speichern Sie die NBUV / KTG - Abzüge, oder brechen Sie ab!");
-const QString kRatesNote = QStringLiteral("Diese Abzüge können sich von Jahr zu Jahr ändern!");
+constexpr Translatable kUnsavedRates{
+    "TLohnAbzugForm",
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "Bitte speichern Sie die NBUV / KTG - Abzüge, oder brechen Sie ab!")};
+constexpr Translatable kRatesNote{
+    "TLohnAbzugForm",
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "Diese Abzüge können sich von Jahr zu Jahr ändern!")};
+// The employer contributions as their labels read in this window.
+[[maybe_unused]] const char* const kEmployerLabels[] = {
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "AHV/IV/EO"),
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "ALV"),
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "FAK"),
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "Verwaltungskosten"),
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "BU"),
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "KTG"),
+    QT_TRANSLATE_NOOP("TLohnAbzugForm", "BVG")};
 } // namespace
 
 void wageArticleFixUp() {
@@ -59,8 +72,7 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     auto* head = new QHBoxLayout;
     HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
     HelpBitBtn->setFixedWidth(32);
-    pTitel = makeTitle(QStringLiteral("pTitel"),
-                       QStringLiteral("Lohnabzüge/Lohnzulagen in Prozent oder Betrag"), this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), tr("Lohnabzüge/Lohnzulagen in Prozent oder Betrag"), this);
     head->addWidget(HelpBitBtn);
     head->addWidget(pTitel, 1);
     root->addLayout(head);
@@ -72,13 +84,13 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     AbzugArtikelGrid->setReadOnly(true);
     AbzugArtikelGrid->setDataSet(m_art);
     AbzugArtikelGrid->setColumns({{QStringLiteral("LOHNARTIKEL_ID"), QStringLiteral("Id"), 40, true},
-                                  {QStringLiteral("LOHNART"), QStringLiteral("Lohnart"), 220, true},
-                                  {QStringLiteral("ART"), QStringLiteral("Art"), 70, true},
-                                  {QStringLiteral("PROZENT"), QStringLiteral("Ansatz %"), 80, true},
-                                  {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
-                                  {QStringLiteral("AHVPFLICHT"), QStringLiteral("AHVPflicht"), 85, true},
-                                  {QStringLiteral("UVGPFLICHT"), QStringLiteral("UVGPflicht"), 85, true},
-                                  {QStringLiteral("FAVORITEN"), QStringLiteral("Favoriten"), 80, true}});
+                                  {QStringLiteral("LOHNART"), tr("Lohnart"), 220, true},
+                                  {QStringLiteral("ART"), tr("Art"), 70, true},
+                                  {QStringLiteral("PROZENT"), tr("Ansatz %"), 80, true},
+                                  {QStringLiteral("BETRAG"), tr("Betrag"), 80, true},
+                                  {QStringLiteral("AHVPFLICHT"), tr("AHVPflicht"), 85, true},
+                                  {QStringLiteral("UVGPFLICHT"), tr("UVGPflicht"), 85, true},
+                                  {QStringLiteral("FAVORITEN"), tr("Favoriten"), 80, true}});
     alignGridColumn(AbzugArtikelGrid, 7, Qt::AlignHCenter);
     AbzugArtikelGrid->onDrawCell = [this](CellStyle& st, int row, const QString& field) {
         AbzugArtikelGridDrawColumnCell(st, row, field);
@@ -89,16 +101,14 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
     left->addWidget(pDBCount);
     top->addLayout(left, 1);
     auto* right = new QVBoxLayout;
-    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), QStringLiteral("Bearbeiten   "), this);
-    StandardBitBtn =
-        makeButton(QStringLiteral("StandardBitBtn"), QStringLiteral("Original-Text herstellen "), this);
-    OKBitBtn = makeButton(QStringLiteral("OKBitBtn"), QStringLiteral("Übernehmen in die  Vorlage"), this);
+    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), tr("Bearbeiten   "), this);
+    StandardBitBtn = makeButton(QStringLiteral("StandardBitBtn"), tr("Original-Text herstellen "), this);
+    OKBitBtn = makeButton(QStringLiteral("OKBitBtn"), tr("Übernehmen in die  Vorlage"), this);
     OKBitBtn->setVisible(fromEmployeeList);
     right->addWidget(EditBitBtn);
     right->addWidget(StandardBitBtn);
     right->addWidget(OKBitBtn);
-    QstTarifBitBtn =
-        makeButton(QStringLiteral("QstTarifBitBtn"), QStringLiteral("Quellensteuertarife"), this);
+    QstTarifBitBtn = makeButton(QStringLiteral("QstTarifBitBtn"), tr("Quellensteuertarife"), this);
     right->addWidget(QstTarifBitBtn);
     right->addStretch();
     top->addLayout(right);
@@ -108,43 +118,43 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
                          const QString& ktgName, const char* nbuvField, const char* ktgField) {
         auto* box = new QGroupBox(title, this);
         auto* g = new QGridLayout(box);
-        g->addWidget(new QLabel(kRatesNote, box), 0, 0, 1, 2);
+        g->addWidget(new QLabel(kRatesNote.str(), box), 0, 0, 1, 2);
         nbuv = new DBEdit(box);
         nbuv->setObjectName(nbuvName);
         nbuv->setDataField(m_sozial, QString::fromLatin1(nbuvField));
         ktg = new DBEdit(box);
         ktg->setObjectName(ktgName);
         ktg->setDataField(m_sozial, QString::fromLatin1(ktgField));
-        g->addWidget(makeLabel(QStringLiteral(" NBUV %"), box), 1, 0);
+        g->addWidget(makeLabel(tr(" NBUV %"), box), 1, 0);
         g->addWidget(nbuv, 1, 1);
-        g->addWidget(makeLabel(QStringLiteral(" KTG %"), box), 2, 0);
+        g->addWidget(makeLabel(tr(" KTG %"), box), 2, 0);
         g->addWidget(ktg, 2, 1);
         return box;
     };
     auto* rates = new QHBoxLayout;
-    rates->addWidget(rateGroup(QStringLiteral("Aktuelle Abzüge Frauen"), NBUVFrauDBEdit, KTGFrauDBEdit,
+    rates->addWidget(rateGroup(tr("Aktuelle Abzüge Frauen"), NBUVFrauDBEdit, KTGFrauDBEdit,
                                QStringLiteral("NBUVFrauDBEdit"), QStringLiteral("KTGFrauDBEdit"), "NBUV_FRAU",
                                "KTG_FRAU"));
-    rates->addWidget(rateGroup(QStringLiteral("Aktuelle Abzüge Männer"), NBUVMannDBEdit, KTGMannDBEdit,
+    rates->addWidget(rateGroup(tr("Aktuelle Abzüge Männer"), NBUVMannDBEdit, KTGMannDBEdit,
                                QStringLiteral("NBUVMannDBEdit"), QStringLiteral("KTGMannDBEdit"), "NBUV_MANN",
                                "KTG_MANN"));
-    auto* ceilings = new QGroupBox(QStringLiteral("Höchstlohn pro Jahr"), this);
+    auto* ceilings = new QGroupBox(tr("Höchstlohn pro Jahr"), this);
     {
         auto* g = new QGridLayout(ceilings);
-        g->addWidget(new QLabel(QStringLiteral("ALV und UVG, je Jahr festgelegt"), ceilings), 0, 0, 1, 2);
+        g->addWidget(new QLabel(tr("ALV und UVG, je Jahr festgelegt"), ceilings), 0, 0, 1, 2);
         ALVHoechstDBEdit = new DBEdit(ceilings);
         ALVHoechstDBEdit->setObjectName(QStringLiteral("ALVHoechstDBEdit"));
         ALVHoechstDBEdit->setDataField(m_settings, QStringLiteral("ALVHOECHSTLOHN"));
         UVGHoechstDBEdit = new DBEdit(ceilings);
         UVGHoechstDBEdit->setObjectName(QStringLiteral("UVGHoechstDBEdit"));
         UVGHoechstDBEdit->setDataField(m_settings, QStringLiteral("UVGHOECHSTLOHN"));
-        g->addWidget(makeLabel(QStringLiteral(" ALV CHF"), ceilings), 1, 0);
+        g->addWidget(makeLabel(tr(" ALV CHF"), ceilings), 1, 0);
         g->addWidget(ALVHoechstDBEdit, 1, 1);
-        g->addWidget(makeLabel(QStringLiteral(" UVG CHF"), ceilings), 2, 0);
+        g->addWidget(makeLabel(tr(" UVG CHF"), ceilings), 2, 0);
         g->addWidget(UVGHoechstDBEdit, 2, 1);
     }
     rates->addWidget(ceilings);
-    auto* employer = new QGroupBox(QStringLiteral("Arbeitgeberbeiträge"), this);
+    auto* employer = new QGroupBox(tr("Arbeitgeberbeiträge"), this);
     employer->setObjectName(QStringLiteral("ArbeitgeberGroupBox"));
     {
         auto* g = new QGridLayout(employer);
@@ -154,18 +164,19 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
             e = new DBEdit(employer);
             e->setObjectName(QStringLiteral("AG%1DBEdit").arg(QLatin1String(k.rateColumn).mid(2)));
             e->setDataField(m_settings, QString::fromLatin1(k.rateColumn));
-            const QString unit =
-                k.kind == EmployerKind::Bvg ? QStringLiteral(" × Abzug") : QStringLiteral(" %");
-            g->addWidget(makeLabel(QStringLiteral(" ") + QString::fromUtf8(k.label) + unit, employer), i % 4,
-                         (i / 4) * 2);
+            const QString unit = k.kind == EmployerKind::Bvg ? tr(" × Abzug") : QStringLiteral(" %");
+            g->addWidget(
+                makeLabel(QStringLiteral(" ") + QCoreApplication::translate("TLohnAbzugForm", k.label) + unit,
+                          employer),
+                i % 4, (i / 4) * 2);
             g->addWidget(e, i % 4, (i / 4) * 2 + 1);
             ++i;
         }
     }
     rates->addWidget(employer);
     auto* rateButtons = new QVBoxLayout;
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), tr("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), tr("Abbrechen"), this);
     rateButtons->addWidget(SaveBitBtn);
     rateButtons->addWidget(AbortBitBtn);
     pStatus = new QLabel(this);
@@ -202,8 +213,7 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
 
 void TLohnAbzugForm::FormActivate() {
     MasterDialog::FormActivate();
-    pDBCount->setText(
-        QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.").arg(m_art->recordCount()));
+    pDBCount->setText(tr("    In der Datenbank befinden sich nun %1 Datensätze.").arg(m_art->recordCount()));
 }
 
 bool TLohnAbzugForm::ratesEdited() const {
@@ -257,15 +267,14 @@ void TLohnAbzugForm::OKBitBtnClick() {
     tmp.setFilter(
         [articleId](const RecordSet& s, int row) { return s.storageValue(row, 0).toInt() == articleId; });
     if (tmp.recordCount() > 0) {
-        dialogs().warning(QStringLiteral("Doppelte Datensätze!"));
+        dialogs().warning(tr("Doppelte Datensätze!"));
         tmp.clearFilter();
         return;
     }
 
     const QString anschrift = emp->fieldByName(QStringLiteral("MITANSCHRIFT")).asString();
     if (applyChange(
-            QStringLiteral("Fehler in der Verarbeitung von Vorlagen, Daten werden rückgängig gemacht!"),
-            {tpl}, [&] {
+            tr("Fehler in der Verarbeitung von Vorlagen, Daten werden rückgängig gemacht!"), {tpl}, [&] {
                 tpl->append();
                 tpl->fieldByName(QStringLiteral("LOHNARTIKELID")).setValue(articleId);
                 tpl->fieldByName(QStringLiteral("PRINTSORT"))
@@ -286,16 +295,16 @@ void TLohnAbzugForm::OKBitBtnClick() {
 
 void TLohnAbzugForm::SaveBitBtnClick() {
     if (!checkCompulsory(this, m_sozial,
-                         {{"NBUV_MANN", QStringLiteral("NBUV braucht einen Eintrag!"), NBUVMannDBEdit},
-                          {"KTG_MANN", QStringLiteral("KTG braucht einen Eintrag!"), KTGMannDBEdit},
-                          {"NBUV_FRAU", QStringLiteral("NBUV braucht einen Eintrag!"), NBUVFrauDBEdit},
-                          {"KTG_FRAU", QStringLiteral("KTG braucht einen Eintrag!"), KTGFrauDBEdit}}))
+                         {{"NBUV_MANN", tr("NBUV braucht einen Eintrag!"), NBUVMannDBEdit},
+                          {"KTG_MANN", tr("KTG braucht einen Eintrag!"), KTGMannDBEdit},
+                          {"NBUV_FRAU", tr("NBUV braucht einen Eintrag!"), NBUVFrauDBEdit},
+                          {"KTG_FRAU", tr("KTG braucht einen Eintrag!"), KTGFrauDBEdit}}))
         return;
     if (isEditing(m_settings)) {
         for (const auto& [field, edit] :
              {std::pair{"ALVHOECHSTLOHN", ALVHoechstDBEdit}, std::pair{"UVGHOECHSTLOHN", UVGHoechstDBEdit}}) {
             if (!(m_settings->fieldByName(QString::fromLatin1(field)).asDecimal() > Decimal())) {
-                info(QStringLiteral("Der Höchstlohn muss grösser als 0 sein!"));
+                info(tr("Der Höchstlohn muss grösser als 0 sein!"));
                 focusControl(edit);
                 return;
             }
@@ -304,7 +313,7 @@ void TLohnAbzugForm::SaveBitBtnClick() {
     if (isEditing(m_settings))
         for (const EmployerKindInfo& k : employerKinds())
             if (m_settings->fieldByName(QString::fromLatin1(k.rateColumn)).asDecimal() < Decimal()) {
-                info(QStringLiteral("Die Arbeitgeberbeiträge dürfen nicht negativ sein!"));
+                info(tr("Die Arbeitgeberbeiträge dürfen nicht negativ sein!"));
                 focusControl(AGSatzDBEdits[size_t(k.kind)]);
                 return;
             }
@@ -314,12 +323,12 @@ void TLohnAbzugForm::SaveBitBtnClick() {
                 if (isEditing(set))
                     set->post();
         }))
-        pStatus->setText(QStringLiteral("Abzüge und Höchstlöhne gespeichert."));
+        pStatus->setText(tr("Abzüge und Höchstlöhne gespeichert."));
 }
 
 void TLohnAbzugForm::AbortBitBtnClick() {
     if (ratesEdited() &&
-        !dialogs().question(QStringLiteral("Die geänderten Abzüge und Höchstlöhne verwerfen?"), false, true))
+        !dialogs().question(tr("Die geänderten Abzüge und Höchstlöhne verwerfen?"), false, true))
         return;
     for (Dataset* set : {m_sozial, m_settings}) {
         set->cancel();
@@ -329,9 +338,13 @@ void TLohnAbzugForm::AbortBitBtnClick() {
 }
 
 void TLohnAbzugForm::AbzugArtikelGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
+    if (field == QLatin1String("AHVPFLICHT") || field == QLatin1String("UVGPFLICHT") ||
+        field == QLatin1String("FAVORITEN"))
+        style.text = shownWord(m_art->valueAt(row, m_art->fieldIndex(field)).toString());
     if (field != QLatin1String("ART"))
         return;
     const QString art = m_art->valueAt(row, m_art->fieldIndex(QStringLiteral("ART"))).toString();
+    style.text = shownWord(art);
     if (art == QLatin1String("Abzug"))
         style.foreground = delphiColor(0x0000FF);
     else if (art == QLatin1String("Zulage"))

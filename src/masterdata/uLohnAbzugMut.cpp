@@ -18,9 +18,6 @@
 
 namespace lp {
 
-const QString TLohnAbzugMut::kArticleTitle = QStringLiteral("Abzüge und Zulagen bearbeiten");
-const QString TLohnAbzugMut::kLineTitle = QStringLiteral("Abzüge/Zulagen bearbeiten");
-
 void amountKeyPress(QChar& key) {
     if (isAmountSpecialChar(key)) {
         info(QString::fromUtf8(kSpecialOrMinus));
@@ -54,23 +51,24 @@ TLohnAbzugMut::TLohnAbzugMut(QWidget* parent) : MasterDialog(parent) {
         g->addWidget(w, row, 1);
     };
     LohnartDBEdit = new DBEdit(this);
-    addRow(0, LohnartDBEdit, QStringLiteral("LohnartDBEdit"), QStringLiteral(" LOHNART"));
+    addRow(0, LohnartDBEdit, QStringLiteral("LohnartDBEdit"), tr(" LOHNART"));
     AnsatzDBEdit = new DBEdit(this);
-    addRow(1, AnsatzDBEdit, QStringLiteral("AnsatzDBEdit"), QStringLiteral(" ANSATZ %"));
+    addRow(1, AnsatzDBEdit, QStringLiteral("AnsatzDBEdit"), tr(" ANSATZ %"));
     BetragDBEdit = new DBEdit(this);
-    addRow(2, BetragDBEdit, QStringLiteral("BetragDBEdit"), QStringLiteral(" BETRAG"));
+    addRow(2, BetragDBEdit, QStringLiteral("BetragDBEdit"), tr(" BETRAG"));
     ARTDBComboBox = new DBComboBox(this);
-    ARTDBComboBox->addItems({QStringLiteral("Abzug"), QStringLiteral("Zulage")});
+    addStoredWords(ARTDBComboBox,
+                   {QT_TRANSLATE_NOOP("StoredWords", "Abzug"), QT_TRANSLATE_NOOP("StoredWords", "Zulage")});
     ARTDBComboBox->setEnabled(false);
-    addRow(3, ARTDBComboBox, QStringLiteral("ARTDBComboBox"), QStringLiteral(" ART"));
+    addRow(3, ARTDBComboBox, QStringLiteral("ARTDBComboBox"), tr(" ART"));
     BemerkungenDBEdit = new DBEdit(this);
     BemerkungenDBEdit->setEnabled(false);
-    addRow(4, BemerkungenDBEdit, QStringLiteral("BemerkungenDBEdit"), QStringLiteral(" BEMERKUNGEN"));
-    FavoritenDBCheckBox = new DBCheckBox(QStringLiteral("markieren"), this);
+    addRow(4, BemerkungenDBEdit, QStringLiteral("BemerkungenDBEdit"), tr(" BEMERKUNGEN"));
+    FavoritenDBCheckBox = new DBCheckBox(tr("markieren"), this);
     FavoritenDBCheckBox->setObjectName(QStringLiteral("FavoritenDBCheckBox"));
     FavoritenDBCheckBox->valueChecked = QStringLiteral("Wahr");
     FavoritenDBCheckBox->valueUnchecked = QStringLiteral("Falsch");
-    g->addWidget(makeLabel(QStringLiteral(" Favoriten"), this), 5, 0);
+    g->addWidget(makeLabel(tr(" Favoriten"), this), 5, 0);
     g->addWidget(FavoritenDBCheckBox, 5, 1);
     root->addLayout(g);
     root->addStretch();
@@ -84,14 +82,14 @@ TLohnAbzugMut::TLohnAbzugMut(QWidget* parent) : MasterDialog(parent) {
 
 void TLohnAbzugMut::setupArticleMode() {
     Dataset* art = DBModule()->FDLohnArtikelQuery;
-    pAbzugTitel->setText(kArticleTitle);
+    pAbzugTitel->setText(kArticleTitle.str());
     LohnartDBEdit->setDataField(art, QStringLiteral("LOHNART"));
     AnsatzDBEdit->setDataField(art, QStringLiteral("PROZENT"));
     BetragDBEdit->setDataField(art, QStringLiteral("BETRAG"));
     ARTDBComboBox->setDataField(art, QStringLiteral("ART"));
     ARTDBComboBox->setEnabled(false);
     BemerkungenDBEdit->setEnabled(false);
-    FavoritenDBCheckBox->setText(QStringLiteral("markieren"));
+    FavoritenDBCheckBox->setText(tr("markieren"));
     FavoritenDBCheckBox->setDataField(art, QStringLiteral("FAVORITEN"));
     FavoritenDBCheckBox->setEnabled(true);
     // Only articles released for the user carry an editable text.
@@ -101,7 +99,7 @@ void TLohnAbzugMut::setupArticleMode() {
 
 void TLohnAbzugMut::setupLineMode() {
     Dataset* line = DBModule()->FDLohnAbzugQuery;
-    pAbzugTitel->setText(kLineTitle);
+    pAbzugTitel->setText(kLineTitle.str());
     LohnartDBEdit->setDataField(line, QStringLiteral("LOHNART"));
     LohnartDBEdit->setReadOnly(false);
     AnsatzDBEdit->setDataField(line, QStringLiteral("PROZENT"));
@@ -109,7 +107,7 @@ void TLohnAbzugMut::setupLineMode() {
     ARTDBComboBox->setDataField(line, QStringLiteral("ART"));
     BemerkungenDBEdit->setDataField(line, QStringLiteral("BEMERKUNGEN"));
     FavoritenDBCheckBox->link.unbind();
-    FavoritenDBCheckBox->setText(QStringLiteral("Die Eingabe ist hier inaktiv"));
+    FavoritenDBCheckBox->setText(tr("Die Eingabe ist hier inaktiv"));
     FavoritenDBCheckBox->setEnabled(false);
     // Articles 4 and 11 take their sign from the kind, so only there the kind may change.
     const int article = line->fieldByName(QStringLiteral("LOHNARTIKELID")).asInt();
@@ -136,8 +134,7 @@ RecordSet* TLohnAbzugMut::dataSet() const {
 
 void TLohnAbzugMut::SaveBitBtnClick() {
     RecordSet* set = dataSet();
-    if (!checkCompulsory(this, set,
-                         {{"LOHNART", QStringLiteral("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
+    if (!checkCompulsory(this, set, {{"LOHNART", tr("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
         !checkTextLengths(this, set))
         return;
     if (lineMode() && saveLine && isEditing(set))
@@ -153,8 +150,8 @@ void TLohnAbzugMut::AbortBitBtnClick() {
 
 bool TLohnAbzugMut::FormCloseQuery() {
     return closeEditWindow(
-        dataSet(), QStringLiteral("Dieser Abzug/Zulage ist nicht gespeichert, Speichern?"),
-        [this] { SaveBitBtnClick(); }, AbortBitBtn);
+        dataSet(), tr("Dieser Abzug/Zulage ist nicht gespeichert, Speichern?"), [this] { SaveBitBtnClick(); },
+        AbortBitBtn);
 }
 
 void TLohnAbzugMut::AnsatzDBEditKeyPress(QChar& key) {

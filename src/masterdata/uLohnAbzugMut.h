@@ -9,6 +9,7 @@
 //     dlg.saveLine = ...;       // the payroll month writes the edited line and recomputes
 // Saving in line mode hands the edited buffer to saveLine; without one the line is posted as it is.
 
+#include "core/Language.h"
 #include "widgets/FormKit.h"
 
 #include <functional>
@@ -25,8 +26,10 @@ class DBEdit;
 class TLohnAbzugMut : public MasterDialog {
     Q_OBJECT
 public:
-    static const QString kArticleTitle; // "Abzüge und Zulagen bearbeiten"
-    static const QString kLineTitle;    // "Abzüge/Zulagen bearbeiten"
+    static constexpr Translatable kArticleTitle{
+        "TLohnAbzugMut", QT_TRANSLATE_NOOP("TLohnAbzugMut", "Abzüge und Zulagen bearbeiten")};
+    static constexpr Translatable kLineTitle{"TLohnAbzugMut",
+                                             QT_TRANSLATE_NOOP("TLohnAbzugMut", "Abzüge/Zulagen bearbeiten")};
 
     explicit TLohnAbzugMut(QWidget* parent = nullptr);
 

@@ -23,15 +23,15 @@ TLohnVorlageMut::TLohnVorlageMut(QWidget* parent)
     setObjectName(QStringLiteral("TLohnVorlageMut"));
     resize(480, 220);
     auto* root = new QVBoxLayout(this);
-    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Vorlage für Lohnabzüge bearbeiten"), this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), tr("Vorlage für Lohnabzüge bearbeiten"), this);
     root->addWidget(pTitel);
     auto* g = new QGridLayout;
-    LohnartDBEdit = placeField<DBEdit>(g, 0, 0, QStringLiteral("LohnartDBEdit"), QStringLiteral(" LOHNART"),
-                                       m_set, QStringLiteral("LOHNART"), false, this);
-    AnsatzDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("AnsatzDBEdit"), QStringLiteral(" ANSATZ %"),
-                                      m_set, QStringLiteral("PROZENT"), false, this);
-    BetragDBEdit = placeField<DBEdit>(g, 2, 0, QStringLiteral("BetragDBEdit"), QStringLiteral(" BETRAG"),
-                                      m_set, QStringLiteral("BETRAG"), false, this);
+    LohnartDBEdit = placeField<DBEdit>(g, 0, 0, QStringLiteral("LohnartDBEdit"), tr(" LOHNART"), m_set,
+                                       QStringLiteral("LOHNART"), false, this);
+    AnsatzDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("AnsatzDBEdit"), tr(" ANSATZ %"), m_set,
+                                      QStringLiteral("PROZENT"), false, this);
+    BetragDBEdit = placeField<DBEdit>(g, 2, 0, QStringLiteral("BetragDBEdit"), tr(" BETRAG"), m_set,
+                                      QStringLiteral("BETRAG"), false, this);
     root->addLayout(g);
     root->addStretch();
     addSaveAbortRow(
@@ -42,8 +42,7 @@ TLohnVorlageMut::TLohnVorlageMut(QWidget* parent)
 }
 
 void TLohnVorlageMut::SaveBitBtnClick() {
-    if (!checkCompulsory(this, m_set,
-                         {{"LOHNART", QStringLiteral("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
+    if (!checkCompulsory(this, m_set, {{"LOHNART", tr("LOHNART braucht einen Eintrag!"), LohnartDBEdit}}) ||
         !checkTextLengths(this, m_set))
         return;
     if (postChange(m_set, kDeductionChangeFailed))
@@ -57,8 +56,8 @@ void TLohnVorlageMut::AbortBitBtnClick() {
 
 bool TLohnVorlageMut::FormCloseQuery() {
     return closeEditWindow(
-        m_set, QStringLiteral("Diese Vorlage ist nicht gespeichert, Speichern?"),
-        [this] { SaveBitBtnClick(); }, AbortBitBtn);
+        m_set, tr("Diese Vorlage ist nicht gespeichert, Speichern?"), [this] { SaveBitBtnClick(); },
+        AbortBitBtn);
 }
 
 void TLohnVorlageMut::AnsatzDBEditKeyPress(QChar& key) {

@@ -4,12 +4,14 @@
 #include "app/WindowChange.h"
 #include "app/uHelpForm.h"
 #include "core/Format.h"
+#include "core/Language.h"
 #include "db/Change.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
 #include "masterdata/EmployeeRules.h"
+#include "masterdata/EntryChecks.h"
 #include "masterdata/uLohnAbzugForm.h"
 #include "masterdata/uLohnVorlageMut.h"
 #include "masterdata/uMitarbeiterMut.h"
@@ -26,7 +28,9 @@
 namespace lp {
 
 namespace {
-const QString kTemplateCount = QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.");
+constexpr Translatable kTemplateCount{
+    "TMitarbeiterForm",
+    QT_TRANSLATE_NOOP("TMitarbeiterForm", "    In der Datenbank befinden sich nun %1 Datensätze.")};
 
 QVariant currentEmployeeId() {
     Dataset* emp = DBModule()->FDMitarbeiterQuery;
@@ -74,7 +78,7 @@ TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
     auto* head = new QHBoxLayout;
     HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
     HelpBitBtn->setFixedWidth(32);
-    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Mitarbeiterstamm"), this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), tr("Mitarbeiterstamm"), this);
     head->addWidget(HelpBitBtn);
     head->addWidget(pTitel, 1);
     root->addLayout(head);
@@ -85,16 +89,15 @@ TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
     ArbeiterGrid->setObjectName(QStringLiteral("ArbeiterGrid"));
     ArbeiterGrid->setReadOnly(true);
     ArbeiterGrid->setDataSet(m_emp);
-    ArbeiterGrid->setColumns(
-        {{QStringLiteral("MITARBEITER_ID"), QStringLiteral("Mitarbeiter-Nr"), 95, true},
-         {QStringLiteral("MITBEZEICHNUNG"), QStringLiteral("Kurzbezeichnung"), 180, true},
-         {QStringLiteral("MITNAME1"), QStringLiteral("Name1"), 120, true},
-         {QStringLiteral("MITNAME2"), QStringLiteral("Name2"), 120, true},
-         {QStringLiteral("MITANSPRECHPARTNER"), QStringLiteral("Ansprechpartner"), 110, true},
-         {QStringLiteral("MITSTRASSE"), QStringLiteral("Strasse"), 130, true},
-         {QStringLiteral("MITSTRASSENR"), QStringLiteral("Nr"), 40, true},
-         {QStringLiteral("MITPLZ"), QStringLiteral("Postleitzahl"), 80, true},
-         {QStringLiteral("MITORT"), QStringLiteral("Ort"), 130, true}});
+    ArbeiterGrid->setColumns({{QStringLiteral("MITARBEITER_ID"), tr("Mitarbeiter-Nr"), 95, true},
+                              {QStringLiteral("MITBEZEICHNUNG"), tr("Kurzbezeichnung"), 180, true},
+                              {QStringLiteral("MITNAME1"), tr("Name1"), 120, true},
+                              {QStringLiteral("MITNAME2"), tr("Name2"), 120, true},
+                              {QStringLiteral("MITANSPRECHPARTNER"), tr("Ansprechpartner"), 110, true},
+                              {QStringLiteral("MITSTRASSE"), tr("Strasse"), 130, true},
+                              {QStringLiteral("MITSTRASSENR"), tr("Nr"), 40, true},
+                              {QStringLiteral("MITPLZ"), tr("Postleitzahl"), 80, true},
+                              {QStringLiteral("MITORT"), tr("Ort"), 130, true}});
     // The employee number reads like a code, so it is left-aligned.
     alignGridColumn(ArbeiterGrid, 0, Qt::AlignLeft);
     // Drawn here as well: re-reading the employees renews their field formats.
@@ -109,12 +112,12 @@ TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
     left->addWidget(pDBCount);
     top->addLayout(left, 1);
     auto* right = new QVBoxLayout;
-    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Mitarbeiter       "), this);
-    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), QStringLiteral("Bearbeiten   "), this);
-    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen      "), this);
-    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), QStringLiteral("Drucken     "), this);
-    AnstellungBitBtn = makeButton(QStringLiteral("AnstellungBitBtn"),
-                                  QStringLiteral("Übernehmen in die Lohnverwaltung"), this);
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), tr("Mitarbeiter       "), this);
+    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), tr("Bearbeiten   "), this);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), tr("Löschen      "), this);
+    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), tr("Drucken     "), this);
+    AnstellungBitBtn =
+        makeButton(QStringLiteral("AnstellungBitBtn"), tr("Übernehmen in die Lohnverwaltung"), this);
     AnstellungBitBtn->setVisible(fromOverview);
     for (QPushButton* b : {NeuBitBtn, EditBitBtn, DeleteBitBtn, PrtBitBtn, AnstellungBitBtn})
         right->addWidget(b);
@@ -124,19 +127,19 @@ TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
 
     auto* bottom = new QHBoxLayout;
     auto* left2 = new QVBoxLayout;
-    left2->addWidget(new QLabel(QStringLiteral("Vorlage für Lohnabzüge"), this));
+    left2->addWidget(new QLabel(tr("Vorlage für Lohnabzüge"), this));
     AbzugVorlageGrid = new DBGrid(this);
     AbzugVorlageGrid->setObjectName(QStringLiteral("AbzugVorlageGrid"));
     AbzugVorlageGrid->setReadOnly(true);
     AbzugVorlageGrid->setDataSet(m_tpl);
     AbzugVorlageGrid->setColumns({{QStringLiteral("LOHNARTIKELID"), QStringLiteral("Id"), 40, true},
-                                  {QStringLiteral("LOHNART"), QStringLiteral("Lohnart"), 200, true},
-                                  {QStringLiteral("ART"), QStringLiteral("Art"), 70, true},
-                                  {QStringLiteral("PROZENT"), QStringLiteral("Ansatz %"), 80, true},
-                                  {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
-                                  {QStringLiteral("AHVPFLICHT"), QStringLiteral("AHVPflicht"), 80, true},
-                                  {QStringLiteral("UVGPFLICHT"), QStringLiteral("UVGPflicht"), 80, true},
-                                  {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 200, true}});
+                                  {QStringLiteral("LOHNART"), tr("Lohnart"), 200, true},
+                                  {QStringLiteral("ART"), tr("Art"), 70, true},
+                                  {QStringLiteral("PROZENT"), tr("Ansatz %"), 80, true},
+                                  {QStringLiteral("BETRAG"), tr("Betrag"), 80, true},
+                                  {QStringLiteral("AHVPFLICHT"), tr("AHVPflicht"), 80, true},
+                                  {QStringLiteral("UVGPFLICHT"), tr("UVGPflicht"), 80, true},
+                                  {QStringLiteral("BEMERKUNGEN"), tr("Bemerkungen"), 200, true}});
     AbzugVorlageGrid->onDrawCell = [this](CellStyle& st, int row, const QString& field) {
         AbzugVorlageGridDrawColumnCell(st, row, field);
     };
@@ -146,16 +149,13 @@ TMitarbeiterForm::TMitarbeiterForm(QWidget* parent, bool fromOverview)
     left2->addWidget(pVorlageCount);
     bottom->addLayout(left2, 1);
     auto* right2 = new QVBoxLayout;
-    StandardBitBtn =
-        makeButton(QStringLiteral("StandardBitBtn"), QStringLiteral("Basis Vorlagen einfügen "), this);
+    StandardBitBtn = makeButton(QStringLiteral("StandardBitBtn"), tr("Basis Vorlagen einfügen "), this);
     AddVorlageBitBtn =
-        makeButton(QStringLiteral("AddVorlageBitBtn"), QStringLiteral("Vorlage einfügen           "), this);
-    Edit2BitBtn =
-        makeButton(QStringLiteral("Edit2BitBtn"), QStringLiteral("Vorlage bearbeiten       "), this);
+        makeButton(QStringLiteral("AddVorlageBitBtn"), tr("Vorlage einfügen           "), this);
+    Edit2BitBtn = makeButton(QStringLiteral("Edit2BitBtn"), tr("Vorlage bearbeiten       "), this);
     VorlageDelBitBtn =
-        makeButton(QStringLiteral("VorlageDelBitBtn"), QStringLiteral("Vorlage löschen            "), this);
-    RefreshBitBtn =
-        makeButton(QStringLiteral("RefreshBitBtn"), QStringLiteral("NBUV/KTG aktualisieren"), this);
+        makeButton(QStringLiteral("VorlageDelBitBtn"), tr("Vorlage löschen            "), this);
+    RefreshBitBtn = makeButton(QStringLiteral("RefreshBitBtn"), tr("NBUV/KTG aktualisieren"), this);
     for (QPushButton* b : {StandardBitBtn, AddVorlageBitBtn, Edit2BitBtn, VorlageDelBitBtn, RefreshBitBtn})
         right2->addWidget(b);
     right2->addStretch();
@@ -187,8 +187,7 @@ void TMitarbeiterForm::FormActivate() {
 }
 
 void TMitarbeiterForm::updateCounts() {
-    pDBCount->setText(
-        QStringLiteral("    Erfasst %1 Mitarbeiter").arg(m_emp->isActive() ? m_emp->recordCount() : 0));
+    pDBCount->setText(tr("    Erfasst %1 Mitarbeiter").arg(m_emp->isActive() ? m_emp->recordCount() : 0));
     pVorlageCount->setText(kTemplateCount.arg(m_tpl->isActive() ? m_tpl->recordCount() : 0));
 }
 
@@ -205,7 +204,7 @@ void TMitarbeiterForm::NeuBitBtnClick() {
 
 void TMitarbeiterForm::EditBitBtnClick() {
     if (m_emp->isEmpty()) {
-        info(QStringLiteral("Keine Mitarbeiter vorhanden!"));
+        info(tr("Keine Mitarbeiter vorhanden!"));
         return;
     }
     TMitarbeiterMut dlg(this);
@@ -222,11 +221,11 @@ void TMitarbeiterForm::DeleteBitBtnClick() {
         return;
     }
     if (DBModule()->employeeHasEmployment(currentEmployeeId())) {
-        dialogs().warning(QStringLiteral("Dieser Mitarbeiter befindet sich in der aktiven Lohnverwaltung, "
-                                         "kann daher nicht gelöscht werden!"));
+        dialogs().warning(tr("Dieser Mitarbeiter befindet sich in der aktiven Lohnverwaltung, "
+                             "kann daher nicht gelöscht werden!"));
         return;
     }
-    if (!dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true))
+    if (!dialogs().question(tr("Diesen Datensatz wirklich löschen?"), false, true))
         return;
     const Outcome removed = rules().remove();
     showOutcome(removed);
@@ -257,11 +256,11 @@ void TMitarbeiterForm::ArbeiterGridKeyUp() {
 
 void TMitarbeiterForm::StandardBitBtnClick() {
     if (m_emp->isEmpty()) {
-        info(QStringLiteral("Der Mitarbeiterstamm ist noch leer, gehen Sie zu +Neu!"));
+        info(tr("Der Mitarbeiterstamm ist noch leer, gehen Sie zu +Neu!"));
         return;
     }
     if (!m_tpl->isEmpty()) {
-        info(QStringLiteral("Sind bereits Vorlagen vorhanden!"));
+        info(tr("Sind bereits Vorlagen vorhanden!"));
         return;
     }
     showOutcome(rules().applyStandardTemplates());
@@ -275,7 +274,7 @@ void TMitarbeiterForm::StandardBitBtnClick() {
 
 void TMitarbeiterForm::AddVorlageBitBtnClick() {
     if (m_emp->isEmpty()) {
-        info(QStringLiteral("Keine Mitarbeiter vorhanden!"));
+        info(tr("Keine Mitarbeiter vorhanden!"));
         return;
     }
     TLohnAbzugForm form(this, true);
@@ -314,9 +313,13 @@ void TMitarbeiterForm::RefreshBitBtnClick() {
 }
 
 void TMitarbeiterForm::AbzugVorlageGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
+    if (field == QLatin1String("AHVPFLICHT") || field == QLatin1String("UVGPFLICHT") ||
+        field == QLatin1String("BEMERKUNGEN"))
+        style.text = shownWord(m_tpl->valueAt(row, m_tpl->fieldIndex(field)).toString());
     if (field != QLatin1String("ART"))
         return;
     const QString art = m_tpl->valueAt(row, m_tpl->fieldIndex(QStringLiteral("ART"))).toString();
+    style.text = shownWord(art);
     if (art == QLatin1String("Abzug"))
         style.foreground = delphiColor(0x0000FF); // clRed
     else if (art == QLatin1String("Zulage"))
@@ -335,12 +338,11 @@ EmployeeRules TMitarbeiterForm::rules() const {
 void TMitarbeiterForm::AnstellungBitBtnClick() {
     TDBModule* db = DBModule();
     if (m_emp->isEmpty()) {
-        info(QStringLiteral("Der Mitarbeiterstamm ist noch leer, gehen Sie zu + Mitabeiter!"));
+        info(tr("Der Mitarbeiterstamm ist noch leer, gehen Sie zu + Mitabeiter!"));
         return;
     }
     if (m_tpl->isEmpty()) {
-        dialogs().warning(
-            QStringLiteral("Mindestens eine Vorlage für Lohnabzüge/Lohnzulagen muss definiert sein!"));
+        dialogs().warning(tr("Mindestens eine Vorlage für Lohnabzüge/Lohnzulagen muss definiert sein!"));
         return;
     }
     const EmploymentCreated created =

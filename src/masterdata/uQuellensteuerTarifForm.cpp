@@ -29,10 +29,10 @@ QString S(const char* s) {
 
 TQuellensteuerTarifForm::TQuellensteuerTarifForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(S("TQuellensteuerTarifForm"));
-    setWindowTitle(S("Quellensteuertarife"));
+    setWindowTitle(tr("Quellensteuertarife"));
     resize(760, 480);
     auto* root = new QVBoxLayout(this);
-    pTitel = makeTitle(S("pTitel"), S("Quellensteuertarife"), this);
+    pTitel = makeTitle(S("pTitel"), tr("Quellensteuertarife"), this);
     root->addWidget(pTitel);
 
     TarifDataSet = new MemDataset(this);
@@ -50,39 +50,39 @@ TQuellensteuerTarifForm::TQuellensteuerTarifForm(QWidget* parent) : MasterDialog
     TarifGrid->setObjectName(S("TarifGrid"));
     TarifGrid->setReadOnly(true);
     TarifGrid->setDataSet(TarifDataSet);
-    TarifGrid->setColumns({{S("KANTON"), S("Kanton"), 60, true},
-                           {S("GUELTIGAB"), S("Gültig ab"), 90, true},
-                           {S("CODES"), S("Tarifcodes"), 80, true},
-                           {S("ZEILEN"), S("Zeilen"), 80, true},
-                           {S("IMPORTIERT"), S("Eingelesen"), 140, true},
-                           {S("DATEI"), S("Datei"), 160, true}});
+    TarifGrid->setColumns({{S("KANTON"), tr("Kanton"), 60, true},
+                           {S("GUELTIGAB"), tr("Gültig ab"), 90, true},
+                           {S("CODES"), tr("Tarifcodes"), 80, true},
+                           {S("ZEILEN"), tr("Zeilen"), 80, true},
+                           {S("IMPORTIERT"), tr("Eingelesen"), 140, true},
+                           {S("DATEI"), tr("Datei"), 160, true}});
     top->addWidget(TarifGrid, 1);
     auto* buttons = new QVBoxLayout;
-    ImportBitBtn = makeButton(S("ImportBitBtn"), S("Tarifdatei einlesen..."), this);
-    RemoveBitBtn = makeButton(S("RemoveBitBtn"), S("Kanton entfernen"), this);
+    ImportBitBtn = makeButton(S("ImportBitBtn"), tr("Tarifdatei einlesen..."), this);
+    RemoveBitBtn = makeButton(S("RemoveBitBtn"), tr("Kanton entfernen"), this);
     buttons->addWidget(ImportBitBtn);
     buttons->addWidget(RemoveBitBtn);
     buttons->addStretch();
     top->addLayout(buttons);
     root->addLayout(top, 1);
 
-    auto* box = new QGroupBox(S("Bezugsprovision der Abrechnung"), this);
+    auto* box = new QGroupBox(tr("Bezugsprovision der Abrechnung"), this);
     auto* row = new QHBoxLayout(box);
     KantonComboBox = new QComboBox(box);
     KantonComboBox->setObjectName(S("KantonComboBox"));
     KantonComboBox->addItems(cantonCodes());
     ProvisionEdit = new QLineEdit(box);
     ProvisionEdit->setObjectName(S("ProvisionEdit"));
-    ProvisionSaveBitBtn = makeButton(S("ProvisionSaveBitBtn"), S("Speichern"), box);
-    row->addWidget(makeLabel(S(" Kanton"), box));
+    ProvisionSaveBitBtn = makeButton(S("ProvisionSaveBitBtn"), tr("Speichern"), box);
+    row->addWidget(makeLabel(tr(" Kanton"), box));
     row->addWidget(KantonComboBox);
-    row->addWidget(makeLabel(S(" Provision %"), box));
+    row->addWidget(makeLabel(tr(" Provision %"), box));
     row->addWidget(ProvisionEdit);
     row->addWidget(ProvisionSaveBitBtn);
     row->addStretch();
     root->addWidget(box);
 
-    CloseBitBtn = makeButton(S("CloseBitBtn"), S("Schliessen"), this);
+    CloseBitBtn = makeButton(S("CloseBitBtn"), tr("Schliessen"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(CloseBitBtn);
@@ -113,8 +113,8 @@ void TQuellensteuerTarifForm::readTariffs() {
 }
 
 void TQuellensteuerTarifForm::ImportBitBtnClick() {
-    const QString file = dialogs().chooseOpenFile(this, S("Quellensteuertarif einlesen"), QDir::homePath(),
-                                                  S("Tarifdateien (*.txt);;Alle Dateien (*)"));
+    const QString file = dialogs().chooseOpenFile(this, tr("Quellensteuertarif einlesen"), QDir::homePath(),
+                                                  tr("Tarifdateien (*.txt);;Alle Dateien (*)"));
     if (!file.isEmpty())
         importFiles({file});
 }
@@ -132,7 +132,7 @@ void TQuellensteuerTarifForm::importFiles(const QStringList& files) {
     }
     readTariffs();
     if (refused)
-        dialogs().warning(S("Die Tarifdatei wurde nicht eingelesen:\n") + lines.join(QLatin1Char('\n')));
+        dialogs().warning(tr("Die Tarifdatei wurde nicht eingelesen:\n") + lines.join(QLatin1Char('\n')));
     else
         info(lines.join(QLatin1Char('\n')));
 }
@@ -141,9 +141,10 @@ void TQuellensteuerTarifForm::RemoveBitBtnClick() {
     if (TarifDataSet->isEmpty())
         return;
     const QString canton = TarifDataSet->fieldByName(S("KANTON")).asString();
-    if (!dialogs().question(S("Alle Quellensteuertarife des Kantons %1 entfernen?").arg(canton), false, true))
+    if (!dialogs().question(tr("Alle Quellensteuertarife des Kantons %1 entfernen?").arg(canton), false,
+                            true))
         return;
-    applyChange(S("Fehler beim Entfernen der Quellensteuertarife, Daten werden rückgängig gemacht!"), {},
+    applyChange(tr("Fehler beim Entfernen der Quellensteuertarife, Daten werden rückgängig gemacht!"), {},
                 [&] { taxsql::removeCanton(canton); });
     readTariffs();
 }
@@ -157,7 +158,7 @@ void TQuellensteuerTarifForm::ProvisionSaveBitBtnClick() {
     const std::optional<Decimal> p =
         Decimal::parse(ProvisionEdit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
     if (!p || p->isNegative() || *p > Decimal(100)) {
-        refuseEntry(this, S("Die Bezugsprovision ist ein Prozentsatz zwischen 0 und 100!"), ProvisionEdit);
+        refuseEntry(this, tr("Die Bezugsprovision ist ein Prozentsatz zwischen 0 und 100!"), ProvisionEdit);
         return;
     }
     const QString canton = KantonComboBox->currentText();

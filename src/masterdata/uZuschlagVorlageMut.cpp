@@ -9,6 +9,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/Messages.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,17 +29,15 @@ TZuschlagVorlageMut::TZuschlagVorlageMut(QWidget* parent) : MasterDialog(parent)
     setEscapeCloses(false);
     resize(520, 220);
     auto* root = new QVBoxLayout(this);
-    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Vorlagen von Zuschlägen bearbeiten"), this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), tr("Vorlagen von Zuschlägen bearbeiten"), this);
     root->addWidget(pTitel);
     auto* g = new QGridLayout;
-    ZulageTextDBEdit =
-        placeField<DBEdit>(g, 0, 0, QStringLiteral("ZulageTextDBEdit"), QStringLiteral(" ZULAGETEXT"), m_set,
-                           QStringLiteral("ZULAGETEXT"), false, this);
-    ProzentDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("ProzentDBEdit"), QStringLiteral(" PROZENT %"),
-                                       m_set, QStringLiteral("ZULAGEPROZENT"), false, this);
-    BemerkungenDBEdit =
-        placeField<DBEdit>(g, 2, 0, QStringLiteral("BemerkungenDBEdit"), QStringLiteral(" BEMERKUNGEN"),
-                           m_set, QStringLiteral("BEMERKUNGEN"), false, this);
+    ZulageTextDBEdit = placeField<DBEdit>(g, 0, 0, QStringLiteral("ZulageTextDBEdit"), tr(" ZULAGETEXT"),
+                                          m_set, QStringLiteral("ZULAGETEXT"), false, this);
+    ProzentDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("ProzentDBEdit"), tr(" PROZENT %"), m_set,
+                                       QStringLiteral("ZULAGEPROZENT"), false, this);
+    BemerkungenDBEdit = placeField<DBEdit>(g, 2, 0, QStringLiteral("BemerkungenDBEdit"), tr(" BEMERKUNGEN"),
+                                           m_set, QStringLiteral("BEMERKUNGEN"), false, this);
     root->addLayout(g);
     root->addStretch();
     addSaveAbortRow(
@@ -47,10 +46,9 @@ TZuschlagVorlageMut::TZuschlagVorlageMut(QWidget* parent) : MasterDialog(parent)
 }
 
 void TZuschlagVorlageMut::SaveBitBtnClick() {
-    if (!checkCompulsory(
-            this, m_set,
-            {{"ZULAGETEXT", QStringLiteral(" ZULAGETEXT braucht einen Eintrag!"), ZulageTextDBEdit},
-             {"ZULAGEPROZENT", QStringLiteral("  PROZENT braucht einen Eintrag!"), ProzentDBEdit}}) ||
+    if (!checkCompulsory(this, m_set,
+                         {{"ZULAGETEXT", tr(" ZULAGETEXT braucht einen Eintrag!"), ZulageTextDBEdit},
+                          {"ZULAGEPROZENT", tr("  PROZENT braucht einen Eintrag!"), ProzentDBEdit}}) ||
         !checkTextLengths(this, m_set))
         return;
     postChange(m_set, kDeductionChangeFailed);
@@ -63,7 +61,7 @@ void TZuschlagVorlageMut::AbortBitBtnClick() {
 
 bool TZuschlagVorlageMut::FormCloseQuery() {
     return closeEditWindow(
-        m_set, QStringLiteral("Dieser Vorlage/Zuschläge sind nicht gespeichert, Speichern?"),
+        m_set, tr("Dieser Vorlage/Zuschläge sind nicht gespeichert, Speichern?"),
         [this] { SaveBitBtnClick(); }, AbortBitBtn);
 }
 
@@ -95,9 +93,10 @@ void deleteSupplementTemplate() {
         info(kNoDataToDelete);
         return;
     }
-    applyChange(
-        QStringLiteral("Fehler in der Verarbeitung Vorlagen Zuschläge, Daten werden rückgängig gemacht!"),
-        {q}, [q] { q->remove(); });
+    applyChange(QCoreApplication::translate(
+                    "TZuschlagVorlageMut",
+                    "Fehler in der Verarbeitung Vorlagen Zuschläge, Daten werden rückgängig gemacht!"),
+                {q}, [q] { q->remove(); });
 }
 
 } // namespace lp

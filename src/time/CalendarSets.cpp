@@ -15,16 +15,50 @@ CalendarSets* calendarSets() {
     return g_sets;
 }
 
+namespace {
+const char* const kWeekdays[] = {
+    QT_TRANSLATE_NOOP("TZeitForm", "Montag"),   QT_TRANSLATE_NOOP("TZeitForm", "Dienstag"),
+    QT_TRANSLATE_NOOP("TZeitForm", "Mittwoch"), QT_TRANSLATE_NOOP("TZeitForm", "Donnerstag"),
+    QT_TRANSLATE_NOOP("TZeitForm", "Freitag"),  QT_TRANSLATE_NOOP("TZeitForm", "Samstag"),
+    QT_TRANSLATE_NOOP("TZeitForm", "Sonntag")};
+const char* const kMonths[] = {
+    QT_TRANSLATE_NOOP("TZeitForm", "Januar"),    QT_TRANSLATE_NOOP("TZeitForm", "Februar"),
+    QT_TRANSLATE_NOOP("TZeitForm", "März"),      QT_TRANSLATE_NOOP("TZeitForm", "April"),
+    QT_TRANSLATE_NOOP("TZeitForm", "Mai"),       QT_TRANSLATE_NOOP("TZeitForm", "Juni"),
+    QT_TRANSLATE_NOOP("TZeitForm", "Juli"),      QT_TRANSLATE_NOOP("TZeitForm", "August"),
+    QT_TRANSLATE_NOOP("TZeitForm", "September"), QT_TRANSLATE_NOOP("TZeitForm", "Oktober"),
+    QT_TRANSLATE_NOOP("TZeitForm", "November"),  QT_TRANSLATE_NOOP("TZeitForm", "Dezember")};
+// The remarks the program offers or writes into day rows; they are stored in German.
+[[maybe_unused]] const char* const kRemarks[] = {
+    QT_TRANSLATE_NOOP("StoredWords", "Normaler Arbeitstag"),
+    QT_TRANSLATE_NOOP("StoredWords", "Gesetzlicher Feiertag"),
+    QT_TRANSLATE_NOOP("StoredWords", "Bezahlter Freier Tag"),
+    QT_TRANSLATE_NOOP("StoredWords", "Verrechnung Überstunden"),
+    QT_TRANSLATE_NOOP("StoredWords", "Unbezahlter Ferientag"),
+    QT_TRANSLATE_NOOP("StoredWords", "Bezahlter Krankheitstag"),
+    QT_TRANSLATE_NOOP("StoredWords", "Bezahlter Ferientag"),
+    QT_TRANSLATE_NOOP("StoredWords", "Bezahlter halber Ferientag")};
+} // namespace
+
 QString germanWeekday(const QDate& d) {
-    static const char* const names[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
-                                        "Freitag", "Samstag",  "Sonntag"};
-    return QString::fromLatin1(names[d.dayOfWeek() - 1]);
+    return QString::fromUtf8(kWeekdays[d.dayOfWeek() - 1]);
 }
 
 QString germanMonth(int month) {
-    static const char* const names[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-    return QString::fromUtf8(names[month - 1]);
+    return QString::fromUtf8(kMonths[month - 1]);
+}
+
+QString weekdayCaption(const QString& germanName) {
+    return QCoreApplication::translate("TZeitForm", germanName.toUtf8().constData());
+}
+
+QString monthCaption(int month) {
+    return QCoreApplication::translate("TZeitForm", kMonths[month - 1]);
+}
+
+QString shownRemark(const QString& stored) {
+    // A remark the clerk typed has no translation and stays as it is.
+    return QCoreApplication::translate("StoredWords", stored.toUtf8().constData());
 }
 
 CalendarSets::CalendarSets(QObject* parent) : QObject(parent) {
@@ -39,7 +73,8 @@ CalendarSets::CalendarSets(QObject* parent) : QObject(parent) {
     CalendarDataSet->addField(QStringLiteral("ExtraStunden"), FieldType::Decimal);
     CalendarDataSet->addField(QStringLiteral("Ferien"), FieldType::Decimal);
     CalendarDataSet->addField(QStringLiteral("Bemerkungen"), FieldType::String, 150);
-    CalendarDataSet->setDisplayLabel(QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"));
+    CalendarDataSet->setDisplayLabel(QStringLiteral("ExtraStunden"),
+                                     QCoreApplication::translate("TZeitForm", "Überstunden"));
     CalendarDataSet->afterOpen = &CalendarSets::CalendarDataSetAfterOpen;
 
     ZeitDataSet = new MemDataset(this);
@@ -48,7 +83,8 @@ CalendarSets::CalendarSets(QObject* parent) : QObject(parent) {
     ZeitDataSet->addField(QStringLiteral("Stunden"), FieldType::Decimal);
     ZeitDataSet->addField(QStringLiteral("ExtraStunden"), FieldType::Decimal);
     ZeitDataSet->addField(QStringLiteral("Ferientage"), FieldType::Decimal);
-    ZeitDataSet->setDisplayLabel(QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"));
+    ZeitDataSet->setDisplayLabel(QStringLiteral("ExtraStunden"),
+                                 QCoreApplication::translate("TZeitForm", "Überstunden"));
     ZeitDataSet->afterOpen = &CalendarSets::ZeitDataSetAfterOpen;
 
     CalendarDataSet->open();

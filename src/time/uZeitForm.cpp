@@ -4,6 +4,7 @@
 #include "app/WindowChange.h"
 #include "app/uMasterForm.h"
 #include "core/Format.h"
+#include "core/Language.h"
 #include "db/Context.h"
 #include "db/DayRows.h"
 #include "db/uDBModule.h"
@@ -25,9 +26,12 @@
 namespace lp {
 
 namespace {
-const QString kFehler =
-    QStringLiteral("Fehler in der Verarbeitung Zeiterfassung, Daten werden rückgängig gemacht!");
-const QString kWochenende = QStringLiteral("Wochenende sind normalerweise arbeitsfreie Tage!");
+constexpr Translatable kFehler{
+    "TZeitForm",
+    QT_TRANSLATE_NOOP("TZeitForm",
+                      "Fehler in der Verarbeitung Zeiterfassung, Daten werden rückgängig gemacht!")};
+constexpr Translatable kWochenende{
+    "TZeitForm", QT_TRANSLATE_NOOP("TZeitForm", "Wochenende sind normalerweise arbeitsfreie Tage!")};
 
 // Column positions of CalendarDataSet, in the order CalendarSets declares them.
 enum CalendarColumn {
@@ -86,8 +90,8 @@ TZeitForm::TZeitForm(QWidget* parent)
     resize(1400, 780);
     Dataset* a = m_db->FDAnstellungQuery;
     auto* root = new QVBoxLayout(this);
-    pTitel = makeTitle(QStringLiteral("pTitel"),
-                       QStringLiteral("Beareitung von  Arbeitsstunden/Überstunden/Ferientage"), this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), tr("Beareitung von  Arbeitsstunden/Überstunden/Ferientage"),
+                       this);
     root->addWidget(pTitel);
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
@@ -95,14 +99,13 @@ TZeitForm::TZeitForm(QWidget* parent)
     monthTabs = new QTabWidget(this);
     monthTabs->setObjectName(QStringLiteral("PageControl1"));
     monthTabs->setUsesScrollButtons(false); // all twelve months in view
-    const QList<GridColumn> dayColumns = {
-        {QStringLiteral("WochenTag"), QStringLiteral("WochenTag"), 90, true},
-        {QStringLiteral("Datum"), QStringLiteral("Datum"), 85, true},
-        {QStringLiteral("Arbeitszeit"), QStringLiteral("Arbeitszeit"), 90, true},
-        {QStringLiteral("Stunden"), QStringLiteral("Stunden"), 65, true},
-        {QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"), 95, true},
-        {QStringLiteral("Ferien"), QStringLiteral("Ferien"), 55, true},
-        {QStringLiteral("Bemerkungen"), QStringLiteral("Bemerkungen"), 200, true}};
+    const QList<GridColumn> dayColumns = {{QStringLiteral("WochenTag"), tr("WochenTag"), 90, true},
+                                          {QStringLiteral("Datum"), tr("Datum"), 85, true},
+                                          {QStringLiteral("Arbeitszeit"), tr("Arbeitszeit"), 90, true},
+                                          {QStringLiteral("Stunden"), tr("Stunden"), 65, true},
+                                          {QStringLiteral("ExtraStunden"), tr("Überstunden"), 95, true},
+                                          {QStringLiteral("Ferien"), tr("Ferien"), 55, true},
+                                          {QStringLiteral("Bemerkungen"), tr("Bemerkungen"), 200, true}};
     for (int m = 1; m <= 12; ++m) {
         auto* page = new QWidget(monthTabs);
         page->setObjectName(QStringLiteral("TabSheet%1").arg(m));
@@ -115,22 +118,24 @@ TZeitForm::TZeitForm(QWidget* parent)
         grid->setReadOnly(true);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->onDrawCell = [this](CellStyle& s, int row, const QString&) { DBGridDrawColumnCell(s, row); };
+        grid->onDrawCell = [this](CellStyle& s, int row, const QString& field) {
+            DBGridDrawColumnCell(s, row, field);
+        };
         connect(grid, &lp::DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
         pl->addWidget(grid);
-        monthTabs->addTab(page, germanMonth(m));
+        monthTabs->addTab(page, monthCaption(m));
         monthPages[std::size_t(m - 1)] = page;
         dayGrids[std::size_t(m - 1)] = grid;
     }
     body->addWidget(monthTabs, 1);
 
     auto* middle = new QVBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("Hinweis:"), this);
+    auto* hint = new QLabel(tr("Hinweis:"), this);
     QFont bold = hint->font();
     bold.setBold(true);
     hint->setFont(bold);
     middle->addWidget(hint);
-    auto* mark = new QLabel(QStringLiteral("Markieren Sie das gewünschte Datum."), this);
+    auto* mark = new QLabel(tr("Markieren Sie das gewünschte Datum."), this);
     mark->setWordWrap(true);
     middle->addWidget(mark);
     auto* note = new QLabel(QStringLiteral("Die hier erfassten Stunden sind die vom Arbeitgeber festgelegten "
@@ -141,16 +146,14 @@ TZeitForm::TZeitForm(QWidget* parent)
     middle->addWidget(note);
     middle->addSpacing(12);
     StdInsertBitBtn =
-        makeButton(QStringLiteral("StdInsertBitBtn"), QStringLiteral("Arbeitsstunden einfügen       "), this);
-    EditBitBtn =
-        makeButton(QStringLiteral("EditBitBtn"), QStringLiteral("Arbeits-Stunden bearbeiten  "), this);
-    FerienTagBitBtn = makeButton(QStringLiteral("FerienTagBitBtn"),
-                                 QStringLiteral("Ferientag einfügen               "), this);
-    HalbFerienTagBitBtn = makeButton(QStringLiteral("HalbFerienTagBitBtn"),
-                                     QStringLiteral("1/2 Ferientag einfügen         "), this);
-    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"),
-                              QStringLiteral("Eintrag löschen                   "), this);
-    OKBitBtn = makeButton(QStringLiteral("OKBitBtn"), QStringLiteral("Zurück zur Monatsabrechnung"), this);
+        makeButton(QStringLiteral("StdInsertBitBtn"), tr("Arbeitsstunden einfügen       "), this);
+    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), tr("Arbeits-Stunden bearbeiten  "), this);
+    FerienTagBitBtn =
+        makeButton(QStringLiteral("FerienTagBitBtn"), tr("Ferientag einfügen               "), this);
+    HalbFerienTagBitBtn =
+        makeButton(QStringLiteral("HalbFerienTagBitBtn"), tr("1/2 Ferientag einfügen         "), this);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), tr("Eintrag löschen                   "), this);
+    OKBitBtn = makeButton(QStringLiteral("OKBitBtn"), tr("Zurück zur Monatsabrechnung"), this);
     for (QPushButton* b : {StdInsertBitBtn, EditBitBtn, FerienTagBitBtn, HalbFerienTagBitBtn, DeleteBitBtn})
         middle->addWidget(b);
     middle->addStretch();
@@ -160,20 +163,20 @@ TZeitForm::TZeitForm(QWidget* parent)
     middleBox->setFixedWidth(215);
     body->addWidget(middleBox);
 
-    auto* summary = new QGroupBox(QStringLiteral("Zusammenfassung Stunden/Ferien"), this);
+    auto* summary = new QGroupBox(tr("Zusammenfassung Stunden/Ferien"), this);
     summary->setObjectName(QStringLiteral("gbZusammenfassung"));
     auto* sl = new QGridLayout(summary);
     int r = 0;
-    sl->addWidget(new QLabel(QStringLiteral("Ferienanspruch pro Jahr"), summary), r, 0, 1, 3);
+    sl->addWidget(new QLabel(tr("Ferienanspruch pro Jahr"), summary), r, 0, 1, 3);
     FerienAnspruchDBText =
         valueText(QStringLiteral("FerienAnspruchDBText"), a, QStringLiteral("FERIENANSPRUCH"), summary);
     sl->addWidget(FerienAnspruchDBText, r, 3);
     ++r;
-    sl->addWidget(new QLabel(QStringLiteral("Stunden"), summary), r, 1, Qt::AlignRight);
-    sl->addWidget(new QLabel(QStringLiteral("Überstunden"), summary), r, 2, Qt::AlignRight);
-    sl->addWidget(new QLabel(QStringLiteral("Ferientage"), summary), r, 3, Qt::AlignRight);
+    sl->addWidget(new QLabel(tr("Stunden"), summary), r, 1, Qt::AlignRight);
+    sl->addWidget(new QLabel(tr("Überstunden"), summary), r, 2, Qt::AlignRight);
+    sl->addWidget(new QLabel(tr("Ferientage"), summary), r, 3, Qt::AlignRight);
     ++r;
-    sl->addWidget(new QLabel(QStringLiteral("Saldo Vorjahr"), summary), r, 0);
+    sl->addWidget(new QLabel(tr("Saldo Vorjahr"), summary), r, 0);
     StundenVorjahrDBText =
         valueText(QStringLiteral("StundenVorjahrDBText"), a, QStringLiteral("STUNDENVORJAHR"), summary);
     FerienVorjahrDBText =
@@ -184,10 +187,10 @@ TZeitForm::TZeitForm(QWidget* parent)
     ZeitDBGrid = new lp::DBGrid(summary);
     ZeitDBGrid->setObjectName(QStringLiteral("ZeitDBGrid"));
     ZeitDBGrid->setDataSet(m_months);
-    ZeitDBGrid->setColumns({{QStringLiteral("Monat"), QStringLiteral("Monat"), 90, true},
-                            {QStringLiteral("Stunden"), QStringLiteral("Stunden"), 75, true},
-                            {QStringLiteral("ExtraStunden"), QStringLiteral("Überstunden"), 95, true},
-                            {QStringLiteral("Ferientage"), QStringLiteral("Ferientage"), 75, true}});
+    ZeitDBGrid->setColumns({{QStringLiteral("Monat"), tr("Monat"), 90, true},
+                            {QStringLiteral("Stunden"), tr("Stunden"), 75, true},
+                            {QStringLiteral("ExtraStunden"), tr("Überstunden"), 95, true},
+                            {QStringLiteral("Ferientage"), tr("Ferientage"), 75, true}});
     ZeitDBGrid->setReadOnly(true);
     ZeitDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     ZeitDBGrid->setFocusPolicy(Qt::NoFocus);
@@ -197,7 +200,7 @@ TZeitForm::TZeitForm(QWidget* parent)
                                2 * ZeitDBGrid->frameWidth());
     sl->addWidget(ZeitDBGrid, r, 0, 1, 4);
     ++r;
-    sl->addWidget(new QLabel(QStringLiteral("Jahres-Total "), summary), r, 0);
+    sl->addWidget(new QLabel(tr("Jahres-Total "), summary), r, 0);
     pStunden = valuePanel(QStringLiteral("pStunden"), summary);
     pExtraStunden = valuePanel(QStringLiteral("pExtraStunden"), summary);
     pFerien = valuePanel(QStringLiteral("pFerien"), summary);
@@ -205,7 +208,7 @@ TZeitForm::TZeitForm(QWidget* parent)
     sl->addWidget(pExtraStunden, r, 2);
     sl->addWidget(pFerien, r, 3);
     ++r;
-    sl->addWidget(new QLabel(QStringLiteral("Neuer Saldo "), summary), r, 0);
+    sl->addWidget(new QLabel(tr("Neuer Saldo "), summary), r, 0);
     StundenHabenDBText =
         valueText(QStringLiteral("StundenHabenDBText"), a, QStringLiteral("STUNDENHABEN"), summary);
     FerienHabenDBText =
@@ -249,7 +252,7 @@ void TZeitForm::reload() {
         auto raw = [](const QVariant& v) {
             return v.isNull() || !v.isValid() ? QVariant() : QVariant(qlonglong(decimalOf(v).raw()));
         };
-        monthRows.push_back({germanMonth(m), raw(s.hours), raw(s.overtime), raw(s.holidays)});
+        monthRows.push_back({monthCaption(m), raw(s.hours), raw(s.overtime), raw(s.holidays)});
     }
 
     // CalendarDataSet: one row per day, in date order, with the stored day rows laid over it.
@@ -307,8 +310,13 @@ void TZeitForm::showMonth(int month) {
     m_months->setRecNo(month - 1);
 }
 
-void TZeitForm::DBGridDrawColumnCell(CellStyle& style, int row) {
+void TZeitForm::DBGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
     const QString day = m_calendar->valueAt(row, cWochenTag).toString();
+    // The calendar keeps the German names and remarks; only the cells show them translated.
+    if (field == QLatin1String("WochenTag"))
+        style.text = weekdayCaption(day);
+    else if (field == QLatin1String("Bemerkungen"))
+        style.text = shownRemark(m_calendar->valueAt(row, cBemerkungen).toString());
     if (day == QLatin1String("Samstag"))
         style.background = QColor(193, 209, 227);
     else if (day == QLatin1String("Sonntag"))
@@ -343,14 +351,14 @@ void TZeitForm::StdInsertBitBtnClick() {
     if (m_calendar->isEmpty())
         return;
     if (dayRecorded()) {
-        info(QStringLiteral("Nur Bearbeiten oder Löschen möglich!"));
+        info(tr("Nur Bearbeiten oder Löschen möglich!"));
         return;
     }
     if (weekend())
         info(kWochenende);
     const QString datum = m_calendar->fieldByName(QStringLiteral("Datum")).asString();
     TZeitMutForm dlg(this);
-    dlg.pDatum->setText(datum + QStringLiteral(" in Bearbeitung"));
+    dlg.pDatum->setText(datum + tr(" in Bearbeitung"));
     Dataset* detail = m_db->FDAnstellungDetailQuery;
     detail->append();
     detail->fieldByName(QStringLiteral("DATUM")).setDate(dayDate());
@@ -368,7 +376,7 @@ void TZeitForm::EditBitBtnClick() {
         info(kWochenende);
     const Decimal ferien = m_calendar->fieldByName(QStringLiteral("Ferien")).asDecimal();
     if (ferien == Decimal(-1) || ferien == -Decimal::fromRaw(Decimal::Scale / 2)) {
-        info(QStringLiteral("Nur Löschen möglich!"));
+        info(tr("Nur Löschen möglich!"));
         return;
     }
     if (!dayRecorded())
@@ -377,8 +385,7 @@ void TZeitForm::EditBitBtnClick() {
     if (!detail->locate(QStringLiteral("DATUM"), dayDate()))
         return;
     TZeitMutForm dlg(this);
-    dlg.pDatum->setText(m_calendar->fieldByName(QStringLiteral("Datum")).asString() +
-                        QStringLiteral(" in Bearbeitung"));
+    dlg.pDatum->setText(m_calendar->fieldByName(QStringLiteral("Datum")).asString() + tr(" in Bearbeitung"));
     execModal(&dlg);
     detail->cancel();
 }
@@ -395,7 +402,7 @@ void TZeitForm::holidayDay(const Decimal& days, const QString& remark) {
     if (m_calendar->isEmpty())
         return;
     if (dayRecorded()) {
-        info(QStringLiteral("Löschen Sie zuerst den Eintrag!"));
+        info(tr("Löschen Sie zuerst den Eintrag!"));
         return;
     }
     if (weekend())
@@ -550,7 +557,7 @@ bool employmentShown() {
 void TZeitForm::openForPayrollEmployment() {
     TDBModule* db = DBModule();
     if (!employmentShown()) {
-        info(QStringLiteral("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
+        info(tr("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
         return;
     }
     Dataset* a = db->FDAnstellungQuery;
@@ -566,7 +573,7 @@ void TZeitForm::openForPayrollEmployment() {
     if (basis->isActive() && !basis->isEmpty())
         month = basis->fieldByName(QStringLiteral("MONATSCODE")).asInt();
     form.showMonth(month >= 1 && month <= 12 ? month : 1);
-    form.pTitel->setText(QStringLiteral("Übersicht Arbeitsstunden/Überstunden/Ferientage von ") +
+    form.pTitel->setText(tr("Übersicht Arbeitsstunden/Überstunden/Ferientage von ") +
                          a->fieldByName(QStringLiteral("MITNAME1")).asString());
     execModal(&form);
 }

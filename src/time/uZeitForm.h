@@ -50,7 +50,7 @@ public:
     // Year totals into the panels and the balances FERIENHABEN/STUNDENHABEN into the employment.
     void Jahresberechnung();
     // Drawing of a day cell of any month grid.
-    void DBGridDrawColumnCell(CellStyle& style, int row);
+    void DBGridDrawColumnCell(CellStyle& style, int row, const QString& field);
 
     // Saves the day row pending in FDAnstellungDetailQuery with the evaluated hours; one transaction
     // with the month sums and balances. False after a failed write (the window re-read everything).

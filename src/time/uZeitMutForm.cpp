@@ -1,6 +1,7 @@
 #include "time/uZeitMutForm.h"
 
 #include "db/uDBModule.h"
+#include "time/CalendarSets.h"
 #include "time/HourExpression.h"
 #include "time/uZeitForm.h"
 #include "widgets/DataWidgets.h"
@@ -26,23 +27,24 @@ TZeitMutForm::TZeitMutForm(TZeitForm* zeitForm) : MasterDialog(zeitForm), m_zeit
     auto* root = new QVBoxLayout(this);
     pDatum = makeTitle(QStringLiteral("pDatum"), QString(), this);
     root->addWidget(pDatum);
-    auto* heading = new QLabel(QStringLiteral("Anwendbare Operatoren: Addition und Subtration"), this);
+    auto* heading = new QLabel(tr("Anwendbare Operatoren: Addition und Subtration"), this);
     root->addWidget(heading);
     auto* g = new QGridLayout;
-    StdDBEdit =
-        placeField<DBEdit>(g, 0, 0, QStringLiteral("StdDBEdit"), QStringLiteral("Operatoren bei Arbeitszeit"),
-                           detail, QStringLiteral("ARBEITSZEIT"), false, this);
-    ExtraDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("ExtraDBEdit"), QStringLiteral("Überstunden"),
-                                     detail, QStringLiteral("EXTRASTUNDEN"), false, this);
+    StdDBEdit = placeField<DBEdit>(g, 0, 0, QStringLiteral("StdDBEdit"), tr("Operatoren bei Arbeitszeit"),
+                                   detail, QStringLiteral("ARBEITSZEIT"), false, this);
+    ExtraDBEdit = placeField<DBEdit>(g, 1, 0, QStringLiteral("ExtraDBEdit"), tr("Überstunden"), detail,
+                                     QStringLiteral("EXTRASTUNDEN"), false, this);
     InfoDBComboBox = new DBComboBox(this);
     InfoDBComboBox->setObjectName(QStringLiteral("InfoDBComboBox"));
     InfoDBComboBox->setEditable(true);
-    InfoDBComboBox->addItems(
-        {QStringLiteral("Normaler Arbeitstag"), QStringLiteral("Gesetzlicher Feiertag"),
-         QStringLiteral("Bezahlter Freier Tag"), QStringLiteral("Verrechnung Überstunden"),
-         QStringLiteral("Unbezahlter Ferientag"), QStringLiteral("Bezahlter Krankheitstag")});
+    // The remark is stored in German; the item shows it in the run's language.
+    for (const QString& remark :
+         {QStringLiteral("Normaler Arbeitstag"), QStringLiteral("Gesetzlicher Feiertag"),
+          QStringLiteral("Bezahlter Freier Tag"), QStringLiteral("Verrechnung Überstunden"),
+          QStringLiteral("Unbezahlter Ferientag"), QStringLiteral("Bezahlter Krankheitstag")})
+        InfoDBComboBox->addItem(shownRemark(remark), remark);
     InfoDBComboBox->setDataField(detail, QStringLiteral("BEMERKUNGEN"));
-    g->addWidget(makeLabel(QStringLiteral("Bemerkungen"), this), 2, 0);
+    g->addWidget(makeLabel(tr("Bemerkungen"), this), 2, 0);
     g->addWidget(InfoDBComboBox, 2, 1);
     g->setColumnStretch(1, 1);
     root->addLayout(g);
@@ -74,13 +76,12 @@ void TZeitMutForm::SaveBitBtnClick() {
         }
     }
     if (!std::isfinite(FSum) || std::fabs(FSum) >= kMaxHours)
-        return refuseEntry(
-            this, QStringLiteral("Die Arbeitszeit \"%1\" kann nicht berechnet werden!").arg(expression),
-            StdDBEdit);
+        return refuseEntry(this, tr("Die Arbeitszeit \"%1\" kann nicht berechnet werden!").arg(expression),
+                           StdDBEdit);
     // Overtime is stored as typed, but it has to be a number.
     const QString overtime = ExtraDBEdit->text().trimmed();
     if (!overtime.isEmpty() && !Decimal::parse(overtime))
-        return refuseEntry(this, QStringLiteral("'%1' ist kein gültiger Wert.").arg(overtime), ExtraDBEdit);
+        return refuseEntry(this, tr("'%1' ist kein gültiger Wert.").arg(overtime), ExtraDBEdit);
     const auto hours = Decimal::parse(TStundenberechnung::formatNumber(FSum));
     m_zeitForm->saveDay(hours ? *hours : Decimal());
     m_saved = true;
@@ -96,8 +97,8 @@ bool TZeitMutForm::FormCloseQuery() {
         return true;
     Dataset* detail = DBModule()->FDAnstellungDetailQuery;
     return closeEditWindow(
-        detail, QStringLiteral("Diese Änderungen sind nicht gespeichert, Speichern?"),
-        [this] { SaveBitBtnClick(); }, AbortBitBtn, false);
+        detail, tr("Diese Änderungen sind nicht gespeichert, Speichern?"), [this] { SaveBitBtnClick(); },
+        AbortBitBtn, false);
 }
 
 } // namespace lp
