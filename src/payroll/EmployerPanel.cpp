@@ -12,9 +12,12 @@ namespace lp {
 namespace {
 // The employer kinds' captions as the translation tools find them; the panel translates them.
 [[maybe_unused]] constexpr const char* kKindLabels[] = {
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG AHV/IV/EO"), QT_TRANSLATE_NOOP("EmployerPanel", "AG ALV"),
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG FAK"),       QT_TRANSLATE_NOOP("EmployerPanel", "AG Verwaltungskosten"),
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG BU"),        QT_TRANSLATE_NOOP("EmployerPanel", "AG KTG"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG AHV/IV/EO"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG ALV"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG FAK"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG Verwaltungskosten"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG BU"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG KTG"),
     QT_TRANSLATE_NOOP("EmployerPanel", "AG BVG")};
 } // namespace
 

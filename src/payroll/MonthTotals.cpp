@@ -1,7 +1,9 @@
 #include "payroll/MonthTotals.h"
 
 #include "core/RecordSet.h"
+
 #include "payroll/PayrollComputation.h"
+#include <QCoreApplication>
 
 namespace lp {
 
@@ -20,7 +22,8 @@ std::vector<BenefitTakeOff> benefitTakeOffs(const RecordSet& lines) {
             v.isNull() || v.toLongLong() == 0)
             continue;
         out.push_back({id,
-                       QStringLiteral("Naturalleistung: ") + lines.valueAt(row, text).toString().trimmed(),
+                       QCoreApplication::translate("MonthTotals", "Naturalleistung: ") +
+                           lines.valueAt(row, text).toString().trimmed(),
                        -Decimal::fromRaw(v.toLongLong())});
     }
     return out;

@@ -27,8 +27,7 @@ TAbrInfoForm::TAbrInfoForm(Mode mode, QWidget* parent) : MasterDialog(parent), m
     DBRichEdit1->setDataField(boundSet(), payroll ? QStringLiteral("LOHNINFO") : QStringLiteral("INFO"));
     l->addWidget(DBRichEdit1, 1);
     auto* b = new QHBoxLayout;
-    MitInfoBitBtn =
-        makeButton(QStringLiteral("MitInfoBitBtn"), tr("Mitarbeiter Info übernehmen"), this);
+    MitInfoBitBtn = makeButton(QStringLiteral("MitInfoBitBtn"), tr("Mitarbeiter Info übernehmen"), this);
     MitInfoBitBtn->setVisible(payroll);
     SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), tr("Speichern"), this);
     AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), tr("Abbrechen"), this);
@@ -58,8 +57,7 @@ void TAbrInfoForm::MitInfoBitBtnClick() {
 
 void TAbrInfoForm::save() {
     RecordSet* set = boundSet();
-    const QString failed =
-        tr("Fehler in der Verarbeitung von Infos, Daten werden rückgängig gemacht!");
+    const QString failed = tr("Fehler in der Verarbeitung von Infos, Daten werden rückgängig gemacht!");
     // The text and its marker are two changes: a saved text stays saved if the marker fails.
     if (!applyChange(failed, {set}, [set] { set->post(); }) || m_mode != Mode::Payroll)
         return;

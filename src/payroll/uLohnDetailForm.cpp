@@ -52,23 +52,32 @@ constexpr Translatable kOeffnen{
     "TLohnDetailForm",
     QT_TRANSLATE_NOOP("TLohnDetailForm",
                       "Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!")};
-constexpr Translatable kKeineAbrechnung{"TLohnDetailForm",
-                                        QT_TRANSLATE_NOOP("TLohnDetailForm", "Keine Monatsabrechnung aktiv!")};
+constexpr Translatable kKeineAbrechnung{
+    "TLohnDetailForm", QT_TRANSLATE_NOOP("TLohnDetailForm", "Keine Monatsabrechnung aktiv!")};
 // The kind of the hours line taken from time recording, so it is taken once; stored, never translated.
 const QString kFromTimeRecording = QStringLiteral("Zeiterfassung");
 
 // Values stored in rows that the windows show in the run's language; storage keeps them German.
 [[maybe_unused]] constexpr const char* kStoredWords[] = {
-    QT_TRANSLATE_NOOP("StoredWords", "JANUAR"),    QT_TRANSLATE_NOOP("StoredWords", "FEBRUAR"),
-    QT_TRANSLATE_NOOP("StoredWords", "MÄRZ"),      QT_TRANSLATE_NOOP("StoredWords", "APRIL"),
-    QT_TRANSLATE_NOOP("StoredWords", "MAI"),       QT_TRANSLATE_NOOP("StoredWords", "JUNI"),
-    QT_TRANSLATE_NOOP("StoredWords", "JULI"),      QT_TRANSLATE_NOOP("StoredWords", "AUGUST"),
-    QT_TRANSLATE_NOOP("StoredWords", "SEPTEMBER"), QT_TRANSLATE_NOOP("StoredWords", "OKTOBER"),
-    QT_TRANSLATE_NOOP("StoredWords", "NOVEMBER"),  QT_TRANSLATE_NOOP("StoredWords", "DEZEMBER"),
-    QT_TRANSLATE_NOOP("StoredWords", "Abzug"),     QT_TRANSLATE_NOOP("StoredWords", "Zulage"),
+    QT_TRANSLATE_NOOP("StoredWords", "JANUAR"),
+    QT_TRANSLATE_NOOP("StoredWords", "FEBRUAR"),
+    QT_TRANSLATE_NOOP("StoredWords", "MÄRZ"),
+    QT_TRANSLATE_NOOP("StoredWords", "APRIL"),
+    QT_TRANSLATE_NOOP("StoredWords", "MAI"),
+    QT_TRANSLATE_NOOP("StoredWords", "JUNI"),
+    QT_TRANSLATE_NOOP("StoredWords", "JULI"),
+    QT_TRANSLATE_NOOP("StoredWords", "AUGUST"),
+    QT_TRANSLATE_NOOP("StoredWords", "SEPTEMBER"),
+    QT_TRANSLATE_NOOP("StoredWords", "OKTOBER"),
+    QT_TRANSLATE_NOOP("StoredWords", "NOVEMBER"),
+    QT_TRANSLATE_NOOP("StoredWords", "DEZEMBER"),
+    QT_TRANSLATE_NOOP("StoredWords", "Abzug"),
+    QT_TRANSLATE_NOOP("StoredWords", "Zulage"),
     QT_TRANSLATE_NOOP("StoredWords", "Zeiterfassung"),
-    QT_TRANSLATE_NOOP("StoredWords", "Ja"),        QT_TRANSLATE_NOOP("StoredWords", "Nein"),
-    QT_TRANSLATE_NOOP("StoredWords", "Monatslohn"), QT_TRANSLATE_NOOP("StoredWords", "Stundenlohn"),
+    QT_TRANSLATE_NOOP("StoredWords", "Ja"),
+    QT_TRANSLATE_NOOP("StoredWords", "Nein"),
+    QT_TRANSLATE_NOOP("StoredWords", "Monatslohn"),
+    QT_TRANSLATE_NOOP("StoredWords", "Stundenlohn"),
     QT_TRANSLATE_NOOP("StoredWords", "Info vorhanden"),
     QT_TRANSLATE_NOOP("StoredWords", "unter 18: keine AHV/ALV")};
 
@@ -124,22 +133,29 @@ QList<GridColumn> lineColumns() {
             {QStringLiteral("ART"), QCoreApplication::translate("TLohnDetailForm", "Art"), 60, true},
             {QStringLiteral("PROZENT"), QCoreApplication::translate("TLohnDetailForm", "Ansatz %"), 70, true},
             {QStringLiteral("BETRAG"), QCoreApplication::translate("TLohnDetailForm", "Betrag"), 80, true},
-            {QStringLiteral("AHVPFLICHT"), QCoreApplication::translate("TLohnDetailForm", "AHVPflicht"), 80, true},
-            {QStringLiteral("UVGPFLICHT"), QCoreApplication::translate("TLohnDetailForm", "UVGPflicht"), 80, true},
-            {QStringLiteral("BEMERKUNGEN"), QCoreApplication::translate("TLohnDetailForm", "Bemerkungen"), 160, true}};
+            {QStringLiteral("AHVPFLICHT"), QCoreApplication::translate("TLohnDetailForm", "AHVPflicht"), 80,
+             true},
+            {QStringLiteral("UVGPFLICHT"), QCoreApplication::translate("TLohnDetailForm", "UVGPflicht"), 80,
+             true},
+            {QStringLiteral("BEMERKUNGEN"), QCoreApplication::translate("TLohnDetailForm", "Bemerkungen"),
+             160, true}};
 }
 
 QList<GridColumn> hoursColumns() {
     return {{QStringLiteral("STUNDEN"), QCoreApplication::translate("TLohnDetailForm", "Stunden"), 70, true},
             {QStringLiteral("ART"), QCoreApplication::translate("TLohnDetailForm", "Art"), 120, true},
-            {QStringLiteral("BEMERKUNGEN"), QCoreApplication::translate("TLohnDetailForm", "Bemerkungen"), 160, true}};
+            {QStringLiteral("BEMERKUNGEN"), QCoreApplication::translate("TLohnDetailForm", "Bemerkungen"),
+             160, true}};
 }
 
 QList<GridColumn> supplementColumns() {
-    return {{QStringLiteral("LOHNZULAGE"), QCoreApplication::translate("TLohnDetailForm", "Lohnzulage-Text"), 200, true},
+    return {{QStringLiteral("LOHNZULAGE"), QCoreApplication::translate("TLohnDetailForm", "Lohnzulage-Text"),
+             200, true},
             {QStringLiteral("PROZENT"), QCoreApplication::translate("TLohnDetailForm", "Prozent"), 70, true},
-            {QStringLiteral("GRUNDLOHN"), QCoreApplication::translate("TLohnDetailForm", "Stundenansatz"), 90, true},
-            {QStringLiteral("LOHNZULAGSUMME"), QCoreApplication::translate("TLohnDetailForm", "Lohnzulage"), 80, true},
+            {QStringLiteral("GRUNDLOHN"), QCoreApplication::translate("TLohnDetailForm", "Stundenansatz"), 90,
+             true},
+            {QStringLiteral("LOHNZULAGSUMME"), QCoreApplication::translate("TLohnDetailForm", "Lohnzulage"),
+             80, true},
             {QStringLiteral("DATUM"), QCoreApplication::translate("TLohnDetailForm", "Datum"), 80, true}};
 }
 
@@ -369,10 +385,9 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
 
     // What the active month pays, as its payslip will print it.
     auto* totals = new QHBoxLayout;
-    for (auto [value, name, title] :
-         {std::tuple{&pBrutto, "pBrutto", QT_TR_NOOP("Bruttolohn")},
-          std::tuple{&pNetto, "pNetto", QT_TR_NOOP("Nettolohn")},
-          std::tuple{&pAuszahlung, "pAuszahlung", QT_TR_NOOP("Auszahlung")}}) {
+    for (auto [value, name, title] : {std::tuple{&pBrutto, "pBrutto", QT_TR_NOOP("Bruttolohn")},
+                                      std::tuple{&pNetto, "pNetto", QT_TR_NOOP("Nettolohn")},
+                                      std::tuple{&pAuszahlung, "pAuszahlung", QT_TR_NOOP("Auszahlung")}}) {
         totals->addWidget(makeLabel(tr(title), tab, true));
         *value = new QLabel(tab);
         (*value)->setObjectName(QString::fromLatin1(name));
@@ -398,10 +413,9 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
     (new QVBoxLayout(g3))
         ->addWidget(monthHoursGrid =
                         grid(QStringLiteral("DBGrid3"), g3, d->FDLohnStundenQuery, hoursColumns()));
-    auto* g4 =
-        new QGroupBox(tr("Übersicht Zuschläge + Ferienenschädigung/+ Anteil 13. Monatslohn/+ "
-                                     "Feiertagsentschädigung"),
-                      tab);
+    auto* g4 = new QGroupBox(tr("Übersicht Zuschläge + Ferienenschädigung/+ Anteil 13. Monatslohn/+ "
+                                "Feiertagsentschädigung"),
+                             tab);
     (new QVBoxLayout(g4))
         ->addWidget(monthSupplementsGrid =
                         grid(QStringLiteral("DBGrid4"), g4, d->FDZuschlagQuery, supplementColumns()));
@@ -428,10 +442,8 @@ QWidget* TLohnDetailForm::buildHoursTab() {
     edStunden->setObjectName(QStringLiteral("edStunden"));
     entry->addWidget(edStunden);
     StdInsertBitBtn = makeButton(QStringLiteral("StdInsertBitBtn"), tr("Einfügen"), tab);
-    StdDeleteBitBtn =
-        makeButton(QStringLiteral("StdDeleteBitBtn"), tr("Löschen           "), tab);
-    StdZeitBitBtn =
-        makeButton(QStringLiteral("StdZeitBitBtn"), tr("Stunden aus Zeiterfassung  "), tab);
+    StdDeleteBitBtn = makeButton(QStringLiteral("StdDeleteBitBtn"), tr("Löschen           "), tab);
+    StdZeitBitBtn = makeButton(QStringLiteral("StdZeitBitBtn"), tr("Stunden aus Zeiterfassung  "), tab);
     entry->addWidget(StdInsertBitBtn);
     entry->addWidget(StdDeleteBitBtn);
     entry->addWidget(StdZeitBitBtn);
@@ -447,8 +459,7 @@ QWidget* TLohnDetailForm::buildHoursTab() {
     total->addWidget(pStunden);
     total->addWidget(new QLabel(tr("Stunden"), tab));
     total->addStretch();
-    ZuschlagBitBtn =
-        makeButton(QStringLiteral("ZuschlagBitBtn"), tr("Lohn-Zuschläge bearbeiten"), tab);
+    ZuschlagBitBtn = makeButton(QStringLiteral("ZuschlagBitBtn"), tr("Lohn-Zuschläge bearbeiten"), tab);
     total->addWidget(ZuschlagBitBtn);
     l->addLayout(total);
     pFerienHinweis = new QLabel(tab);
@@ -708,9 +719,8 @@ void TLohnDetailForm::BasisPlusBitBtnClick() {
         a->fieldByName(QStringLiteral("MITEINTRITT")).asDate(), QDate::currentDate().year(),
         [a](const QString& col) { return a->fieldByName(col).isNull(); }, &notice);
     if (notice)
-        info(tr(
-            "Dieser Mitarbeiter wurde neu in diesem Jahr in die Lohnliste aufgenommen! Möglicherweise "
-            "werden nicht alle Monate angezeigt."));
+        info(tr("Dieser Mitarbeiter wurde neu in diesem Jahr in die Lohnliste aufgenommen! Möglicherweise "
+                "werden nicht alle Monate angezeigt."));
     TMonatAuswahlForm form(this, months);
     execModal(&form);
 }
@@ -729,8 +739,7 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
         info(tr("Monat kann nicht gelöscht werden, ist bereits abgeschlossen!"));
         return;
     }
-    if (dialogs().question(tr("Möchten Sie diese Monatsabrechnung wirklich löschen?"), false,
-                           true)) {
+    if (dialogs().question(tr("Möchten Sie diese Monatsabrechnung wirklich löschen?"), false, true)) {
         const Outcome removed = currentMonth().remove();
         showOutcome(removed);
         employmentHead->refresh();
@@ -867,8 +876,7 @@ void TLohnDetailForm::StdInsertBitBtnClick() {
         return;
     }
     if (monthlyWage()) {
-        info(tr(
-            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stundeneintrag nicht möglich!"));
+        info(tr("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stundeneintrag nicht möglich!"));
         return;
     }
     if (!hoursOpen()) {
@@ -885,8 +893,7 @@ void TLohnDetailForm::StdInsertBitBtnClick() {
     }
     const std::optional<Decimal> hours = parseHours(edStunden->text());
     if (!hours) {
-        return refuseEntry(this, tr("'%1' ist kein gültiger Wert.").arg(edStunden->text()),
-                           edStunden);
+        return refuseEntry(this, tr("'%1' ist kein gültiger Wert.").arg(edStunden->text()), edStunden);
     }
     showComputed(currentMonth().addHours(*hours, m_hoursArt));
     edStunden->setText(QStringLiteral("0"));
@@ -903,8 +910,7 @@ void TLohnDetailForm::StdDeleteBitBtnClick() {
         return;
     }
     if (monthlyWage()) {
-        info(tr(
-            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Löschen nicht möglich!"));
+        info(tr("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Löschen nicht möglich!"));
         return;
     }
     if (monthClosed()) {
@@ -921,7 +927,7 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
     }
     if (monthlyWage()) {
         info(tr("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stunden aus "
-                            "Zeiterfassung nicht möglich!"));
+                "Zeiterfassung nicht möglich!"));
         return;
     }
     if (!hoursOpen()) {
@@ -948,7 +954,7 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         }
         const QString before = h->fieldByName(QStringLiteral("STUNDEN")).asDecimal().toFixed(2);
         if (!ask(tr("Die Stunden der Zeiterfassung (%1) sind in dieser Abrechnung bereits "
-                                "eingefügt. Durch die aktuellen Stunden der Zeiterfassung (%2) ersetzen?")
+                    "eingefügt. Durch die aktuellen Stunden der Zeiterfassung (%2) ersetzen?")
                      .arg(before, recorded->toFixed(2)),
                  false))
             return;
@@ -957,8 +963,7 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         showComputed(r);
         if (!r)
             return;
-        info(withHolidayHint(tr("Alle Stunden der Zeiterfassung wurden eingefügt!"),
-                             showHolidayHoursHint()));
+        info(withHolidayHint(tr("Alle Stunden der Zeiterfassung wurden eingefügt!"), showHolidayHoursHint()));
         return;
     }
     edStunden->setText(recorded->toString());
@@ -970,8 +975,7 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         m_hoursArt = kFromTimeRecording;
         StdInsertBitBtnClick();
     }
-    info(withHolidayHint(tr("Alle Stunden der Zeiterfassung wurden eingefügt!"),
-                         showHolidayHoursHint()));
+    info(withHolidayHint(tr("Alle Stunden der Zeiterfassung wurden eingefügt!"), showHolidayHoursHint()));
 }
 
 QString TLohnDetailForm::showHolidayHoursHint() {
@@ -1024,8 +1028,7 @@ void TLohnDetailForm::ZuschlagBitBtnClick() {
         return;
     }
     if (monthlyWage()) {
-        info(tr(
-            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Zuschläge nicht möglich!"));
+        info(tr("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Zuschläge nicht möglich!"));
         return;
     }
     if (monthClosed()) {

@@ -59,8 +59,7 @@ TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
     auto* top = new QHBoxLayout;
     HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
     top->addWidget(HelpBitBtn);
-    top->addWidget(makeTitle(QStringLiteral("pTitel"), tr("Lohnverwaltung/Angestellte"), this),
-                   1);
+    top->addWidget(makeTitle(QStringLiteral("pTitel"), tr("Lohnverwaltung/Angestellte"), this), 1);
     root->addLayout(top);
     auto* mid = new QHBoxLayout;
     AnstellungGrid = new DBGrid(this);
@@ -88,8 +87,7 @@ TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
     EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), tr("Bearbeiten  "), this);
     DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), tr("Löschen      "), this);
     PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), tr("Drucken     "), this);
-    FreigabeBitBtn =
-        makeButton(QStringLiteral("FreigabeBitBtn"), tr("Monatsabrechnungen freigeben"), this);
+    FreigabeBitBtn = makeButton(QStringLiteral("FreigabeBitBtn"), tr("Monatsabrechnungen freigeben"), this);
     UebernehmenBitBtn =
         makeButton(QStringLiteral("UebernehmenBitBtn"), tr("Übernehmen für Abrechnungen"), this);
     for (QPushButton* b : {NeuBitBtn, EditBitBtn, DeleteBitBtn, PrtBitBtn, FreigabeBitBtn, UebernehmenBitBtn})
@@ -133,7 +131,8 @@ void TLohnForm::UebernehmenBitBtnClick() {
         {"ABRECHNUNGSEINHEIT",
          QT_TR_NOOP("In der Lohnverwaltung ist der Abrechnung nicht definiert, bearbeiten!")},
         {"GRUNDLOHN", QT_TR_NOOP("In der Lohnverwaltung ist der Stundenansatz nicht definiert, bearbeiten!")},
-        {"LOHNEINHEIT", QT_TR_NOOP("In der Lohnverwaltung ist der Lohneinheit nicht definiert, bearbeiten!")}};
+        {"LOHNEINHEIT",
+         QT_TR_NOOP("In der Lohnverwaltung ist der Lohneinheit nicht definiert, bearbeiten!")}};
     for (const auto& [field, message] : required) {
         const Field f = a->fieldByName(QString::fromLatin1(field));
         if (f.isNull() || f.asString().trimmed().isEmpty()) {
@@ -220,8 +219,7 @@ void TLohnForm::DeleteBitBtnClick() {
         }
     }
     if (dialogs().question(tr("Diesen Datensatz wirklich löschen?"), false, true)) {
-        if (applyChange(tr("Fehler, Daten werden rückgängig gemacht!"), {a},
-                        [a] { a->remove(); })) {
+        if (applyChange(tr("Fehler, Daten werden rückgängig gemacht!"), {a}, [a] { a->remove(); })) {
             a->refresh();
             d->FDLohnBasisQuery->close();
             d->FDLohnAbzugQuery->close();

@@ -35,8 +35,7 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     TDBModule* d = db();
     Dataset* vorlagen = d->ensureSupplementTemplates();
     auto* l = new QVBoxLayout(this);
-    pTitel = makeTitle(QStringLiteral("pTitel"), tr("Verwaltung von Zuschlägen beim Stundenlohn"),
-                       this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), tr("Verwaltung von Zuschlägen beim Stundenlohn"), this);
     l->addWidget(pTitel);
     auto* rate = new QHBoxLayout;
     rate->addWidget(makeLabel(tr("Stundenansatz ohne Zuschläge"), this));
@@ -63,8 +62,7 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     auto* vb = new QVBoxLayout;
     VorlagePlusBitBtn = makeButton(QStringLiteral("VorlagePlusBitBtn"), tr("hinzufügen   "), gv);
     VorlageEditBitBtn = makeButton(QStringLiteral("VorlageEditBitBtn"), tr("Bearbeiten   "), gv);
-    VorlageDeleteBitBtn =
-        makeButton(QStringLiteral("VorlageDeleteBitBtn"), tr("Löschen      "), gv);
+    VorlageDeleteBitBtn = makeButton(QStringLiteral("VorlageDeleteBitBtn"), tr("Löschen      "), gv);
     UebernehmenBitBtn =
         makeButton(QStringLiteral("UebernehmenBitBtn"), tr("Übernehmen in die Zuschläge"), gv);
     for (QWidget* w : {static_cast<QWidget*>(VorlagePlusBitBtn), static_cast<QWidget*>(VorlageEditBitBtn),
@@ -79,8 +77,7 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     auto* gz = new QGroupBox(tr("Zuschläge Übersicht"), this);
     auto* gzl = new QVBoxLayout(gz);
     auto* edits = new QHBoxLayout;
-    ZuschlagEditBitBtn =
-        makeButton(QStringLiteral("ZuschlagEditBitBtn"), tr("Zuschläge bearbeiten"), gz);
+    ZuschlagEditBitBtn = makeButton(QStringLiteral("ZuschlagEditBitBtn"), tr("Zuschläge bearbeiten"), gz);
     ZulageTextDBEdit = new DBEdit(gz);
     ZulageTextDBEdit->setObjectName(QStringLiteral("ZulageTextDBEdit"));
     ZulageTextDBEdit->setDataField(d->FDZuschlagQuery, QStringLiteral("LOHNZULAGE"));
@@ -105,15 +102,13 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     auto* zb = new QHBoxLayout;
     ZuschlagSaveBitBtn = makeButton(QStringLiteral("ZuschlagSaveBitBtn"), tr("Speichern   "), gz);
     ZuschlagSaveBitBtn->setEnabled(false);
-    ZuschlagDeleteBitBtn =
-        makeButton(QStringLiteral("ZuschlagDeleteBitBtn"), tr("Löschen      "), gz);
+    ZuschlagDeleteBitBtn = makeButton(QStringLiteral("ZuschlagDeleteBitBtn"), tr("Löschen      "), gz);
     zb->addStretch();
     zb->addWidget(ZuschlagSaveBitBtn);
     zb->addWidget(ZuschlagDeleteBitBtn);
     gzl->addLayout(zb);
     l->addWidget(gz, 1);
-    CloseBitBtn =
-        makeButton(QStringLiteral("CloseBitBtn"), tr("Aktualisieren und Verlassen"), this);
+    CloseBitBtn = makeButton(QStringLiteral("CloseBitBtn"), tr("Aktualisieren und Verlassen"), this);
     l->addWidget(CloseBitBtn);
 
     connect(VorlagePlusBitBtn, &QPushButton::clicked, this, guarded([this] { VorlagePlusBitBtnClick(); }));
@@ -293,8 +288,7 @@ bool TZuschlagForm::FormCloseQuery() {
         storeBaseRate();
     Dataset* h = d->FDLohnStundenQuery;
     if (h->isActive() && !h->isEmpty()) {
-        info(
-            tr("Für die aktuelle Monatsabrechnung erfolgt eine Neuberechnung der Stundenlöhne!"));
+        info(tr("Für die aktuelle Monatsabrechnung erfolgt eine Neuberechnung der Stundenlöhne!"));
         if (m_window)
             m_window->StdNeuBerechnen();
         else
