@@ -11,7 +11,6 @@
 #include "payments/PaymentMessage.h"
 #include "payroll/ReportRecordSets.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -49,8 +48,7 @@ bool preparePaymentList(int orderId, QString* error) {
     const PaymentOrderData o = db->readPaymentOrder(orderId, false);
     kopf->append();
     kopf->fieldByName(QStringLiteral("Datum")).setDate(QDate::currentDate());
-    kopf->fieldByName(QStringLiteral("Titel"))
-        .setString(QCoreApplication::translate("PaymentList", "Lohnabrechnungen "));
+    kopf->fieldByName(QStringLiteral("Titel")).setString(QStringLiteral("Lohnabrechnungen "));
     kopf->fieldByName(QStringLiteral("FirmenBz")).setString(cs("FIRMENBEZEICHNUNG"));
     kopf->fieldByName(QStringLiteral("FirmenZusatz")).setString(cs("FIRMENZUSATZ"));
     kopf->fieldByName(QStringLiteral("FirmenMemoLinks"))
@@ -72,9 +70,7 @@ bool preparePaymentList(int orderId, QString* error) {
     for (const PaymentTransfer& t : o.transfers) {
         rumpf->append();
         rumpf->fieldByName(QStringLiteral("Valuta")).setString(shortDate(t.trfDate));
-        // The stored month name, printed in the run's language.
-        rumpf->fieldByName(QStringLiteral("Monat"))
-            .setString(QCoreApplication::translate("StoredWords", t.month.toUtf8().constData()));
+        rumpf->fieldByName(QStringLiteral("Monat")).setString(t.month);
         rumpf->fieldByName(QStringLiteral("Name")).setString(t.cdtrName);
         rumpf->fieldByName(QStringLiteral("Plz")).setString(t.cdtrPostcode);
         rumpf->fieldByName(QStringLiteral("Ort")).setString(t.cdtrTown);

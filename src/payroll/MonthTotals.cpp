@@ -1,9 +1,7 @@
 #include "payroll/MonthTotals.h"
 
 #include "core/RecordSet.h"
-
 #include "payroll/PayrollComputation.h"
-#include <QCoreApplication>
 
 namespace lp {
 
@@ -22,8 +20,7 @@ std::vector<BenefitTakeOff> benefitTakeOffs(const RecordSet& lines) {
             v.isNull() || v.toLongLong() == 0)
             continue;
         out.push_back({id,
-                       QCoreApplication::translate("MonthTotals", "Naturalleistung: ") +
-                           lines.valueAt(row, text).toString().trimmed(),
+                       QStringLiteral("Naturalleistung: ") + lines.valueAt(row, text).toString().trimmed(),
                        -Decimal::fromRaw(v.toLongLong())});
     }
     return out;

@@ -240,7 +240,7 @@ void TCDSModule::Stundenberechnung() {
     // The rate with the decimals it has, so hours times rate gives the wage printed beside it.
     const QString rateText =
         hourlyRateText(basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal());
-    const QString hoursLine = StundenText + tr(" Stunden à ") + rateText + QStringLiteral(" CHF");
+    const QString hoursLine = StundenText + QStringLiteral(" Stunden à ") + rateText + QStringLiteral(" CHF");
     if (hourly && zulagen == QLatin1String("Falsch")) {
         cdsRumpf->edit(); // on the empty body of a payslip this adds its first line
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung")).setString(hoursLine);
@@ -249,7 +249,8 @@ void TCDSModule::Stundenberechnung() {
     Dataset* z = db->supplementsOf(basis->fieldByName(QStringLiteral("BASIS_ID")).value());
     if (hourly && zulagen == QLatin1String("Wahr")) {
         cdsRumpf->append();
-        cdsRumpf->fieldByName(QStringLiteral("TextLeistung")).setString(tr("Grundlage/Stundenansatz"));
+        cdsRumpf->fieldByName(QStringLiteral("TextLeistung"))
+            .setString(QStringLiteral("Grundlage/Stundenansatz"));
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung3"))
             .setString(hourlyRateText(basis->fieldByName(QStringLiteral("GRUNDLOHN")).asDecimal()) +
                        QStringLiteral(" CHF"));
