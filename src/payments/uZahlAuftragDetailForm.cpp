@@ -532,13 +532,13 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
         return;
     }
     if (!file.check.ok) {
-        info(tr("XML Validierungsfehler!\r\nFehlercode:") +
+        info(tr("XML Validierungsfehler!") + QStringLiteral("\r\n") + tr("Fehlercode:") +
              QString::number(uint(file.check.code), 16).rightJustified(8, QLatin1Char('0')) +
-             tr("\r\nFehlergrund:") + file.check.reason);
+             QStringLiteral("\r\n") + tr("Fehlergrund:") + file.check.reason);
         return;
     }
     if (!file.notes.isEmpty())
-        info(tr("Folgende Angaben wurden für die Zahlungs-Datei angepasst:\r\n") +
+        info(tr("Folgende Angaben wurden für die Zahlungs-Datei angepasst:") + QStringLiteral("\r\n") +
              file.notes.join(QStringLiteral("\r\n")));
     makePrivateDir(folder);
     QString path = dialogs().chooseSaveFile(this, tr("XML-Datei speichern"), QDir(folder).filePath(proposed),

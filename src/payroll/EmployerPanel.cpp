@@ -4,6 +4,7 @@
 #include "core/RecordSet.h"
 #include "db/EmployerQueries.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -35,7 +36,7 @@ EmployerPanel::EmployerPanel(RecordSet* months, QWidget* parent)
     for (const EmployerKindInfo& k : employerKinds()) {
         QLabel*& l = amounts[size_t(k.kind)];
         l = value(QString::fromLatin1(k.basisColumn) + QStringLiteral("Label"));
-        form->addRow(tr(k.label), l);
+        form->addRow(QCoreApplication::translate("EmployerPanel", k.label), l);
     }
     total = value(QStringLiteral("AGTotalLabel"));
     QFont bold = total->font();
