@@ -8,6 +8,7 @@
 #include "db/uDBModule.h"
 #include "payments/PaymentOrders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -17,20 +18,25 @@
 namespace lp {
 
 namespace {
+// The context of this command's texts.
+struct PayMonth {
+    Q_DECLARE_TR_FUNCTIONS(PayMonth)
+};
+
 QString skipReason(TransferRefusal r) {
     switch (r) {
     case TransferRefusal::NoPayroll:
-        return QStringLiteral("keine Monatsabrechnung");
+        return PayMonth::tr("keine Monatsabrechnung");
     case TransferRefusal::NotClosed:
-        return QStringLiteral("Monatsabrechnung ist nicht abgeschlossen");
+        return PayMonth::tr("Monatsabrechnung ist nicht abgeschlossen");
     case TransferRefusal::NoIban:
-        return QStringLiteral("IBAN ist nicht hinterlegt");
+        return PayMonth::tr("IBAN ist nicht hinterlegt");
     case TransferRefusal::BadIban:
-        return QStringLiteral("IBAN ist ungültig (Prüfziffer falsch)");
+        return PayMonth::tr("IBAN ist ungültig (Prüfziffer falsch)");
     case TransferRefusal::QrIban:
-        return QStringLiteral("IBAN ist eine QR-IBAN, für Lohnzahlungen braucht es die normale IBAN");
+        return PayMonth::tr("IBAN ist eine QR-IBAN, für Lohnzahlungen braucht es die normale IBAN");
     case TransferRefusal::NotPositive:
-        return QStringLiteral("Auszahlungsbetrag ist nicht positiv");
+        return PayMonth::tr("Auszahlungsbetrag ist nicht positiv");
     default:
         return QString();
     }
@@ -83,12 +89,12 @@ QStringList finishPendingFiles(QTextStream& out, QTextStream& err) {
         if (QFile::exists(tmp) && fileOfOrder(tmp, p.msgId, true) && renameIntoPlace(tmp, p.file, &why)) {
             markFileDone(p.id);
             finished << p.file;
-            out << "Zahlungsauftrag vom " << dateText(p.date) << " fertiggestellt: " << cleanLine(p.file)
-                << '\n';
+            out << PayMonth::tr("Zahlungsauftrag vom ") << dateText(p.date)
+                << PayMonth::tr(" fertiggestellt: ") << cleanLine(p.file) << '\n';
             continue;
         }
-        err << "Zahlungsauftrag vom " << dateText(p.date)
-            << " ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben\n";
+        err << PayMonth::tr("Zahlungsauftrag vom ") << dateText(p.date)
+            << PayMonth::tr(" ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben\n");
     }
     return finished;
 }
@@ -112,12 +118,12 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
     TDBModule* db = DBModule();
     const MonthKey* month = monthByCode(rq.monthCode);
     if (!month) {
-        err << "Unbekannter Monat " << rq.monthCode << '\n';
+        err << PayMonth::tr("Unbekannter Monat ") << rq.monthCode << '\n';
         return 2;
     }
     if (executionDateInPast(rq.executionDate)) {
-        err << "Das Ausführungsdatum " << rq.executionDate.toString(Qt::ISODate)
-            << " liegt vor dem heutigen Tag, kein Zahlungsauftrag erstellt.\n";
+        err << PayMonth::tr("Das Ausführungsdatum ") << rq.executionDate.toString(Qt::ISODate)
+            << PayMonth::tr(" liegt vor dem heutigen Tag, kein Zahlungsauftrag erstellt.\n");
         return 2;
     }
     const QString warning = previousVersionWarning(rq.format);
@@ -127,13 +133,13 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
 
     const std::vector<DebitAccount> accounts = companyDebitAccounts();
     if (accounts.empty()) {
-        err << "Keine Bankverbindung der Firma hinterlegt, kein Zahlungsauftrag erstellt.\n";
+        err << PayMonth::tr("Keine Bankverbindung der Firma hinterlegt, kein Zahlungsauftrag erstellt.\n");
         return 1;
     }
     const DebitAccount& account = accounts.front();
     const QString problem = debitAccountProblem(account.iban, account.bic);
     if (!problem.isEmpty()) {
-        err << cleanLine(problem) << " Kein Zahlungsauftrag erstellt.\n";
+        err << cleanLine(problem) << PayMonth::tr(" Kein Zahlungsauftrag erstellt.\n");
         return 1;
     }
 
@@ -146,11 +152,12 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
         if (r == TransferRefusal::None && !rq.again) {
             const PaymentOrderRef paid = monthInOtherOrder(0, e, *month);
             if (paid.id != 0)
-                reason = QStringLiteral("bereits im Zahlungsauftrag vom ") + dateText(paid.date);
+                reason = PayMonth::tr("bereits im Zahlungsauftrag vom ") + dateText(paid.date);
         }
         if (!reason.isEmpty()) {
-            out << "Übersprungen: " << cleanLine(e->fieldByName(QStringLiteral("MITNAME1")).asString())
-                << " (Anstellung " << id << "): " << reason << '\n';
+            out << PayMonth::tr("Übersprungen: ")
+                << cleanLine(e->fieldByName(QStringLiteral("MITNAME1")).asString())
+                << PayMonth::tr(" (Anstellung ") << id << "): " << reason << '\n';
             continue;
         }
         payable.insert(id);
@@ -159,23 +166,26 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
         // Finishing an interrupted order's file was this run's whole work.
         if (!finished.isEmpty())
             return 0;
-        err << "Keine abgeschlossene, noch nicht bezahlte Monatsabrechnung mit IBAN im " << month->name
-            << ", keine Zahlungs-Datei erstellt.\n";
+        err << PayMonth::tr("Keine abgeschlossene, noch nicht bezahlte Monatsabrechnung mit IBAN im ")
+            << QCoreApplication::translate("StoredWords", month->name.toUtf8().constData())
+            << PayMonth::tr(", keine Zahlungs-Datei erstellt.\n");
         return 1;
     }
 
     // The file an earlier order just got must reach the bank, not be replaced by this one.
     if (finished.contains(rq.outFile)) {
-        err << "Die Datei \"" << cleanLine(rq.outFile)
-            << "\" enthält den eben abgeschlossenen Zahlungsauftrag, bitte eine andere Datei angeben. Kein "
-               "Zahlungsauftrag erstellt.\n";
+        err << PayMonth::tr("Die Datei \"") << cleanLine(rq.outFile)
+            << PayMonth::tr("\" enthält den eben abgeschlossenen Zahlungsauftrag, bitte eine andere Datei "
+                            "angeben. Kein "
+                            "Zahlungsauftrag erstellt.\n");
         return 1;
     }
     // Another order's file is on its way to the bank; --again pays anew, never over it.
     const PaymentOrderRef other = orderInFile(rq.outFile);
     if (other.id != 0) {
-        err << "Die Datei \"" << cleanLine(rq.outFile) << "\" enthält den Zahlungsauftrag vom "
-            << dateText(other.date) << ", bitte eine andere Datei angeben. Kein Zahlungsauftrag erstellt.\n";
+        err << PayMonth::tr("Die Datei \"") << cleanLine(rq.outFile)
+            << PayMonth::tr("\" enthält den Zahlungsauftrag vom ") << dateText(other.date)
+            << PayMonth::tr(", bitte eine andere Datei angeben. Kein Zahlungsauftrag erstellt.\n");
         return 1;
     }
     // A leftover of a run that stopped before its commit belongs to no order.
@@ -197,14 +207,14 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
             recalculateOrder(db, account.listText);
             file = makePaymentFile(orderId, rq.format, QDateTime::currentDateTime());
             if (!file.parsed || !file.check.ok) {
-                failure = QStringLiteral("XML Validierungsfehler! Fehlercode:") +
+                failure = PayMonth::tr("XML Validierungsfehler! Fehlercode:") +
                           QString::number(uint(file.check.code), 16).rightJustified(8, QLatin1Char('0')) +
-                          QStringLiteral(" Fehlergrund:") + cleanLine(file.check.reason);
+                          PayMonth::tr(" Fehlergrund:") + cleanLine(file.check.reason);
                 throw std::runtime_error("validation");
             }
             QString why;
             if (!writePrivateFile(tmp, file.xml, &why) || !canTakePlaceOf(rq.outFile, &why)) {
-                failure = QStringLiteral("Die Zahlungs-Datei \"%1\" kann nicht geschrieben werden: %2")
+                failure = PayMonth::tr("Die Zahlungs-Datei \"%1\" kann nicht geschrieben werden: %2")
                               .arg(cleanLine(rq.outFile), cleanLine(why));
                 throw std::runtime_error("write");
             }
@@ -213,16 +223,16 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
     } catch (const std::exception& ex) {
         QFile::remove(tmp);
         err << (failure.isEmpty() ? cleanLine(QString::fromUtf8(ex.what())) : failure) << '\n'
-            << "Kein Zahlungsauftrag erstellt.\n";
+            << PayMonth::tr("Kein Zahlungsauftrag erstellt.\n");
         return 1;
     }
     // The lines show the order as it went into the file.
     const PaymentOrderData& o = file.order;
     QString why;
     if (!renameIntoPlace(tmp, rq.outFile, &why)) {
-        err << "Zahlungsauftrag vom " << dateText(QDate::currentDate())
-            << " ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben (" << cleanLine(why)
-            << ")\n";
+        err << PayMonth::tr("Zahlungsauftrag vom ") << dateText(QDate::currentDate())
+            << PayMonth::tr(" ist abgeschlossen, die Datei fehlt: bitte im Fenster neu schreiben (")
+            << cleanLine(why) << ")\n";
         return 1;
     }
     markFileDone(orderId);
@@ -231,7 +241,8 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
     for (const PaymentTransfer& t : o.transfers)
         out << t.posNr << '\t' << cleanLine(t.cdtrName) << '\t' << cleanLine(t.cdtrIban) << '\t'
             << t.amount.toFixed(2) << '\n';
-    out << "Anzahl " << o.count << "\tKontroll-Summe " << o.controlSum.toFixed(2) << '\n';
+    out << PayMonth::tr("Anzahl ") << o.count << PayMonth::tr("\tKontroll-Summe ") << o.controlSum.toFixed(2)
+        << '\n';
     return 0;
 }
 

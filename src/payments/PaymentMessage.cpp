@@ -6,6 +6,7 @@
 #include "db/uDBModule.h"
 #include "payments/CharacterConversion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,7 +93,10 @@ struct Writer {
     int pos = -1;  // position of the transfer being written, -1 in the header; for notes
     long line = 2; // the root's; the declaration is line 1
 
-    QString where() const { return pos >= 0 ? QStringLiteral("Pos. %1").arg(pos) : QStringLiteral("Kopf"); }
+    QString where() const {
+        return pos >= 0 ? QCoreApplication::translate("PaymentMessage", "Pos. %1").arg(pos)
+                        : QCoreApplication::translate("PaymentMessage", "Kopf");
+    }
     static unsigned short lineField(long l) { return l < 65535 ? static_cast<unsigned short>(l) : 65535; }
     void start(const char* name) {
         cur = xmlNewChild(cur, ns, BAD_CAST name, nullptr);
@@ -150,12 +154,14 @@ struct Writer {
             cut = true;
         }
         if (notes && cleaned)
-            notes->append(QStringLiteral("Hinweis: %1, %2: nicht erlaubte Zeichen durch \".\" ersetzt")
+            notes->append(QCoreApplication::translate(
+                              "PaymentMessage", "Hinweis: %1, %2: nicht erlaubte Zeichen durch \".\" ersetzt")
                               .arg(where(), QString::fromLatin1(name)));
         if (notes && cut)
-            notes->append(QStringLiteral("Hinweis: %1, %2: auf %3 Zeichen gekürzt")
-                              .arg(where(), QString::fromLatin1(name))
-                              .arg(maxLen));
+            notes->append(
+                QCoreApplication::translate("PaymentMessage", "Hinweis: %1, %2: auf %3 Zeichen gekürzt")
+                    .arg(where(), QString::fromLatin1(name))
+                    .arg(maxLen));
         if (out.isEmpty() && !keepEmpty)
             return;
         raw(name, out);

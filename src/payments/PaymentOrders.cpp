@@ -1,9 +1,12 @@
 #include "payments/PaymentOrders.h"
 
 #include "core/Iban.h"
+#include "core/Language.h"
 #include "core/Version.h"
+#include "db/Context.h"
 #include "db/uDBModule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <future>
 #include <libxml/parser.h>
@@ -25,6 +28,11 @@ QString employmentText(RecordSet* e, const char* f) {
 }
 
 const char* const kSoftware = "TAVO-LOHN";
+
+// The context of this file's texts.
+struct PaymentOrders {
+    Q_DECLARE_TR_FUNCTIONS(PaymentOrders)
+};
 } // namespace
 
 std::vector<DebitAccount> companyDebitAccounts() {
@@ -97,17 +105,17 @@ void appendOrderHeader(TDBModule* db, const QDate& orderDate, const QDate& execu
 QString refusalMessage(TransferRefusal r) {
     switch (r) {
     case TransferRefusal::NotClosed:
-        return QStringLiteral("Einfügen nicht möglich, Monatsabrechnung ist nicht abgeschlossen!");
+        return PaymentOrders::tr("Einfügen nicht möglich, Monatsabrechnung ist nicht abgeschlossen!");
     case TransferRefusal::NoIban:
-        return QStringLiteral("Einfügen nicht möglich, IBAN ist nicht hinterlegt!");
+        return PaymentOrders::tr("Einfügen nicht möglich, IBAN ist nicht hinterlegt!");
     case TransferRefusal::BadIban:
-        return QStringLiteral("Einfügen nicht möglich, die IBAN des Mitarbeiters ist ungültig (Prüfziffer "
-                              "falsch)!");
+        return PaymentOrders::tr("Einfügen nicht möglich, die IBAN des Mitarbeiters ist ungültig (Prüfziffer "
+                                 "falsch)!");
     case TransferRefusal::QrIban:
-        return QStringLiteral("Einfügen nicht möglich, die IBAN des Mitarbeiters ist eine QR-IBAN! Für "
-                              "Lohnzahlungen braucht es die normale IBAN des Kontos.");
+        return PaymentOrders::tr("Einfügen nicht möglich, die IBAN des Mitarbeiters ist eine QR-IBAN! Für "
+                                 "Lohnzahlungen braucht es die normale IBAN des Kontos.");
     case TransferRefusal::NotPositive:
-        return QStringLiteral("Einfügen nicht möglich, der Auszahlungsbetrag ist nicht positiv!");
+        return PaymentOrders::tr("Einfügen nicht möglich, der Auszahlungsbetrag ist nicht positiv!");
     default:
         return QString();
     }
@@ -143,24 +151,24 @@ PaymentOrderRef monthInOtherOrder(int exceptOrderId, RecordSet* e, const MonthKe
 }
 
 QString debitAccountProblem(const QString& iban, const QString& bic) {
-    const QString where = QStringLiteral(", bitte in \"Firma bearbeiten\" korrigieren!");
+    const QString where = PaymentOrders::tr(", bitte in \"Firma bearbeiten\" korrigieren!");
     if (ibanCompact(iban).isEmpty())
-        return QStringLiteral("Die IBAN der Firma fehlt") + where;
+        return PaymentOrders::tr("Die IBAN der Firma fehlt") + where;
     if (!ibanChecksumValid(iban))
-        return QStringLiteral("Die IBAN der Firma (%1) ist ungültig (Prüfziffer falsch)")
+        return PaymentOrders::tr("Die IBAN der Firma (%1) ist ungültig (Prüfziffer falsch)")
                    .arg(ibanCompact(iban)) +
                where;
     // Banks refuse a QR-IBAN as the account a salary order is debited from.
     if (isQrIban(iban))
-        return QStringLiteral("Die IBAN der Firma (%1) ist eine QR-IBAN, für Lohnzahlungen braucht es die "
-                              "normale IBAN des Kontos")
+        return PaymentOrders::tr("Die IBAN der Firma (%1) ist eine QR-IBAN, für Lohnzahlungen braucht es die "
+                                 "normale IBAN des Kontos")
                    .arg(ibanCompact(iban)) +
                where;
     if (bicCompact(bic).isEmpty())
-        return QStringLiteral("Der BIC der Firma fehlt") + where;
+        return PaymentOrders::tr("Der BIC der Firma fehlt") + where;
     if (!bicValid(bic))
-        return QStringLiteral("Der BIC der Firma (%1) ist ungültig: 8 oder 11 Zeichen (Bank, Land, Ort, "
-                              "Filiale)")
+        return PaymentOrders::tr("Der BIC der Firma (%1) ist ungültig: 8 oder 11 Zeichen (Bank, Land, Ort, "
+                                 "Filiale)")
                    .arg(bicCompact(bic)) +
                where;
     return QString();
@@ -170,8 +178,20 @@ QString previousVersionWarning(PaymentFormat format, const QDate& today) {
     const QDate end(kV03EndYear, kV03EndMonth, kV03EndDay);
     if (format != PaymentFormat::V03 || today <= end)
         return QString();
-    return QStringLiteral("Warnung: pain.001.001.03 wird von den Banken seit dem %1 nicht mehr angenommen.")
+    return PaymentOrders::tr(
+               "Warnung: pain.001.001.03 wird von den Banken seit dem %1 nicht mehr angenommen.")
         .arg(end.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+QString remittanceText(const MonthKey& month, const QString& year) {
+    if (runLanguage() != Language::French)
+        return QStringLiteral("Lohn/Gehalt");
+    static const char* const months[] = {"janvier",   "février", "mars",     "avril",
+                                         "mai",       "juin",    "juillet",  "août",
+                                         "septembre", "octobre", "novembre", "décembre"};
+    const QString name = month.code >= 1 && month.code <= 12 ? QString::fromUtf8(months[month.code - 1])
+                                                             : month.name.toLower();
+    return QStringLiteral("Salaire %1 %2").arg(name, year.trimmed()).trimmed();
 }
 
 void appendTransfer(TDBModule* db, RecordSet* e, const MonthKey& month) {
@@ -191,7 +211,7 @@ void appendTransfer(TDBModule* db, RecordSet* e, const MonthKey& month) {
     setField(d, "CDTRPLZ", plz);
     setField(d, "CDTRORT", ort);
     setField(d, "CDTRIBAN", ibanCompact(employmentText(e, "MITIBAN")));
-    setField(d, "CDTRZWECK", QStringLiteral("Lohn/Gehalt"));
+    setField(d, "CDTRZWECK", remittanceText(month, ctx().state ? ctx().state->openYear : QString()));
     setField(d, "CDTRCOUNTRY", QStringLiteral("CH"));
     setField(d, "ULTMATDBTRNAME", name);
     setField(d, "ULTMATDBTRSTRASSE", street);
@@ -259,7 +279,7 @@ PaymentFile writeTransferText(int orderId, PaymentFormat format, const QDateTime
     QString error;
     if (!writePrivateFile(DBModule()->Stammverzeichnis + QStringLiteral("Transfer.txt"), f.text, &error))
         throw std::runtime_error(
-            QStringLiteral("Transfer.txt kann nicht geschrieben werden: %1").arg(error).toStdString());
+            PaymentOrders::tr("Transfer.txt kann nicht geschrieben werden: %1").arg(error).toStdString());
     return f;
 }
 
@@ -270,7 +290,7 @@ void validatePaymentFile(PaymentFile& f, PaymentFormat format) {
     QString error;
     if (!writePrivateFile(DBModule()->Stammverzeichnis + QStringLiteral("pain.valide.xml"), f.xml, &error))
         throw std::runtime_error(
-            QStringLiteral("pain.valide.xml kann nicht geschrieben werden: %1").arg(error).toStdString());
+            PaymentOrders::tr("pain.valide.xml kann nicht geschrieben werden: %1").arg(error).toStdString());
 }
 
 PaymentFile makePaymentFile(int orderId, PaymentFormat format, const QDateTime& now) {

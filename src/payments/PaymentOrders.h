@@ -46,6 +46,9 @@ QString refusalMessage(TransferRefusal r);
 TransferRefusal checkTransfer(RecordSet* employment, const MonthKey& month);
 // Appends and posts one transfer of the current order with the month sum and the creditor data.
 void appendTransfer(TDBModule* db, RecordSet* employment, const MonthKey& month);
+// The remittance text of a transfer, in the run's language: "Lohn/Gehalt" in German, "Salaire <mois>
+// <année>" in French (the payment file's character conversion still applies to it).
+QString remittanceText(const MonthKey& month, const QString& year);
 // Number of transfers of the current order for this employment and month.
 int transfersAlreadyInOrder(int orderId, RecordSet* employment, const MonthKey& month);
 // The latest other order (open or closed) that already pays this employment's month; id 0 if none.

@@ -1,5 +1,6 @@
 #include "payments/XmlValidate.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ void collect(void* ctx, xmlErrorPtr err) {
     sink->code = err->code;
     QString msg = QString::fromUtf8(err->message ? err->message : "").trimmed();
     if (err->line > 0)
-        msg = QStringLiteral("Zeile %1: %2").arg(err->line).arg(msg);
+        msg = QCoreApplication::translate("XmlValidate", "Zeile %1: %2").arg(err->line).arg(msg);
     sink->reason = msg;
 }
 
@@ -65,7 +66,8 @@ std::shared_ptr<xmlSchema> loadSchema(const QString& path, ErrorSink* sink) {
     if (!f.open(QIODevice::ReadOnly)) {
         sink->seen = true;
         sink->code = XML_IO_LOAD_ERROR;
-        sink->reason = QStringLiteral("Schema \"%1\" kann nicht gelesen werden").arg(fi.fileName());
+        sink->reason = QCoreApplication::translate("XmlValidate", "Schema \"%1\" kann nicht gelesen werden")
+                           .arg(fi.fileName());
         return {};
     }
     const QByteArray text = f.readAll();
@@ -89,7 +91,7 @@ xmlDocPtr parse(const QByteArray& xml) {
 } // namespace
 
 QString XmlValidation::message() const {
-    return QStringLiteral("Validate XML Error (%1), Reason: %2")
+    return QCoreApplication::translate("XmlValidate", "Validate XML Error (%1), Reason: %2")
         .arg(QString::number(uint(code), 16).rightJustified(8, QLatin1Char('0')), reason);
 }
 
@@ -99,7 +101,8 @@ XmlValidation validateParsed(xmlDocPtr doc, const QString& schemaPath, ErrorSink
     std::shared_ptr<xmlSchema> schema = loadSchema(schemaPath, &sink);
     if (!schema) {
         r.code = sink.seen ? sink.code : -1;
-        r.reason = sink.seen ? sink.reason : QStringLiteral("Schema kann nicht gelesen werden");
+        r.reason = sink.seen ? sink.reason
+                             : QCoreApplication::translate("XmlValidate", "Schema kann nicht gelesen werden");
         return r;
     }
     xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema.get());
@@ -109,7 +112,8 @@ XmlValidation validateParsed(xmlDocPtr doc, const QString& schemaPath, ErrorSink
     r.ok = rc == 0 && !sink.seen;
     if (!r.ok) {
         r.code = sink.seen ? sink.code : rc;
-        r.reason = sink.seen ? sink.reason : QStringLiteral("Validierung fehlgeschlagen");
+        r.reason = sink.seen ? sink.reason
+                             : QCoreApplication::translate("XmlValidate", "Validierung fehlgeschlagen");
     }
     return r;
 }
@@ -157,8 +161,8 @@ XmlValidation ValidateXMLFile(const QString& xmlPath, const QString& schemaPath)
     if (!f.open(QIODevice::ReadOnly)) {
         XmlValidation r;
         r.code = XML_IO_LOAD_ERROR;
-        r.reason =
-            QStringLiteral("Datei \"%1\" kann nicht gelesen werden").arg(QFileInfo(xmlPath).fileName());
+        r.reason = QCoreApplication::translate("XmlValidate", "Datei \"%1\" kann nicht gelesen werden")
+                       .arg(QFileInfo(xmlPath).fileName());
         return r;
     }
     return ValidateXMLDoc(f.readAll(), schemaPath);

@@ -2,6 +2,7 @@
 
 #include "app/WindowChange.h"
 #include "core/Format.h"
+#include "core/Language.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
 #include "db/Config.h"
@@ -9,6 +10,8 @@
 #include "db/uDBModule.h"
 #include "payments/PaymentOrders.h"
 #include "payments/uZahlAuftragForm.h"
+#include "payroll/PayrollComputation.h"
+#include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/DateField.h"
 #include "widgets/Dialogs.h"
@@ -27,11 +30,16 @@
 namespace lp {
 
 namespace {
-const QString kSaveFirst =
-    QStringLiteral("Bitte speichern Sie diesen Zahlungs-Auftrag, oder brechen Sie ab!");
-const QString kFehlerZahl =
-    QStringLiteral("Fehler in der Verarbeitung von Zahlungsaufträgen, Daten werden rückgängig gemacht!");
-const QString kTitle = QStringLiteral("  Zahlungsauftrag generieren");
+constexpr Translatable kSaveFirst{
+    "TZahlAuftragDetailForm",
+    QT_TRANSLATE_NOOP("TZahlAuftragDetailForm",
+                      "Bitte speichern Sie diesen Zahlungs-Auftrag, oder brechen Sie ab!")};
+constexpr Translatable kFehlerZahl{
+    "TZahlAuftragDetailForm",
+    QT_TRANSLATE_NOOP("TZahlAuftragDetailForm",
+                      "Fehler in der Verarbeitung von Zahlungsaufträgen, Daten werden rückgängig gemacht!")};
+constexpr Translatable kTitle{"TZahlAuftragDetailForm",
+                              QT_TRANSLATE_NOOP("TZahlAuftragDetailForm", "  Zahlungsauftrag generieren")};
 
 void openEmployments() {
     DBModule()->openEmploymentsWithEmployee();
@@ -53,59 +61,58 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
 
     auto* root = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Neu"), this);
-    NeuBitBtn->setToolTip(QStringLiteral("Neuen Auftrag erstellen"));
-    OpenBitBtn = makeButton(QStringLiteral("OpenBitBtn"), QStringLiteral("Öffnen"), this);
-    OpenBitBtn->setToolTip(QStringLiteral("Auftrag öffnen"));
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    SaveBitBtn->setToolTip(QStringLiteral("Auftrag speichern"));
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
-    AbortBitBtn->setToolTip(QStringLiteral("Auftrag abbrechen"));
-    CalcBitBtn = makeButton(QStringLiteral("CalcBitBtn"), QStringLiteral("Neu durchrechnen"), this);
-    CalcBitBtn->setToolTip(QStringLiteral("Auftrag neu durchrechnen"));
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), tr("Neu"), this);
+    NeuBitBtn->setToolTip(tr("Neuen Auftrag erstellen"));
+    OpenBitBtn = makeButton(QStringLiteral("OpenBitBtn"), tr("Öffnen"), this);
+    OpenBitBtn->setToolTip(tr("Auftrag öffnen"));
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), tr("Speichern"), this);
+    SaveBitBtn->setToolTip(tr("Auftrag speichern"));
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), tr("Abbrechen"), this);
+    AbortBitBtn->setToolTip(tr("Auftrag abbrechen"));
+    CalcBitBtn = makeButton(QStringLiteral("CalcBitBtn"), tr("Neu durchrechnen"), this);
+    CalcBitBtn->setToolTip(tr("Auftrag neu durchrechnen"));
     CalcBitBtn->setVisible(false);
-    XMLBitBtn = makeButton(QStringLiteral("XMLBitBtn"), QStringLiteral("Zahlungs-Datei erstellen"), this);
+    XMLBitBtn = makeButton(QStringLiteral("XMLBitBtn"), tr("Zahlungs-Datei erstellen"), this);
     FormatComboBox = new QComboBox(this);
     FormatComboBox->setObjectName(QStringLiteral("FormatComboBox"));
-    FormatComboBox->addItem(QStringLiteral("pain.001.001.09 (aktuell)"), QStringLiteral("09"));
-    FormatComboBox->addItem(QStringLiteral("pain.001.001.03 (bisher)"), QStringLiteral("03"));
-    FormatComboBox->setToolTip(QStringLiteral("Version der Zahlungs-Datei"));
+    FormatComboBox->addItem(tr("pain.001.001.09 (aktuell)"), QStringLiteral("09"));
+    FormatComboBox->addItem(tr("pain.001.001.03 (bisher)"), QStringLiteral("03"));
+    FormatComboBox->setToolTip(tr("Version der Zahlungs-Datei"));
     FormatComboBox->setCurrentIndex(configuredPaymentFormat() == PaymentFormat::V03 ? 1 : 0);
-    HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"),
-                            QStringLiteral("Hilfe bei  Zahlungsauftrag generieren"), this);
-    HinweisBitBtn = makeButton(QStringLiteral("HinweisBitBtn"), QStringLiteral("Hinweis "), this);
+    HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), tr("Hilfe bei  Zahlungsauftrag generieren"), this);
+    HinweisBitBtn = makeButton(QStringLiteral("HinweisBitBtn"), tr("Hinweis "), this);
     for (QWidget* w : std::initializer_list<QWidget*>{NeuBitBtn, OpenBitBtn, SaveBitBtn, AbortBitBtn,
                                                       CalcBitBtn, XMLBitBtn, FormatComboBox})
         buttons->addWidget(w);
     buttons->addStretch(1);
     buttons->addWidget(HinweisBitBtn);
     buttons->addWidget(HelpBitBtn);
-    root->addWidget(makeTitle(QStringLiteral("pTitel"), kTitle.trimmed(), this));
+    root->addWidget(makeTitle(QStringLiteral("pTitel"), kTitle.str().trimmed(), this));
     root->addLayout(buttons);
 
     // Order header
-    auto* head = new QGroupBox(QStringLiteral("Zahlungsauftrag"), this);
+    auto* head = new QGroupBox(tr("Zahlungsauftrag"), this);
     auto* g = new QGridLayout(head);
     RecordSet* h = d->FDZahlAuftragQuery;
     IdDBText = new DBText(head);
     IdDBText->setObjectName(QStringLiteral("IdDBText"));
-    g->addWidget(makeLabel(QStringLiteral("Message-Nummer"), head), 0, 0);
+    g->addWidget(makeLabel(tr("Message-Nummer"), head), 0, 0);
     g->addWidget(IdDBText, 0, 1);
     MasterCalendar1 = new DateField(QDate::currentDate(), head);
     MasterCalendar1->setObjectName(QStringLiteral("MasterCalendar1"));
-    g->addWidget(makeLabel(QStringLiteral("Erstellung-Datum"), head), 1, 0);
+    g->addWidget(makeLabel(tr("Erstellung-Datum"), head), 1, 0);
     g->addWidget(MasterCalendar1, 1, 1);
     ValutaCalendar1 = new DateField(QDate::currentDate(), head);
     ValutaCalendar1->setObjectName(QStringLiteral("ValutaCalendar1"));
-    g->addWidget(makeLabel(QStringLiteral("Valuta-Datum"), head), 2, 0);
+    g->addWidget(makeLabel(tr("Valuta-Datum"), head), 2, 0);
     g->addWidget(ValutaCalendar1, 2, 1);
     BankComboBox = new QComboBox(head);
     BankComboBox->setObjectName(QStringLiteral("BankComboBox"));
-    g->addWidget(makeLabel(QStringLiteral("Hausbank"), head), 0, 2);
+    g->addWidget(makeLabel(tr("Hausbank"), head), 0, 2);
     g->addWidget(BankComboBox, 0, 3);
     PflichtigerDBText = new DBText(head);
     PflichtigerDBText->setObjectName(QStringLiteral("PflichtigerDBText"));
-    g->addWidget(makeLabel(QStringLiteral("Zahlungspflichtiger"), head), 1, 2);
+    g->addWidget(makeLabel(tr("Zahlungspflichtiger"), head), 1, 2);
     g->addWidget(PflichtigerDBText, 1, 3);
     IbanDBText = new DBText(head);
     IbanDBText->setObjectName(QStringLiteral("IbanDBText"));
@@ -113,12 +120,12 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
     g->addWidget(IbanDBText, 2, 3);
     BicDBText = new DBText(head);
     BicDBText->setObjectName(QStringLiteral("BicDBText"));
-    g->addWidget(makeLabel(QStringLiteral("BIC / SWIFT"), head), 3, 2);
+    g->addWidget(makeLabel(tr("BIC / SWIFT"), head), 3, 2);
     g->addWidget(BicDBText, 3, 3);
     SammelDBComboBox = new DBComboBox(head);
     SammelDBComboBox->setObjectName(QStringLiteral("SammelDBComboBox"));
     SammelDBComboBox->addItems({QStringLiteral("Ja"), QStringLiteral("Nein")});
-    g->addWidget(makeLabel(QStringLiteral("Sammelbuchung"), head), 3, 0);
+    g->addWidget(makeLabel(tr("Sammelbuchung"), head), 3, 0);
     g->addWidget(SammelDBComboBox, 3, 1);
     g->setColumnStretch(3, 1);
     root->addWidget(head);
@@ -130,46 +137,54 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
     // Employees and transfers
     auto* mid = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Angestellte/Lohnbezüger"), this));
+    left->addWidget(new QLabel(tr("Angestellte/Lohnbezüger"), this));
     AnstellungGrid = new DBGrid(this);
     AnstellungGrid->setObjectName(QStringLiteral("AnstellungGrid"));
     AnstellungGrid->setDataSet(d->FDAnstellungQuery);
-    AnstellungGrid->setColumns(
-        {{QStringLiteral("MITBEZEICHNUNG"), QStringLiteral("Bezeichnung"), 200, true}});
+    AnstellungGrid->setColumns({{QStringLiteral("MITBEZEICHNUNG"), tr("Bezeichnung"), 200, true}});
     AnstellungGrid->setReadOnly(true);
     AnstellungGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     left->addWidget(AnstellungGrid, 1);
     MonatComboBox = new QComboBox(this);
     MonatComboBox->setObjectName(QStringLiteral("MonatComboBox"));
+    // The entry shows the month in the run's language and keeps its stored name as data.
     for (const MonthKey& m : monthKeys())
-        MonatComboBox->addItem(m.name);
+        MonatComboBox->addItem(shownStoredWord(m.name), m.name);
     left->addWidget(MonatComboBox);
-    Add1BitBtn = makeButton(QStringLiteral("Add1BitBtn"), QStringLiteral("Einfügen"), this);
-    Add1BitBtn->setToolTip(QStringLiteral("Einzelne Abrechnung hinzufügen"));
+    Add1BitBtn = makeButton(QStringLiteral("Add1BitBtn"), tr("Einfügen"), this);
+    Add1BitBtn->setToolTip(tr("Einzelne Abrechnung hinzufügen"));
     left->addWidget(Add1BitBtn);
     mid->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Für Zahlungsauftrag generierte Löhne"), this));
+    right->addWidget(new QLabel(tr("Für Zahlungsauftrag generierte Löhne"), this));
     ZahlDetailGrid = new DBGrid(this);
     ZahlDetailGrid->setObjectName(QStringLiteral("ZahlDetailGrid"));
     ZahlDetailGrid->setDataSet(d->FDZahlDetailQuery);
-    ZahlDetailGrid->setColumns({{QStringLiteral("TRFDATUM"), QStringLiteral("Valuta"), 80, true},
-                                {QStringLiteral("MONAT"), QStringLiteral("Monat"), 90, true},
-                                {QStringLiteral("CDTRNAME"), QStringLiteral("Name"), 160, true},
-                                {QStringLiteral("CDTRPLZ"), QStringLiteral("Plz"), 50, true},
-                                {QStringLiteral("CDTRORT"), QStringLiteral("Ort"), 110, true},
-                                {QStringLiteral("CDTRIBAN"), QStringLiteral("Iban"), 170, true},
-                                {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true}});
+    ZahlDetailGrid->setColumns({{QStringLiteral("TRFDATUM"), tr("Valuta"), 80, true},
+                                {QStringLiteral("MONAT"), tr("Monat"), 90, true},
+                                {QStringLiteral("CDTRNAME"), tr("Name"), 160, true},
+                                {QStringLiteral("CDTRPLZ"), tr("Plz"), 50, true},
+                                {QStringLiteral("CDTRORT"), tr("Ort"), 110, true},
+                                {QStringLiteral("CDTRIBAN"), tr("Iban"), 170, true},
+                                {QStringLiteral("BETRAG"), tr("Betrag"), 80, true}});
+    ZahlDetailGrid->onDrawCell = [](CellStyle& st, int row, const QString& f) {
+        // The stored month name in the run's language.
+        if (f != QLatin1String("MONAT"))
+            return;
+        const QString value = textAt(*DBModule()->FDZahlDetailQuery, row, f);
+        if (const QString shown = shownStoredWord(value); shown != value)
+            st.text = shown;
+    };
     ZahlDetailGrid->setReadOnly(true);
     ZahlDetailGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     alignGridColumn(ZahlDetailGrid, 6, Qt::AlignRight | Qt::AlignVCenter);
     right->addWidget(ZahlDetailGrid, 1);
     auto* sumRow = new QHBoxLayout;
-    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), this);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), tr("Löschen"), this);
     sumRow->addWidget(DeleteBitBtn);
     sumRow->addStretch(1);
-    sumRow->addWidget(new QLabel(QStringLiteral("Kontroll-Summe"), this));
+    sumRow->addWidget(new QLabel(tr("Kontroll-Summe"), this));
     SummeLabel = new QLabel(QStringLiteral("0.00"), this);
     SummeLabel->setObjectName(QStringLiteral("SummeLabel"));
     SummeLabel->setMinimumWidth(90);
@@ -343,7 +358,7 @@ void TZahlAuftragDetailForm::SaveBitBtnClick() {
         return;
     }
     if (d->FDZahlDetailQuery->isEmpty()) {
-        info(QStringLiteral("Ohne Detail-Daten kann nicht gespeichert werden!"));
+        info(tr("Ohne Detail-Daten kann nicht gespeichert werden!"));
         return;
     }
     if (recalculate())
@@ -359,8 +374,8 @@ void TZahlAuftragDetailForm::AbortBitBtnClick() {
             s->cancel();
     if (m_unsavedNewOrder != 0) {
         const int id = std::exchange(m_unsavedNewOrder, 0);
-        applyChange(QStringLiteral("Fehler beim Löschen des Auftrages!"),
-                    {d->FDZahlAuftragQuery, d->FDZahlDetailQuery}, [d, id] { d->deleteOrder(id); });
+        applyChange(tr("Fehler beim Löschen des Auftrages!"), {d->FDZahlAuftragQuery, d->FDZahlDetailQuery},
+                    [d, id] { d->deleteOrder(id); });
     }
     if (m_loaded) {
         refreshQuietly({d->FDZahlAuftragQuery});
@@ -403,19 +418,19 @@ void TZahlAuftragDetailForm::OpenBitBtnClick() {
 }
 
 void TZahlAuftragDetailForm::HinweisBitBtnClick() {
-    info(QStringLiteral("Nicht abgeschlossene Lohnabrechnungen können nicht eingefügt werden!"));
+    info(tr("Nicht abgeschlossene Lohnabrechnungen können nicht eingefügt werden!"));
 }
 
 void TZahlAuftragDetailForm::Add1BitBtnClick() {
     TDBModule* d = DBModule();
     if (!m_loaded) {
-        info(QStringLiteral("Bitte neuen Zahlauftrag erstellen!"));
+        info(tr("Bitte neuen Zahlauftrag erstellen!"));
         return;
     }
     RecordSet* e = d->FDAnstellungQuery;
     if (!e->isActive() || e->isEmpty())
         return;
-    const MonthKey* m = monthByName(MonatComboBox->currentText());
+    const MonthKey* m = monthByName(MonatComboBox->currentData().toString());
     if (!m)
         return;
     const TransferRefusal r = checkTransfer(e, *m);
@@ -426,14 +441,13 @@ void TZahlAuftragDetailForm::Add1BitBtnClick() {
         return;
     }
     if (transfersAlreadyInOrder(orderId(), e, *m) > 0 &&
-        !ask(QStringLiteral("Diese Abrechnung ist bereits im Auftrag, trotzdem einfügen?"), false))
+        !ask(tr("Diese Abrechnung ist bereits im Auftrag, trotzdem einfügen?"), false))
         return;
     const PaymentOrderRef paid = monthInOtherOrder(orderId(), e, *m);
-    if (paid.id != 0 &&
-        !ask(QStringLiteral("Diese Abrechnung ist bereits im Zahlungsauftrag vom %1, trotzdem "
-                            "einfügen?")
-                 .arg(paid.date.toString(QStringLiteral("dd.MM.yyyy"))),
-             false))
+    if (paid.id != 0 && !ask(tr("Diese Abrechnung ist bereits im Zahlungsauftrag vom %1, trotzdem "
+                                "einfügen?")
+                                 .arg(paid.date.toString(QStringLiteral("dd.MM.yyyy"))),
+                             false))
         return;
     if (!applyChange(kFehlerZahl, {d->FDZahlDetailQuery}, [&] { appendTransfer(d, e, *m); }))
         return;
@@ -498,8 +512,8 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
     }
     const QDate execution = h->fieldByName(QStringLiteral("AUSFUHRDATUM")).asDate();
     if (executionDateInPast(execution) &&
-        !ask(QStringLiteral("Das Valuta-Datum %1 liegt vor dem heutigen Tag, die Bank führt den Auftrag so "
-                            "nicht aus. Trotzdem fortfahren?")
+        !ask(tr("Das Valuta-Datum %1 liegt vor dem heutigen Tag, die Bank führt den Auftrag so "
+                "nicht aus. Trotzdem fortfahren?")
                  .arg(execution.toString(QStringLiteral("dd.MM.yyyy"))),
              false))
         return;
@@ -509,8 +523,8 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
         QStringLiteral("pain.001_") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const PaymentFormat format = paymentFormat();
     PaymentFile file = writeTransferText(orderId(), format, now());
-    if (!ask(QStringLiteral("Haben Sie das Erstellungs-Datum überprüft? Valuta-Datum sollte an einem Werktag "
-                            "sein.")))
+    if (!ask(tr("Haben Sie das Erstellungs-Datum überprüft? Valuta-Datum sollte an einem Werktag "
+                "sein.")))
         return;
     validatePaymentFile(file, format);
     if (!file.parsed) {
@@ -518,27 +532,26 @@ void TZahlAuftragDetailForm::XMLBitBtnClick() {
         return;
     }
     if (!file.check.ok) {
-        info(QStringLiteral("XML Validierungsfehler!\r\nFehlercode:") +
+        info(tr("XML Validierungsfehler!") + QStringLiteral("\r\n") + tr("Fehlercode:") +
              QString::number(uint(file.check.code), 16).rightJustified(8, QLatin1Char('0')) +
-             QStringLiteral("\r\nFehlergrund:") + file.check.reason);
+             QStringLiteral("\r\n") + tr("Fehlergrund:") + file.check.reason);
         return;
     }
     if (!file.notes.isEmpty())
-        info(QStringLiteral("Folgende Angaben wurden für die Zahlungs-Datei angepasst:\r\n") +
+        info(tr("Folgende Angaben wurden für die Zahlungs-Datei angepasst:") + QStringLiteral("\r\n") +
              file.notes.join(QStringLiteral("\r\n")));
     makePrivateDir(folder);
-    QString path =
-        dialogs().chooseSaveFile(this, QStringLiteral("XML-Datei speichern"), QDir(folder).filePath(proposed),
-                                 QStringLiteral("XML-Dateien (*.xml);;Alle Dateien (*)"));
+    QString path = dialogs().chooseSaveFile(this, tr("XML-Datei speichern"), QDir(folder).filePath(proposed),
+                                            tr("XML-Dateien (*.xml);;Alle Dateien (*)"));
     if (!path.isEmpty()) {
         // The proposed name ends in the year, which is no suffix of a payment file.
         if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
             path += QStringLiteral(".xml");
         QString error;
         if (!writePrivateFile(path, file.xml, &error))
-            info(QStringLiteral("Die Zahlungs-Datei kann nicht gespeichert werden: %1").arg(error));
+            info(tr("Die Zahlungs-Datei kann nicht gespeichert werden: %1").arg(error));
     }
-    if (!ask(QStringLiteral("Möchten Sie diesen Zahl-Auftrag abschliessen?")))
+    if (!ask(tr("Möchten Sie diesen Zahl-Auftrag abschliessen?")))
         return;
     const QString msgId = file.msgId;
     const bool ok = applyChange(kChangeFailed, {h}, [h, &msgId] {

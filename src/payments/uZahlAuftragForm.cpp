@@ -1,9 +1,12 @@
 #include "payments/uZahlAuftragForm.h"
 
 #include "app/WindowChange.h"
+#include "core/Language.h"
 #include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
 #include "payments/PaymentList.h"
+#include "payroll/PayrollComputation.h"
+#include "payroll/uLohnDetailForm.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Messages.h"
@@ -15,7 +18,8 @@
 namespace lp {
 
 namespace {
-const QString kTitle = QStringLiteral("   Verwaltung Zahlungsaufträge");
+constexpr Translatable kTitle{"TZahlAuftragForm",
+                              QT_TRANSLATE_NOOP("TZahlAuftragForm", "   Verwaltung Zahlungsaufträge")};
 } // namespace
 
 TZahlAuftragForm::TZahlAuftragForm(QWidget* parent, TZahlAuftragDetailForm* generator)
@@ -24,37 +28,43 @@ TZahlAuftragForm::TZahlAuftragForm(QWidget* parent, TZahlAuftragDetailForm* gene
     setWindowTitle(kTitle);
     Dataset* h = DBModule()->ensureOrders();
     auto* root = new QVBoxLayout(this);
-    root->addWidget(makeTitle(QStringLiteral("pTitel"), kTitle.trimmed(), this));
+    root->addWidget(makeTitle(QStringLiteral("pTitel"), kTitle.str().trimmed(), this));
     ZahlGrid = new DBGrid(this);
     ZahlGrid->setObjectName(QStringLiteral("ZahlGrid"));
     ZahlGrid->setDataSet(h);
-    ZahlGrid->setColumns(
-        {{QStringLiteral("ZAHLAUFTRAGDATUM"), QStringLiteral("Datum"), 80, true},
-         {QStringLiteral("AUSFUHRDATUM"), QStringLiteral("Valuta-Datum"), 95, true},
-         {QStringLiteral("TRANSFERCOUNT"), QStringLiteral("Anzahl"), 50, true},
-         {QStringLiteral("SAMMELBUCHUNG"), QStringLiteral("Sammel-Buchung"), 115, true},
-         {QStringLiteral("HAUSBANKNAME"), QStringLiteral("Hausbank"), 120, true},
-         {QStringLiteral("ZAHLUNGSPFLICHTIGER"), QStringLiteral("Zahlunspflichtiger"), 150, true},
-         {QStringLiteral("IBAN"), QStringLiteral("Iban"), 170, true},
-         {QStringLiteral("KONTROLLSUMME"), QStringLiteral("Summe"), 90, true},
-         {QStringLiteral("GEBUCHT"), QStringLiteral("St"), 30, true}});
+    ZahlGrid->setColumns({{QStringLiteral("ZAHLAUFTRAGDATUM"), tr("Datum"), 80, true},
+                          {QStringLiteral("AUSFUHRDATUM"), tr("Valuta-Datum"), 95, true},
+                          {QStringLiteral("TRANSFERCOUNT"), tr("Anzahl"), 50, true},
+                          {QStringLiteral("SAMMELBUCHUNG"), tr("Sammel-Buchung"), 115, true},
+                          {QStringLiteral("HAUSBANKNAME"), tr("Hausbank"), 120, true},
+                          {QStringLiteral("ZAHLUNGSPFLICHTIGER"), tr("Zahlunspflichtiger"), 150, true},
+                          {QStringLiteral("IBAN"), tr("Iban"), 170, true},
+                          {QStringLiteral("KONTROLLSUMME"), tr("Summe"), 90, true},
+                          {QStringLiteral("GEBUCHT"), tr("St"), 30, true}});
     ZahlGrid->setReadOnly(true);
     ZahlGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     alignGridColumn(ZahlGrid, 7, Qt::AlignRight | Qt::AlignVCenter);
     alignGridColumn(ZahlGrid, 8, Qt::AlignCenter);
     ZahlGrid->onDrawCell = [this](CellStyle& st, int row, const QString& f) {
+        RecordSet* set = ZahlGrid->dataSet();
+        if (f == QLatin1String("SAMMELBUCHUNG")) {
+            // Stored "Ja"/"Nein", shown in the run's language.
+            const QString value = textAt(*set, row, f);
+            if (const QString shown = shownStoredWord(value); shown != value)
+                st.text = shown;
+            return;
+        }
         if (f != QLatin1String("GEBUCHT"))
             return;
-        RecordSet* set = ZahlGrid->dataSet();
         const bool open = set->valueAt(row, set->fieldIndex(f)).toString().trimmed() == QLatin1String("1");
         st.text = QStringLiteral("●");
         st.foreground = open ? QColor(0, 160, 0) : QColor(200, 0, 0);
     };
     root->addWidget(ZahlGrid, 1);
     auto* row = new QHBoxLayout;
-    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), this);
-    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), QStringLiteral("Drucken"), this);
-    OKBitBtn = makeButton(QStringLiteral("OKBitBtn"), QStringLiteral("OK"), this);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), tr("Löschen"), this);
+    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), tr("Drucken"), this);
+    OKBitBtn = makeButton(QStringLiteral("OKBitBtn"), tr("OK"), this);
     row->addWidget(DeleteBitBtn);
     row->addWidget(PrtBitBtn);
     row->addStretch(1);
@@ -83,8 +93,8 @@ void TZahlAuftragForm::OKBitBtnClick() {
         closeForm();
         return;
     }
-    if (!ask(QStringLiteral("Dieser Zahlungs-Auftrag ist bereits abgeschlossen, möchten Sie diesen nochmals "
-                            "bearbeiten?")))
+    if (!ask(tr("Dieser Zahlungs-Auftrag ist bereits abgeschlossen, möchten Sie diesen nochmals "
+                "bearbeiten?")))
         return;
     applyChange(kChangeFailed, {h}, [h] {
         h->edit();
@@ -100,12 +110,11 @@ void TZahlAuftragForm::DeleteBitBtnClick() {
         info(kNoDataToDelete);
         return;
     }
-    if (!dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true))
+    if (!dialogs().question(tr("Diesen Datensatz wirklich löschen?"), false, true))
         return;
     const int id = h->fieldByName(QStringLiteral("ZAHLAUFTRAG_ID")).asInt();
     // The order goes together with its transfers.
-    if (applyChange(QStringLiteral("Fehler beim Löschen des Auftrages!"), {h},
-                    [id] { DBModule()->deleteOrder(id); }))
+    if (applyChange(tr("Fehler beim Löschen des Auftrages!"), {h}, [id] { DBModule()->deleteOrder(id); }))
         h->refresh();
     updateOk();
 }

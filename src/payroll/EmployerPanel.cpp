@@ -4,13 +4,26 @@
 #include "core/RecordSet.h"
 #include "db/EmployerQueries.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 
 namespace lp {
 
+namespace {
+// The employer kinds' captions as the translation tools find them; the panel translates them.
+[[maybe_unused]] constexpr const char* kKindLabels[] = {
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG AHV/IV/EO"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG ALV"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG FAK"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG Verwaltungskosten"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG BU"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG KTG"),
+    QT_TRANSLATE_NOOP("EmployerPanel", "AG BVG")};
+} // namespace
+
 EmployerPanel::EmployerPanel(RecordSet* months, QWidget* parent)
-    : QGroupBox(QStringLiteral("Arbeitgeber"), parent), m_months(months) {
+    : QGroupBox(tr("Arbeitgeber"), parent), m_months(months) {
     setObjectName(QStringLiteral("pArbeitgeber"));
     auto* form = new QFormLayout(this);
     const auto value = [this](const QString& name) {
@@ -23,13 +36,13 @@ EmployerPanel::EmployerPanel(RecordSet* months, QWidget* parent)
     for (const EmployerKindInfo& k : employerKinds()) {
         QLabel*& l = amounts[size_t(k.kind)];
         l = value(QString::fromLatin1(k.basisColumn) + QStringLiteral("Label"));
-        form->addRow(QString::fromUtf8(k.label), l);
+        form->addRow(QCoreApplication::translate("EmployerPanel", k.label), l);
     }
     total = value(QStringLiteral("AGTotalLabel"));
     QFont bold = total->font();
     bold.setBold(true);
     total->setFont(bold);
-    form->addRow(QStringLiteral("Total"), total);
+    form->addRow(tr("Total"), total);
     connect(m_months, &RecordSet::currentChanged, this, &EmployerPanel::refresh);
     connect(m_months, &RecordSet::fieldChanged, this, &EmployerPanel::refresh);
     connect(m_months, &QAbstractItemModel::modelReset, this, &EmployerPanel::refresh);

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "db/HolidayQueries.h"
+#include <QCoreApplication>
 
 namespace lp {
 
@@ -19,8 +20,9 @@ QString holidayHoursText(const holidaysql::RecordedHolidays& m) {
     if (!(hours > Decimal()))
         return QString();
     const QString f = QStringLiteral("#,##0.00");
-    return QStringLiteral("%1 Stunden aus der Zeiterfassung, davon %2 Stunden Ferien/Feiertage, die im "
-                          "Stundenansatz bereits entschädigt sind")
+    return QCoreApplication::translate("HolidayHours",
+                                       "%1 Stunden aus der Zeiterfassung, davon %2 Stunden Ferien/Feiertage, "
+                                       "die im Stundenansatz bereits entschädigt sind")
         .arg(formatDecimal(m.recordedHours, f), formatDecimal(hours, f));
 }
 

@@ -3,6 +3,7 @@
 // No window involved; the payroll window, the month creation and the benchmarks drive it.
 
 #include "core/Decimal.h"
+#include "core/Language.h"
 #include "core/Outcome.h"
 #include "db/uDBModule.h"
 
@@ -33,7 +34,7 @@ bool isAhvAllowance(int lohnArtikelId);
 bool isDeduction(int lohnArtikelId, const QString& art);
 // Board and lodging, private use of a car: wages in kind, in the gross but never paid out.
 bool isBenefitInKind(int lohnArtikelId);
-// Remark of the AHV and ALV lines of a month without those contributions by age.
+// Remark of the AHV and ALV lines of a month without those contributions by age (stored, compared: German).
 inline const QString kUnder18Remark = QStringLiteral("unter 18: keine AHV/ALV");
 
 // Percentage amount: base * 0.01 * rate, rounded to 5 Rappen (ties to the even step).
@@ -108,8 +109,10 @@ LineBases storedBases(RecordSet* basis);
 Decimal computeLineAmount(const PayrollLine& line, const LineBases& bases, bool correction);
 
 // What the hours wage reports when its change was rolled back.
-inline const QString kHoursFailed =
-    QStringLiteral("Fehler in der Verarbeitung in der Stundentabelle, Daten werden rückgängig gemacht!");
+inline constexpr Translatable kHoursFailed{
+    "PayrollComputation",
+    QT_TRANSLATE_NOOP("PayrollComputation", "Fehler in der Verarbeitung in der Stundentabelle, "
+                                            "Daten werden rückgängig gemacht!")};
 
 // The working values a computation leaves for the payroll window: the liable line sums and, with the
 // pensioner allowance, the bases before they were clamped at 0.

@@ -1,6 +1,7 @@
 #include "payroll/PayrollMonth.h"
 
 #include "core/Format.h"
+#include "core/Language.h"
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/Context.h"
@@ -25,6 +26,11 @@ bool closed(const payrollsql::MonthHead& h) {
     return h.status == QLatin1String("0");
 }
 
+// A stored month name in a message, as the run's language writes it.
+QString shownMonth(const QString& stored) {
+    return QCoreApplication::translate("StoredWords", stored.toUtf8().constData());
+}
+
 // A month removed by someone else since the clerk saw it ends like any change that came too late.
 payrollsql::MonthHead existingMonth(int anstellungId, int monthCode) {
     std::optional<payrollsql::MonthHead> h = payrollsql::monthHead(anstellungId, monthCode);
@@ -44,8 +50,13 @@ void proposeProRataWage(payrollsql::MonthHead& h) {
     h.monatslohn = h.ahvBasis = h.uvgBasis = share.wage;
 }
 
-const QString kHoursInsertClosed =
-    QStringLiteral("Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!");
+constexpr Translatable kBaseTableFailed{
+    "PayrollMonth",
+    QT_TRANSLATE_NOOP("PayrollMonth",
+                      "Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!")};
+constexpr Translatable kHoursInsertClosed{
+    "PayrollMonth",
+    QT_TRANSLATE_NOOP("PayrollMonth", "Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!")};
 
 } // namespace
 
@@ -80,14 +91,16 @@ MonthCreated PayrollMonth::create(int anstellungId, const MonthKey& month, bool 
         // The store keeps one month per employment; a second creation of the same month ends here.
         if (isDuplicateMonth(e) && !seenByClerk) {
             created.outcome = Outcome::failed(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "PayrollMonth",
                     "Die Lohnabrechnung für %1 wurde inzwischen von einem anderen Benutzer angelegt.")
-                    .arg(month.name));
+                    .arg(shownMonth(month.name)));
         } else if (isDuplicateMonth(e)) {
             created.outcome = Outcome::failed(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "PayrollMonth",
                     "Die Monatsabrechnung %1 ist bereits vorhanden, Daten werden rückgängig gemacht!")
-                    .arg(month.name));
+                    .arg(shownMonth(month.name)));
         } else {
             created.outcome = Outcome::failed(isUpdateConflict(e) ? kChangedByOtherUser : kChangeFailed);
         }
@@ -151,10 +164,11 @@ std::optional<RateChoice> PayrollMonth::rateChoice(int article) const {
     const std::optional<QVariant> rate = socialRateFor(article, h->anschrift);
     if (!rate)
         return std::nullopt;
-    return RateChoice{h->anschrift == QLatin1String("Herr")
-                          ? QStringLiteral("Möchten Sie den Abzug für Herren hinzufügen?")
-                          : QStringLiteral("Möchten Sie den Abzug für Frauen hinzufügen?"),
-                      *rate};
+    return RateChoice{
+        h->anschrift == QLatin1String("Herr")
+            ? QCoreApplication::translate("PayrollMonth", "Möchten Sie den Abzug für Herren hinzufügen?")
+            : QCoreApplication::translate("PayrollMonth", "Möchten Sie den Abzug für Frauen hinzufügen?"),
+        *rate};
 }
 
 bool PayrollMonth::hasLine(int article) const {
@@ -185,11 +199,13 @@ LineAdded PayrollMonth::addLine(int article, const QVariant& rate) {
             r.lineId = payrollsql::insertLine(
                 {h.basisId, m_anstellungId, m_monthCode, *a, rate.isNull() ? a->prozent : rate});
         },
-        true, QStringLiteral("Abzüge/Zulagen können nicht eingefügt werden, Monat bereits abgeschlossen!"));
+        true,
+        QCoreApplication::translate(
+            "PayrollMonth", "Abzüge/Zulagen können nicht eingefügt werden, Monat bereits abgeschlossen!"));
     if (duplicate) {
         r.duplicate = true;
         r.lineId = 0;
-        r.fail(QStringLiteral("Doppelte Datensätze nicht erlaubt!"));
+        r.fail(QCoreApplication::translate("PayrollMonth", "Doppelte Datensätze nicht erlaubt!"));
     }
     return r;
 }
@@ -204,7 +220,9 @@ MonthComputed PayrollMonth::editLine(int lineId, const LineEdit& read, const Lin
             if (!payrollsql::updateLine(lineId, values(read), values(now)))
                 throw UpdateConflict("Zeile inzwischen geändert");
         },
-        true, QStringLiteral("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
+        true,
+        QCoreApplication::translate(
+            "PayrollMonth", "Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
 }
 
 MonthComputed PayrollMonth::removeLine(int lineId) {
@@ -214,7 +232,9 @@ MonthComputed PayrollMonth::removeLine(int lineId) {
             if (!payrollsql::deleteLine(h.basisId, lineId))
                 throw UpdateConflict("Zeile nicht mehr vorhanden");
         },
-        true, QStringLiteral("Abzüge/Zulagen können nicht gelöscht werden, Monat bereits abgeschlossen!"));
+        true,
+        QCoreApplication::translate(
+            "PayrollMonth", "Abzüge/Zulagen können nicht gelöscht werden, Monat bereits abgeschlossen!"));
 }
 
 MonthComputed PayrollMonth::addHours(const Decimal& hours, const QString& art) {
@@ -250,7 +270,9 @@ MonthComputed PayrollMonth::removeHours(int hoursId) {
                 throw UpdateConflict("Stunden nicht mehr vorhanden");
             PayrollComputation(m_anstellungId, m_monthCode).storeHoursWage(h, false);
         },
-        true, QStringLiteral("Stunden können nicht gelöscht werden, Monat bereits abgeschlossen!"));
+        true,
+        QCoreApplication::translate("PayrollMonth",
+                                    "Stunden können nicht gelöscht werden, Monat bereits abgeschlossen!"));
 }
 
 std::optional<Decimal> PayrollMonth::recordedHours() const {
@@ -274,20 +296,20 @@ MonthComputed PayrollMonth::setPensionerAllowance(bool on) {
 }
 
 Outcome PayrollMonth::takeEmploymentBaseRate() {
-    return tryChange(
-        QStringLiteral("Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!"),
-        {}, [&] {
-            const payrollsql::MonthHead h = existingMonth(m_anstellungId, m_monthCode);
-            if (h.grundlohn)
-                return;
-            const std::optional<payrollsql::EmploymentTerms> t = payrollsql::employmentTerms(m_anstellungId);
-            payrollsql::setMonthBaseRate(h.basisId, t ? t->grundlohn : QVariant());
-        });
+    return tryChange(kBaseTableFailed, {}, [&] {
+        const payrollsql::MonthHead h = existingMonth(m_anstellungId, m_monthCode);
+        if (h.grundlohn)
+            return;
+        const std::optional<payrollsql::EmploymentTerms> t = payrollsql::employmentTerms(m_anstellungId);
+        payrollsql::setMonthBaseRate(h.basisId, t ? t->grundlohn : QVariant());
+    });
 }
 
 namespace {
-const QString kSupplementFailed =
-    QStringLiteral("Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!");
+constexpr Translatable kSupplementFailed{
+    "PayrollMonth",
+    QT_TRANSLATE_NOOP("PayrollMonth",
+                      "Fehler in der Verarbeitung Zuschlag, Daten werden rückgängig gemacht!")};
 
 // Supplement per hour = percentage of the base rate; the month's rate is the base rate plus all of them.
 void repriceSupplementsOf(const payrollsql::MonthHead& h) {
@@ -341,17 +363,15 @@ Outcome PayrollMonth::removeSupplement(int supplementId) {
 }
 
 Outcome PayrollMonth::setBaseRate(const Decimal& grundlohn) {
-    return tryChange(
-        QStringLiteral("Fehler in der Verarbeitung in der Basistabelle, Daten werden rückgängig gemacht!"),
-        {}, [&] {
-            payrollsql::MonthHead h = existingMonth(m_anstellungId, m_monthCode);
-            const bool none = payrollsql::monthSupplements(h.basisId).empty();
-            payrollsql::setMonthRates(h.basisId, grundlohn.toVariant(),
-                                      none ? grundlohn.toVariant() : QVariant());
-            payrollsql::setSupplementsBaseRate(h.basisId, grundlohn.toVariant());
-            h.grundlohn = grundlohn;
-            repriceSupplementsOf(h);
-        });
+    return tryChange(kBaseTableFailed, {}, [&] {
+        payrollsql::MonthHead h = existingMonth(m_anstellungId, m_monthCode);
+        const bool none = payrollsql::monthSupplements(h.basisId).empty();
+        payrollsql::setMonthRates(h.basisId, grundlohn.toVariant(),
+                                  none ? grundlohn.toVariant() : QVariant());
+        payrollsql::setSupplementsBaseRate(h.basisId, grundlohn.toVariant());
+        h.grundlohn = grundlohn;
+        repriceSupplementsOf(h);
+    });
 }
 
 Outcome PayrollMonth::repriceSupplements() {
@@ -408,8 +428,8 @@ Outcome PayrollMonth::remove() {
         payrollsql::deleteMonth(h.basisId);
     });
     if (refused)
-        return Outcome::failed(
-            QStringLiteral("Monat kann nicht gelöscht werden, ist bereits abgeschlossen!"));
+        return Outcome::failed(QCoreApplication::translate(
+            "PayrollMonth", "Monat kann nicht gelöscht werden, ist bereits abgeschlossen!"));
     return o;
 }
 

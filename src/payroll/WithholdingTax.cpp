@@ -1,6 +1,7 @@
 #include "payroll/WithholdingTax.h"
 
 #include "core/MonthKeys.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -50,13 +51,28 @@ QString taxRemark(const QString& code, const Decimal& rate) {
     return code + QLatin1Char(' ') + rate.toFixed(2) + QStringLiteral(" %");
 }
 
+namespace {
+// The sentence form of the months in the run's language, for the messages of this file.
+[[maybe_unused]] constexpr const char* kMonthsInText[] = {
+    QT_TRANSLATE_NOOP("WithholdingTax", "Januar"),    QT_TRANSLATE_NOOP("WithholdingTax", "Februar"),
+    QT_TRANSLATE_NOOP("WithholdingTax", "März"),      QT_TRANSLATE_NOOP("WithholdingTax", "April"),
+    QT_TRANSLATE_NOOP("WithholdingTax", "Mai"),       QT_TRANSLATE_NOOP("WithholdingTax", "Juni"),
+    QT_TRANSLATE_NOOP("WithholdingTax", "Juli"),      QT_TRANSLATE_NOOP("WithholdingTax", "August"),
+    QT_TRANSLATE_NOOP("WithholdingTax", "September"), QT_TRANSLATE_NOOP("WithholdingTax", "Oktober"),
+    QT_TRANSLATE_NOOP("WithholdingTax", "November"),  QT_TRANSLATE_NOOP("WithholdingTax", "Dezember")};
+} // namespace
+
 MonthTax tariffTax(const TaxEmployee& e, int year, int month, const Decimal& gross,
                    const TariffLookup& lookup) {
     const QDate first(year, month, 1);
-    const QString monthName = monthInText(month) + QLatin1Char(' ') + QString::number(year);
+    const QString monthName =
+        QCoreApplication::translate("WithholdingTax", monthInText(month).toUtf8().constData()) +
+        QLatin1Char(' ') + QString::number(year);
     if (!isCanton(e.canton) || !isTaxCode(e.code))
         throw TaxNotComputable(
-            QStringLiteral("Für %1 sind Kanton und Tarifcode der Quellensteuer nicht erfasst.").arg(e.name));
+            QCoreApplication::translate("WithholdingTax",
+                                        "Für %1 sind Kanton und Tarifcode der Quellensteuer nicht erfasst.")
+                .arg(e.name));
     const QDate last(year, month, first.daysInMonth());
     const std::optional<taxsql::TariffTable> table = lookup(e.canton, e.code, last);
     const int days = daysEmployed(year, month, e.entry, e.exit);
@@ -65,8 +81,10 @@ MonthTax tariffTax(const TaxEmployee& e, int year, int month, const Decimal& gro
     t.rateIncome = rateDeterminingIncome(gross, days, first.daysInMonth());
     const std::optional<TaxTariffRow> row = table ? rowForIncome(table->rows, t.rateIncome) : std::nullopt;
     if (!row)
-        throw TaxNotComputable(QStringLiteral("Für %1 %2 ist kein Quellensteuertarif für %3 eingelesen.")
-                                   .arg(e.canton, e.code, monthName));
+        throw TaxNotComputable(
+            QCoreApplication::translate("WithholdingTax",
+                                        "Für %1 %2 ist kein Quellensteuertarif für %3 eingelesen.")
+                .arg(e.canton, e.code, monthName));
     t.rate = row->rate;
     t.line = withholdingTaxLine(gross, *row);
     t.remark = taxRemark(e.code, row->rate);

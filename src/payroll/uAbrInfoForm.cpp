@@ -17,8 +17,8 @@ TAbrInfoForm::TAbrInfoForm(Mode mode, QWidget* parent) : MasterDialog(parent), m
     auto* l = new QVBoxLayout(this);
     const bool payroll = mode == Mode::Payroll;
     pInfoEdit = makeTitle(QStringLiteral("pInfoEdit"),
-                          payroll ? QStringLiteral("Info zu dieser Abrechnung bearbeiten")
-                                  : QStringLiteral("Info zu diesem Lohnausweis bearbeiten"),
+                          payroll ? tr("Info zu dieser Abrechnung bearbeiten")
+                                  : tr("Info zu diesem Lohnausweis bearbeiten"),
                           this);
     l->addWidget(pInfoEdit);
     DBRichEdit1 = new DBMemo(this);
@@ -27,11 +27,10 @@ TAbrInfoForm::TAbrInfoForm(Mode mode, QWidget* parent) : MasterDialog(parent), m
     DBRichEdit1->setDataField(boundSet(), payroll ? QStringLiteral("LOHNINFO") : QStringLiteral("INFO"));
     l->addWidget(DBRichEdit1, 1);
     auto* b = new QHBoxLayout;
-    MitInfoBitBtn =
-        makeButton(QStringLiteral("MitInfoBitBtn"), QStringLiteral("Mitarbeiter Info übernehmen"), this);
+    MitInfoBitBtn = makeButton(QStringLiteral("MitInfoBitBtn"), tr("Mitarbeiter Info übernehmen"), this);
     MitInfoBitBtn->setVisible(payroll);
-    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    SaveBitBtn = makeButton(QStringLiteral("SaveBitBtn"), tr("Speichern"), this);
+    AbortBitBtn = makeButton(QStringLiteral("AbortBitBtn"), tr("Abbrechen"), this);
     b->addWidget(MitInfoBitBtn);
     b->addStretch();
     b->addWidget(SaveBitBtn);
@@ -58,13 +57,13 @@ void TAbrInfoForm::MitInfoBitBtnClick() {
 
 void TAbrInfoForm::save() {
     RecordSet* set = boundSet();
-    const QString failed =
-        QStringLiteral("Fehler in der Verarbeitung von Infos, Daten werden rückgängig gemacht!");
+    const QString failed = tr("Fehler in der Verarbeitung von Infos, Daten werden rückgängig gemacht!");
     // The text and its marker are two changes: a saved text stays saved if the marker fails.
     if (!applyChange(failed, {set}, [set] { set->post(); }) || m_mode != Mode::Payroll)
         return;
     applyChange(failed, {set}, [&] {
         set->edit();
+        // The marker is stored German; the month list shows it in the run's language.
         set->fieldByName(QStringLiteral("BEMERKUNGEN"))
             .setString(DBRichEdit1->toPlainText().isEmpty() ? QStringLiteral("")
                                                             : QStringLiteral("Info vorhanden"));
@@ -90,7 +89,7 @@ void TAbrInfoForm::AbortBitBtnClick() {
 
 bool TAbrInfoForm::FormCloseQuery() {
     if (isEditing(boundSet()) &&
-        dialogs().question(QStringLiteral("Diese Informationen sind nicht gespeichert, Speichern?")))
+        dialogs().question(tr("Diese Informationen sind nicht gespeichert, Speichern?")))
         save();
     abort();
     return true;

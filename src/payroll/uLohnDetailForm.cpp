@@ -4,6 +4,7 @@
 #include "app/WindowChange.h"
 #include "app/uMasterForm.h"
 #include "core/Format.h"
+#include "core/Language.h"
 #include "core/MonthKeys.h"
 #include "db/Context.h"
 #include "db/Dataset.h"
@@ -47,12 +48,38 @@ namespace lp {
 namespace {
 QPointer<TLohnDetailForm> g_form;
 
-const QString kOeffnen =
-    QStringLiteral("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!");
-const QString kKeineAbrechnung = QStringLiteral("Keine Monatsabrechnung aktiv!");
-const QString& kFehlerAbzug = kDeductionChangeFailed;
-// The kind of the hours line taken from time recording, so it is taken once.
+constexpr Translatable kOeffnen{
+    "TLohnDetailForm",
+    QT_TRANSLATE_NOOP("TLohnDetailForm",
+                      "Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!")};
+constexpr Translatable kKeineAbrechnung{
+    "TLohnDetailForm", QT_TRANSLATE_NOOP("TLohnDetailForm", "Keine Monatsabrechnung aktiv!")};
+// The kind of the hours line taken from time recording, so it is taken once; stored, never translated.
 const QString kFromTimeRecording = QStringLiteral("Zeiterfassung");
+
+// Values stored in rows that the windows show in the run's language; storage keeps them German.
+[[maybe_unused]] constexpr const char* kStoredWords[] = {
+    QT_TRANSLATE_NOOP("StoredWords", "JANUAR"),
+    QT_TRANSLATE_NOOP("StoredWords", "FEBRUAR"),
+    QT_TRANSLATE_NOOP("StoredWords", "MÄRZ"),
+    QT_TRANSLATE_NOOP("StoredWords", "APRIL"),
+    QT_TRANSLATE_NOOP("StoredWords", "MAI"),
+    QT_TRANSLATE_NOOP("StoredWords", "JUNI"),
+    QT_TRANSLATE_NOOP("StoredWords", "JULI"),
+    QT_TRANSLATE_NOOP("StoredWords", "AUGUST"),
+    QT_TRANSLATE_NOOP("StoredWords", "SEPTEMBER"),
+    QT_TRANSLATE_NOOP("StoredWords", "OKTOBER"),
+    QT_TRANSLATE_NOOP("StoredWords", "NOVEMBER"),
+    QT_TRANSLATE_NOOP("StoredWords", "DEZEMBER"),
+    QT_TRANSLATE_NOOP("StoredWords", "Abzug"),
+    QT_TRANSLATE_NOOP("StoredWords", "Zulage"),
+    QT_TRANSLATE_NOOP("StoredWords", "Zeiterfassung"),
+    QT_TRANSLATE_NOOP("StoredWords", "Ja"),
+    QT_TRANSLATE_NOOP("StoredWords", "Nein"),
+    QT_TRANSLATE_NOOP("StoredWords", "Monatslohn"),
+    QT_TRANSLATE_NOOP("StoredWords", "Stundenlohn"),
+    QT_TRANSLATE_NOOP("StoredWords", "Info vorhanden"),
+    QT_TRANSLATE_NOOP("StoredWords", "unter 18: keine AHV/ALV")};
 
 TDBModule* db() {
     return DBModule();
@@ -101,28 +128,35 @@ DBGrid* grid(const QString& name, QWidget* parent, RecordSet* set, const QList<G
 }
 
 QList<GridColumn> lineColumns() {
-    return {{QStringLiteral("LOHNARTIKELID"), QStringLiteral("Id"), 40, true},
-            {QStringLiteral("LOHNART"), QStringLiteral("Lohnart"), 200, true},
-            {QStringLiteral("ART"), QStringLiteral("Art"), 60, true},
-            {QStringLiteral("PROZENT"), QStringLiteral("Ansatz %"), 70, true},
-            {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
-            {QStringLiteral("AHVPFLICHT"), QStringLiteral("AHVPflicht"), 80, true},
-            {QStringLiteral("UVGPFLICHT"), QStringLiteral("UVGPflicht"), 80, true},
-            {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 160, true}};
+    return {{QStringLiteral("LOHNARTIKELID"), QCoreApplication::translate("TLohnDetailForm", "Id"), 40, true},
+            {QStringLiteral("LOHNART"), QCoreApplication::translate("TLohnDetailForm", "Lohnart"), 200, true},
+            {QStringLiteral("ART"), QCoreApplication::translate("TLohnDetailForm", "Art"), 60, true},
+            {QStringLiteral("PROZENT"), QCoreApplication::translate("TLohnDetailForm", "Ansatz %"), 70, true},
+            {QStringLiteral("BETRAG"), QCoreApplication::translate("TLohnDetailForm", "Betrag"), 80, true},
+            {QStringLiteral("AHVPFLICHT"), QCoreApplication::translate("TLohnDetailForm", "AHVPflicht"), 80,
+             true},
+            {QStringLiteral("UVGPFLICHT"), QCoreApplication::translate("TLohnDetailForm", "UVGPflicht"), 80,
+             true},
+            {QStringLiteral("BEMERKUNGEN"), QCoreApplication::translate("TLohnDetailForm", "Bemerkungen"),
+             160, true}};
 }
 
 QList<GridColumn> hoursColumns() {
-    return {{QStringLiteral("STUNDEN"), QStringLiteral("Stunden"), 70, true},
-            {QStringLiteral("ART"), QStringLiteral("Art"), 120, true},
-            {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 160, true}};
+    return {{QStringLiteral("STUNDEN"), QCoreApplication::translate("TLohnDetailForm", "Stunden"), 70, true},
+            {QStringLiteral("ART"), QCoreApplication::translate("TLohnDetailForm", "Art"), 120, true},
+            {QStringLiteral("BEMERKUNGEN"), QCoreApplication::translate("TLohnDetailForm", "Bemerkungen"),
+             160, true}};
 }
 
 QList<GridColumn> supplementColumns() {
-    return {{QStringLiteral("LOHNZULAGE"), QStringLiteral("Lohnzulage-Text"), 200, true},
-            {QStringLiteral("PROZENT"), QStringLiteral("Prozent"), 70, true},
-            {QStringLiteral("GRUNDLOHN"), QStringLiteral("Stundenansatz"), 90, true},
-            {QStringLiteral("LOHNZULAGSUMME"), QStringLiteral("Lohnzulage"), 80, true},
-            {QStringLiteral("DATUM"), QStringLiteral("Datum"), 80, true}};
+    return {{QStringLiteral("LOHNZULAGE"), QCoreApplication::translate("TLohnDetailForm", "Lohnzulage-Text"),
+             200, true},
+            {QStringLiteral("PROZENT"), QCoreApplication::translate("TLohnDetailForm", "Prozent"), 70, true},
+            {QStringLiteral("GRUNDLOHN"), QCoreApplication::translate("TLohnDetailForm", "Stundenansatz"), 90,
+             true},
+            {QStringLiteral("LOHNZULAGSUMME"), QCoreApplication::translate("TLohnDetailForm", "Lohnzulage"),
+             80, true},
+            {QStringLiteral("DATUM"), QCoreApplication::translate("TLohnDetailForm", "Datum"), 80, true}};
 }
 
 // Hours as typed: digits with at most one decimal point (a comma counts as point).
@@ -158,6 +192,24 @@ TLohnDetailForm* LohnDetailForm() {
     return g_form;
 }
 
+QString shownStoredWord(const QString& stored) {
+    const QString word = stored.trimmed();
+    if (word.isEmpty())
+        return stored;
+    const QString shown = QCoreApplication::translate("StoredWords", word.toUtf8().constData());
+    return shown == word ? stored : shown;
+}
+
+namespace {
+// A stored word of a grid cell in the run's language; the cell keeps its value.
+void showStoredWord(CellStyle& st, const RecordSet& set, int row, const QString& field) {
+    const QString value = textAt(set, row, field);
+    const QString shown = shownStoredWord(value);
+    if (shown != value)
+        st.text = shown;
+}
+} // namespace
+
 bool payrollStarted() {
     if (TMasterForm* m = MasterForm())
         return m->started();
@@ -188,7 +240,7 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     // The header shows its numbers as the employment list does.
     employmentHead->afterOpen = db()->FDAnstellungQuery->afterOpen;
     auto* root = new QVBoxLayout(this);
-    pDetailTitel = new QLabel(QStringLiteral("Firma: "), this);
+    pDetailTitel = new QLabel(tr("Firma: "), this);
     pDetailTitel->setObjectName(QStringLiteral("pDetailTitel"));
     QFont tf = pDetailTitel->font();
     tf.setBold(true);
@@ -200,11 +252,11 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     pKopf->setObjectName(QStringLiteral("pKopf"));
     pKopf->setAutoFillBackground(true);
     auto* head = new QHBoxLayout(pKopf);
-    head->addWidget(new QLabel(QStringLiteral(" Mitarbeiter/in:"), pKopf));
+    head->addWidget(new QLabel(tr(" Mitarbeiter/in:"), pKopf));
     MitarbeiterBzDBEdit = new DBEdit(pKopf);
     MitarbeiterBzDBEdit->setObjectName(QStringLiteral("MitarbeiterBzDBEdit"));
     head->addWidget(MitarbeiterBzDBEdit, 2);
-    head->addWidget(new QLabel(QStringLiteral("Aktive Abrechnung"), pKopf));
+    head->addWidget(new QLabel(tr("Aktive Abrechnung"), pKopf));
     AbrechnungDBEdit = new DBEdit(pKopf);
     AbrechnungDBEdit->setObjectName(QStringLiteral("AbrechnungDBEdit"));
     head->addWidget(AbrechnungDBEdit, 1);
@@ -213,16 +265,16 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
     head->addWidget(LohnDBEdit, 1);
     for (DBEdit* e : {MitarbeiterBzDBEdit, AbrechnungDBEdit, LohnDBEdit})
         e->setReadOnly(true);
-    SchnellBitBtn = makeButton(QStringLiteral("SchnellBitBtn"), QStringLiteral("Schnelländerung"), pKopf);
+    SchnellBitBtn = makeButton(QStringLiteral("SchnellBitBtn"), tr("Schnelländerung"), pKopf);
     head->addWidget(SchnellBitBtn);
     root->addWidget(pKopf);
 
     pages = new PayrollTabs(this);
     pages->setObjectName(QStringLiteral("PageControl2"));
-    pages->addTab(buildMonthsTab(), QStringLiteral("  Monatsabrechnungen  "));
-    pages->addTab(buildHoursTab(), QStringLiteral("  Stundenverwaltung    "));
-    pages->addTab(buildLinesTab(), QStringLiteral("  Zulagen/Abzüge          "));
-    pages->addTab(buildPrintTab(), QStringLiteral("  Drucken vorbereiten  "));
+    pages->addTab(buildMonthsTab(), tr("  Monatsabrechnungen  "));
+    pages->addTab(buildHoursTab(), tr("  Stundenverwaltung    "));
+    pages->addTab(buildLinesTab(), tr("  Zulagen/Abzüge          "));
+    pages->addTab(buildPrintTab(), tr("  Drucken vorbereiten  "));
     root->addWidget(pages, 1);
 
     connect(SchnellBitBtn, &QPushButton::clicked, this, guarded([this] { SchnellBitBtnClick(); }));
@@ -252,6 +304,11 @@ TLohnDetailForm::TLohnDetailForm(QWidget* parent) : QWidget(parent) {
         g->onDrawCell = [this, g](CellStyle& st, int row, const QString& f) {
             ArtDrawColumnCell(g, st, row, f);
         };
+    for (DBGrid* g : {StundenGrid, monthHoursGrid})
+        g->onDrawCell = [g](CellStyle& st, int row, const QString& f) {
+            if (f == QLatin1String("ART") && g->dataSet())
+                showStoredWord(st, *g->dataSet(), row, f);
+        };
 
     connect(CDSModule(), &TCDSModule::hoursComputed, pStunden, &QLabel::setText);
     connect(CDSModule(), &TCDSModule::hoursComputed, this, guarded([this] { showHolidayHoursHint(); }));
@@ -270,9 +327,20 @@ QWidget* TLohnDetailForm::activeMonthLabel(QWidget* parent) {
     auto* w = new QWidget(parent);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new QLabel(QStringLiteral("Aktive Abrechnung: "), w));
-    auto* t = new DBText(w);
-    t->setDataField(db()->FDLohnBasisQuery, QStringLiteral("MONAT"));
+    l->addWidget(new QLabel(tr("Aktive Abrechnung: "), w));
+    // The stored month name in the run's language, so no data field of its own.
+    auto* t = new QLabel(w);
+    RecordSet* basis = db()->FDLohnBasisQuery;
+    const auto show = [t, basis] {
+        t->setText(basis->isActive() && !basis->isEmpty()
+                       ? shownStoredWord(basis->fieldByName(QStringLiteral("MONAT")).asString())
+                       : QString());
+    };
+    connect(basis, &RecordSet::currentChanged, t, show);
+    connect(basis, &RecordSet::fieldChanged, t, show);
+    connect(basis, &QAbstractItemModel::modelReset, t, show);
+    connect(basis, &QAbstractItemModel::dataChanged, t, show);
+    show();
     l->addWidget(t);
     l->addStretch();
     return w;
@@ -286,25 +354,25 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
     l->addWidget(activeMonthLabel(tab));
     auto* top = new QHBoxLayout;
     BasisGrid = grid(QStringLiteral("BasisGrid"), tab, d->FDLohnBasisQuery,
-                     {{QStringLiteral("MONAT"), QStringLiteral("Monat"), 100, true},
-                      {QStringLiteral("YAER"), QStringLiteral("Jahr"), 50, true},
-                      {QStringLiteral("MONATSLOHN"), QStringLiteral("Monatslohn"), 90, true},
-                      {QStringLiteral("STATUS"), QStringLiteral("St"), 30, true},
-                      {QStringLiteral("FREIGRENZE"), QStringLiteral("Freigrenze"), 70, true},
-                      {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 150, true}});
+                     {{QStringLiteral("MONAT"), tr("Monat"), 100, true},
+                      {QStringLiteral("YAER"), tr("Jahr"), 50, true},
+                      {QStringLiteral("MONATSLOHN"), tr("Monatslohn"), 90, true},
+                      {QStringLiteral("STATUS"), tr("St"), 30, true},
+                      {QStringLiteral("FREIGRENZE"), tr("Freigrenze"), 70, true},
+                      {QStringLiteral("BEMERKUNGEN"), tr("Bemerkungen"), 150, true}});
     alignGridColumn(BasisGrid, 3, Qt::AlignCenter);
     top->addWidget(BasisGrid, 1);
     auto* buttons = new QVBoxLayout;
-    BasisPlusBitBtn = makeButton(QStringLiteral("BasisPlusBitBtn"), QStringLiteral("Abrechnung"), tab);
-    BasisDeleteBitBtn = makeButton(QStringLiteral("BasisDeleteBitBtn"), QStringLiteral("Löschen"), tab);
-    InfoBitBtn = makeButton(QStringLiteral("InfoBitBtn"), QStringLiteral("Info Abrechnung"), tab);
+    BasisPlusBitBtn = makeButton(QStringLiteral("BasisPlusBitBtn"), tr("Abrechnung"), tab);
+    BasisDeleteBitBtn = makeButton(QStringLiteral("BasisDeleteBitBtn"), tr("Löschen"), tab);
+    InfoBitBtn = makeButton(QStringLiteral("InfoBitBtn"), tr("Info Abrechnung"), tab);
     buttons->addWidget(BasisPlusBitBtn);
     buttons->addWidget(BasisDeleteBitBtn);
     buttons->addWidget(InfoBitBtn);
     pRentner = new QFrame(tab);
     pRentner->setObjectName(QStringLiteral("pRentner"));
     auto* rl = new QVBoxLayout(pRentner);
-    rl->addWidget(new QLabel(QStringLiteral("  Freigrenze Rentner aktiv/deaktiv"), pRentner));
+    rl->addWidget(new QLabel(tr("  Freigrenze Rentner aktiv/deaktiv"), pRentner));
     DBFreiComboBox = new DBComboBox(pRentner);
     DBFreiComboBox->setObjectName(QStringLiteral("DBFreiComboBox"));
     DBFreiComboBox->addItems({QStringLiteral("Nein"), QStringLiteral("Ja")});
@@ -317,10 +385,10 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
 
     // What the active month pays, as its payslip will print it.
     auto* totals = new QHBoxLayout;
-    for (auto [value, name, title] :
-         {std::tuple{&pBrutto, "pBrutto", "Bruttolohn"}, std::tuple{&pNetto, "pNetto", "Nettolohn"},
-          std::tuple{&pAuszahlung, "pAuszahlung", "Auszahlung"}}) {
-        totals->addWidget(makeLabel(QString::fromUtf8(title), tab, true));
+    for (auto [value, name, title] : {std::tuple{&pBrutto, "pBrutto", QT_TR_NOOP("Bruttolohn")},
+                                      std::tuple{&pNetto, "pNetto", QT_TR_NOOP("Nettolohn")},
+                                      std::tuple{&pAuszahlung, "pAuszahlung", QT_TR_NOOP("Auszahlung")}}) {
+        totals->addWidget(makeLabel(tr(title), tab, true));
         *value = new QLabel(tab);
         (*value)->setObjectName(QString::fromLatin1(name));
         (*value)->setMinimumWidth(90);
@@ -338,17 +406,16 @@ QWidget* TLohnDetailForm::buildMonthsTab() {
         connect(set, &RecordSet::currentChanged, this, [this] { showMonthTotals(); });
     }
 
-    auto* g1 = new QGroupBox(QStringLiteral("Übersicht Zulagen/Abzüge"), tab);
+    auto* g1 = new QGroupBox(tr("Übersicht Zulagen/Abzüge"), tab);
     (new QVBoxLayout(g1))
         ->addWidget(monthLinesGrid = grid(QStringLiteral("DBGrid1"), g1, d->FDLohnAbzugQuery, lineColumns()));
-    auto* g3 = new QGroupBox(QStringLiteral("Übersicht Stunden"), tab);
+    auto* g3 = new QGroupBox(tr("Übersicht Stunden"), tab);
     (new QVBoxLayout(g3))
         ->addWidget(monthHoursGrid =
                         grid(QStringLiteral("DBGrid3"), g3, d->FDLohnStundenQuery, hoursColumns()));
-    auto* g4 =
-        new QGroupBox(QStringLiteral("Übersicht Zuschläge + Ferienenschädigung/+ Anteil 13. Monatslohn/+ "
-                                     "Feiertagsentschädigung"),
-                      tab);
+    auto* g4 = new QGroupBox(tr("Übersicht Zuschläge + Ferienenschädigung/+ Anteil 13. Monatslohn/+ "
+                                "Feiertagsentschädigung"),
+                             tab);
     (new QVBoxLayout(g4))
         ->addWidget(monthSupplementsGrid =
                         grid(QStringLiteral("DBGrid4"), g4, d->FDZuschlagQuery, supplementColumns()));
@@ -370,15 +437,13 @@ QWidget* TLohnDetailForm::buildHoursTab() {
     auto* l = new QVBoxLayout(tab);
     l->addWidget(activeMonthLabel(tab));
     auto* entry = new QHBoxLayout;
-    entry->addWidget(new QLabel(QStringLiteral("Stunden"), tab));
+    entry->addWidget(new QLabel(tr("Stunden"), tab));
     edStunden = new QLineEdit(QStringLiteral("0"), tab);
     edStunden->setObjectName(QStringLiteral("edStunden"));
     entry->addWidget(edStunden);
-    StdInsertBitBtn = makeButton(QStringLiteral("StdInsertBitBtn"), QStringLiteral("Einfügen"), tab);
-    StdDeleteBitBtn =
-        makeButton(QStringLiteral("StdDeleteBitBtn"), QStringLiteral("Löschen           "), tab);
-    StdZeitBitBtn =
-        makeButton(QStringLiteral("StdZeitBitBtn"), QStringLiteral("Stunden aus Zeiterfassung  "), tab);
+    StdInsertBitBtn = makeButton(QStringLiteral("StdInsertBitBtn"), tr("Einfügen"), tab);
+    StdDeleteBitBtn = makeButton(QStringLiteral("StdDeleteBitBtn"), tr("Löschen           "), tab);
+    StdZeitBitBtn = makeButton(QStringLiteral("StdZeitBitBtn"), tr("Stunden aus Zeiterfassung  "), tab);
     entry->addWidget(StdInsertBitBtn);
     entry->addWidget(StdDeleteBitBtn);
     entry->addWidget(StdZeitBitBtn);
@@ -387,15 +452,14 @@ QWidget* TLohnDetailForm::buildHoursTab() {
     StundenGrid = grid(QStringLiteral("StundenGrid"), tab, d->FDLohnStundenQuery, hoursColumns());
     l->addWidget(StundenGrid, 2);
     auto* total = new QHBoxLayout;
-    total->addWidget(new QLabel(QStringLiteral("Total"), tab));
+    total->addWidget(new QLabel(tr("Total"), tab));
     pStunden = new QLabel(QStringLiteral("0.00"), tab);
     pStunden->setObjectName(QStringLiteral("pStunden"));
     pStunden->setFrameShape(QFrame::Panel);
     total->addWidget(pStunden);
-    total->addWidget(new QLabel(QStringLiteral("Stunden"), tab));
+    total->addWidget(new QLabel(tr("Stunden"), tab));
     total->addStretch();
-    ZuschlagBitBtn =
-        makeButton(QStringLiteral("ZuschlagBitBtn"), QStringLiteral("Lohn-Zuschläge bearbeiten"), tab);
+    ZuschlagBitBtn = makeButton(QStringLiteral("ZuschlagBitBtn"), tr("Lohn-Zuschläge bearbeiten"), tab);
     total->addWidget(ZuschlagBitBtn);
     l->addLayout(total);
     pFerienHinweis = new QLabel(tab);
@@ -416,28 +480,28 @@ QWidget* TLohnDetailForm::buildLinesTab() {
     tab->setObjectName(QStringLiteral("TabSheet3"));
     auto* l = new QVBoxLayout(tab);
     l->addWidget(activeMonthLabel(tab));
-    auto* ga = new QGroupBox(QStringLiteral("Lohnabzüge/Lohnzulagen in Prozent oder Betrag"), tab);
+    auto* ga = new QGroupBox(tr("Lohnabzüge/Lohnzulagen in Prozent oder Betrag"), tab);
     auto* gal = new QHBoxLayout(ga);
     AbzugArtikelGrid = grid(QStringLiteral("AbzugArtikelGrid"), ga, d->FDLohnArtikelQuery,
-                            {{QStringLiteral("LOHNARTIKEL_ID"), QStringLiteral("Id"), 40, true},
-                             {QStringLiteral("LOHNART"), QStringLiteral("Lohnart"), 200, true},
-                             {QStringLiteral("ART"), QStringLiteral("Art"), 60, true},
-                             {QStringLiteral("PROZENT"), QStringLiteral("Ansatz %"), 70, true},
-                             {QStringLiteral("BETRAG"), QStringLiteral("Betrag"), 80, true},
-                             {QStringLiteral("BEMERKUNGEN"), QStringLiteral("BEMERKUNGEN"), 150, true}});
+                            {{QStringLiteral("LOHNARTIKEL_ID"), tr("Id"), 40, true},
+                             {QStringLiteral("LOHNART"), tr("Lohnart"), 200, true},
+                             {QStringLiteral("ART"), tr("Art"), 60, true},
+                             {QStringLiteral("PROZENT"), tr("Ansatz %"), 70, true},
+                             {QStringLiteral("BETRAG"), tr("Betrag"), 80, true},
+                             {QStringLiteral("BEMERKUNGEN"), tr("BEMERKUNGEN"), 150, true}});
     gal->addWidget(AbzugArtikelGrid, 1);
-    AbzugPlusBitBtn = makeButton(QStringLiteral("AbzugPlusBitBtn"), QStringLiteral("Einfügen"), ga);
+    AbzugPlusBitBtn = makeButton(QStringLiteral("AbzugPlusBitBtn"), tr("Einfügen"), ga);
     gal->addWidget(AbzugPlusBitBtn, 0, Qt::AlignTop);
     l->addWidget(ga, 1);
-    auto* gl = new QGroupBox(QStringLiteral("Lohnberechnung gemäss Lohnabzüge oder Lohnzulagen"), tab);
+    auto* gl = new QGroupBox(tr("Lohnberechnung gemäss Lohnabzüge oder Lohnzulagen"), tab);
     auto* gll = new QHBoxLayout(gl);
     AbzugGrid = grid(QStringLiteral("AbzugGrid"), gl, d->FDLohnAbzugQuery, lineColumns());
     gll->addWidget(AbzugGrid, 1);
     auto* lb = new QVBoxLayout;
-    AbzugDeleteBitBtn = makeButton(QStringLiteral("AbzugDeleteBitBtn"), QStringLiteral("Löschen"), gl);
-    AbzugEditBitBtn = makeButton(QStringLiteral("AbzugEditBitBtn"), QStringLiteral("Bearbeiten"), gl);
-    CalcBitBtn = makeButton(QStringLiteral("CalcBitBtn"), QStringLiteral("Calc"), gl);
-    CalcBitBtn->setToolTip(QStringLiteral("Abrechnung neu durchrechnen"));
+    AbzugDeleteBitBtn = makeButton(QStringLiteral("AbzugDeleteBitBtn"), tr("Löschen"), gl);
+    AbzugEditBitBtn = makeButton(QStringLiteral("AbzugEditBitBtn"), tr("Bearbeiten"), gl);
+    CalcBitBtn = makeButton(QStringLiteral("CalcBitBtn"), tr("Calc"), gl);
+    CalcBitBtn->setToolTip(tr("Abrechnung neu durchrechnen"));
     CalcBitBtn->setVisible(false);
     lb->addWidget(AbzugDeleteBitBtn);
     lb->addWidget(AbzugEditBitBtn);
@@ -645,7 +709,7 @@ void TLohnDetailForm::BasisPlusBitBtnClick() {
     }
     Dataset* basis = db()->FDLohnBasisQuery;
     if (basis->isActive() && basis->recordCount() >= 12) {
-        info(QStringLiteral("Keine weiteren Monate zum Berechnen vorhanden!"));
+        info(tr("Keine weiteren Monate zum Berechnen vorhanden!"));
         return;
     }
     Dataset* a = employmentHead;
@@ -655,9 +719,8 @@ void TLohnDetailForm::BasisPlusBitBtnClick() {
         a->fieldByName(QStringLiteral("MITEINTRITT")).asDate(), QDate::currentDate().year(),
         [a](const QString& col) { return a->fieldByName(col).isNull(); }, &notice);
     if (notice)
-        info(QStringLiteral(
-            "Dieser Mitarbeiter wurde neu in diesem Jahr in die Lohnliste aufgenommen! Möglicherweise "
-            "werden nicht alle Monate angezeigt."));
+        info(tr("Dieser Mitarbeiter wurde neu in diesem Jahr in die Lohnliste aufgenommen! Möglicherweise "
+                "werden nicht alle Monate angezeigt."));
     TMonatAuswahlForm form(this, months);
     execModal(&form);
 }
@@ -673,11 +736,10 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
         return;
     }
     if (monthClosed()) {
-        info(QStringLiteral("Monat kann nicht gelöscht werden, ist bereits abgeschlossen!"));
+        info(tr("Monat kann nicht gelöscht werden, ist bereits abgeschlossen!"));
         return;
     }
-    if (dialogs().question(QStringLiteral("Möchten Sie diese Monatsabrechnung wirklich löschen?"), false,
-                           true)) {
+    if (dialogs().question(tr("Möchten Sie diese Monatsabrechnung wirklich löschen?"), false, true)) {
         const Outcome removed = currentMonth().remove();
         showOutcome(removed);
         employmentHead->refresh();
@@ -700,7 +762,7 @@ void TLohnDetailForm::BasisDeleteBitBtnClick() {
 
 void TLohnDetailForm::InfoBitBtnClick() {
     if (!hasMonth()) {
-        info(QStringLiteral("Keine aktiven Abrechnungen vorhanden!"));
+        info(tr("Keine aktiven Abrechnungen vorhanden!"));
         return;
     }
     moveSharedEmployment();
@@ -719,11 +781,11 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
         return;
     }
     if (monthClosed()) {
-        info(QStringLiteral("Abzüge/Zulagen können nicht eingefügt werden, Monat bereits abgeschlossen!"));
+        info(tr("Abzüge/Zulagen können nicht eingefügt werden, Monat bereits abgeschlossen!"));
         return;
     }
     if (!hasMonth() || !lines->isActive()) {
-        info(QStringLiteral("Bitte zuerst eine Monatsabrechnung erstellen!"));
+        info(tr("Bitte zuerst eine Monatsabrechnung erstellen!"));
         return;
     }
     if (!art->isActive() || art->isEmpty())
@@ -731,7 +793,7 @@ void TLohnDetailForm::AbzugPlusBitBtnClick() {
     const int artikel = art->fieldByName(QStringLiteral("LOHNARTIKEL_ID")).asInt();
     PayrollMonth month = currentMonth();
     if (month.hasLine(artikel)) {
-        dialogs().warning(QStringLiteral("Doppelte Datensätze nicht erlaubt!"));
+        dialogs().warning(tr("Doppelte Datensätze nicht erlaubt!"));
         return;
     }
     // The rate for men or women is asked before the change starts: no question while it is open.
@@ -759,7 +821,7 @@ void TLohnDetailForm::AbzugDeleteBitBtnClick() {
         return;
     }
     if (monthClosed()) {
-        info(QStringLiteral("Abzüge/Zulagen können nicht gelöscht werden, Monat bereits abgeschlossen!"));
+        info(tr("Abzüge/Zulagen können nicht gelöscht werden, Monat bereits abgeschlossen!"));
         return;
     }
     showComputed(currentMonth().removeLine(lines->fieldByName(QStringLiteral("ABZUG_ID")).asInt()));
@@ -773,7 +835,7 @@ void TLohnDetailForm::AbzugEditBitBtnClick() {
         return;
     }
     if (monthClosed()) {
-        info(QStringLiteral("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
+        info(tr("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
         return;
     }
     const LineEdit read = lineValues(*lines);
@@ -814,8 +876,7 @@ void TLohnDetailForm::StdInsertBitBtnClick() {
         return;
     }
     if (monthlyWage()) {
-        info(QStringLiteral(
-            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stundeneintrag nicht möglich!"));
+        info(tr("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stundeneintrag nicht möglich!"));
         return;
     }
     if (!hoursOpen()) {
@@ -823,17 +884,16 @@ void TLohnDetailForm::StdInsertBitBtnClick() {
         return;
     }
     if (edStunden->text().trimmed().isEmpty()) {
-        info(QStringLiteral("Stunden braucht einen Wert!"));
+        info(tr("Stunden braucht einen Wert!"));
         return;
     }
     if (monthClosed()) {
-        info(QStringLiteral("Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!"));
+        info(tr("Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!"));
         return;
     }
     const std::optional<Decimal> hours = parseHours(edStunden->text());
     if (!hours) {
-        return refuseEntry(this, QStringLiteral("'%1' ist kein gültiger Wert.").arg(edStunden->text()),
-                           edStunden);
+        return refuseEntry(this, tr("'%1' ist kein gültiger Wert.").arg(edStunden->text()), edStunden);
     }
     showComputed(currentMonth().addHours(*hours, m_hoursArt));
     edStunden->setText(QStringLiteral("0"));
@@ -850,12 +910,11 @@ void TLohnDetailForm::StdDeleteBitBtnClick() {
         return;
     }
     if (monthlyWage()) {
-        info(QStringLiteral(
-            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Löschen nicht möglich!"));
+        info(tr("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Löschen nicht möglich!"));
         return;
     }
     if (monthClosed()) {
-        info(QStringLiteral("Stunden können nicht gelöscht werden, Monat bereits abgeschlossen!"));
+        info(tr("Stunden können nicht gelöscht werden, Monat bereits abgeschlossen!"));
         return;
     }
     showComputed(currentMonth().removeHours(h->fieldByName(QStringLiteral("STUNDEN_ID")).asInt()));
@@ -867,8 +926,8 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         return;
     }
     if (monthlyWage()) {
-        info(QStringLiteral("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stunden aus "
-                            "Zeiterfassung nicht möglich!"));
+        info(tr("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Stunden aus "
+                "Zeiterfassung nicht möglich!"));
         return;
     }
     if (!hoursOpen()) {
@@ -883,19 +942,19 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         return;
     }
     if (!recorded) {
-        info(QStringLiteral("Keine Stunden in der Zeiterfassung!"));
+        info(tr("Keine Stunden in der Zeiterfassung!"));
         return;
     }
     Dataset* h = db()->FDLohnStundenQuery;
     // Pressed a second time: the line taken before is replaced on request, never added once more.
     if (h->isActive() && h->locate(QStringLiteral("ART"), kFromTimeRecording)) {
         if (monthClosed()) {
-            info(QStringLiteral("Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!"));
+            info(tr("Stunden können nicht eingefügt werden, Monat bereits abgeschlossen!"));
             return;
         }
         const QString before = h->fieldByName(QStringLiteral("STUNDEN")).asDecimal().toFixed(2);
-        if (!ask(QStringLiteral("Die Stunden der Zeiterfassung (%1) sind in dieser Abrechnung bereits "
-                                "eingefügt. Durch die aktuellen Stunden der Zeiterfassung (%2) ersetzen?")
+        if (!ask(tr("Die Stunden der Zeiterfassung (%1) sind in dieser Abrechnung bereits "
+                    "eingefügt. Durch die aktuellen Stunden der Zeiterfassung (%2) ersetzen?")
                      .arg(before, recorded->toFixed(2)),
                  false))
             return;
@@ -904,8 +963,7 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         showComputed(r);
         if (!r)
             return;
-        info(withHolidayHint(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"),
-                             showHolidayHoursHint()));
+        info(withHolidayHint(tr("Alle Stunden der Zeiterfassung wurden eingefügt!"), showHolidayHoursHint()));
         return;
     }
     edStunden->setText(recorded->toString());
@@ -917,8 +975,7 @@ void TLohnDetailForm::StdZeitBitBtnClick() {
         m_hoursArt = kFromTimeRecording;
         StdInsertBitBtnClick();
     }
-    info(withHolidayHint(QStringLiteral("Alle Stunden der Zeiterfassung wurden eingefügt!"),
-                         showHolidayHoursHint()));
+    info(withHolidayHint(tr("Alle Stunden der Zeiterfassung wurden eingefügt!"), showHolidayHoursHint()));
 }
 
 QString TLohnDetailForm::showHolidayHoursHint() {
@@ -971,12 +1028,11 @@ void TLohnDetailForm::ZuschlagBitBtnClick() {
         return;
     }
     if (monthlyWage()) {
-        info(QStringLiteral(
-            "Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Zuschläge nicht möglich!"));
+        info(tr("Diese Monatsabrechnung wurde mit Monatslohn abgerechnet, Zuschläge nicht möglich!"));
         return;
     }
     if (monthClosed()) {
-        info(QStringLiteral("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
+        info(tr("Abzüge/Zulagen können nicht bearbeitet werden, Monat bereits abgeschlossen!"));
         return;
     }
     if (basis->fieldByName(QStringLiteral("GRUNDLOHN")).isNull()) {
@@ -992,6 +1048,9 @@ void TLohnDetailForm::ZuschlagBitBtnClick() {
 // ---------------------------------------------------------------- drawing
 
 void TLohnDetailForm::BasisGridDrawColumnCell(CellStyle& st, int row, const QString& field) {
+    if (field == QLatin1String("MONAT") || field == QLatin1String("FREIGRENZE") ||
+        field == QLatin1String("BEMERKUNGEN"))
+        showStoredWord(st, *db()->FDLohnBasisQuery, row, field);
     if (field != QLatin1String("STATUS"))
         return;
     const QString s = textAt(*db()->FDLohnBasisQuery, row, QStringLiteral("STATUS"));
@@ -1005,7 +1064,12 @@ void TLohnDetailForm::BasisGridDrawColumnCell(CellStyle& st, int row, const QStr
 }
 
 void TLohnDetailForm::ArtDrawColumnCell(DBGrid* g, CellStyle& st, int row, const QString& field) {
-    if (field != QLatin1String("ART") || !g->dataSet())
+    if (!g->dataSet())
+        return;
+    if (field == QLatin1String("ART") || field == QLatin1String("AHVPFLICHT") ||
+        field == QLatin1String("UVGPFLICHT") || field == QLatin1String("BEMERKUNGEN"))
+        showStoredWord(st, *g->dataSet(), row, field);
+    if (field != QLatin1String("ART"))
         return;
     const QString s = textAt(*g->dataSet(), row, QStringLiteral("ART"));
     if (s == QLatin1String("Abzug"))

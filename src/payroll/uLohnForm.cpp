@@ -15,6 +15,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/Messages.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,11 +27,26 @@ namespace {
 TDBModule* db() {
     return DBModule();
 }
+
+// The month columns are named by short German months; their captions follow the run's language.
+QString monthCaption(const QString& column) {
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("TLohnForm", "JAN"), QT_TRANSLATE_NOOP("TLohnForm", "FEB"),
+        QT_TRANSLATE_NOOP("TLohnForm", "MRZ"), QT_TRANSLATE_NOOP("TLohnForm", "APR"),
+        QT_TRANSLATE_NOOP("TLohnForm", "MAI"), QT_TRANSLATE_NOOP("TLohnForm", "JUN"),
+        QT_TRANSLATE_NOOP("TLohnForm", "JUL"), QT_TRANSLATE_NOOP("TLohnForm", "AUG"),
+        QT_TRANSLATE_NOOP("TLohnForm", "SPT"), QT_TRANSLATE_NOOP("TLohnForm", "OKT"),
+        QT_TRANSLATE_NOOP("TLohnForm", "NOV"), QT_TRANSLATE_NOOP("TLohnForm", "DEZ")};
+    for (const char* c : captions)
+        if (column == QLatin1String(c))
+            return QCoreApplication::translate("TLohnForm", c);
+    return column;
+}
 } // namespace
 
 TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(QStringLiteral("LohnForm"));
-    setWindowTitle(QStringLiteral("Lohnverwaltung/Angestellte"));
+    setWindowTitle(tr("Lohnverwaltung/Angestellte"));
     Dataset* a = db()->FDAnstellungQuery;
     // The list is read afresh, staying on the employment that was current.
     const QVariant current = a->isActive() && !a->isEmpty() && a->hasField(QStringLiteral("ANSTELLUNG_ID"))
@@ -43,21 +59,20 @@ TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
     auto* top = new QHBoxLayout;
     HelpBitBtn = makeButton(QStringLiteral("HelpBitBtn"), QStringLiteral("?"), this);
     top->addWidget(HelpBitBtn);
-    top->addWidget(makeTitle(QStringLiteral("pTitel"), QStringLiteral("Lohnverwaltung/Angestellte"), this),
-                   1);
+    top->addWidget(makeTitle(QStringLiteral("pTitel"), tr("Lohnverwaltung/Angestellte"), this), 1);
     root->addLayout(top);
     auto* mid = new QHBoxLayout;
     AnstellungGrid = new DBGrid(this);
     AnstellungGrid->setObjectName(QStringLiteral("AnstellungGrid"));
     AnstellungGrid->setDataSet(a);
-    QList<GridColumn> cols = {{QStringLiteral("ANSTELLUNGDATUM"), QStringLiteral("ANSTELLUNG"), 90, true},
-                              {QStringLiteral("MITBEZEICHNUNG"), QStringLiteral("BEZEICHNUNG"), 180, true},
-                              {QStringLiteral("ABRECHNUNGSEINHEIT"), QStringLiteral("ABRECHNUNG"), 100, true},
-                              {QStringLiteral("LOHNEINHEIT"), QStringLiteral("LOHN"), 80, true},
-                              {QStringLiteral("GRUNDLOHN"), QStringLiteral("STDLOHN"), 70, true},
-                              {QStringLiteral("YAER"), QStringLiteral("JAHR"), 50, true}};
+    QList<GridColumn> cols = {{QStringLiteral("ANSTELLUNGDATUM"), tr("ANSTELLUNG"), 90, true},
+                              {QStringLiteral("MITBEZEICHNUNG"), tr("BEZEICHNUNG"), 180, true},
+                              {QStringLiteral("ABRECHNUNGSEINHEIT"), tr("ABRECHNUNG"), 100, true},
+                              {QStringLiteral("LOHNEINHEIT"), tr("LOHN"), 80, true},
+                              {QStringLiteral("GRUNDLOHN"), tr("STDLOHN"), 70, true},
+                              {QStringLiteral("YAER"), tr("JAHR"), 50, true}};
     for (const MonthKey& m : monthKeys())
-        cols.push_back({m.stateColumn, m.stateColumn, 36, true});
+        cols.push_back({m.stateColumn, monthCaption(m.stateColumn), 36, true});
     AnstellungGrid->setColumns(cols);
     AnstellungGrid->setReadOnly(true);
     AnstellungGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -68,14 +83,13 @@ TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
         alignGridColumn(AnstellungGrid, c, Qt::AlignCenter);
     mid->addWidget(AnstellungGrid, 1);
     auto* buttons = new QVBoxLayout;
-    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Mitarbeiter hinzufügen"), this);
-    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), QStringLiteral("Bearbeiten  "), this);
-    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen      "), this);
-    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), QStringLiteral("Drucken     "), this);
-    FreigabeBitBtn =
-        makeButton(QStringLiteral("FreigabeBitBtn"), QStringLiteral("Monatsabrechnungen freigeben"), this);
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), tr("Mitarbeiter hinzufügen"), this);
+    EditBitBtn = makeButton(QStringLiteral("EditBitBtn"), tr("Bearbeiten  "), this);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), tr("Löschen      "), this);
+    PrtBitBtn = makeButton(QStringLiteral("PrtBitBtn"), tr("Drucken     "), this);
+    FreigabeBitBtn = makeButton(QStringLiteral("FreigabeBitBtn"), tr("Monatsabrechnungen freigeben"), this);
     UebernehmenBitBtn =
-        makeButton(QStringLiteral("UebernehmenBitBtn"), QStringLiteral("Übernehmen für Abrechnungen"), this);
+        makeButton(QStringLiteral("UebernehmenBitBtn"), tr("Übernehmen für Abrechnungen"), this);
     for (QPushButton* b : {NeuBitBtn, EditBitBtn, DeleteBitBtn, PrtBitBtn, FreigabeBitBtn, UebernehmenBitBtn})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -100,7 +114,7 @@ TLohnForm::TLohnForm(QWidget* parent) : MasterDialog(parent) {
 
 void TLohnForm::FormActivate() {
     MasterDialog::FormActivate();
-    pDbCount->setText(QStringLiteral("    In der Datenbank befinden sich nun %1 Datensätze.")
+    pDbCount->setText(tr("    In der Datenbank befinden sich nun %1 Datensätze.")
                           .arg(db()->FDAnstellungQuery->recordCount()));
 }
 
@@ -108,18 +122,21 @@ void TLohnForm::UebernehmenBitBtnClick() {
     TDBModule* d = db();
     Dataset* a = d->FDAnstellungQuery;
     if (a->isEmpty()) {
-        info(QStringLiteral("Die Lohnverwaltung ist noch leer, gehen Sie zu + Mitabeiter hinzufügen!"));
+        info(tr("Die Lohnverwaltung ist noch leer, gehen Sie zu + Mitabeiter hinzufügen!"));
         return;
     }
     static const std::pair<const char*, const char*> required[] = {
-        {"FERIENANSPRUCH", "In der Lohnverwaltung ist der Ferienanspruch nicht definiert, bearbeiten!"},
-        {"ABRECHNUNGSEINHEIT", "In der Lohnverwaltung ist der Abrechnung nicht definiert, bearbeiten!"},
-        {"GRUNDLOHN", "In der Lohnverwaltung ist der Stundenansatz nicht definiert, bearbeiten!"},
-        {"LOHNEINHEIT", "In der Lohnverwaltung ist der Lohneinheit nicht definiert, bearbeiten!"}};
+        {"FERIENANSPRUCH",
+         QT_TR_NOOP("In der Lohnverwaltung ist der Ferienanspruch nicht definiert, bearbeiten!")},
+        {"ABRECHNUNGSEINHEIT",
+         QT_TR_NOOP("In der Lohnverwaltung ist der Abrechnung nicht definiert, bearbeiten!")},
+        {"GRUNDLOHN", QT_TR_NOOP("In der Lohnverwaltung ist der Stundenansatz nicht definiert, bearbeiten!")},
+        {"LOHNEINHEIT",
+         QT_TR_NOOP("In der Lohnverwaltung ist der Lohneinheit nicht definiert, bearbeiten!")}};
     for (const auto& [field, message] : required) {
         const Field f = a->fieldByName(QString::fromLatin1(field));
         if (f.isNull() || f.asString().trimmed().isEmpty()) {
-            info(QString::fromUtf8(message));
+            info(tr(message));
             TLohnFormMut dlg(this);
             execModal(&dlg);
             return;
@@ -197,13 +214,12 @@ void TLohnForm::DeleteBitBtnClick() {
     }
     for (const MonthKey& m : monthKeys()) {
         if (!a->fieldByName(m.stateColumn).isNull()) {
-            info(QStringLiteral("Löschen nicht möglich, Lohndaten vorhanden!"));
+            info(tr("Löschen nicht möglich, Lohndaten vorhanden!"));
             return;
         }
     }
-    if (dialogs().question(QStringLiteral("Diesen Datensatz wirklich löschen?"), false, true)) {
-        if (applyChange(QStringLiteral("Fehler, Daten werden rückgängig gemacht!"), {a},
-                        [a] { a->remove(); })) {
+    if (dialogs().question(tr("Diesen Datensatz wirklich löschen?"), false, true)) {
+        if (applyChange(tr("Fehler, Daten werden rückgängig gemacht!"), {a}, [a] { a->remove(); })) {
             a->refresh();
             d->FDLohnBasisQuery->close();
             d->FDLohnAbzugQuery->close();
@@ -251,6 +267,12 @@ void TLohnForm::HelpBitBtnClick() {
 }
 
 void TLohnForm::AnstellungGridDrawColumnCell(CellStyle& st, int row, const QString& field) {
+    if (field == QLatin1String("ABRECHNUNGSEINHEIT")) {
+        const QString value = textAt(*db()->FDAnstellungQuery, row, field);
+        if (const QString shown = shownStoredWord(value); shown != value)
+            st.text = shown;
+        return;
+    }
     bool month = false;
     for (const MonthKey& m : monthKeys())
         month = month || m.stateColumn == field;

@@ -21,18 +21,20 @@ TMonatAuswahlForm::TMonatAuswahlForm(TLohnDetailForm* payrollWindow, const QStri
                                      QWidget* parent)
     : MasterDialog(parent ? parent : payrollWindow), m_window(payrollWindow) {
     setObjectName(QStringLiteral("MonatAuswahlForm"));
-    setWindowTitle(QStringLiteral("Monatsauswahl"));
+    setWindowTitle(tr("Monatsauswahl"));
     auto* l = new QVBoxLayout(this);
-    LohnRadioGroup = new QGroupBox(QStringLiteral("Monat"), this);
+    LohnRadioGroup = new QGroupBox(tr("Monat"), this);
     LohnRadioGroup->setObjectName(QStringLiteral("LohnRadioGroup"));
     auto* rl = new QVBoxLayout(LohnRadioGroup);
+    // The button shows the month in the run's language; the stored name stays the choice.
     for (const QString& m : months) {
-        auto* r = new QRadioButton(m, LohnRadioGroup);
+        auto* r = new QRadioButton(shownStoredWord(m), LohnRadioGroup);
+        r->setProperty("month", m);
         rl->addWidget(r);
         radios << r;
     }
     l->addWidget(LohnRadioGroup);
-    AppendBitBtn = new QPushButton(QStringLiteral("OK"), this);
+    AppendBitBtn = new QPushButton(tr("OK"), this);
     AppendBitBtn->setObjectName(QStringLiteral("AppendBitBtn"));
     l->addWidget(AppendBitBtn);
     connect(AppendBitBtn, &QPushButton::clicked, this, guarded([this] { AppendBitBtnClick(); }));
@@ -49,13 +51,13 @@ void TMonatAuswahlForm::FormActivate() {
 QStringList TMonatAuswahlForm::items() const {
     QStringList out;
     for (QRadioButton* r : radios)
-        out << r->text();
+        out << r->property("month").toString();
     return out;
 }
 
 bool TMonatAuswahlForm::selectMonth(const QString& name) {
     for (QRadioButton* r : radios)
-        if (r->text() == name) {
+        if (r->property("month").toString() == name) {
             r->setChecked(true);
             return true;
         }
@@ -65,7 +67,7 @@ bool TMonatAuswahlForm::selectMonth(const QString& name) {
 QString TMonatAuswahlForm::selectedMonth() const {
     for (QRadioButton* r : radios)
         if (r->isChecked())
-            return r->text();
+            return r->property("month").toString();
     return {};
 }
 

@@ -23,8 +23,9 @@ public:
     void FormActivate() override;
     void AppendBitBtnClick();
 
+    // The offered months by their stored names (the buttons show them in the run's language).
     QStringList items() const;
-    // Selects an offered month by its name; false when it is not offered.
+    // Selects an offered month by its stored name; false when it is not offered.
     bool selectMonth(const QString& name);
     QString selectedMonth() const;
 

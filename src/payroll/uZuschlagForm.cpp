@@ -35,11 +35,10 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     TDBModule* d = db();
     Dataset* vorlagen = d->ensureSupplementTemplates();
     auto* l = new QVBoxLayout(this);
-    pTitel = makeTitle(QStringLiteral("pTitel"), QStringLiteral("Verwaltung von Zuschlägen beim Stundenlohn"),
-                       this);
+    pTitel = makeTitle(QStringLiteral("pTitel"), tr("Verwaltung von Zuschlägen beim Stundenlohn"), this);
     l->addWidget(pTitel);
     auto* rate = new QHBoxLayout;
-    rate->addWidget(makeLabel(QStringLiteral("Stundenansatz ohne Zuschläge"), this));
+    rate->addWidget(makeLabel(tr("Stundenansatz ohne Zuschläge"), this));
     GrundlohnDBEdit = new DBEdit(this);
     GrundlohnDBEdit->setObjectName(QStringLiteral("GrundlohnDBEdit"));
     GrundlohnDBEdit->setDataField(d->FDLohnBasisQuery, QStringLiteral("GRUNDLOHN"));
@@ -47,40 +46,38 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     rate->addStretch();
     l->addLayout(rate);
 
-    auto* gv = new QGroupBox(QStringLiteral("Vorlagen für Zuschläge"), this);
+    auto* gv = new QGroupBox(tr("Vorlagen für Zuschläge"), this);
     auto* gvl = new QHBoxLayout(gv);
     VorlageDBGrid = new DBGrid(gv);
     VorlageDBGrid->setObjectName(QStringLiteral("VorlageDBGrid"));
     VorlageDBGrid->setDataSet(vorlagen);
-    VorlageDBGrid->setColumns({{QStringLiteral("ZULAGETEXT"), QStringLiteral("Zulagetext"), 200, true},
-                               {QStringLiteral("BEMERKUNGEN"), QStringLiteral("Bemerkungen"), 150, true},
-                               {QStringLiteral("ZULAGEPROZENT"), QStringLiteral("Prozent"), 70, true},
-                               {QStringLiteral("DATUM"), QStringLiteral("Datum"), 80, true}});
+    VorlageDBGrid->setColumns({{QStringLiteral("ZULAGETEXT"), tr("Zulagetext"), 200, true},
+                               {QStringLiteral("BEMERKUNGEN"), tr("Bemerkungen"), 150, true},
+                               {QStringLiteral("ZULAGEPROZENT"), tr("Prozent"), 70, true},
+                               {QStringLiteral("DATUM"), tr("Datum"), 80, true}});
     VorlageDBGrid->setReadOnly(true);
     VorlageDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     VorlageDBGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gvl->addWidget(VorlageDBGrid, 1);
     auto* vb = new QVBoxLayout;
-    VorlagePlusBitBtn = makeButton(QStringLiteral("VorlagePlusBitBtn"), QStringLiteral("hinzufügen   "), gv);
-    VorlageEditBitBtn = makeButton(QStringLiteral("VorlageEditBitBtn"), QStringLiteral("Bearbeiten   "), gv);
-    VorlageDeleteBitBtn =
-        makeButton(QStringLiteral("VorlageDeleteBitBtn"), QStringLiteral("Löschen      "), gv);
+    VorlagePlusBitBtn = makeButton(QStringLiteral("VorlagePlusBitBtn"), tr("hinzufügen   "), gv);
+    VorlageEditBitBtn = makeButton(QStringLiteral("VorlageEditBitBtn"), tr("Bearbeiten   "), gv);
+    VorlageDeleteBitBtn = makeButton(QStringLiteral("VorlageDeleteBitBtn"), tr("Löschen      "), gv);
     UebernehmenBitBtn =
-        makeButton(QStringLiteral("UebernehmenBitBtn"), QStringLiteral("Übernehmen in die Zuschläge"), gv);
+        makeButton(QStringLiteral("UebernehmenBitBtn"), tr("Übernehmen in die Zuschläge"), gv);
     for (QWidget* w : {static_cast<QWidget*>(VorlagePlusBitBtn), static_cast<QWidget*>(VorlageEditBitBtn),
                        static_cast<QWidget*>(VorlageDeleteBitBtn),
-                       static_cast<QWidget*>(makeLabel(QStringLiteral("Multi-Select möglich"), gv)),
+                       static_cast<QWidget*>(makeLabel(tr("Multi-Select möglich"), gv)),
                        static_cast<QWidget*>(UebernehmenBitBtn)})
         vb->addWidget(w);
     vb->addStretch();
     gvl->addLayout(vb);
     l->addWidget(gv, 1);
 
-    auto* gz = new QGroupBox(QStringLiteral("Zuschläge Übersicht"), this);
+    auto* gz = new QGroupBox(tr("Zuschläge Übersicht"), this);
     auto* gzl = new QVBoxLayout(gz);
     auto* edits = new QHBoxLayout;
-    ZuschlagEditBitBtn =
-        makeButton(QStringLiteral("ZuschlagEditBitBtn"), QStringLiteral("Zuschläge bearbeiten"), gz);
+    ZuschlagEditBitBtn = makeButton(QStringLiteral("ZuschlagEditBitBtn"), tr("Zuschläge bearbeiten"), gz);
     ZulageTextDBEdit = new DBEdit(gz);
     ZulageTextDBEdit->setObjectName(QStringLiteral("ZulageTextDBEdit"));
     ZulageTextDBEdit->setDataField(d->FDZuschlagQuery, QStringLiteral("LOHNZULAGE"));
@@ -96,24 +93,22 @@ TZuschlagForm::TZuschlagForm(TLohnDetailForm* payrollWindow, QWidget* parent)
     supplementsGrid = new DBGrid(gz);
     supplementsGrid->setObjectName(QStringLiteral("DBGrid2"));
     supplementsGrid->setDataSet(d->FDZuschlagQuery);
-    supplementsGrid->setColumns({{QStringLiteral("LOHNZULAGE"), QStringLiteral("Lohnzulage-Text"), 200, true},
-                                 {QStringLiteral("PROZENT"), QStringLiteral("Prozent"), 70, true},
-                                 {QStringLiteral("GRUNDLOHN"), QStringLiteral("Stundenansatz"), 90, true},
-                                 {QStringLiteral("LOHNZULAGSUMME"), QStringLiteral("Lohnzulage"), 80, true}});
+    supplementsGrid->setColumns({{QStringLiteral("LOHNZULAGE"), tr("Lohnzulage-Text"), 200, true},
+                                 {QStringLiteral("PROZENT"), tr("Prozent"), 70, true},
+                                 {QStringLiteral("GRUNDLOHN"), tr("Stundenansatz"), 90, true},
+                                 {QStringLiteral("LOHNZULAGSUMME"), tr("Lohnzulage"), 80, true}});
     supplementsGrid->setReadOnly(true);
     gzl->addWidget(supplementsGrid, 1);
     auto* zb = new QHBoxLayout;
-    ZuschlagSaveBitBtn = makeButton(QStringLiteral("ZuschlagSaveBitBtn"), QStringLiteral("Speichern   "), gz);
+    ZuschlagSaveBitBtn = makeButton(QStringLiteral("ZuschlagSaveBitBtn"), tr("Speichern   "), gz);
     ZuschlagSaveBitBtn->setEnabled(false);
-    ZuschlagDeleteBitBtn =
-        makeButton(QStringLiteral("ZuschlagDeleteBitBtn"), QStringLiteral("Löschen      "), gz);
+    ZuschlagDeleteBitBtn = makeButton(QStringLiteral("ZuschlagDeleteBitBtn"), tr("Löschen      "), gz);
     zb->addStretch();
     zb->addWidget(ZuschlagSaveBitBtn);
     zb->addWidget(ZuschlagDeleteBitBtn);
     gzl->addLayout(zb);
     l->addWidget(gz, 1);
-    CloseBitBtn =
-        makeButton(QStringLiteral("CloseBitBtn"), QStringLiteral("Aktualisieren und Verlassen"), this);
+    CloseBitBtn = makeButton(QStringLiteral("CloseBitBtn"), tr("Aktualisieren und Verlassen"), this);
     l->addWidget(CloseBitBtn);
 
     connect(VorlagePlusBitBtn, &QPushButton::clicked, this, guarded([this] { VorlagePlusBitBtnClick(); }));
@@ -167,7 +162,7 @@ void TZuschlagForm::showResult(const Outcome& o) {
 
 void TZuschlagForm::UebernehmenBitBtnClick() {
     if (monthlyWage()) {
-        info(QStringLiteral("Zuschläge können nur mit der Abrechnung Stundenlohn hinzugefügt werden!"));
+        info(tr("Zuschläge können nur mit der Abrechnung Stundenlohn hinzugefügt werden!"));
         return;
     }
     Dataset* v = db()->FDZuschlagVorlageQuery;
@@ -194,7 +189,7 @@ void TZuschlagForm::ZuschlagBerechnen() {
 
 void TZuschlagForm::ZuschlagEditBitBtnClick() {
     if (monthlyWage()) {
-        info(QStringLiteral("Zuschläge können nur mit der Abrechnung Stundenlohn bearbeitet werden!"));
+        info(tr("Zuschläge können nur mit der Abrechnung Stundenlohn bearbeitet werden!"));
         return;
     }
     if (db()->FDZuschlagQuery->isEmpty()) {
@@ -227,7 +222,7 @@ void TZuschlagForm::ZuschlagSaveBitBtnClick() {
 
 void TZuschlagForm::ZuschlagDeleteBitBtnClick() {
     if (monthlyWage()) {
-        info(QStringLiteral("Zuschläge können nur mit der Abrechnung Stundenlohn gelöscht werden!"));
+        info(tr("Zuschläge können nur mit der Abrechnung Stundenlohn gelöscht werden!"));
         return;
     }
     Dataset* z = db()->FDZuschlagQuery;
@@ -247,7 +242,7 @@ void TZuschlagForm::GrundlohnDBEditExit() {
     }
     if (!isEditing(basis))
         return;
-    if (!dialogs().question(QStringLiteral("Der Stundenansatz ist nicht gespeichert, Speichern?"))) {
+    if (!dialogs().question(tr("Der Stundenansatz ist nicht gespeichert, Speichern?"))) {
         basis->cancel();
         return;
     }
@@ -293,8 +288,7 @@ bool TZuschlagForm::FormCloseQuery() {
         storeBaseRate();
     Dataset* h = d->FDLohnStundenQuery;
     if (h->isActive() && !h->isEmpty()) {
-        info(
-            QStringLiteral("Für die aktuelle Monatsabrechnung erfolgt eine Neuberechnung der Stundenlöhne!"));
+        info(tr("Für die aktuelle Monatsabrechnung erfolgt eine Neuberechnung der Stundenlöhne!"));
         if (m_window)
             m_window->StdNeuBerechnen();
         else
