@@ -13,11 +13,13 @@
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
+#include "documents/PayrollJournal.h"
 #include "documents/StatementTable.h"
 #include "documents/TaxSettlement.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -56,7 +58,8 @@ MemDataset* reportSet(const QString& objectName, const QString& reportName) {
 }
 
 // The CSV texts of a row as printed: amounts with thousands separators.
-QVector<QVariant> printedRow(const DeclarationList& list, const QStringList& fields) {
+QVector<QVariant> printedRow(const DeclarationList& list, const QStringList& csvFields) {
+    const QStringList fields = list.shown(csvFields);
     QVector<QVariant> row(kColumns);
     for (int c = 0; c < kColumns && c < fields.size(); ++c)
         row[c] = list.amountColumns.contains(c) && !fields[c].isEmpty()
@@ -64,6 +67,9 @@ QVector<QVariant> printedRow(const DeclarationList& list, const QStringList& fie
                      : fields[c];
     return row;
 }
+
+// An advance payment's position: the word, then its date.
+const char* const kAdvance = QT_TRANSLATE_NOOP("Declarations", "Akontozahlung ");
 
 } // namespace
 
@@ -76,6 +82,28 @@ QByteArray DeclarationList::csv() const {
     for (const QStringList& r : closing)
         t.row(r);
     return t.bytes();
+}
+
+QStringList DeclarationList::shownHeader() const {
+    QStringList out;
+    for (const QString& h : header)
+        out << QCoreApplication::translate("Declarations", h.toUtf8().constData());
+    return out;
+}
+
+QStringList DeclarationList::shown(const QStringList& fields) const {
+    QStringList out = fields;
+    const QString advance = S(kAdvance);
+    for (int c : wordColumns) {
+        if (c < 0 || c >= out.size())
+            continue;
+        QString& f = out[c];
+        if (f.startsWith(advance))
+            f = QCoreApplication::translate("Declarations", kAdvance) + f.mid(advance.size());
+        else if (!f.isEmpty())
+            f = QCoreApplication::translate("Declarations", f.toUtf8().constData());
+    }
+    return out;
 }
 
 MemDataset* declarationRowSet() {
@@ -106,11 +134,12 @@ void fillDeclarationSets(const DeclarationList& list) {
 Settlement makeSettlement(const QString& year, const QString& safeYear) {
     Settlement st;
     DeclarationList& l = st.list;
-    l.title = S("AHV-Abrechnung ") + year;
+    l.title = QCoreApplication::translate("Declarations", "AHV-Abrechnung ") + year;
     l.templateFile = S("AHV_Abrechnung.fr3");
     l.pdfName = S("AHV_Abrechnung_") + safeYear + S(".pdf");
-    l.header = QStringList{S("Position"), S("Lohnsumme"), S("Arbeitnehmer"), S("Arbeitgeber"), S("Betrag")};
+    l.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Position")), S(QT_TRANSLATE_NOOP("Declarations", "Lohnsumme")), S(QT_TRANSLATE_NOOP("Declarations", "Arbeitnehmer")), S(QT_TRANSLATE_NOOP("Declarations", "Arbeitgeber")), S(QT_TRANSLATE_NOOP("Declarations", "Betrag"))};
     l.amountColumns = {1, 2, 3, 4};
+    l.wordColumns = {0};
     const EmployerRates rates = employersql::rates();
     st.fakRate = rates[EmployerKind::Fak];
 
@@ -139,22 +168,22 @@ Settlement makeSettlement(const QString& year, const QString& safeYear) {
     const Decimal agAhv = ag[size_t(EmployerKind::Ahv)], agAlv = ag[size_t(EmployerKind::Alv)];
     const Decimal fak = ag[size_t(EmployerKind::Fak)], vk = ag[size_t(EmployerKind::Vk)];
     const auto amount = [](const Decimal& v) { return CsvText::amount(v); };
-    l.rows << QStringList{S("AHV/IV/EO"), amount(st.ahvWages), amount(anAhv), amount(agAhv),
+    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV/IV/EO")), amount(st.ahvWages), amount(anAhv), amount(agAhv),
                           amount(anAhv + agAhv)};
-    l.rows << QStringList{S("ALV"), amount(alvWages), amount(anAlv), amount(agAlv), amount(anAlv + agAlv)};
-    l.rows << QStringList{S("FAK"), amount(st.ahvWages), {}, amount(fak), amount(fak)};
-    l.rows << QStringList{S("Verwaltungskosten"), {}, {}, amount(vk), amount(vk)};
+    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "ALV")), amount(alvWages), amount(anAlv), amount(agAlv), amount(anAlv + agAlv)};
+    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "FAK")), amount(st.ahvWages), {}, amount(fak), amount(fak)};
+    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Verwaltungskosten")), {}, {}, amount(vk), amount(vk)};
     const Decimal due = anAhv + agAhv + anAlv + agAlv + fak + vk;
     l.rows << QStringList{
-        S("Beiträge total"), {}, amount(anAhv + anAlv), amount(agAhv + agAlv + fak + vk), amount(due)};
+        S(QT_TRANSLATE_NOOP("Declarations", "Beiträge total")), {}, amount(anAhv + anAlv), amount(agAhv + agAlv + fak + vk), amount(due)};
     Decimal balance = due;
     for (const employersql::AdvancePayment& a : employersql::advancePayments()) {
-        l.rows << QStringList{S("Akontozahlung ") + formatDate(a.datum), {}, {}, {}, amount(-a.betrag)};
+        l.rows << QStringList{S(kAdvance) + formatDate(a.datum), {}, {}, {}, amount(-a.betrag)};
         balance -= a.betrag;
     }
     st.balance = balance;
     l.total = QStringList{
-        balance < Decimal() ? S("Guthaben") : S("Saldo zu bezahlen"), {}, {}, {}, amount(balance)};
+        balance < Decimal() ? S(QT_TRANSLATE_NOOP("Declarations", "Guthaben")) : S(QT_TRANSLATE_NOOP("Declarations", "Saldo zu bezahlen")), {}, {}, {}, amount(balance)};
     return st;
 }
 
@@ -183,8 +212,8 @@ Declarations makeDeclarations() {
     for (const documentsql::DeclarationMonth& m : months) {
         if (!m.printed) {
             const MonthKey* k = monthByCode(m.month);
-            unprinted << S("Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt in den Jahresmeldungen")
-                             .arg(nameOf(m), k ? k->name : QString::number(m.month));
+            unprinted << QCoreApplication::translate("Declarations", "Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt in den Jahresmeldungen")
+                             .arg(nameOf(m), k ? shownStoredMonth(m.month) : QString::number(m.month));
             continue;
         }
         const int key = m.mitarbeiterId ? m.mitarbeiterId : -m.anstellungId;
@@ -226,19 +255,21 @@ Declarations makeDeclarations() {
 
     const QString y = safeFileNamePart(d.year);
     DeclarationList ahv;
-    ahv.title = S("AHV-Lohnbescheinigung ") + d.year;
+    ahv.title = QCoreApplication::translate("Declarations", "AHV-Lohnbescheinigung ") + d.year;
     ahv.templateFile = S("AHV_Lohnbescheinigung.fr3");
     ahv.pdfName = S("AHV_Lohnbescheinigung_") + y + S(".pdf");
-    ahv.header = QStringList{S("AHV-Nr"), S("Name"),     S("Geburtsdatum"), S("Von"),
-                             S("Bis"),    S("AHV-Lohn"), S("ALV-Lohn"),     S("Rentner")};
+    ahv.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")), S(QT_TRANSLATE_NOOP("Declarations", "Name")),     S(QT_TRANSLATE_NOOP("Declarations", "Geburtsdatum")), S(QT_TRANSLATE_NOOP("Declarations", "Von")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Bis")),    S(QT_TRANSLATE_NOOP("Declarations", "AHV-Lohn")), S(QT_TRANSLATE_NOOP("Declarations", "ALV-Lohn")),     S(QT_TRANSLATE_NOOP("Declarations", "Rentner"))};
     ahv.amountColumns = {5, 6};
+    ahv.wordColumns = {0, 7};
     DeclarationList uvg;
-    uvg.title = S("UVG-Lohnsummen ") + d.year;
+    uvg.title = QCoreApplication::translate("Declarations", "UVG-Lohnsummen ") + d.year;
     uvg.templateFile = S("UVG_Lohnsummen.fr3");
     uvg.pdfName = S("UVG_Lohnsummen_") + y + S(".pdf");
     uvg.header =
-        QStringList{S("AHV-Nr"), S("Name"), S("UVG-Lohn"), S("bis Höchstlohn"), S("über Höchstlohn")};
+        QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")), S(QT_TRANSLATE_NOOP("Declarations", "Name")), S(QT_TRANSLATE_NOOP("Declarations", "UVG-Lohn")), S(QT_TRANSLATE_NOOP("Declarations", "bis Höchstlohn")), S(QT_TRANSLATE_NOOP("Declarations", "über Höchstlohn"))};
     uvg.amountColumns = {2, 3, 4};
+    uvg.wordColumns = {0};
     Decimal ahvSum, alvSum, uvgSum, nbuvSum;
     for (const Person* p : order) {
         // The period runs over whole printed months, narrowed by an entry or exit inside them.
@@ -258,7 +289,7 @@ Declarations makeDeclarations() {
                                 formatDate(bis),
                                 CsvText::amount(p->ahv),
                                 CsvText::amount(p->alv),
-                                p->rentner ? S("Ja") : S("Nein")};
+                                p->rentner ? S(QT_TRANSLATE_NOOP("Declarations", "Ja")) : S(QT_TRANSLATE_NOOP("Declarations", "Nein"))};
         uvg.rows << QStringList{p->ahvNr.trimmed(), p->name, CsvText::amount(p->uvg),
                                 CsvText::amount(p->nbuv), CsvText::amount(p->uvg - p->nbuv)};
         ahvSum += p->ahv;
@@ -266,17 +297,18 @@ Declarations makeDeclarations() {
         uvgSum += p->uvg;
         nbuvSum += p->nbuv;
     }
-    ahv.total = QStringList{S("Total"), {}, {}, {}, {}, CsvText::amount(ahvSum), CsvText::amount(alvSum), {}};
+    ahv.total = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Total")), {}, {}, {}, {}, CsvText::amount(ahvSum), CsvText::amount(alvSum), {}};
     uvg.total = QStringList{
-        S("Total"), {}, CsvText::amount(uvgSum), CsvText::amount(nbuvSum), CsvText::amount(uvgSum - nbuvSum)};
+        S(QT_TRANSLATE_NOOP("Declarations", "Total")), {}, CsvText::amount(uvgSum), CsvText::amount(nbuvSum), CsvText::amount(uvgSum - nbuvSum)};
 
     DeclarationList tax;
-    tax.title = S("Quellensteuer ") + d.year;
+    tax.title = QCoreApplication::translate("Declarations", "Quellensteuer ") + d.year;
     tax.templateFile = S("Quellensteuer.fr3");
     tax.pdfName = S("Quellensteuer_") + y + S(".pdf");
-    tax.header = QStringList{S("AHV-Nr"),        S("Name"),   S("Monat"), S("Bruttolohn"),
-                             S("Quellensteuer"), S("Kanton"), S("Tarif"), S("Satz")};
+    tax.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")),        S(QT_TRANSLATE_NOOP("Declarations", "Name")),   S(QT_TRANSLATE_NOOP("Declarations", "Monat")), S(QT_TRANSLATE_NOOP("Declarations", "Bruttolohn")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Quellensteuer")), S(QT_TRANSLATE_NOOP("Declarations", "Kanton")), S(QT_TRANSLATE_NOOP("Declarations", "Tarif")), S(QT_TRANSLATE_NOOP("Declarations", "Satz"))};
     tax.amountColumns = {3, 4, 7};
+    tax.wordColumns = {0};
     // By canton for the tax offices (fixed rates, without a canton, last), then by name and month.
     std::stable_sort(taxMonths.begin(), taxMonths.end(), [&](const TaxMonth& a, const TaxMonth& b) {
         if (a.canton != b.canton)
@@ -299,7 +331,7 @@ Declarations makeDeclarations() {
         taxSum += t.tax;
     }
     tax.total =
-        QStringList{S("Total"), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum), {}, {}, {}};
+        QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Total")), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum), {}, {}, {}};
     d.lists = {ahv, uvg, tax};
     const Settlement settlement = makeSettlement(d.year, y);
     d.lists.push_back(settlement.list);
@@ -309,14 +341,14 @@ Declarations makeDeclarations() {
     for (const Person* p : order) {
         switch (checkAhvNumber(p->ahvNr)) {
         case AhvNumberCheck::Missing:
-            d.findings << S("Hinweis: %1: keine AHV-Nummer erfasst").arg(p->name);
+            d.findings << QCoreApplication::translate("Declarations", "Hinweis: %1: keine AHV-Nummer erfasst").arg(p->name);
             break;
         case AhvNumberCheck::BadFormat:
-            d.findings << S("Hinweis: %1: AHV-Nummer \"%2\" ist nicht in der Form 756.xxxx.xxxx.xx")
+            d.findings << QCoreApplication::translate("Declarations", "Hinweis: %1: AHV-Nummer \"%2\" ist nicht in der Form 756.xxxx.xxxx.xx")
                               .arg(p->name, p->ahvNr.trimmed());
             break;
         case AhvNumberCheck::BadCheckDigit:
-            d.findings << S("Hinweis: %1: AHV-Nummer %2 hat eine falsche Prüfziffer")
+            d.findings << QCoreApplication::translate("Declarations", "Hinweis: %1: AHV-Nummer %2 hat eine falsche Prüfziffer")
                               .arg(p->name, p->ahvNr.trimmed());
             break;
         case AhvNumberCheck::Valid:
@@ -332,7 +364,7 @@ Declarations makeDeclarations() {
     }
     for (const QStringList& same : std::as_const(byNumber))
         if (same.size() > 2)
-            d.findings << S("Hinweis: AHV-Nummer %1 ist bei mehreren Mitarbeitern erfasst: %2")
+            d.findings << QCoreApplication::translate("Declarations", "Hinweis: AHV-Nummer %1 ist bei mehreren Mitarbeitern erfasst: %2")
                               .arg(same.first(), same.mid(1).join(S(", ")));
     d.findings << unprinted;
     Decimal statementAhv;
@@ -340,20 +372,20 @@ Declarations makeDeclarations() {
         statementAhv += m.ahv;
     if (statementAhv != ahvSum)
         d.findings
-            << S("Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
+            << QCoreApplication::translate("Declarations", "Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
                    .arg(formatAmount(ahvSum), formatAmount(ahvSum - statementAhv),
                         formatAmount(statementAhv));
     if (settlement.ahvWages != ahvSum)
-        d.findings << S("Hinweis: AHV-Lohn der AHV-Abrechnung %1 weicht um %2 vom AHV-Lohn-Total der "
+        d.findings << QCoreApplication::translate("Declarations", "Hinweis: AHV-Lohn der AHV-Abrechnung %1 weicht um %2 vom AHV-Lohn-Total der "
                         "AHV-Lohnbescheinigung %3 ab")
                           .arg(formatAmount(settlement.ahvWages), formatAmount(settlement.ahvWages - ahvSum),
                                formatAmount(ahvSum));
     if (settlement.fakRate.isZero() && !ahvSum.isZero())
-        d.findings << S("Hinweis: Der FAK-Beitragssatz des Arbeitgebers ist 0 – bitte den Satz der "
+        d.findings << QCoreApplication::translate("Declarations", "Hinweis: Der FAK-Beitragssatz des Arbeitgebers ist 0 – bitte den Satz der "
                         "Familienausgleichskasse bei den Arbeitgeberbeiträgen erfassen");
     d.findings << taxFindings();
     if (d.findings.isEmpty())
-        d.findings << S("Hinweis: keine Abweichungen");
+        d.findings << QCoreApplication::translate("Declarations", "Hinweis: keine Abweichungen");
     return d;
 }
 
@@ -374,11 +406,11 @@ int printDeclarations(QTextStream& out) {
     try {
         d = makeDeclarations();
     } catch (const std::exception& e) {
-        line(S("FEHLER: Jahresmeldungen: ") + QString::fromUtf8(e.what()));
+        line(QCoreApplication::translate("Declarations", "FEHLER: Jahresmeldungen: ") + QString::fromUtf8(e.what()));
         return 1;
     }
     if (d.noData) {
-        line(S("Keine Daten zum Auswerten vorhanden!"));
+        line(QCoreApplication::translate("Declarations", "Keine Daten zum Auswerten vorhanden!"));
         return 0;
     }
     const int failed = printWrittenFiles(writeDeclarations(d), line);

@@ -26,7 +26,12 @@ struct DeclarationList {
     QList<QStringList> rows;    // CSV field texts, in print order
     QStringList total;          // the row after the rows
     QList<QStringList> closing; // rows after the total (a settlement's commission and amount due)
+    QList<int> wordColumns;     // columns holding the program's own words (positions, "Total", "Ja")
     QByteArray csv() const;     // header, rows, total, closing
+    // The PDF and the window show the header and the words in the run's language; the CSV keeps
+    // the German.
+    QStringList shownHeader() const;
+    QStringList shown(const QStringList& fields) const;
 };
 
 struct Declarations {

@@ -11,6 +11,7 @@
 #include "documents/ReportCsv.h"
 #include "payroll/ReportRecordSets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,14 +78,14 @@ QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QS
     const QString folder = documentsql::pdfFolder();
     if (folder.isEmpty()) {
         if (error)
-            *error = QStringLiteral("Es ist kein PDF-Verzeichnis eingestellt.");
+            *error = QCoreApplication::translate("DocumentOutput", "Es ist kein PDF-Verzeichnis eingestellt.");
         return {};
     }
     makePrivateDir(folder);
     const QString target = QDir(folder).filePath(pdfName);
     if (QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
         if (error)
-            *error = QStringLiteral("Der Dateiname \"%1\" ist ungültig.").arg(pdfName);
+            *error = QCoreApplication::translate("DocumentOutput", "Der Dateiname \"%1\" ist ungültig.").arg(pdfName);
         return {};
     }
     try {
@@ -109,7 +110,7 @@ bool printDocument(const QString& templateFile, QString* error) {
     const QPrinterInfo def = QPrinterInfo::defaultPrinter();
     if (def.isNull()) {
         if (error)
-            *error = QStringLiteral("Es ist kein Standarddrucker eingerichtet!");
+            *error = QCoreApplication::translate("DocumentOutput", "Es ist kein Standarddrucker eingerichtet!");
         return false;
     }
     try {
@@ -162,7 +163,7 @@ int printWrittenFiles(const std::vector<WrittenFile>& files,
     for (const WrittenFile& f : files) {
         if (f.path.isEmpty()) {
             ++failed;
-            line(QStringLiteral("FEHLER: ") + f.name + QStringLiteral(": ") + f.error);
+            line(QCoreApplication::translate("DocumentOutput", "FEHLER: ") + f.name + QStringLiteral(": ") + f.error);
         } else {
             line(f.path);
         }
@@ -203,8 +204,8 @@ Outcome saveCsvFile(const QString& path, const QByteArray& csv) {
     QString error;
     if (!writePrivateFile(path, csv, &error))
         return Outcome::failed(
-            QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error));
-    return Outcome().note(QStringLiteral("Die Datei \"%1\" wurde gespeichert.").arg(path));
+            QCoreApplication::translate("DocumentOutput", "Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error));
+    return Outcome().note(QCoreApplication::translate("DocumentOutput", "Die Datei \"%1\" wurde gespeichert.").arg(path));
 }
 
 } // namespace lp

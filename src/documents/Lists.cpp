@@ -4,9 +4,12 @@
 #include "db/Dataset.h"
 #include "db/uDBModule.h"
 #include "documents/DocumentOutput.h"
+#include "documents/ReportCsv.h"
 #include "documents/StatementTable.h"
 #include "payroll/ReportRecordSets.h"
 #include "widgets/Dialogs.h"
+
+#include <QCoreApplication>
 
 namespace lp {
 
@@ -21,10 +24,12 @@ QString startedYear() {
 }
 
 // One body row per query row, in the query's order; the query stays on its current row.
-Outcome fillList(Dataset* q, const QString& emptyMessage, const QString& title) {
+// title in the run's language, germanTitle for the list's CSV.
+Outcome fillList(Dataset* q, const QString& emptyMessage, const QString& title, const QString& germanTitle) {
     if (!q->isActive() || q->isEmpty())
         return Outcome::failed(emptyMessage);
     fillDocumentHeader(title);
+    keepGermanInCsv(CDSModule()->cdsKopf, S("Titel"), title, germanTitle);
     MemDataset* rumpf = CDSModule()->cdsRumpf;
     if (!rumpf->isActive())
         rumpf->open();
@@ -51,13 +56,15 @@ Outcome fillList(Dataset* q, const QString& emptyMessage, const QString& title) 
 } // namespace
 
 Outcome fillEmployeeList() {
-    return fillList(DBModule()->FDMitarbeiterQuery, S("Keine Mitarbeiter vorhanden!"),
-                    S("Mitarbeiterliste "));
+    return fillList(DBModule()->FDMitarbeiterQuery,
+                    QCoreApplication::translate("Lists", "Keine Mitarbeiter vorhanden!"),
+                    QCoreApplication::translate("Lists", "Mitarbeiterliste "), S("Mitarbeiterliste "));
 }
 
 Outcome fillPayrollList() {
-    return fillList(DBModule()->FDAnstellungQuery, S("Keine Lohnliste vorhanden!"),
-                    S("Lohnliste ") + startedYear());
+    return fillList(DBModule()->FDAnstellungQuery,
+                    QCoreApplication::translate("Lists", "Keine Lohnliste vorhanden!"),
+                    QCoreApplication::translate("Lists", "Lohnliste ") + startedYear(), S("Lohnliste ") + startedYear());
 }
 
 void printEmployeeList() {

@@ -16,6 +16,7 @@
 #include "payroll/ReportRecordSets.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -53,6 +54,36 @@ struct Person {
     EmployerAmounts employer{};
 };
 
+// The stored month names, in the run's language.
+const char* const kMonthWords[] = {
+    QT_TRANSLATE_NOOP("DocumentMonths", "JANUAR"),  QT_TRANSLATE_NOOP("DocumentMonths", "FEBRUAR"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "MÄRZ"),    QT_TRANSLATE_NOOP("DocumentMonths", "APRIL"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "MAI"),     QT_TRANSLATE_NOOP("DocumentMonths", "JUNI"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "JULI"),    QT_TRANSLATE_NOOP("DocumentMonths", "AUGUST"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "SEPTEMBER"), QT_TRANSLATE_NOOP("DocumentMonths", "OKTOBER"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "NOVEMBER"), QT_TRANSLATE_NOOP("DocumentMonths", "DEZEMBER")};
+
+// The month's translation, empty when the run shows the German.
+QString translatedMonth(int month) {
+    const char* word = kMonthWords[month - 1];
+    const QString t = QCoreApplication::translate("DocumentMonths", word);
+    return t == QString::fromUtf8(word) ? QString() : t;
+}
+
+// The employer's columns of the journal (their headings come from the employer kinds).
+const char* const kEmployerHeadings[] = {
+    QT_TRANSLATE_NOOP("PayrollJournal", "AG AHV/IV/EO"), QT_TRANSLATE_NOOP("PayrollJournal", "AG ALV"),
+    QT_TRANSLATE_NOOP("PayrollJournal", "AG FAK"),       QT_TRANSLATE_NOOP("PayrollJournal", "AG Verwaltungskosten"),
+    QT_TRANSLATE_NOOP("PayrollJournal", "AG BU"),        QT_TRANSLATE_NOOP("PayrollJournal", "AG KTG"),
+    QT_TRANSLATE_NOOP("PayrollJournal", "AG BVG")};
+
+QString shownHeading(const char* heading) {
+    for (const char* h : kEmployerHeadings)
+        if (qstrcmp(h, heading) == 0)
+            return QCoreApplication::translate("PayrollJournal", h);
+    return QString::fromUtf8(heading);
+}
+
 MemDataset* journalSet(const QString& objectName, const QString& reportName) {
     return columnReportSet(objectName, reportName, kJournalBlockColumns + 1);
 }
@@ -65,6 +96,21 @@ QString journalMonthName(int month) {
         return QString::number(month);
     const QString lower = k->name.toLower();
     return lower.left(1).toUpper() + lower.mid(1);
+}
+
+QString shownMonthName(int month) {
+    if (!monthByCode(month))
+        return QString::number(month);
+    const QString t = translatedMonth(month);
+    return t.isEmpty() ? journalMonthName(month) : t;
+}
+
+QString shownStoredMonth(int month) {
+    const MonthKey* k = monthByCode(month);
+    if (!k)
+        return QString::number(month);
+    const QString t = translatedMonth(month);
+    return t.isEmpty() ? k->name : t;
 }
 
 QByteArray PayrollJournal::csv() const {
@@ -82,10 +128,10 @@ PayrollJournal makePayrollJournal(int month) {
     j.month = month;
     const QString y = safeFileNamePart(j.year);
     if (month > 0) {
-        j.title = S("Lohnjournal %1 %2").arg(journalMonthName(month), j.year);
+        j.title = QCoreApplication::translate("PayrollJournal", "Lohnjournal %1 %2").arg(shownMonthName(month), j.year);
         j.pdfName = S("Lohnjournal_%1_%2.pdf").arg(y).arg(month, 2, 10, QLatin1Char('0'));
     } else {
-        j.title = S("Lohnjournal ") + j.year;
+        j.title = QCoreApplication::translate("PayrollJournal", "Lohnjournal ") + j.year;
         j.pdfName = S("Lohnjournal_%1.pdf").arg(y);
     }
 
@@ -168,13 +214,20 @@ PayrollJournal makePayrollJournal(int month) {
             v.push_back(a);
         return v;
     };
-    QStringList heads = j.header.mid(1);
+    // The CSV's header stays German; the PDF and the window show their own copy.
+    QStringList heads = j.header.mid(1), shown = heads;
     heads.insert(auszahlungAt, S("Auszahlung"));
     heads.insert(nettoAt, S("Nettolohn"));
     heads.insert(bruttoAt, S("Bruttolohn"));
-    for (const EmployerKindInfo& k : employerKinds())
+    shown.insert(auszahlungAt, QCoreApplication::translate("PayrollJournal", "Auszahlung"));
+    shown.insert(nettoAt, QCoreApplication::translate("PayrollJournal", "Nettolohn"));
+    shown.insert(bruttoAt, QCoreApplication::translate("PayrollJournal", "Bruttolohn"));
+    for (const EmployerKindInfo& k : employerKinds()) {
         heads << S(k.heading);
+        shown << shownHeading(k.heading);
+    }
     j.header = QStringList{S("Name")} + heads;
+    j.shownHeader = QStringList{QCoreApplication::translate("PayrollJournal", "Name")} + shown;
 
     std::vector<Decimal> sums(size_t(heads.size()));
     for (const Person* p : sorted) {
@@ -212,7 +265,8 @@ void fillJournalSets(const PayrollJournal& j) {
                 row[c + 1] = printed(fields.value(first + c), amounts);
             return row;
         };
-        head->loadRows(used ? std::vector<QVector<QVariant>>{slice(j.header, false)}
+        const QStringList& header = j.shownHeader.size() == j.header.size() ? j.shownHeader : j.header;
+        head->loadRows(used ? std::vector<QVector<QVariant>>{slice(header, false)}
                             : std::vector<QVector<QVariant>>{});
         std::vector<QVector<QVariant>> rows;
         if (used)
@@ -240,11 +294,11 @@ int printJournal(QTextStream& out, int month, bool postings) {
     try {
         j = makePayrollJournal(month);
     } catch (const std::exception& e) {
-        line(S("FEHLER: Lohnjournal: ") + QString::fromUtf8(e.what()));
+        line(QCoreApplication::translate("PayrollJournal", "FEHLER: Lohnjournal: ") + QString::fromUtf8(e.what()));
         return 1;
     }
     if (j.noData) {
-        line(S("Keine Daten zum Auswerten vorhanden!"));
+        line(QCoreApplication::translate("PayrollJournal", "Keine Daten zum Auswerten vorhanden!"));
         return 0;
     }
     int failed = printWrittenFiles(writePayrollJournal(j), line);
@@ -253,7 +307,7 @@ int printJournal(QTextStream& out, int month, bool postings) {
         if (!r.ok()) {
             ++failed;
             for (const QString& e : r.errors)
-                line(S("FEHLER: ") + e);
+                line(QCoreApplication::translate("PayrollJournal", "FEHLER: ") + e);
         } else {
             line(r.path);
         }

@@ -21,13 +21,20 @@ struct PayrollJournal {
     QString title;           // "Lohnjournal Januar 2026" / "Lohnjournal 2026"
     QString pdfName;         // Lohnjournal_2026_01.pdf / Lohnjournal_2026.pdf; the CSV beside it
     QStringList header;      // "Name" first, then amounts
+    QStringList shownHeader; // the header as the PDF and the window show it, in the run's language
     QList<QStringList> rows; // CSV field texts, by name
     QStringList total;       // "Total" and the column sums
     QByteArray csv() const;
 };
 
-// A month's name as a title word ("Januar", "März"); the number when the code is unknown.
+// A month's name as a title word ("Januar", "März"); the number when the code is unknown. German in
+// every language: the postings' texts use it.
 QString journalMonthName(int month);
+// The same as documents and windows show it: "Januar" in German, "janvier" in French.
+QString shownMonthName(int month);
+// A month's name where the German shows it as stored ("JANUAR"): as stored in German, the month's
+// own name in another language ("janvier"); the number when the code is unknown.
+QString shownStoredMonth(int month);
 
 // Reads the printed months of the working database's year (month 0) or of one month (throws on a
 // database error).

@@ -1,6 +1,7 @@
 #include "documents/PayslipPrint.h"
 
 #include "core/Format.h"
+#include "core/Language.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
 #include "core/Stop.h"
@@ -11,12 +12,15 @@
 #include "db/uDBModule.h"
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
+#include "documents/PayrollJournal.h"
 #include "documents/PrintModule.h"
+#include "documents/ReportCsv.h"
 #include "payroll/MonthSets.h"
 #include "payroll/PayrollComputation.h"
 #include "payroll/PayrollMonth.h"
 #include "payroll/ReportRecordSets.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -28,6 +32,13 @@ namespace {
 
 QString S(const char* s) {
     return QString::fromUtf8(s);
+}
+
+// A text of the program's own into the current row of a payslip set: shown in the run's language,
+// German in the payslip's CSV.
+void setOwnText(MemDataset* set, const char* field, const QString& shown, const QString& german) {
+    set->fieldByName(S(field)).setValue(shown);
+    keepGermanInCsv(set, S(field), shown, german);
 }
 
 Decimal dec(RecordSet* set, const char* name) {
@@ -165,7 +176,8 @@ void PrintSort2() {
     if (text(basis, "FREIGRENZE").trimmed() == QLatin1String("Ja")) {
         // Informative only: the allowance is already in the bases and does not count in the sum.
         set->append();
-        set->fieldByName(S("TextLeistung")).setValue(S("AHV/ALV/UVG Rentner-Freibetrag"));
+        setOwnText(set, "TextLeistung", QCoreApplication::translate("PayslipPrint", "AHV/ALV/UVG Rentner-Freibetrag"),
+                   S("AHV/ALV/UVG Rentner-Freibetrag"));
         set->fieldByName(S("Einheitspreis")).setDecimal(-dec(DBModule()->FDAnstellungQuery, "MITFREIGRENZE"));
         set->post();
     }
@@ -260,9 +272,11 @@ void fillHeader() {
     MemDataset* kopf = CDSModule()->cdsKopf;
     kopf->append();
     kopf->fieldByName(S("Datum")).setValue(QDate::currentDate());
-    kopf->fieldByName(S("Titel"))
-        .setValue(QStringLiteral("Lohnabrechnung ") + text(basis, "MONAT").trimmed() + QLatin1Char(' ') +
-                  text(basis, "YAER").trimmed());
+    const QString month = text(basis, "MONAT").trimmed();
+    const MonthKey* key = monthByName(month);
+    const QString year = QLatin1Char(' ') + text(basis, "YAER").trimmed();
+    setOwnText(kopf, "Titel", QCoreApplication::translate("PayslipPrint", "Lohnabrechnung ") + (key ? shownStoredMonth(key->code) : month) + year,
+               S("Lohnabrechnung ") + month + year);
     kopf->fieldByName(S("FirmenBz")).setValue(text(firma, "FIRMENBEZEICHNUNG"));
     kopf->fieldByName(S("FirmenZusatz")).setValue(text(firma, "FIRMENZUSATZ"));
     kopf->fieldByName(S("FirmenMemoLinks"))
@@ -283,17 +297,21 @@ void fillHeader() {
     mit << text(anst, "MITPLZ") + QLatin1Char(' ') + text(anst, "MITORT");
     kopf->fieldByName(S("MitarbeiterMemo")).setValue(joinLines(mit));
     const auto shown = [&](const char* f) { return anst->fieldByName(S(f)).displayText(); };
-    kopf->fieldByName(S("KopfMemoLinks"))
-        .setValue(joinLines({text(firma, "ORT"), S("Personal-Nr."), S("AHV-Nr."), S("Angestellt seit:"),
-                             S("Anstellung"), S("Beschäftigung")}));
+    setOwnText(kopf, "KopfMemoLinks",
+               joinLines({text(firma, "ORT"), QCoreApplication::translate("PayslipPrint", "Personal-Nr."), QCoreApplication::translate("PayslipPrint", "AHV-Nr."), QCoreApplication::translate("PayslipPrint", "Angestellt seit:"),
+                          QCoreApplication::translate("PayslipPrint", "Anstellung"), QCoreApplication::translate("PayslipPrint", "Beschäftigung")}),
+               joinLines({text(firma, "ORT"), S("Personal-Nr."), S("AHV-Nr."), S("Angestellt seit:"),
+                          S("Anstellung"), S("Beschäftigung")}));
     kopf->fieldByName(S("KopfMemoRechts"))
         .setValue(joinLines({formatDate(QDate::currentDate()), shown("MITARBEITER_ID"), shown("MITAHVNR"),
                              shown("MITEINTRITT"), shown("MITEINGESTELLT"), shown("MITARTARBEITSZEIT")}));
     if (!text(basis, "LOHNINFO").trimmed().isEmpty())
         kopf->fieldByName(S("InfoText")).setValue(text(basis, "LOHNINFO"));
     const QString iban = text(anst, "MITIBAN").trimmed();
-    kopf->fieldByName(S("BankMemo"))
-        .setValue(iban.isEmpty() ? S("Barzahlung oder keine Angaben!") : QStringLiteral("IBAN ") + iban);
+    if (iban.isEmpty())
+        setOwnText(kopf, "BankMemo", QCoreApplication::translate("PayslipPrint", "Barzahlung oder keine Angaben!"), S("Barzahlung oder keine Angaben!"));
+    else
+        kopf->fieldByName(S("BankMemo")).setValue(QStringLiteral("IBAN ") + iban);
     kopf->post();
 }
 
@@ -347,7 +365,8 @@ void writeSnapshot() {
 
 namespace {
 // Added to the message when a payslip's copy could not be written and so nothing was stored.
-const QString kNotStored = QStringLiteral("\nDie Lohnabrechnung wurde nicht gespeichert und bleibt offen.");
+constexpr Translatable kNotStored{
+    "PayslipPrint", QT_TRANSLATE_NOOP("PayslipPrint", "\nDie Lohnabrechnung wurde nicht gespeichert und bleibt offen.")};
 } // namespace
 
 PayslipResult printPayslip(const PayslipRequest& rq) {
@@ -362,21 +381,21 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     Dataset* anst = db->FDAnstellungQuery;
     Dataset* firma = db->FDMandantQuery;
     if (rq.withLogo && rq.jpegUnsaved)
-        return refuse(S("Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!"));
+        return refuse(QCoreApplication::translate("PayslipPrint", "Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!"));
     if (rq.withLogo && rq.svgUnsaved)
         return refuse(
-            S("Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!"));
+            QCoreApplication::translate("PayslipPrint", "Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!"));
     if (!rq.employeeOpen || !anst->isActive() || anst->isEmpty())
-        return refuse(S("Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
+        return refuse(QCoreApplication::translate("PayslipPrint", "Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
     if (!basis->isActive() || basis->isEmpty())
-        return refuse(S("Lohnabrechnung kann nicht gedruckt werden!"));
+        return refuse(QCoreApplication::translate("PayslipPrint", "Lohnabrechnung kann nicht gedruckt werden!"));
     if (text(basis, "MONATSABRECHNUNG").trimmed() == QLatin1String("Stundenlohn") && !hasHours())
-        return refuse(S("Es sind noch keine Stunden erfasst worden!"));
+        return refuse(QCoreApplication::translate("PayslipPrint", "Es sind noch keine Stunden erfasst worden!"));
     if (!firma->isActive())
         firma->open();
     firma->first();
     if (firma->isEmpty() || text(firma, "TELEFON1").trimmed().isEmpty())
-        return refuse(S("Telefon der Firma hat noch keinen Eintrag, bitte zuerst ergänzen!"));
+        return refuse(QCoreApplication::translate("PayslipPrint", "Telefon der Firma hat noch keinen Eintrag, bitte zuerst ergänzen!"));
 
     TPrtModule* prt = PrtModule();
     if (!rq.templatesCopied)
@@ -408,14 +427,14 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     const QString templ = rq.withLogo ? S("Lohnabrechnung1.fr3") : S("Lohnabrechnung.fr3");
     QString templateError;
     if (!TPrtModule::loadTemplate(*rep, templ, &templateError)) {
-        res.error = S("Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
+        res.error = QCoreApplication::translate("PayslipPrint", "Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
         res.messages << templateError;
         return res;
     }
     const QString target = QDir(folder).filePath(name);
     if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath() ||
         !makePrivateDir(folder)) {
-        res.error = S("Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
+        res.error = QCoreApplication::translate("PayslipPrint", "Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
         res.messages << res.error + kNotStored;
         return res;
     }
@@ -460,12 +479,12 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
             }
             if (res.pdfPath.isEmpty()) {
                 if (pdfError.isEmpty())
-                    pdfError = S("Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target);
+                    pdfError = QCoreApplication::translate("PayslipPrint", "Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target);
                 throw std::runtime_error(pdfError.toStdString());
             }
             // What would refuse the rename after the commit refuses it now: nothing is stored.
             if (QString why; !canTakePlaceOf(target, &why)) {
-                pdfError = S("Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(target, why);
+                pdfError = QCoreApplication::translate("PayslipPrint", "Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(target, why);
                 throw std::runtime_error(pdfError.toStdString());
             }
         });
@@ -488,8 +507,8 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         QFile::remove(pending);
         res.pdfPath.clear();
         res.error =
-            S("Die Lohnabrechnung ist gespeichert, die PDF-Datei \"%1\" konnte aber nicht geschrieben "
-              "werden: %2")
+            QCoreApplication::translate("PayslipPrint", "Die Lohnabrechnung ist gespeichert, die PDF-Datei \"%1\" konnte aber nicht geschrieben "
+               "werden: %2")
                 .arg(target, why);
         res.messages << res.error;
         return res;
@@ -501,7 +520,7 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
 
 int printPayslipsBatch(int monthCode, QTextStream& out) {
     if (!monthByCode(monthCode)) {
-        out << QStringLiteral("Ungültiger Monat: %1").arg(monthCode) << Qt::endl;
+        out << QCoreApplication::translate("PayslipPrint", "Ungültiger Monat: %1").arg(monthCode) << Qt::endl;
         return 2;
     }
     TDBModule* db = DBModule();
@@ -511,10 +530,10 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         // The employments are read once for the whole batch; printing does not change them.
         db->openEmploymentsWithEmployee();
     } catch (const std::exception& e) {
-        out << QStringLiteral("Fehler: ") << cleanLine(QString::fromUtf8(e.what())) << Qt::endl;
+        out << QCoreApplication::translate("PayslipPrint", "Fehler: ") << cleanLine(QString::fromUtf8(e.what())) << Qt::endl;
         return 1;
     }
-    const QString month = monthByCode(monthCode)->name;
+    const QString month = shownStoredMonth(monthCode);
     // Once for the whole batch: the templates do not change while it runs.
     copyPayslipTemplates();
     removeLeftoverCopies(documentsql::pdfFolder());
@@ -522,16 +541,16 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
     for (const auto& [anstellungId, basisId] : months) {
         if (stop::requested())
             break;
-        QString who = QStringLiteral("Anstellung %1").arg(anstellungId);
+        QString who = QCoreApplication::translate("PayslipPrint", "Anstellung %1").arg(anstellungId);
         PayslipResult r;
         try {
             if (!moveToEmployment(db, anstellungId))
-                throw std::runtime_error("Anstellung nicht gefunden");
+                throw std::runtime_error(QCoreApplication::translate("PayslipPrint", "Anstellung nicht gefunden").toStdString());
             who = text(db->FDAnstellungQuery, "MITNAME1").trimmed();
             // The same operation as choosing the month in the payroll window, then its sets for the print.
             const Outcome computed = PayrollMonth(anstellungId, monthCode).recompute();
             if (computed && !openMonthOf(db, anstellungId, basisId))
-                throw std::runtime_error("Lohnmonat nicht gefunden");
+                throw std::runtime_error(QCoreApplication::translate("PayslipPrint", "Lohnmonat nicht gefunden").toStdString());
             if (!computed) {
                 r.error = computed.first().isEmpty() ? kChangeFailed : computed.first();
             } else {
@@ -546,10 +565,10 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         if (r.printed && r.pdfWritten) {
             fields << formatAmount(r.payout) << cleanLine(r.pdfPath);
             if (isClosedMonth(db->FDLohnBasisQuery))
-                fields << S("abgeschlossen: gespeicherte Zeilen gedruckt, nicht neu berechnet");
+                fields << QCoreApplication::translate("PayslipPrint", "abgeschlossen: gespeicherte Zeilen gedruckt, nicht neu berechnet");
         } else {
             ++failed;
-            fields << QStringLiteral("FEHLER: ") + cleanLine(r.error);
+            fields << QCoreApplication::translate("PayslipPrint", "FEHLER: ") + cleanLine(r.error);
         }
         out << fields.join(QLatin1Char('\t')) << Qt::endl;
     }

@@ -4,6 +4,7 @@
 #include "documents/DocumentOutput.h"
 #include "widgets/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lp {
@@ -11,11 +12,11 @@ namespace lp {
 report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::function<QByteArray()> csv) {
     report::Report::PreviewAction a;
     a.objectName = QStringLiteral("CsvSaveAction");
-    a.text = QStringLiteral("Als CSV speichern");
+    a.text = QCoreApplication::translate("PreviewCsv", "Als CSV speichern");
     a.run = [pdfName, csv](QWidget* preview) {
         const QString start = QDir(documentsql::pdfFolder()).filePath(csvTwinName(pdfName));
-        const QString path = dialogs().chooseSaveFile(preview, QStringLiteral("Als CSV speichern"), start,
-                                                      QStringLiteral("CSV-Datei (*.csv)"));
+        const QString path = dialogs().chooseSaveFile(preview, QCoreApplication::translate("PreviewCsv", "Als CSV speichern"), start,
+                                                      QCoreApplication::translate("PreviewCsv", "CSV-Datei (*.csv)"));
         if (!path.isEmpty())
             showOutcome(saveCsvFile(path, csv()));
     };

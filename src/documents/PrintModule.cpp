@@ -1,5 +1,7 @@
 #include "documents/PrintModule.h"
 
+#include "core/Language.h"
+#include "core/PrivateFile.h"
 #include "db/Context.h"
 #include "db/Sql.h"
 #include "db/uDBModule.h"
@@ -59,15 +61,18 @@ void TPrtModule::frxReport2Preview() {
         return;
     if (!pic->loadFromFile(DBModule()->Stammverzeichnis + file)) {
         logoProblem =
-            QStringLiteral("Das Logo \"%1\" kann nicht gelesen werden, die Lohnabrechnung wird ohne Bild "
+            tr("Das Logo \"%1\" kann nicht gelesen werden, die Lohnabrechnung wird ohne Bild "
                            "gedruckt.")
                 .arg(file);
     }
 }
 
 void TPrtModule::copyTemplate(const QString& fileName) {
-    // A failed copy keeps the one that is there, which is then loaded.
-    DBModule()->installProgramFile(fileName);
+    // A failed copy keeps the one that is there, which is then loaded. A French run copies the
+    // template of the program folder's "fr" folder when it has one.
+    TDBModule* db = DBModule();
+    const QString shipped = localizedFile(db->FVerzeichnis, fileName);
+    installProgramFile(shipped.left(shipped.size() - fileName.size()), db->Stammverzeichnis, fileName);
 }
 
 bool TPrtModule::loadTemplate(report::Report& report, const QString& fileName, QString* error) {
@@ -85,13 +90,13 @@ QString TPrtModule::exportPdf(report::Report& report, QString* error) {
     const PdfExportSettings& s = frxPDFExport1;
     QString path = QDir(s.DefaultPath).filePath(s.FileName);
     if (s.ShowDialog) {
-        path = dialogs().chooseSaveFile(nullptr, QStringLiteral("PDF exportieren"), path,
-                                        QStringLiteral("PDF-Datei (*.pdf)"));
+        path = dialogs().chooseSaveFile(nullptr, tr("PDF exportieren"), path,
+                                        tr("PDF-Datei (*.pdf)"));
         if (path.isEmpty())
             return {};
     }
     if (s.OverwritePrompt && QFile::exists(path) &&
-        !ask(QStringLiteral("Die Datei \"%1\" besteht bereits, überschreiben?")
+        !ask(tr("Die Datei \"%1\" besteht bereits, überschreiben?")
                  .arg(QFileInfo(path).fileName())))
         return {};
     if (!report.exportPdf(path, error))

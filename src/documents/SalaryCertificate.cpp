@@ -11,6 +11,8 @@
 #include "payroll/EmploymentPeriod.h"
 #include "payroll/ReportRecordSets.h"
 
+#include <QCoreApplication>
+
 namespace lp {
 
 namespace {
@@ -105,6 +107,14 @@ QString certificateStandard(int n) {
     if (boxesOf(n).empty())
         return QString();
     return standardIsNone(n) ? S("None") : QString::fromLatin1(boxesOf(n).front().ziffer);
+}
+
+QString shownBox(const QString& ziffer) {
+    static const QString prefix = S("Ziffer ");
+    const QString z = ziffer.trimmed();
+    if (!z.startsWith(prefix))
+        return ziffer;
+    return QCoreApplication::translate("SalaryCertificate", "Ziffer %1").arg(z.mid(prefix.size()));
 }
 
 bool isBox13(const QString& ziffer) {

@@ -21,6 +21,9 @@ QStringList certificateChoices(int n);
 QString certificateStandard(int n);
 // Boxes that make up box 8 (gross): 1, 2.1, 2.2, 2.3 and 3.
 bool boxFeedsGross(int article, const QString& ziffer);
+// A stored box ("Ziffer 2.1") as windows and messages show it in the run's language; other values
+// as they are.
+QString shownBox(const QString& ziffer);
 // Box 13 holds only expenses the employer reimbursed.
 bool isBox13(const QString& ziffer);
 // The stored assignment, ZIFFER of rows 1 to 21 (index 0 unused; missing rows empty).

@@ -11,6 +11,7 @@
 #include "payroll/PayrollComputation.h"
 #include "payroll/ReportRecordSets.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <array>
@@ -34,7 +35,15 @@ const char* const kMonthTitles[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",  
 
 using Cells = std::array<Decimal, 13>; // twelve months and the total
 
-void appendZeroRow(MemDataset* set, int lohnArtId, const QString& label) {
+// Per set and row: the label shown and the German the CSV writes (the same for wage articles).
+QHash<const MemDataset*, std::vector<std::pair<QString, QString>>>& csvLabels() {
+    static QHash<const MemDataset*, std::vector<std::pair<QString, QString>>> labels;
+    return labels;
+}
+
+void appendZeroRow(MemDataset* set, int lohnArtId, const QString& label, const QString& german) {
+    csvLabels()[set].resize(size_t(set->recordCount()));
+    csvLabels()[set].push_back({label, german});
     set->append();
     if (lohnArtId != INT_MIN)
         set->fieldByName(S("LohnArtId")).setValue(lohnArtId);
@@ -140,7 +149,7 @@ public:
             for (int r = 0; r < int(blk.rows.size()); ++r)
                 writeCells(set, r, blk.rows[size_t(r)]);
             if (blk.hasOther) {
-                appendZeroRow(set, -1, otherArticlesLabel());
+                appendZeroRow(set, -1, otherArticlesLabel(), S("Übrige"));
                 writeCells(set, set->recordCount() - 1, blk.other);
             }
             set->first();
@@ -177,7 +186,7 @@ void addSnapshotRows(Filler& f, const std::vector<documentsql::SnapshotRow>& row
 } // namespace
 
 QString otherArticlesLabel() {
-    return S("Übrige");
+    return QCoreApplication::translate("StatementTable", "Übrige");
 }
 
 QList<MemDataset*> statementSets() {
@@ -190,6 +199,7 @@ QList<MemDataset*> statementSets() {
 void GrundTabellenErstellen() {
     TCDSModule* cds = CDSModule();
     for (MemDataset* s : statementSets()) {
+        csvLabels().remove(s);
         if (!s->isActive())
             s->open();
         s->emptyDataSet();
@@ -213,21 +223,25 @@ void GrundTabellenErstellen() {
     art->first();
     art->enableControls();
 
-    appendZeroRow(cds->AuszugDetailDataSet1, 0, S("Lohn"));
-    const char* totals[] = {"Bruttolohn", "Nettolohn", "Auszahlung"};
+    appendZeroRow(cds->AuszugDetailDataSet1, 0, QCoreApplication::translate("StatementTable", "Lohn"), S("Lohn"));
+    const char* totals[] = {QT_TRANSLATE_NOOP("StatementTable", "Bruttolohn"),
+                            QT_TRANSLATE_NOOP("StatementTable", "Nettolohn"),
+                            QT_TRANSLATE_NOOP("StatementTable", "Auszahlung")};
     for (int b = 1; b <= 3; ++b) {
         for (const Article& a : articles)
             if (a.sort == QString::number(b))
-                appendZeroRow(detailSet(b), a.id, a.name);
+                appendZeroRow(detailSet(b), a.id, a.name, a.name);
         // The payslip takes benefits in kind off after the net; the snapshot keeps them under -id.
         if (b == 3)
             for (const Article& a : articles)
                 if (isBenefitInKind(a.id))
-                    appendZeroRow(detailSet(b), -a.id, S("Naturalleistung: ") + a.name.trimmed());
-        appendZeroRow(totalSet(b), INT_MIN, S(totals[b - 1]));
+                    appendZeroRow(detailSet(b), -a.id, QCoreApplication::translate("StatementTable", "Naturalleistung: ") + a.name.trimmed(),
+                                  S("Naturalleistung: ") + a.name.trimmed());
+        appendZeroRow(totalSet(b), INT_MIN, QCoreApplication::translate("StatementTable", totals[b - 1]),
+                      S(totals[b - 1]));
     }
-    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, S("AHV-Basis"));
-    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, S("UVG-Basis"));
+    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, QCoreApplication::translate("StatementTable", "AHV-Basis"), S("AHV-Basis"));
+    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, QCoreApplication::translate("StatementTable", "UVG-Basis"), S("UVG-Basis"));
     for (MemDataset* s : statementSets())
         s->first();
 }
@@ -265,7 +279,7 @@ void fillDocumentHeader(const QString& title) {
 }
 
 void fillEmployeeStatement(int anstellungId, const QString& mitName1, const QString& year) {
-    fillDocumentHeader(S("Monatstotal Lohnkonto ") + mitName1 + QLatin1Char(' ') + year);
+    fillDocumentHeader(QCoreApplication::translate("StatementTable", "Monatstotal Lohnkonto ") + mitName1 + QLatin1Char(' ') + year);
     GrundTabellenErstellen();
     Filler f;
     // The months of the employment and their printed rows.
@@ -278,7 +292,7 @@ void fillEmployeeStatement(int anstellungId, const QString& mitName1, const QStr
 }
 
 void fillCompanyStatement(const QString& year) {
-    fillDocumentHeader(S("Jahrestotal Lohnkonten der Firma ") + year);
+    fillDocumentHeader(QCoreApplication::translate("StatementTable", "Jahrestotal Lohnkonten der Firma ") + year);
     GrundTabellenErstellen();
     Filler f;
     addSnapshotRows(f, documentsql::companySnapshotRows());
@@ -304,8 +318,13 @@ QByteArray statementCsv() {
     csv.row(head);
     for (MemDataset* set : statementSets()) {
         const int label = set->fieldIndex(S("Bezeichnung"));
+        const std::vector<std::pair<QString, QString>> german = csvLabels().value(set);
         for (int r = 0; r < set->recordCount(); ++r) {
-            QStringList row{set->valueAt(r, label).toString()};
+            // The CSV keeps the German of the program's own labels.
+            QString text = set->valueAt(r, label).toString();
+            if (size_t(r) < german.size() && german[size_t(r)].first == text && !german[size_t(r)].second.isNull())
+                text = german[size_t(r)].second;
+            QStringList row{text};
             for (const Decimal& d : readCells(set, r))
                 row << CsvText::amount(d);
             csv.row(row);

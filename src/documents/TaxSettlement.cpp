@@ -11,6 +11,7 @@
 #include "payroll/WithholdingTax.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 #include <QTextStream>
@@ -58,14 +59,15 @@ TaxSettlement makeTaxSettlement(int monthCode) {
             return c != 0 ? c < 0 : a.anstellungId < b.anstellungId;
         });
         DeclarationList l;
-        l.title = S("Quellensteuer-Abrechnung %1 %2.%3").arg(canton, mm, s.year);
+        l.title = QCoreApplication::translate("TaxSettlement", "Quellensteuer-Abrechnung %1 %2.%3").arg(canton, mm, s.year);
         l.templateFile = S("Quellensteuer_Abrechnung.fr3");
         l.pdfName =
             S("Quellensteuer_%1_%2_%3.pdf").arg(safeFileNamePart(canton), safeFileNamePart(s.year), mm);
-        l.header = QStringList{S("AHV-Nr"),         S("Name"),     S("Geburtsdatum"), S("Gemeinde"),
-                               S("Tarif"),          S("Eintritt"), S("Austritt"),     S("Bruttolohn"),
-                               S("Satzbestimmend"), S("Satz"),     S("Quellensteuer")};
+        l.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")),         S(QT_TRANSLATE_NOOP("Declarations", "Name")),     S(QT_TRANSLATE_NOOP("Declarations", "Geburtsdatum")), S(QT_TRANSLATE_NOOP("Declarations", "Gemeinde")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Tarif")),          S(QT_TRANSLATE_NOOP("Declarations", "Eintritt")), S(QT_TRANSLATE_NOOP("Declarations", "Austritt")),     S(QT_TRANSLATE_NOOP("Declarations", "Bruttolohn")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Satzbestimmend")), S(QT_TRANSLATE_NOOP("Declarations", "Satz")),     S(QT_TRANSLATE_NOOP("Declarations", "Quellensteuer"))};
         l.amountColumns = {7, 8, 9, 10};
+        l.wordColumns = {0};
         Decimal gross, tax;
         for (const taxsql::TaxMonth& m : months) {
             // Withheld tax is stored as a deduction (negative); the canton receives it as a positive amount.
@@ -87,13 +89,13 @@ TaxSettlement makeTaxSettlement(int monthCode) {
         const Decimal fee = percent.percentOf(tax).roundTo05();
         const QStringList blank(11);
         QStringList total = blank, feeRow = blank, due = blank;
-        total[0] = S("Total");
+        total[0] = S(QT_TRANSLATE_NOOP("Declarations", "Total"));
         total[7] = CsvText::amount(gross);
         total[10] = CsvText::amount(tax);
-        feeRow[0] = S("Bezugsprovision");
+        feeRow[0] = S(QT_TRANSLATE_NOOP("Declarations", "Bezugsprovision"));
         feeRow[9] = CsvText::amount(percent);
         feeRow[10] = CsvText::amount(fee);
-        due[0] = S("Abzuliefern");
+        due[0] = S(QT_TRANSLATE_NOOP("Declarations", "Abzuliefern"));
         due[10] = CsvText::amount(tax - fee);
         l.total = total;
         l.closing = {feeRow, due};
@@ -103,7 +105,7 @@ TaxSettlement makeTaxSettlement(int monthCode) {
 }
 
 QString nothingToSettle(int monthCode) {
-    return S("Keine Quellensteuer nach Tarif im %1 abzurechnen.").arg(monthName(monthCode));
+    return QCoreApplication::translate("TaxSettlement", "Keine Quellensteuer nach Tarif im %1 abzurechnen.").arg(monthName(monthCode));
 }
 
 std::vector<DeclarationFile> writeTaxSettlement(const TaxSettlement& s) {
@@ -116,14 +118,14 @@ std::vector<DeclarationFile> writeTaxSettlement(const TaxSettlement& s) {
 int printTaxSettlement(int monthCode, QTextStream& out) {
     const auto line = [&](const QString& text) { out << cleanLine(text) << Qt::endl; };
     if (!monthByCode(monthCode)) {
-        line(S("Ungültiger Monat: %1").arg(monthCode));
+        line(QCoreApplication::translate("TaxSettlement", "Ungültiger Monat: %1").arg(monthCode));
         return 2;
     }
     TaxSettlement s;
     try {
         s = makeTaxSettlement(monthCode);
     } catch (const std::exception& e) {
-        line(S("FEHLER: Quellensteuer-Abrechnung: ") + QString::fromUtf8(e.what()));
+        line(QCoreApplication::translate("TaxSettlement", "FEHLER: Quellensteuer-Abrechnung: ") + QString::fromUtf8(e.what()));
         return 1;
     }
     if (s.lists.empty()) {
@@ -141,7 +143,7 @@ QStringList taxFindings() {
     const auto sayAnnual = [&](const QString& name, const QString& canton) {
         if (settlesAnnually(canton) && !annual.contains(name + QLatin1Char('|') + canton)) {
             annual.insert(name + QLatin1Char('|') + canton);
-            out << S("Hinweis: %1: Kanton %2 rechnet im Jahresmodell ab; der Jahresausgleich ist nicht "
+            out << QCoreApplication::translate("TaxSettlement", "Hinweis: %1: Kanton %2 rechnet im Jahresmodell ab; der Jahresausgleich ist nicht "
                      "berechnet.")
                        .arg(name, canton);
         }
@@ -149,13 +151,13 @@ QStringList taxFindings() {
     for (const TaxEmployee& e : taxsql::tariffEmployees()) {
         QStringList missing;
         if (e.canton.isEmpty())
-            missing << S("Kanton");
+            missing << QCoreApplication::translate("TaxSettlement", "Kanton");
         if (e.code.isEmpty())
-            missing << S("Tarifcode");
+            missing << QCoreApplication::translate("TaxSettlement", "Tarifcode");
         if (e.municipality.isEmpty())
-            missing << S("Gemeinde");
+            missing << QCoreApplication::translate("TaxSettlement", "Gemeinde");
         if (!missing.isEmpty())
-            out << S("Hinweis: %1: Quellensteuer nach Tarif, aber ohne %2")
+            out << QCoreApplication::translate("TaxSettlement", "Hinweis: %1: Quellensteuer nach Tarif, aber ohne %2")
                        .arg(e.name, missing.join(S(", ")));
         sayAnnual(e.name, e.canton);
     }
@@ -181,7 +183,7 @@ QStringList taxFindings() {
         QStringList parts;
         for (const auto& [code, names] : list)
             parts << S("%1 (%2)").arg(code, names.join(S(", ")));
-        out << S("Hinweis: %1: Tarifcode der Quellensteuer hat im Jahr gewechselt: %2 – bitte dem Kanton "
+        out << QCoreApplication::translate("TaxSettlement", "Hinweis: %1: Tarifcode der Quellensteuer hat im Jahr gewechselt: %2 – bitte dem Kanton "
                  "melden")
                    .arg(name, parts.join(S(", ")));
     }
@@ -192,7 +194,7 @@ QStringList taxFindings() {
         const auto now = taxsql::tariffAt(m.canton, m.code, QDate(m.year, m.month, first.daysInMonth()));
         if (now && now->validFrom == m.validFrom && now->imported == m.imported)
             continue;
-        out << S("Hinweis: %1: %2 ist abgeschlossen und mit dem Quellensteuertarif %3 %4 gültig ab %5 "
+        out << QCoreApplication::translate("TaxSettlement", "Hinweis: %1: %2 ist abgeschlossen und mit dem Quellensteuertarif %3 %4 gültig ab %5 "
                  "gerechnet, "
                  "der inzwischen ersetzt wurde")
                    .arg(m.name.trimmed(), monthName(m.month), m.canton, m.code, formatDate(m.validFrom));

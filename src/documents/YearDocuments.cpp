@@ -13,11 +13,13 @@
 #include "documents/Csv.h"
 #include "documents/DocumentOutput.h"
 #include "documents/FileNames.h"
+#include "documents/PayrollJournal.h"
 #include "documents/SalaryCertificate.h"
 #include "documents/StatementTable.h"
 #include "payroll/HolidayHours.h"
 #include "payroll/ReportRecordSets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -34,8 +36,7 @@ QString S(const char* s) {
 }
 
 QString monthName(int code) {
-    const MonthKey* m = monthByCode(code);
-    return m ? m->name : QString::number(code);
+    return shownStoredMonth(code);
 }
 
 struct Output {
@@ -61,7 +62,7 @@ struct Output {
 
     void fail(const QString& file, const QString& why) {
         ++failed;
-        line(S("FEHLER: ") + file + S(": ") + why);
+        line(QCoreApplication::translate("YearDocuments", "FEHLER: ") + file + S(": ") + why);
     }
 
     // Names and reasons come from the database and the system: cleaned before they reach the console.
@@ -93,19 +94,19 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
     QHash<int, QString> names;
     for (const Employment& e : list)
         names.insert(e.id, e.name);
-    const auto who = [&](int id) { return names.value(id, S("Anstellung %1").arg(id)); };
+    const auto who = [&](int id) { return names.value(id, QCoreApplication::translate("YearDocuments", "Anstellung %1").arg(id)); };
 
     // Months and whether their payslip was printed (a snapshot exists).
     using Month = documentsql::PayrollMonthState;
     const std::vector<Month> months = documentsql::payrollMonthStates();
     for (const Month& m : months)
         if (!m.printed)
-            findings << S("Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt im Lohnausweis und in den "
+            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt im Lohnausweis und in den "
                           "Lohnkonten")
                             .arg(who(m.anstellungId), monthName(m.month));
     for (const Month& m : months)
         if (m.open)
-            findings << S("Hinweis: %1: %2 ist noch offen").arg(who(m.anstellungId), monthName(m.month));
+            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: %2 ist noch offen").arg(who(m.anstellungId), monthName(m.month));
 
     // Box 8 against the printed gross totals; the payslip rounds its base line to 5 Rappen.
     const std::array<QString, 22> assignment = certificateAssignment();
@@ -129,30 +130,30 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
             const bool onGrossBox = boxFeedsGross(article, zif);
             if (inGross == onGrossBox)
                 continue;
-            const QString where = zif.isEmpty() ? S("auf keiner Ziffer") : zif;
+            const QString where = zif.isEmpty() ? QCoreApplication::translate("YearDocuments", "auf keiner Ziffer") : shownBox(zif);
             causes << S("%1 %2 (%3%4)")
                           .arg(r.name.trimmed(), formatAmount(r.sum), where,
-                               inGross ? QString() : S(", nicht im Bruttolohn"));
+                               inGross ? QString() : QCoreApplication::translate("YearDocuments", ", nicht im Bruttolohn"));
         }
-        findings << S("Hinweis: %1: Lohnausweis Ziffer 8 %2 weicht um %3 von der Summe der gedruckten "
+        findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: Lohnausweis Ziffer 8 %2 weicht um %3 von der Summe der gedruckten "
                       "Bruttolöhne %4 ab%5")
                         .arg(e.name, formatAmount(e.box8), formatAmount(diff), formatAmount(sum),
-                             causes.isEmpty() ? QString() : S("; Lohnarten: ") + causes.join(S(", ")));
+                             causes.isEmpty() ? QString() : QCoreApplication::translate("YearDocuments", "; Lohnarten: ") + causes.join(S(", ")));
     }
     // Box 13 lists reimbursed expenses; below zero means a deduction sits in one of its boxes.
     for (const Employment& e : list)
         if (e.box13.isNegative())
-            findings << S("Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
+            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
                           "zugeordnet")
                             .arg(e.name, formatAmount(e.box13));
     for (const Employment& e : list)
         if (e.birthMissing)
-            findings << S("Hinweis: %1: Geburtsdatum fehlt, Rentner/in von Hand").arg(e.name);
+            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: Geburtsdatum fehlt, Rentner/in von Hand").arg(e.name);
     // Hourly months whose rate already pays the holidays that time recording counted as hours.
     for (const HolidayHoursFinding& h : holidayHoursFindings())
-        findings << S("Hinweis: %1: %2: %3").arg(who(h.anstellungId), monthName(h.month), h.text);
+        findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: %2: %3").arg(who(h.anstellungId), monthName(h.month), h.text);
     if (findings.isEmpty())
-        findings << S("Hinweis: keine Abweichungen");
+        findings << QCoreApplication::translate("YearDocuments", "Hinweis: keine Abweichungen");
     for (const QString& f : findings)
         out << cleanLine(f) << Qt::endl;
 }
@@ -174,12 +175,12 @@ int printYearDocuments(QTextStream& out) {
                             {},
                             !a->fieldByName(S("MITGEBURTSDATUM")).asDate().isValid()});
     } catch (const std::exception& e) {
-        o.fail(S("Anstellungen"), QString::fromUtf8(e.what()));
+        o.fail(QCoreApplication::translate("YearDocuments", "Anstellungen"), QString::fromUtf8(e.what()));
         return 1;
     }
     // A year without employments has nothing to state: no empty company statement.
     if (list.empty()) {
-        o.line(S("Keine Daten zum Auswerten vorhanden!"));
+        o.line(QCoreApplication::translate("YearDocuments", "Keine Daten zum Auswerten vorhanden!"));
         return 0;
     }
     removeLeftoverCopies(documentsql::pdfFolder());

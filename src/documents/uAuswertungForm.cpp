@@ -63,17 +63,17 @@ void showCompanyStatement() {
 
 TAuswertungForm::TAuswertungForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(S("TAuswertungForm"));
-    setWindowTitle(S("Lohnauswertungen"));
+    setWindowTitle(tr("Lohnauswertungen"));
     resize(1000, 560);
     Dataset* a = employments();
     auto* root = new QVBoxLayout(this);
-    root->addWidget(makeTitle(S("pTitel"), S("Lohnauswertungen"), this));
+    root->addWidget(makeTitle(S("pTitel"), tr("Lohnauswertungen"), this));
     auto* mid = new QHBoxLayout;
     AnstellungGrid = new DBGrid(this);
     AnstellungGrid->setObjectName(S("AnstellungGrid"));
     AnstellungGrid->setDataSet(a);
-    QList<GridColumn> cols = {{S("MITBEZEICHNUNG"), S("BEZEICHNUNG"), 220, true},
-                              {S("YAER"), S("JAHR"), 50, true}};
+    QList<GridColumn> cols = {{S("MITBEZEICHNUNG"), tr("BEZEICHNUNG"), 220, true},
+                              {S("YAER"), tr("JAHR"), 50, true}};
     for (const MonthKey& m : monthKeys())
         cols.push_back({m.stateColumn, m.stateColumn, 36, true});
     AnstellungGrid->setColumns(cols);
@@ -100,16 +100,16 @@ TAuswertungForm::TAuswertungForm(QWidget* parent) : MasterDialog(parent) {
     mid->addWidget(AnstellungGrid, 1);
 
     auto* buttons = new QVBoxLayout;
-    MitarbeiterBitBtn = makeButton(S("MitarbeiterBitBtn"), S("Mitarbeiter-Total "), this);
-    FirmenBitBtn = makeButton(S("FirmenBitBtn"), S("Firmen-Total       "), this);
-    LohnausweisBitBtn = makeButton(S("LohnausweisBitBtn"), S("Lohnausweis      "), this);
-    JahresmeldungenBitBtn = makeButton(S("JahresmeldungenBitBtn"), S("Jahresmeldungen"), this);
-    LohnjournalBitBtn = makeButton(S("LohnjournalBitBtn"), S("Lohnjournal"), this);
+    MitarbeiterBitBtn = makeButton(S("MitarbeiterBitBtn"), tr("Mitarbeiter-Total "), this);
+    FirmenBitBtn = makeButton(S("FirmenBitBtn"), tr("Firmen-Total       "), this);
+    LohnausweisBitBtn = makeButton(S("LohnausweisBitBtn"), tr("Lohnausweis      "), this);
+    JahresmeldungenBitBtn = makeButton(S("JahresmeldungenBitBtn"), tr("Jahresmeldungen"), this);
+    LohnjournalBitBtn = makeButton(S("LohnjournalBitBtn"), tr("Lohnjournal"), this);
     for (QPushButton* b :
          {MitarbeiterBitBtn, FirmenBitBtn, LohnausweisBitBtn, JahresmeldungenBitBtn, LohnjournalBitBtn})
         buttons->addWidget(b);
     buttons->addStretch();
-    auto* legend = new QLabel(S("✔ abgeschlossen\n● offen"), this);
+    auto* legend = new QLabel(tr("✔ abgeschlossen\n● offen"), this);
     legend->setObjectName(S("Legende"));
     buttons->addWidget(legend);
     mid->addLayout(buttons);
@@ -125,7 +125,7 @@ TAuswertungForm::TAuswertungForm(QWidget* parent) : MasterDialog(parent) {
 bool TAuswertungForm::haveEmployments() {
     Dataset* a = employments();
     if (a->isEmpty()) {
-        info(S("Keine Daten zum Auswerten vorhanden!"));
+        info(tr("Keine Daten zum Auswerten vorhanden!"));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "documents/uDruckPanel.h"
 
 #include "app/WindowChange.h"
+#include "core/Language.h"
 #include "core/PrivateFile.h"
 #include "db/Context.h"
 #include "db/DocumentQueries.h"
@@ -14,6 +15,7 @@
 #include "widgets/FormKit.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -35,10 +37,13 @@ namespace lp {
 
 namespace {
 
-const QString kJpgNichtGespeichert =
-    QStringLiteral("Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!");
-const QString kSvgNichtGespeichert =
-    QStringLiteral("Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!");
+constexpr Translatable kJpgNichtGespeichert{
+    "TZuschlagPrtPanel",
+    QT_TRANSLATE_NOOP("TZuschlagPrtPanel", "Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!")};
+constexpr Translatable kSvgNichtGespeichert{
+    "TZuschlagPrtPanel",
+    QT_TRANSLATE_NOOP("TZuschlagPrtPanel",
+                      "Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!")};
 
 QString dataFolder() {
     return DBModule()->Stammverzeichnis;
@@ -82,10 +87,10 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
 
     // Active logo and the two logo columns
-    auto* logo = new QGroupBox(QStringLiteral("Aktives Formular-Logo"), this);
+    auto* logo = new QGroupBox(tr("Aktives Formular-Logo"), this);
     logo->setObjectName(QStringLiteral("gbAktivLogo"));
     auto* ll = new QVBoxLayout(logo);
-    pAktivLogo = new QLabel(QStringLiteral("Nicht aktiviert!"), logo);
+    pAktivLogo = new QLabel(tr("Nicht aktiviert!"), logo);
     pAktivLogo->setObjectName(QStringLiteral("pAktivLogo"));
     pAktivLogo->setFrameShape(QFrame::Panel);
     pAktivLogo->setFrameShadow(QFrame::Sunken);
@@ -94,7 +99,7 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     auto* cols = new QHBoxLayout;
     ll->addLayout(cols);
 
-    auto* jpg = new QGroupBox(QStringLiteral("Jpg Grafik"), logo);
+    auto* jpg = new QGroupBox(tr("Jpg Grafik"), logo);
     jpg->setObjectName(QStringLiteral("gbJpg"));
     auto* jl = new QVBoxLayout(jpg);
     LogoImage1 = new QLabel(jpg);
@@ -105,19 +110,19 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     jl->addWidget(LogoImage1, 0, Qt::AlignHCenter);
     auto* jb = new QHBoxLayout;
     JpgDurchsuchenBitBtn =
-        makeButton(QStringLiteral("JpgDurchsuchenBitBtn"), QStringLiteral("Durchsuchen"), jpg);
-    JpgSpeichernBitBtn = makeButton(QStringLiteral("JpgSpeichernBitBtn"), QStringLiteral("Speichern"), jpg);
+        makeButton(QStringLiteral("JpgDurchsuchenBitBtn"), tr("Durchsuchen"), jpg);
+    JpgSpeichernBitBtn = makeButton(QStringLiteral("JpgSpeichernBitBtn"), tr("Speichern"), jpg);
     JpgAktivierenBitBtn =
-        makeButton(QStringLiteral("JpgAktivierenBitBtn"), QStringLiteral("Aktivieren"), jpg);
-    JpgAbbrechenBitBtn = makeButton(QStringLiteral("JpgAbbrechenBitBtn"), QStringLiteral("Abbrechen"), jpg);
-    KeinBildBitBtn = makeButton(QStringLiteral("KeinBildBitBtn"), QStringLiteral("Kein Bild"), jpg);
+        makeButton(QStringLiteral("JpgAktivierenBitBtn"), tr("Aktivieren"), jpg);
+    JpgAbbrechenBitBtn = makeButton(QStringLiteral("JpgAbbrechenBitBtn"), tr("Abbrechen"), jpg);
+    KeinBildBitBtn = makeButton(QStringLiteral("KeinBildBitBtn"), tr("Kein Bild"), jpg);
     for (QPushButton* b :
          {JpgDurchsuchenBitBtn, JpgSpeichernBitBtn, JpgAktivierenBitBtn, JpgAbbrechenBitBtn, KeinBildBitBtn})
         jb->addWidget(b);
     jl->addLayout(jb);
     cols->addWidget(jpg);
 
-    auto* svg = new QGroupBox(QStringLiteral("Vektor Grafik"), logo);
+    auto* svg = new QGroupBox(tr("Vektor Grafik"), logo);
     svg->setObjectName(QStringLiteral("gbSvg"));
     auto* sl = new QVBoxLayout(svg);
     SVGImage1 = new QSvgWidget(svg);
@@ -126,11 +131,11 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     sl->addWidget(SVGImage1, 0, Qt::AlignHCenter);
     auto* sb = new QHBoxLayout;
     SvgDurchsuchenBitBtn =
-        makeButton(QStringLiteral("SvgDurchsuchenBitBtn"), QStringLiteral("Durchsuchen"), svg);
-    SvgSpeichernBitBtn = makeButton(QStringLiteral("SvgSpeichernBitBtn"), QStringLiteral("Speichern"), svg);
+        makeButton(QStringLiteral("SvgDurchsuchenBitBtn"), tr("Durchsuchen"), svg);
+    SvgSpeichernBitBtn = makeButton(QStringLiteral("SvgSpeichernBitBtn"), tr("Speichern"), svg);
     SvgAktivierenBitBtn =
-        makeButton(QStringLiteral("SvgAktivierenBitBtn"), QStringLiteral("Aktivieren"), svg);
-    SvgAbbrechenBitBtn = makeButton(QStringLiteral("SvgAbbrechenBitBtn"), QStringLiteral("Abbrechen"), svg);
+        makeButton(QStringLiteral("SvgAktivierenBitBtn"), tr("Aktivieren"), svg);
+    SvgAbbrechenBitBtn = makeButton(QStringLiteral("SvgAbbrechenBitBtn"), tr("Abbrechen"), svg);
     for (QPushButton* b : {SvgDurchsuchenBitBtn, SvgSpeichernBitBtn, SvgAktivierenBitBtn, SvgAbbrechenBitBtn})
         sb->addWidget(b);
     sl->addLayout(sb);
@@ -139,19 +144,18 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
 
     Memo2 = notice("Memo2", this);
     Memo2->setPlainText(QStringList{
-        QStringLiteral("Bei der Lohnabrechnung ''Mit Logo Drucken'' stehen Ihnen 3 Varianten zur Verfügung:"),
-        QString(), QStringLiteral("1. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei JPEG."),
-        QStringLiteral(
-            "2. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei Vektor Grafik (svg)."),
-        QStringLiteral("3. Variante = Kein Bild."), QString(),
-        QStringLiteral("In Logo bearbeiten aktivieren Sie die gewünschte Variante.")}
+        tr("Bei der Lohnabrechnung ''Mit Logo Drucken'' stehen Ihnen 3 Varianten zur Verfügung:"),
+        QString(), tr("1. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei JPEG."),
+        tr("2. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei Vektor Grafik (svg)."),
+        tr("3. Variante = Kein Bild."), QString(),
+        tr("In Logo bearbeiten aktivieren Sie die gewünschte Variante.")}
                             .join(QLatin1Char('\n')));
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo2->setFixedHeight(Memo2->fontMetrics().lineSpacing() * 8 + 12);
     root->addWidget(Memo2);
 
     // Supplements switch, PDF notice and the print buttons
-    DBCheckBox1 = new DBCheckBox(QStringLiteral("Zuschläge beim Drucken anzeigen"), this);
+    DBCheckBox1 = new DBCheckBox(tr("Zuschläge beim Drucken anzeigen"), this);
     DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
     DBCheckBox1->valueChecked = QStringLiteral("Wahr");
     DBCheckBox1->valueUnchecked = QStringLiteral("Falsch");
@@ -167,8 +171,8 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
 
     auto* pb = new QHBoxLayout;
     StandardBitBtn =
-        makeButton(QStringLiteral("StandardBitBtn"), QStringLiteral("Als Standard Drucken"), this);
-    LogoPrtBitBtn = makeButton(QStringLiteral("LogoPrtBitBtn"), QStringLiteral("Mit Logo Drucken"), this);
+        makeButton(QStringLiteral("StandardBitBtn"), tr("Als Standard Drucken"), this);
+    LogoPrtBitBtn = makeButton(QStringLiteral("LogoPrtBitBtn"), tr("Mit Logo Drucken"), this);
     pb->addWidget(StandardBitBtn);
     pb->addWidget(LogoPrtBitBtn);
     pb->addStretch();
@@ -220,9 +224,9 @@ void TZuschlagPrtPanel::FormCreate() {
 void TZuschlagPrtPanel::FormActivate() {
     const QString first = ImageMemo.value(0).trimmed();
     if (first == QLatin1String("1"))
-        pAktivLogo->setText(QStringLiteral("Aktiviertes Logo = JPG Grafik"));
+        pAktivLogo->setText(tr("Aktiviertes Logo = JPG Grafik"));
     else if (first == QLatin1String("2"))
-        pAktivLogo->setText(QStringLiteral("Aktiviertes Logo = Vektor Grafik"));
+        pAktivLogo->setText(tr("Aktiviertes Logo = Vektor Grafik"));
 }
 
 void TZuschlagPrtPanel::TabSheetShow() {
@@ -238,8 +242,8 @@ void TZuschlagPrtPanel::TabSheetShow() {
         // The notice then names no folder; printing reports the missing folder itself.
     }
     PDFMemo->setPlainText(
-        QStringLiteral("Bei der Druck-Vorschau wird automatisch eine Kopie als PDF-Datei im Verzeichnis:\n") +
-        folder + QStringLiteral(" gespeichert!"));
+        tr("Bei der Druck-Vorschau wird automatisch eine Kopie als PDF-Datei im Verzeichnis:\n") +
+        folder + tr(" gespeichert!"));
 }
 
 void TZuschlagPrtPanel::showEvent(QShowEvent* event) {
@@ -297,7 +301,7 @@ bool TZuschlagPrtPanel::saveImageMemo(const QString& choice) {
         lines[0] = choice;
     const QString path = dataFolder() + QStringLiteral("Image.txt");
     if (!writeFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
-        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(path));
+        info(tr("Die Datei \"%1\" kann nicht gespeichert werden!").arg(path));
         return false;
     }
     ImageMemo = lines;
@@ -310,8 +314,8 @@ bool TZuschlagPrtPanel::saveImageMemo(const QString& choice) {
 
 void TZuschlagPrtPanel::JpgDurchsuchenBitBtnClick() {
     const QString path =
-        dialogs().chooseOpenFile(this, QStringLiteral("Öffnen"), dataFolder(),
-                                 QStringLiteral("JPEG-Grafikdatei (*.jpg);;JPEG-Grafikdatei (*.jpeg)"));
+        dialogs().chooseOpenFile(this, tr("Öffnen"), dataFolder(),
+                                 tr("JPEG-Grafikdatei (*.jpg);;JPEG-Grafikdatei (*.jpeg)"));
     if (path.isEmpty())
         return;
     QByteArray data = readFile(path);
@@ -321,7 +325,7 @@ void TZuschlagPrtPanel::JpgDurchsuchenBitBtnClick() {
     buf.close();
     QImage img;
     if (!img.loadFromData(data)) {
-        info(QStringLiteral("Die Datei \"%1\" kann nicht als Grafik gelesen werden!").arg(path));
+        info(tr("Die Datei \"%1\" kann nicht als Grafik gelesen werden!").arg(path));
         return;
     }
     // Logo.jpg holds JPEG data whatever the chosen file really contained.
@@ -339,7 +343,7 @@ void TZuschlagPrtPanel::JpgDurchsuchenBitBtnClick() {
 void TZuschlagPrtPanel::JpgSpeichernBitBtnClick() {
     jpegPath = dataFolder() + QStringLiteral("Logo.jpg");
     if (!jpgData.isEmpty() && !writeFile(jpegPath, jpgData)) {
-        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(jpegPath));
+        info(tr("Die Datei \"%1\" kann nicht gespeichert werden!").arg(jpegPath));
         return;
     }
     jpegUnsaved = 0;
@@ -356,7 +360,7 @@ void TZuschlagPrtPanel::JpgAktivierenBitBtnClick() {
         return;
     }
     if (saveImageMemo(QStringLiteral("1")))
-        pAktivLogo->setText(QStringLiteral("Aktiviertes Logo = JPG Grafik"));
+        pAktivLogo->setText(tr("Aktiviertes Logo = JPG Grafik"));
 }
 
 void TZuschlagPrtPanel::KeinBildBitBtnClick() {
@@ -366,20 +370,20 @@ void TZuschlagPrtPanel::KeinBildBitBtnClick() {
         copyPrivateFile(dataFolder() + QStringLiteral("LogoLeer.jpg"), target);
     showJpg(readFile(target));
     if (saveImageMemo(QStringLiteral("1")))
-        pAktivLogo->setText(QStringLiteral("JPG Grafik"));
+        pAktivLogo->setText(tr("JPG Grafik"));
     jpegUnsaved = 0;
 }
 
 // ---------------------------------------------------------------- vector logo
 
 void TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick() {
-    const QString path = dialogs().chooseOpenFile(this, QStringLiteral("Öffnen"), dataFolder(),
-                                                  QStringLiteral("Scalable Vector Graphics (*.svg)"));
+    const QString path = dialogs().chooseOpenFile(this, tr("Öffnen"), dataFolder(),
+                                                  tr("Scalable Vector Graphics (*.svg)"));
     if (path.isEmpty())
         return;
     const QByteArray data = readFile(path);
     if (!QSvgRenderer(data).isValid()) {
-        info(QStringLiteral("Die Datei \"%1\" kann nicht als Grafik gelesen werden!").arg(path));
+        info(tr("Die Datei \"%1\" kann nicht als Grafik gelesen werden!").arg(path));
         return;
     }
     showSvg(data);
@@ -389,7 +393,7 @@ void TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick() {
 void TZuschlagPrtPanel::SvgSpeichernBitBtnClick() {
     svgPath = dataFolder() + QStringLiteral("Logo.svg");
     if (!svgData.isEmpty() && !writeFile(svgPath, svgData)) {
-        info(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(svgPath));
+        info(tr("Die Datei \"%1\" kann nicht gespeichert werden!").arg(svgPath));
         return;
     }
     svgUnsaved = 0;
@@ -406,7 +410,7 @@ void TZuschlagPrtPanel::SvgAktivierenBitBtnClick() {
         return;
     }
     if (saveImageMemo(QStringLiteral("2")))
-        pAktivLogo->setText(QStringLiteral("Aktiviertes Logo = Vektor Grafik"));
+        pAktivLogo->setText(tr("Aktiviertes Logo = Vektor Grafik"));
 }
 
 // ---------------------------------------------------------------- supplements switch
@@ -437,7 +441,7 @@ PayslipResult printPayslipWithPreview(const PayslipRequest& request) {
     rep->onPreview = logoHook;
     prt->frxPDFExport1.OverwritePrompt = false;
     if (shown && payrollMonthOpen() &&
-        ask(QStringLiteral("Diese Lohnabrechnung wird abgeschlossen, fortfahren?")))
+        ask(QCoreApplication::translate("TZuschlagPrtPanel", "Diese Lohnabrechnung wird abgeschlossen, fortfahren?")))
         showOutcome(closePayrollMonth());
     return r;
 }

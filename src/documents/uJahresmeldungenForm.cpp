@@ -3,10 +3,12 @@
 #include "app/WindowChange.h"
 #include "core/Decimal.h"
 #include "core/Format.h"
+#include "core/Language.h"
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/EmployerQueries.h"
 #include "documents/DocumentOutput.h"
+#include "documents/PayrollJournal.h"
 #include "documents/PreviewCsv.h"
 #include "documents/TaxSettlement.h"
 #include "widgets/Dialogs.h"
@@ -35,16 +37,21 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-const QString kNoData = QStringLiteral("Keine Daten zum Auswerten vorhanden!");
+constexpr Translatable kNoData{"TJahresmeldungenForm", QT_TRANSLATE_NOOP("TJahresmeldungenForm", "Keine Daten zum Auswerten vorhanden!")};
 
 QTableWidget* makeTable(const DeclarationList& list, const QString& name, QWidget* parent) {
     auto* t = new QTableWidget(int(list.rows.size()) + 1, int(list.header.size()), parent);
     t->setObjectName(name);
-    t->setHorizontalHeaderLabels(list.header);
+    // The window shows the list as the PDF does: header and own words in the run's language.
+    t->setHorizontalHeaderLabels(list.shownHeader());
+    QList<QStringList> rows;
+    for (const QStringList& r : list.rows)
+        rows << list.shown(r);
+    const QStringList total = list.shown(list.total);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->hide();
-    fillFigureRows(t, list.rows, &list.total, [&](int c, const QString& text) {
+    fillFigureRows(t, rows, &total, [&](int c, const QString& text) {
         return list.amountColumns.contains(c) && !text.isEmpty();
     });
     t->resizeColumnsToContents();
@@ -56,7 +63,7 @@ QTableWidget* makeTable(const DeclarationList& list, const QString& name, QWidge
 
 TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(S("TJahresmeldungenForm"));
-    setWindowTitle(S("Jahresmeldungen"));
+    setWindowTitle(tr("Jahresmeldungen"));
     resize(1000, 640);
     QString error;
     try {
@@ -65,14 +72,14 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
         error = QString::fromUtf8(e.what());
     }
     auto* root = new QVBoxLayout(this);
-    root->addWidget(makeTitle(S("pTitel"), S("Jahresmeldungen ") + m_data.year, this));
+    root->addWidget(makeTitle(S("pTitel"), tr("Jahresmeldungen ") + m_data.year, this));
     ListenTabs = new QTabWidget(this);
     ListenTabs->setObjectName(S("ListenTabs"));
     const char* names[] = {"AhvTabelle", "UvgTabelle", "QuellensteuerTabelle", "AbrechnungTabelle"};
-    const char* tabs[] = {"AHV-Lohnbescheinigung", "UVG-Lohnsummen", "Quellensteuer", "AHV-Abrechnung"};
+    const QString tabs[] = {tr("AHV-Lohnbescheinigung"), tr("UVG-Lohnsummen"), tr("Quellensteuer"), tr("AHV-Abrechnung")};
     for (size_t i = 0; i < m_data.lists.size() && i < 4; ++i) {
         Tabellen.push_back(makeTable(m_data.lists[i], S(names[i]), ListenTabs));
-        ListenTabs->addTab(Tabellen.back(), S(tabs[i]));
+        ListenTabs->addTab(Tabellen.back(), tabs[i]);
     }
     // The withholding-tax tab also settles a month with each canton.
     auto* settle = new QWidget(this);
@@ -81,10 +88,10 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
     MonatComboBox = new QComboBox(settle);
     MonatComboBox->setObjectName(S("MonatComboBox"));
     for (const MonthKey& m : monthKeys())
-        MonatComboBox->addItem(m.name, m.code);
+        MonatComboBox->addItem(shownStoredMonth(m.code), m.code);
     MonatComboBox->setCurrentIndex(QDate::currentDate().month() - 1);
-    AbrechnungBitBtn = makeButton(S("AbrechnungBitBtn"), S("Abrechnung je Kanton"), settle);
-    settleRow->addWidget(new QLabel(S("Quellensteuer-Abrechnung für"), settle));
+    AbrechnungBitBtn = makeButton(S("AbrechnungBitBtn"), tr("Abrechnung je Kanton"), settle);
+    settleRow->addWidget(new QLabel(tr("Quellensteuer-Abrechnung für"), settle));
     settleRow->addWidget(MonatComboBox);
     settleRow->addWidget(AbrechnungBitBtn);
     settleRow->addStretch();
@@ -96,7 +103,7 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
         auto* v = new QVBoxLayout(page);
         v->addWidget(settle);
         v->addWidget(Tabellen[2], 1);
-        ListenTabs->insertTab(2, page, S(tabs[2]));
+        ListenTabs->insertTab(2, page, tabs[2]);
     } else {
         settle->hide();
     }
@@ -104,16 +111,16 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
     root->addWidget(buildAdvancePayments());
 
     auto* buttons = new QHBoxLayout;
-    VorschauBitBtn = makeButton(S("VorschauBitBtn"), S("Vorschau"), this);
-    DruckenBitBtn = makeButton(S("DruckenBitBtn"), S("Drucken"), this);
-    PdfBitBtn = makeButton(S("PdfBitBtn"), S("PDF"), this);
-    CsvBitBtn = makeButton(S("CsvBitBtn"), S("Als CSV speichern"), this);
+    VorschauBitBtn = makeButton(S("VorschauBitBtn"), tr("Vorschau"), this);
+    DruckenBitBtn = makeButton(S("DruckenBitBtn"), tr("Drucken"), this);
+    PdfBitBtn = makeButton(S("PdfBitBtn"), tr("PDF"), this);
+    CsvBitBtn = makeButton(S("CsvBitBtn"), tr("Als CSV speichern"), this);
     for (QPushButton* b : {VorschauBitBtn, DruckenBitBtn, PdfBitBtn, CsvBitBtn})
         buttons->addWidget(b);
     buttons->addStretch();
     root->addLayout(buttons);
 
-    root->addWidget(new QLabel(S("Prüfungen"), this));
+    root->addWidget(new QLabel(tr("Prüfungen"), this));
     HinweisMemo = new QPlainTextEdit(this);
     HinweisMemo->setObjectName(S("HinweisMemo"));
     HinweisMemo->setReadOnly(true);
@@ -131,12 +138,12 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
 
 QWidget* TJahresmeldungenForm::buildAdvancePayments() {
     // Advance payments to the compensation office go into the settlement's balance.
-    auto* box = new QGroupBox(S("Akontozahlungen AHV-Ausgleichskasse"), this);
+    auto* box = new QGroupBox(tr("Akontozahlungen AHV-Ausgleichskasse"), this);
     box->setObjectName(S("AkontoGroupBox"));
     auto* l = new QHBoxLayout(box);
     AkontoTabelle = new QTableWidget(0, 2, box);
     AkontoTabelle->setObjectName(S("AkontoTabelle"));
-    AkontoTabelle->setHorizontalHeaderLabels({S("Datum"), S("Betrag")});
+    AkontoTabelle->setHorizontalHeaderLabels({tr("Datum"), tr("Betrag")});
     AkontoTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AkontoTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     AkontoTabelle->verticalHeader()->hide();
@@ -148,11 +155,11 @@ QWidget* TJahresmeldungenForm::buildAdvancePayments() {
     AkontoDatumEdit->setDisplayFormat(S("dd.MM.yyyy"));
     AkontoBetragEdit = new QLineEdit(box);
     AkontoBetragEdit->setObjectName(S("AkontoBetragEdit"));
-    AkontoPlusBitBtn = makeButton(S("AkontoPlusBitBtn"), S("Akonto erfassen"), box);
-    AkontoDeleteBitBtn = makeButton(S("AkontoDeleteBitBtn"), S("Akonto löschen"), box);
-    entry->addWidget(new QLabel(S("Datum"), box), 0, 0);
+    AkontoPlusBitBtn = makeButton(S("AkontoPlusBitBtn"), tr("Akonto erfassen"), box);
+    AkontoDeleteBitBtn = makeButton(S("AkontoDeleteBitBtn"), tr("Akonto löschen"), box);
+    entry->addWidget(new QLabel(tr("Datum"), box), 0, 0);
     entry->addWidget(AkontoDatumEdit, 0, 1);
-    entry->addWidget(new QLabel(S("Betrag"), box), 1, 0);
+    entry->addWidget(new QLabel(tr("Betrag"), box), 1, 0);
     entry->addWidget(AkontoBetragEdit, 1, 1);
     entry->addWidget(AkontoPlusBitBtn, 2, 0);
     entry->addWidget(AkontoDeleteBitBtn, 2, 1);
@@ -190,7 +197,7 @@ void TJahresmeldungenForm::reloadSettlement() {
         ListenTabs->removeTab(tab);
         Tabellen[i]->deleteLater();
         Tabellen[i] = fresh;
-        ListenTabs->insertTab(tab, fresh, S("AHV-Abrechnung"));
+        ListenTabs->insertTab(tab, fresh, tr("AHV-Abrechnung"));
         ListenTabs->setCurrentIndex(tab);
     }
     HinweisMemo->setPlainText(m_data.noData ? kNoData : m_data.findings.join(QLatin1Char('\n')));
@@ -201,7 +208,7 @@ void TJahresmeldungenForm::AkontoPlusBitBtnClick() {
     const std::optional<Decimal> betrag =
         Decimal::parse(AkontoBetragEdit->text().trimmed().remove(QLatin1Char('\'')));
     if (!betrag || !(*betrag > Decimal())) {
-        info(S("Bitte einen Betrag grösser als 0 eingeben!"));
+        info(tr("Bitte einen Betrag grösser als 0 eingeben!"));
         AkontoBetragEdit->setFocus();
         return;
     }
@@ -215,7 +222,7 @@ void TJahresmeldungenForm::AkontoPlusBitBtnClick() {
 void TJahresmeldungenForm::AkontoDeleteBitBtnClick() {
     const int row = AkontoTabelle->currentRow();
     if (row < 0 || row >= int(m_advances.size())) {
-        info(S("Bitte eine Akontozahlung auswählen!"));
+        info(tr("Bitte eine Akontozahlung auswählen!"));
         return;
     }
     const int id = m_advances[size_t(row)].id;
@@ -254,8 +261,8 @@ void TJahresmeldungenForm::PdfBitBtnClick() {
         return;
     QString error;
     const QString path = writeDocumentPdf(list->templateFile, list->pdfName, &error);
-    info(path.isEmpty() ? S("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(list->pdfName, error)
-                        : S("Die Datei \"%1\" wurde gespeichert.").arg(path));
+    info(path.isEmpty() ? tr("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(list->pdfName, error)
+                        : tr("Die Datei \"%1\" wurde gespeichert.").arg(path));
 }
 
 void TJahresmeldungenForm::CsvBitBtnClick() {
@@ -273,8 +280,8 @@ void TJahresmeldungenForm::AbrechnungBitBtnClick() {
     QStringList lines;
     for (const DeclarationFile& f : writeTaxSettlement(settlement))
         lines << (f.path.isEmpty()
-                      ? S("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(f.name, f.error)
-                      : S("Die Datei \"%1\" wurde gespeichert.").arg(f.path));
+                      ? tr("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(f.name, f.error)
+                      : tr("Die Datei \"%1\" wurde gespeichert.").arg(f.path));
     info(lines.join(QLatin1Char('\n')));
 }
 

@@ -49,34 +49,34 @@ public:
 
 TLaVorPrt::TLaVorPrt(QWidget* parent) : MasterDialog(parent) {
     setObjectName(S("TLaVorPrt"));
-    setWindowTitle(S("Lohnausweis zum Drucken vorbereiten"));
+    setWindowTitle(tr("Lohnausweis zum Drucken vorbereiten"));
     resize(1150, 760);
     TDBModule* db = DBModule();
     Dataset* art = db->ensureWageArticles();
     certificateAssignment(); // opens the assignment query when needed
 
     auto* root = new QVBoxLayout(this);
-    root->addWidget(makeTitle(S("pTitel"), S("Lohnausweis zum Drucken vorbereiten"), this));
+    root->addWidget(makeTitle(S("pTitel"), tr("Lohnausweis zum Drucken vorbereiten"), this));
     auto* body = new QHBoxLayout;
     AbzugArtikelGrid = new DBGrid(this);
     AbzugArtikelGrid->setObjectName(S("AbzugArtikelGrid"));
     AbzugArtikelGrid->setDataSet(art);
-    AbzugArtikelGrid->setColumns({{S("LOHNARTIKEL_ID"), S("Id"), 40, true},
-                                  {S("LOHNART"), S("Lohnart"), 220, true},
-                                  {S("ART"), S("Art"), 70, true}});
+    AbzugArtikelGrid->setColumns({{S("LOHNARTIKEL_ID"), tr("Id"), 40, true},
+                                  {S("LOHNART"), tr("Lohnart"), 220, true},
+                                  {S("ART"), tr("Art"), 70, true}});
     AbzugArtikelGrid->setReadOnly(true);
     ZifferDBGrid = new DBGrid(this);
     ZifferDBGrid->setObjectName(S("ZifferDBGrid"));
     ZifferDBGrid->setDataSet(db->FDZiffernQuery);
-    ZifferDBGrid->setColumns({{S("ZIFFER"), S("Ziffer"), 110, true}});
+    ZifferDBGrid->setColumns({{S("ZIFFER"), tr("Ziffer"), 110, true}});
     ZifferDBGrid->setReadOnly(true);
     body->addWidget(AbzugArtikelGrid, 3);
     body->addWidget(ZifferDBGrid, 1);
 
     auto* choices = new QGridLayout;
     choices->setVerticalSpacing(2);
-    choices->addWidget(new QLabel(S("<b>Lohnart</b>"), this), 0, 0, 1, 2);
-    choices->addWidget(new QLabel(S("<b>Ziffer im Lohnausweis</b>"), this), 0, 2);
+    choices->addWidget(new QLabel(tr("<b>Lohnart</b>"), this), 0, 0, 1, 2);
+    choices->addWidget(new QLabel(tr("<b>Ziffer im Lohnausweis</b>"), this), 0, 2);
     auto* swallow = new KeySwallower(this);
     for (int n = 1; n <= 21; ++n) {
         auto* label = new QLabel(QString::number(n), this);
@@ -88,7 +88,7 @@ TLaVorPrt::TLaVorPrt(QWidget* parent) : MasterDialog(parent) {
         auto* combo = new QComboBox(this);
         combo->setObjectName(S("ComboBox%1").arg(n));
         for (const QString& box : certificateChoices(n))
-            combo->addItem(displayWord(box), box);
+            combo->addItem(displayWord(shownBox(box)), box);
         combo->installEventFilter(swallow);
         combo->setMinimumWidth(130);
         connect(combo, &QComboBox::activated, this, guarded([this, n] { ComboBoxChange(n); }));
@@ -101,9 +101,9 @@ TLaVorPrt::TLaVorPrt(QWidget* parent) : MasterDialog(parent) {
     root->addLayout(body, 1);
 
     auto* buttons = new QHBoxLayout;
-    StandartBitBtn = makeButton(S("StandartBitBtn"), S("Ziffer Standard   "), this);
-    BemBitBtn = makeButton(S("BemBitBtn"), S("LA Bemerkungen"), this);
-    LohnausweisBitBtn = makeButton(S("LohnausweisBitBtn"), S("Lohnausweis       "), this);
+    StandartBitBtn = makeButton(S("StandartBitBtn"), tr("Ziffer Standard   "), this);
+    BemBitBtn = makeButton(S("BemBitBtn"), tr("LA Bemerkungen"), this);
+    LohnausweisBitBtn = makeButton(S("LohnausweisBitBtn"), tr("Lohnausweis       "), this);
     buttons->addWidget(StandartBitBtn);
     buttons->addWidget(BemBitBtn);
     buttons->addStretch();
@@ -122,7 +122,7 @@ void TLaVorPrt::showAssignment() {
         int i = c->findData(a[size_t(n)]);
         if (i < 0 && !a[size_t(n)].isEmpty()) {
             // A value outside the choices (an old database) is shown as it is stored.
-            c->addItem(displayWord(a[size_t(n)]), a[size_t(n)]);
+            c->addItem(displayWord(shownBox(a[size_t(n)])), a[size_t(n)]);
             i = c->count() - 1;
         }
         c->setCurrentIndex(i);
@@ -150,14 +150,14 @@ void TLaVorPrt::ComboBoxChange(int n) {
     Dataset* art = DBModule()->ensureWageArticles();
     if (isBox13(chosen) && art->locate(S("LOHNARTIKEL_ID"), n) &&
         art->fieldByName(S("ART")).asString().trimmed() == QLatin1String("Abzug"))
-        dialogs().warning(S("\"%1\" ist ein Abzug. In Ziffer 13 gehören nur Spesen, die der Arbeitgeber "
+        dialogs().warning(tr("\"%1\" ist ein Abzug. In Ziffer 13 gehören nur Spesen, die der Arbeitgeber "
                             "vergütet hat; der Abzug erscheint dort als negative Spesenvergütung. "
                             "Für Abzüge nach dem Nettolohn ist \"keine\" die richtige Wahl.")
                               .arg(art->fieldByName(S("LOHNART")).asString().trimmed()));
 }
 
 void TLaVorPrt::StandartBitBtnClick() {
-    if (!dialogs().question(S("Alle Ziffern wieder auf den Standard zurücksetzen?"), true))
+    if (!dialogs().question(tr("Alle Ziffern wieder auf den Standard zurücksetzen?"), true))
         return;
     Dataset* z = DBModule()->FDZiffernQuery;
     applyChange(kChangeFailed, {z}, [&] {
@@ -173,7 +173,7 @@ void TLaVorPrt::StandartBitBtnClick() {
 void TLaVorPrt::BemBitBtnClick() {
     Dataset* a = DBModule()->FDAnstellungQuery;
     if (!a->isActive() || a->isEmpty()) {
-        info(S("Keine Daten vorhanden!"));
+        info(tr("Keine Daten vorhanden!"));
         return;
     }
     TAbrInfoForm form(TAbrInfoForm::Mode::Certificate, this);
@@ -183,7 +183,7 @@ void TLaVorPrt::BemBitBtnClick() {
 void TLaVorPrt::LohnausweisBitBtnClick() {
     Dataset* a = DBModule()->FDAnstellungQuery;
     if (!a->isActive() || a->isEmpty()) {
-        info(S("Keine Daten vorhanden!"));
+        info(tr("Keine Daten vorhanden!"));
         return;
     }
     const SalaryCertificate certificate = fillCertificate();

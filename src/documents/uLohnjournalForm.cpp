@@ -3,6 +3,7 @@
 #include "app/WindowChange.h"
 #include "core/Decimal.h"
 #include "core/Format.h"
+#include "core/Language.h"
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/EmployerQueries.h"
@@ -30,13 +31,13 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-const QString kNoData = QStringLiteral("Keine Daten zum Auswerten vorhanden!");
+constexpr Translatable kNoData{"TLohnjournalForm", QT_TRANSLATE_NOOP("TLohnjournalForm", "Keine Daten zum Auswerten vorhanden!")};
 
 void showJournal(QTableWidget* t, const PayrollJournal& j) {
     t->clear();
     t->setRowCount(int(j.rows.size()) + (j.noData ? 0 : 1));
     t->setColumnCount(int(j.header.size()));
-    t->setHorizontalHeaderLabels(j.header);
+    t->setHorizontalHeaderLabels(j.shownHeader.size() == j.header.size() ? j.shownHeader : j.header);
     // Every column after the name holds an amount.
     fillFigureRows(t, j.rows, j.noData ? nullptr : &j.total, [](int c, const QString&) { return c > 0; });
     t->resizeColumnsToContents();
@@ -46,16 +47,16 @@ void showJournal(QTableWidget* t, const PayrollJournal& j) {
 
 TLohnjournalForm::TLohnjournalForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(S("TLohnjournalForm"));
-    setWindowTitle(S("Lohnjournal"));
+    setWindowTitle(tr("Lohnjournal"));
     resize(1100, 600);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(S("Monat"), this));
+    top->addWidget(new QLabel(tr("Monat"), this));
     MonatComboBox = new QComboBox(this);
     MonatComboBox->setObjectName(S("MonatComboBox"));
-    MonatComboBox->addItem(S("Ganzes Jahr"));
+    MonatComboBox->addItem(tr("Ganzes Jahr"));
     for (const MonthKey& m : monthKeys())
-        MonatComboBox->addItem(journalMonthName(m.code));
+        MonatComboBox->addItem(shownMonthName(m.code));
     top->addWidget(MonatComboBox);
     top->addStretch();
     root->addLayout(top);
@@ -67,14 +68,14 @@ TLohnjournalForm::TLohnjournalForm(QWidget* parent) : MasterDialog(parent) {
     root->addWidget(JournalTabelle, 1);
 
     auto* buttons = new QHBoxLayout;
-    VorschauBitBtn = makeButton(S("VorschauBitBtn"), S("Vorschau"), this);
-    DruckenBitBtn = makeButton(S("DruckenBitBtn"), S("Drucken"), this);
-    PdfBitBtn = makeButton(S("PdfBitBtn"), S("PDF"), this);
-    CsvBitBtn = makeButton(S("CsvBitBtn"), S("Als CSV speichern"), this);
-    BuchungenBitBtn = makeButton(S("BuchungenBitBtn"), S("Buchungen exportieren"), this);
-    ProMitarbeiterCheckBox = new QCheckBox(S("je Mitarbeiter"), this);
+    VorschauBitBtn = makeButton(S("VorschauBitBtn"), tr("Vorschau"), this);
+    DruckenBitBtn = makeButton(S("DruckenBitBtn"), tr("Drucken"), this);
+    PdfBitBtn = makeButton(S("PdfBitBtn"), tr("PDF"), this);
+    CsvBitBtn = makeButton(S("CsvBitBtn"), tr("Als CSV speichern"), this);
+    BuchungenBitBtn = makeButton(S("BuchungenBitBtn"), tr("Buchungen exportieren"), this);
+    ProMitarbeiterCheckBox = new QCheckBox(tr("je Mitarbeiter"), this);
     ProMitarbeiterCheckBox->setObjectName(S("ProMitarbeiterCheckBox"));
-    KontierungBitBtn = makeButton(S("KontierungBitBtn"), S("Kontierung"), this);
+    KontierungBitBtn = makeButton(S("KontierungBitBtn"), tr("Kontierung"), this);
     for (QPushButton* b : {VorschauBitBtn, DruckenBitBtn, PdfBitBtn, CsvBitBtn, BuchungenBitBtn})
         buttons->addWidget(b);
     buttons->addWidget(ProMitarbeiterCheckBox);
@@ -125,8 +126,8 @@ void TLohnjournalForm::PdfBitBtnClick() {
     QString error;
     const QString path = writeDocumentPdf(kJournalTemplate, m_journal.pdfName, &error);
     info(path.isEmpty()
-             ? S("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(m_journal.pdfName, error)
-             : S("Die Datei \"%1\" wurde gespeichert.").arg(path));
+             ? tr("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(m_journal.pdfName, error)
+             : tr("Die Datei \"%1\" wurde gespeichert.").arg(path));
 }
 
 void TLohnjournalForm::CsvBitBtnClick() {
@@ -146,10 +147,10 @@ void TLohnjournalForm::BuchungenBitBtnClick() {
     options.perEmployee = ProMitarbeiterCheckBox->isChecked();
     const PostingsResult r = exportPostings(m_journal.month, options);
     if (!r.ok()) {
-        info(S("Die Buchungen wurden nicht geschrieben:\n") + r.errors.join(QLatin1Char('\n')));
+        info(tr("Die Buchungen wurden nicht geschrieben:\n") + r.errors.join(QLatin1Char('\n')));
         return;
     }
-    info(S("Die Datei \"%1\" wurde gespeichert.").arg(r.path));
+    info(tr("Die Datei \"%1\" wurde gespeichert.").arg(r.path));
 }
 
 void TLohnjournalForm::KontierungBitBtnClick() {
@@ -159,15 +160,15 @@ void TLohnjournalForm::KontierungBitBtnClick() {
 
 TKontierungForm::TKontierungForm(QWidget* parent) : MasterDialog(parent) {
     setObjectName(S("TKontierungForm"));
-    setWindowTitle(S("Kontierung"));
+    setWindowTitle(tr("Kontierung"));
     resize(640, 640);
     auto* root = new QVBoxLayout(this);
-    root->addWidget(new QLabel(S("Ein positiver Betrag wird im Soll des Kontos und im Haben des "
+    root->addWidget(new QLabel(tr("Ein positiver Betrag wird im Soll des Kontos und im Haben des "
                                  "Gegenkontos gebucht, ein negativer umgekehrt."),
                                this));
     KontierungTabelle = new QTableWidget(0, 3, this);
     KontierungTabelle->setObjectName(S("KontierungTabelle"));
-    KontierungTabelle->setHorizontalHeaderLabels({S("Bezeichnung"), S("Konto"), S("Gegenkonto")});
+    KontierungTabelle->setHorizontalHeaderLabels({tr("Bezeichnung"), tr("Konto"), tr("Gegenkonto")});
     KontierungTabelle->verticalHeader()->hide();
     KontierungTabelle->horizontalHeader()->setStretchLastSection(true);
     root->addWidget(KontierungTabelle, 1);
@@ -203,7 +204,7 @@ void TKontierungForm::SaveBitBtnClick() {
         a.gegenkonto = KontierungTabelle->item(r, 2)->text().trimmed();
         for (const QString& number : {a.konto, a.gegenkonto})
             if (!account.match(number).hasMatch()) {
-                info(S("Bitte für \"%1\" Konto und Gegenkonto als Kontonummer (nur Ziffern) eingeben!")
+                info(tr("Bitte für \"%1\" Konto und Gegenkonto als Kontonummer (nur Ziffern) eingeben!")
                          .arg(a.text));
                 KontierungTabelle->setCurrentCell(r, number == a.konto ? 1 : 2);
                 return;

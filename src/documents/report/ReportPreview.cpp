@@ -26,7 +26,7 @@ ReportPreviewDialog::ReportPreviewDialog(Report* report, QWidget* parent)
     // The base class keeps a plain pointer to the printer; we own it.
     m_printer.reset(printer());
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(QStringLiteral("Vorschau"));
+    setWindowTitle(tr("Vorschau"));
     resize(900, 1000);
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
         QString error;
@@ -42,9 +42,9 @@ ReportPreviewDialog::ReportPreviewDialog(Report* report, QWidget* parent)
             if (a->text() == printText || a->text() == setupText)
                 bar->removeAction(a);
         bar->addSeparator();
-        QAction* print = bar->addAction(QStringLiteral("Drucken"), this, [this] { printToDefaultPrinter(); });
+        QAction* print = bar->addAction(tr("Drucken"), this, [this] { printToDefaultPrinter(); });
         print->setObjectName(QStringLiteral("PrintAction"));
-        QAction* pdf = bar->addAction(QStringLiteral("PDF exportieren"), this, [this] { exportPdf(); });
+        QAction* pdf = bar->addAction(tr("PDF exportieren"), this, [this] { exportPdf(); });
         pdf->setObjectName(QStringLiteral("PdfExportAction"));
     }
     // A document's own exports are buttons under the pages: in the toolbar they would land in its
@@ -76,7 +76,7 @@ ReportPreviewDialog::~ReportPreviewDialog() = default;
 void ReportPreviewDialog::printToDefaultPrinter() {
     const QPrinterInfo def = QPrinterInfo::defaultPrinter();
     if (def.isNull()) {
-        info(QStringLiteral("Es ist kein Standarddrucker eingerichtet!"));
+        info(tr("Es ist kein Standarddrucker eingerichtet!"));
         return;
     }
     QPrinter out(def, QPrinter::HighResolution);
@@ -90,8 +90,8 @@ void ReportPreviewDialog::exportPdf() {
     QString start = m_report->exportFolder;
     if (!m_report->exportFileName.isEmpty())
         start = QDir(start).filePath(m_report->exportFileName);
-    const QString path = dialogs().chooseSaveFile(this, QStringLiteral("PDF exportieren"), start,
-                                                  QStringLiteral("PDF-Datei (*.pdf)"));
+    const QString path = dialogs().chooseSaveFile(this, tr("PDF exportieren"), start,
+                                                  tr("PDF-Datei (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;

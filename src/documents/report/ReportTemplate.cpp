@@ -1,5 +1,6 @@
 #include "documents/report/ReportTemplate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -12,8 +13,8 @@ namespace {
 QString composeMessage(const QString& file, int line, const QString& reason) {
     const QString name = QFileInfo(file).fileName().isEmpty() ? file : QFileInfo(file).fileName();
     if (line <= 0)
-        return QStringLiteral("Die Druckvorlage \"%1\" kann nicht gelesen werden: %2").arg(name, reason);
-    return QStringLiteral("Die Druckvorlage \"%1\" ist fehlerhaft (Zeile %2): %3")
+        return QCoreApplication::translate("ReportTemplate", "Die Druckvorlage \"%1\" kann nicht gelesen werden: %2").arg(name, reason);
+    return QCoreApplication::translate("ReportTemplate", "Die Druckvorlage \"%1\" ist fehlerhaft (Zeile %2): %3")
         .arg(name)
         .arg(line)
         .arg(reason);
@@ -31,7 +32,7 @@ public:
             m_xml.readNext();
             if (m_xml.isStartElement()) {
                 if (root || m_xml.name() != QLatin1String("report"))
-                    fail(QStringLiteral("das Wurzelelement muss <report> sein"));
+                    fail(QCoreApplication::translate("ReportTemplate", "das Wurzelelement muss <report> sein"));
                 root = true;
                 readReport(t);
             }
@@ -39,7 +40,7 @@ public:
         if (m_xml.hasError())
             fail(m_xml.errorString());
         if (!root)
-            fail(QStringLiteral("kein <report>-Element gefunden"));
+            fail(QCoreApplication::translate("ReportTemplate", "kein <report>-Element gefunden"));
         return t;
     }
 
@@ -54,7 +55,7 @@ private:
             ok.insert(QLatin1String(n));
         for (const QXmlStreamAttribute& a : m_xml.attributes())
             if (!ok.contains(a.name().toString()))
-                fail(QStringLiteral("unbekanntes Attribut \"%1\" bei <%2>").arg(a.name(), m_xml.name()));
+                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Attribut \"%1\" bei <%2>").arg(a.name(), m_xml.name()));
     }
 
     QString attr(const char* name, const QString& def = {}) const {
@@ -66,13 +67,13 @@ private:
     double number(const char* name, double def, bool required = false) {
         if (!has(name)) {
             if (required)
-                fail(QStringLiteral("Attribut \"%1\" fehlt bei <%2>").arg(QLatin1String(name), m_xml.name()));
+                fail(QCoreApplication::translate("ReportTemplate", "Attribut \"%1\" fehlt bei <%2>").arg(QLatin1String(name), m_xml.name()));
             return def;
         }
         bool ok = false;
         const double v = attr(name).trimmed().toDouble(&ok);
         if (!ok || v < -10000 || v > 10000)
-            fail(QStringLiteral("\"%1\" ist keine gültige Zahl für \"%2\"")
+            fail(QCoreApplication::translate("ReportTemplate", "\"%1\" ist keine gültige Zahl für \"%2\"")
                      .arg(attr(name), QLatin1String(name)));
         return v;
     }
@@ -85,7 +86,7 @@ private:
             return true;
         if (v == QLatin1String("false") || v == QLatin1String("no") || v == QLatin1String("0"))
             return false;
-        fail(QStringLiteral("\"%1\" ist kein Wahrheitswert für \"%2\"").arg(attr(name), QLatin1String(name)));
+        fail(QCoreApplication::translate("ReportTemplate", "\"%1\" ist kein Wahrheitswert für \"%2\"").arg(attr(name), QLatin1String(name)));
     }
 
     QColor color(const char* name, const QColor& def) {
@@ -96,7 +97,7 @@ private:
             return QColor();
         QColor c = QColor::fromString(v);
         if (!c.isValid())
-            fail(QStringLiteral("\"%1\" ist keine gültige Farbe").arg(v));
+            fail(QCoreApplication::translate("ReportTemplate", "\"%1\" ist keine gültige Farbe").arg(v));
         return c;
     }
 
@@ -104,7 +105,7 @@ private:
         f.family = attr("font-family", f.family);
         f.size = number("font-size", f.size);
         if (f.size <= 0)
-            fail(QStringLiteral("Schriftgrösse muss positiv sein"));
+            fail(QCoreApplication::translate("ReportTemplate", "Schriftgrösse muss positiv sein"));
         f.bold = boolean("bold", f.bold);
         f.italic = boolean("italic", f.italic);
         f.underline = boolean("underline", f.underline);
@@ -118,13 +119,13 @@ private:
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("page")) {
                 if (page)
-                    fail(QStringLiteral("<page> darf nur einmal vorkommen"));
+                    fail(QCoreApplication::translate("ReportTemplate", "<page> darf nur einmal vorkommen"));
                 page = true;
                 readPage(t.page);
             } else if (m_xml.name() == QLatin1String("band")) {
                 t.bands.push_back(readBand());
             } else {
-                fail(QStringLiteral("unbekanntes Element <%1>").arg(m_xml.name()));
+                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Element <%1>").arg(m_xml.name()));
             }
         }
     }
@@ -143,24 +144,24 @@ private:
         else if (size.compare(QLatin1String("custom"), Qt::CaseInsensitive) == 0) {
             const double w = number("width", 0, true), h = number("height", 0, true);
             if (w < 20 || h < 20)
-                fail(QStringLiteral("Seitengrösse zu klein"));
+                fail(QCoreApplication::translate("ReportTemplate", "Seitengrösse zu klein"));
             p.pageSize = QPageSize(QSizeF(w, h), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
         } else
-            fail(QStringLiteral("unbekannte Seitengrösse \"%1\"").arg(size));
+            fail(QCoreApplication::translate("ReportTemplate", "unbekannte Seitengrösse \"%1\"").arg(size));
         const QString o = attr("orientation", QStringLiteral("portrait")).trimmed().toLower();
         if (o == QLatin1String("portrait"))
             p.orientation = QPageLayout::Portrait;
         else if (o == QLatin1String("landscape"))
             p.orientation = QPageLayout::Landscape;
         else
-            fail(QStringLiteral("unbekannte Ausrichtung \"%1\"").arg(o));
+            fail(QCoreApplication::translate("ReportTemplate", "unbekannte Ausrichtung \"%1\"").arg(o));
         p.margins =
             QMarginsF(number("left", 20), number("top", 15), number("right", 15), number("bottom", 15));
         const QSizeF s = p.sizeMm();
         if (p.margins.left() < 0 || p.margins.top() < 0 || p.margins.right() < 0 || p.margins.bottom() < 0 ||
             p.margins.left() + p.margins.right() >= s.width() ||
             p.margins.top() + p.margins.bottom() >= s.height())
-            fail(QStringLiteral("Seitenränder passen nicht auf die Seite"));
+            fail(QCoreApplication::translate("ReportTemplate", "Seitenränder passen nicht auf die Seite"));
         m_xml.skipCurrentElement();
     }
 
@@ -181,13 +182,13 @@ private:
                 found = true;
             }
         if (!found)
-            fail(QStringLiteral("unbekannter Bandtyp \"%1\"").arg(type));
+            fail(QCoreApplication::translate("ReportTemplate", "unbekannter Bandtyp \"%1\"").arg(type));
         b.height = number("height", 0, true);
         if (b.height < 0)
-            fail(QStringLiteral("Bandhöhe darf nicht negativ sein"));
+            fail(QCoreApplication::translate("ReportTemplate", "Bandhöhe darf nicht negativ sein"));
         b.dataset = attr("dataset").trimmed();
         if (b.type == BandType::Data && b.dataset.isEmpty())
-            fail(QStringLiteral("Datenband ohne \"dataset\""));
+            fail(QCoreApplication::translate("ReportTemplate", "Datenband ohne \"dataset\""));
         b.printIfEmpty = boolean("print-if-empty", true);
         b.onFirstPage = boolean("first-page", true);
         b.repeat = boolean("repeat", false);
@@ -203,7 +204,7 @@ private:
             else if (n == QLatin1String("picture"))
                 b.items.push_back(readPicture());
             else
-                fail(QStringLiteral("unbekanntes Element <%1> in einem Band").arg(n));
+                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Element <%1> in einem Band").arg(n));
         }
         return b;
     }
@@ -211,7 +212,7 @@ private:
     QRectF box() {
         const double w = number("width", 0, true), h = number("height", 0, true);
         if (w < 0 || h < 0)
-            fail(QStringLiteral("Breite und Höhe dürfen nicht negativ sein"));
+            fail(QCoreApplication::translate("ReportTemplate", "Breite und Höhe dürfen nicht negativ sein"));
         return QRectF(number("x", 0, true), number("y", 0, true), w, h);
     }
 
@@ -234,7 +235,7 @@ private:
         else if (a == QLatin1String("right"))
             h = Qt::AlignRight;
         else
-            fail(QStringLiteral("unbekannte Ausrichtung \"%1\"").arg(a));
+            fail(QCoreApplication::translate("ReportTemplate", "unbekannte Ausrichtung \"%1\"").arg(a));
         const QString va = attr("valign", QStringLiteral("top")).trimmed();
         if (va == QLatin1String("top"))
             v = Qt::AlignTop;
@@ -243,7 +244,7 @@ private:
         else if (va == QLatin1String("bottom"))
             v = Qt::AlignBottom;
         else
-            fail(QStringLiteral("unbekannte Ausrichtung \"%1\"").arg(va));
+            fail(QCoreApplication::translate("ReportTemplate", "unbekannte Ausrichtung \"%1\"").arg(va));
         it.align = h | v;
         it.wrap = boolean("wrap", true);
         it.stretch = boolean("stretch", false);
@@ -265,7 +266,7 @@ private:
             else if (side == QLatin1String("bottom"))
                 it.frameSides |= FrameBottom;
             else if (side != QLatin1String("none"))
-                fail(QStringLiteral("unbekannte Rahmenseite \"%1\"").arg(side));
+                fail(QCoreApplication::translate("ReportTemplate", "unbekannte Rahmenseite \"%1\"").arg(side));
         }
         it.lineWidth = number("frame-width", 0.2);
         it.lineColor = color("frame-color", Qt::black);
@@ -310,7 +311,7 @@ private:
         it.line = int(m_xml.lineNumber());
         it.name = attr("name").trimmed();
         if (it.name.isEmpty())
-            fail(QStringLiteral("Bild ohne \"name\""));
+            fail(QCoreApplication::translate("ReportTemplate", "Bild ohne \"name\""));
         it.rect = box();
         it.keepAspect = boolean("keep-aspect", true);
         it.file = attr("file").trimmed();
@@ -324,10 +325,10 @@ private:
         while ((pos = text.indexOf(QLatin1Char('['), pos)) >= 0) {
             const int end = text.indexOf(QLatin1Char(']'), pos);
             if (end < 0)
-                throw TemplateError(m_file, line, QStringLiteral("\"[\" ohne \"]\""));
+                throw TemplateError(m_file, line, QCoreApplication::translate("ReportTemplate", "\"[\" ohne \"]\""));
             const QString expr = text.mid(pos + 1, end - pos - 1).trimmed();
             if (!isValidExpression(expr))
-                throw TemplateError(m_file, line, QStringLiteral("ungültiger Ausdruck [%1]").arg(expr));
+                throw TemplateError(m_file, line, QCoreApplication::translate("ReportTemplate", "ungültiger Ausdruck [%1]").arg(expr));
             pos = end + 1;
         }
     }
@@ -360,7 +361,7 @@ QSizeF PageSetup::sizeMm() const {
 Template Template::load(const QString& path) {
     QFile f(path);
     if (!f.exists())
-        throw TemplateError(path, 0, QStringLiteral("die Datei wurde nicht gefunden"));
+        throw TemplateError(path, 0, QCoreApplication::translate("ReportTemplate", "die Datei wurde nicht gefunden"));
     if (!f.open(QIODevice::ReadOnly))
         throw TemplateError(path, 0, f.errorString());
     return parse(f.readAll(), path);
