@@ -7,6 +7,7 @@
 #include "db/YearList.h"
 #include "db/uDBModule.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace lp {
