@@ -5,6 +5,7 @@
 #include "widgets/WindowLook.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
