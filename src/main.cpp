@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     // Data root and its PDF folder must exist and be writable before anything else.
     if (!makePrivateDir(opt.dataRoot) || !QFileInfo(opt.dataRoot).isWritable()) {
         const QString msg =
-            QStringLiteral("Das Datenverzeichnis \"%1\" kann nicht angelegt oder beschrieben werden!")
+            QCoreApplication::translate("Program",
+                                        "Das Datenverzeichnis \"%1\" kann nicht angelegt oder beschrieben werden!")
                 .arg(opt.dataRoot);
         if (headless)
             err << msg << '\n';

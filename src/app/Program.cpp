@@ -39,29 +39,30 @@ struct OptionDef {
 };
 
 const OptionDef kOptions[] = {
-    {"data-root", "DIR", false, "Datenverzeichnis (sonst MAROLIND_DATA_ROOT oder ~/FBMarolind)"},
-    {"program-dir", "DIR", false, "Programmordner mit den mitgelieferten Dateien"},
-    {"init-database", nullptr, true, "Arbeitsdatenbank anlegen oder nachführen, eine Zeile je Tabelle"},
-    {"print-payslips", "MONTHCODE", true, "Lohnabrechnungen des Monats 1 bis 12 als PDF"},
-    {"print-year-documents", nullptr, true, "Lohnausweise und Lohnkonten des Jahres als PDF und CSV"},
+    {"data-root", "DIR", false, QT_TRANSLATE_NOOP("Program", "Datenverzeichnis (sonst MAROLIND_DATA_ROOT oder ~/FBMarolind)")},
+    {"program-dir", "DIR", false, QT_TRANSLATE_NOOP("Program", "Programmordner mit den mitgelieferten Dateien")},
+    {"init-database", nullptr, true, QT_TRANSLATE_NOOP("Program", "Arbeitsdatenbank anlegen oder nachführen, eine Zeile je Tabelle")},
+    {"print-payslips", "MONTHCODE", true, QT_TRANSLATE_NOOP("Program", "Lohnabrechnungen des Monats 1 bis 12 als PDF")},
+    {"print-year-documents", nullptr, true, QT_TRANSLATE_NOOP("Program", "Lohnausweise und Lohnkonten des Jahres als PDF und CSV")},
     {"print-declarations", nullptr, true,
-     "AHV-, UVG- und Quellensteuer-Meldungen des Jahres als PDF und CSV"},
-    {"print-journal", nullptr, true, "Lohnjournal des Jahres oder des Monats MONTHCODE als PDF und CSV"},
-    {"postings", nullptr, false, "mit --print-journal: die Buchungen für die Buchhaltung als CSV"},
-    {"pay-month", "MONTHCODE", true, "Löhne des Monats 1 bis 12 als Zahlungsdatei (mit --out)"},
-    {"out", "FILE", false, "Zahlungsdatei von --pay-month"},
-    {"format", "09|03", false, "Version der Zahlungsdatei"},
-    {"execution-date", "YYYY-MM-DD", false, "Ausführungsdatum der Zahlungen"},
-    {"again", nullptr, false, "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen"},
+     QT_TRANSLATE_NOOP("Program", "AHV-, UVG- und Quellensteuer-Meldungen des Jahres als PDF und CSV")},
+    {"print-journal", nullptr, true, QT_TRANSLATE_NOOP("Program", "Lohnjournal des Jahres oder des Monats MONTHCODE als PDF und CSV")},
+    {"postings", nullptr, false, QT_TRANSLATE_NOOP("Program", "mit --print-journal: die Buchungen für die Buchhaltung als CSV")},
+    {"pay-month", "MONTHCODE", true, QT_TRANSLATE_NOOP("Program", "Löhne des Monats 1 bis 12 als Zahlungsdatei (mit --out)")},
+    {"out", "FILE", false, QT_TRANSLATE_NOOP("Program", "Zahlungsdatei von --pay-month")},
+    {"format", "09|03", false, QT_TRANSLATE_NOOP("Program", "Version der Zahlungsdatei")},
+    {"execution-date", "YYYY-MM-DD", false, QT_TRANSLATE_NOOP("Program", "Ausführungsdatum der Zahlungen")},
+    {"again", nullptr, false, QT_TRANSLATE_NOOP("Program", "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen")},
     {"import-tax-tariffs", "FILE", true,
-     "Quellensteuertarife der Kantone einlesen (eine oder mehrere Dateien)"},
+     QT_TRANSLATE_NOOP("Program", "Quellensteuertarife der Kantone einlesen (eine oder mehrere Dateien)")},
     {"print-tax-settlement", "MONTHCODE", true,
-     "Quellensteuer-Abrechnung des Monats 1 bis 12 je Kanton als PDF und CSV"},
-    {"backup", "FOLDER", true, "Datenverzeichnis in FOLDER sichern"},
-    {"restore", "ARCHIVE", true, "Datenverzeichnis aus ARCHIVE wiederherstellen"},
-    {"year", "YYYY", false, "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)"},
-    {"lang", "de|fr", false, "Sprache dieses Laufs (sonst Einstellung Sprache oder die des Systems)"},
-    {"version", nullptr, true, "Version ausgeben"},
+     QT_TRANSLATE_NOOP("Program", "Quellensteuer-Abrechnung des Monats 1 bis 12 je Kanton als PDF und CSV")},
+    {"backup", "FOLDER", true, QT_TRANSLATE_NOOP("Program", "Datenverzeichnis in FOLDER sichern")},
+    {"restore", "ARCHIVE", true, QT_TRANSLATE_NOOP("Program", "Datenverzeichnis aus ARCHIVE wiederherstellen")},
+    {"year", "YYYY", false, QT_TRANSLATE_NOOP("Program", "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)")},
+    {"lang", "de|fr", false,
+     QT_TRANSLATE_NOOP("Program", "Sprache dieses Laufs (sonst Einstellung Sprache oder die des Systems)")},
+    {"version", nullptr, true, QT_TRANSLATE_NOOP("Program", "Version ausgeben")},
 };
 
 // The parser with every option; "-platform" and Qt's other single-dash arguments read as long names.
@@ -77,9 +78,9 @@ void defineOptions(QCommandLineParser& parser) {
         "             [--backup FOLDER] [--restore ARCHIVE] [--year YYYY] [--lang de|fr] [--help] "
         "[--version]"));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Diese Hilfe ausgeben")));
+                                        QCoreApplication::translate("Program", "Diese Hilfe ausgeben")));
     for (const OptionDef& o : kOptions)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(o.name), QString::fromUtf8(o.help),
+        parser.addOption(QCommandLineOption(QString::fromLatin1(o.name), QCoreApplication::translate("Program", o.help),
                                             o.valueName ? QString::fromLatin1(o.valueName) : QString()));
 }
 
@@ -87,7 +88,7 @@ void defineOptions(QCommandLineParser& parser) {
 QString valueOf(const QCommandLineParser& parser, const char* name, QString& error) {
     const QString v = parser.value(QString::fromLatin1(name));
     if (v.isEmpty() && error.isEmpty())
-        error = QStringLiteral("Option --%1 braucht einen Wert").arg(QLatin1String(name));
+        error = QCoreApplication::translate("Program", "Option --%1 braucht einen Wert").arg(QLatin1String(name));
     return v;
 }
 
@@ -96,7 +97,7 @@ int monthOf(const QCommandLineParser& parser, const char* name, QString& error) 
     bool ok = false;
     const int m = parser.value(QString::fromLatin1(name)).toInt(&ok);
     if ((!ok || m < 1 || m > 12) && error.isEmpty())
-        error = QStringLiteral("--%1 braucht einen Monat 1 bis 12").arg(QLatin1String(name));
+        error = QCoreApplication::translate("Program", "--%1 braucht einen Monat 1 bis 12").arg(QLatin1String(name));
     return m;
 }
 
@@ -113,7 +114,7 @@ StartOptions readOptions(const QStringList& args) {
         for (const OptionDef& d : kOptions)
             if (d.valueName && (last == QLatin1String("--") + QLatin1String(d.name) ||
                                 last == QLatin1String("-") + QLatin1String(d.name)))
-                o.error = QStringLiteral("Option --%1 braucht einen Wert").arg(QLatin1String(d.name));
+                o.error = QCoreApplication::translate("Program", "Option --%1 braucht einen Wert").arg(QLatin1String(d.name));
     }
     o.help = set("help");
     o.version = set("version");
@@ -129,12 +130,12 @@ StartOptions readOptions(const QStringList& args) {
         bool ok = false;
         o.journalMonth = positional.first().toInt(&ok);
         if (!ok || o.journalMonth < 1 || o.journalMonth > 12)
-            o.error = QStringLiteral("--print-journal braucht einen Monat 1 bis 12 oder keinen");
+            o.error = QCoreApplication::translate("Program", "--print-journal braucht einen Monat 1 bis 12 oder keinen");
     } else if (o.printJournal && positional.size() > 1) {
-        o.error = QStringLiteral("--print-journal braucht einen Monat 1 bis 12 oder keinen");
+        o.error = QCoreApplication::translate("Program", "--print-journal braucht einen Monat 1 bis 12 oder keinen");
     }
     if (o.error.isEmpty() && o.postings && !o.printJournal)
-        o.error = QStringLiteral("--postings gilt nur zusammen mit --print-journal");
+        o.error = QCoreApplication::translate("Program", "--postings gilt nur zusammen mit --print-journal");
     for (const OptionDef& d : kOptions)
         o.headless = o.headless || (d.headless && set(d.name));
     o.headless = o.headless || o.help;
@@ -162,28 +163,28 @@ StartOptions readOptions(const QStringList& args) {
     if (set("format")) {
         o.payFormat = valueOf(parser, "format", o.error);
         if (o.error.isEmpty() && o.payFormat != QLatin1String("09") && o.payFormat != QLatin1String("03"))
-            o.error = QStringLiteral("--format braucht 09 oder 03");
+            o.error = QCoreApplication::translate("Program", "--format braucht 09 oder 03");
     }
     if (set("execution-date")) {
         o.payExecutionDate = valueOf(parser, "execution-date", o.error);
         if (o.error.isEmpty() && !QDate::fromString(o.payExecutionDate, Qt::ISODate).isValid())
-            o.error = QStringLiteral("--execution-date braucht ein Datum JJJJ-MM-TT");
+            o.error = QCoreApplication::translate("Program", "--execution-date braucht ein Datum JJJJ-MM-TT");
     }
     if (set("year")) {
         o.year = valueOf(parser, "year", o.error);
         if (o.error.isEmpty() && !YearList::isYear(o.year))
-            o.error = QStringLiteral("--year braucht ein Jahr JJJJ");
+            o.error = QCoreApplication::translate("Program", "--year braucht ein Jahr JJJJ");
     }
     if (set("lang")) {
         o.language = valueOf(parser, "lang", o.error);
         if (o.error.isEmpty() && !languageFromCode(o.language))
-            o.error = QStringLiteral("--lang braucht de oder fr");
+            o.error = QCoreApplication::translate("Program", "--lang braucht de oder fr");
     }
     // The year a command works on; a window picks its year in the list.
     if (o.error.isEmpty() && !o.year.isEmpty() && !o.headless)
-        o.error = QStringLiteral("--year gilt nur zusammen mit einem Befehl");
+        o.error = QCoreApplication::translate("Program", "--year gilt nur zusammen mit einem Befehl");
     if (o.error.isEmpty() && o.payMonth > 0 && o.payOut.isEmpty())
-        o.error = QStringLiteral("--pay-month braucht --out DATEI");
+        o.error = QCoreApplication::translate("Program", "--pay-month braucht --out DATEI");
     // Named as given (the parser keeps the name without dashes and value).
     if (o.error.isEmpty() && !parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
@@ -193,7 +194,8 @@ StartOptions readOptions(const QStringList& args) {
                 a.section(QLatin1Char('='), 0, 0).remove(QLatin1Char('-')) ==
                     QString(name).remove(QLatin1Char('-')))
                 given = a.section(QLatin1Char('='), 0, 0);
-        o.error = QStringLiteral("Unbekannte Option: %1").arg(given);
+        o.error = QCoreApplication::translate("Program", "Unbekannte Option: %1").arg(given);
+        o.unknownOption = true;
     }
     return o;
 }
@@ -216,7 +218,7 @@ StartOptions parseOptions(const QStringList& args) {
 bool runsWithoutWindow(const QStringList& rawArgs) {
     const StartOptions o = readOptions(rawArgs);
     // Qt's own arguments are still in the list here; any other fault ends before a window is needed.
-    return o.headless || (!o.error.isEmpty() && !o.error.startsWith(QStringLiteral("Unbekannte Option")));
+    return o.headless || (!o.error.isEmpty() && !o.unknownOption);
 }
 
 QString usageText() {
@@ -247,13 +249,13 @@ SingleInstance::SingleInstance(const QString& dataRoot) {
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_fd < 0) {
         // Not another instance: the lock itself is unusable, and the user must learn why.
-        m_error = QStringLiteral("Die Sperrdatei \"%1\" kann nicht geöffnet werden: %2")
+        m_error = QCoreApplication::translate("Program", "Die Sperrdatei \"%1\" kann nicht geöffnet werden: %2")
                       .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK)
-            m_error = QStringLiteral("Die Sperrdatei \"%1\" kann nicht gesperrt werden: %2")
+            m_error = QCoreApplication::translate("Program", "Die Sperrdatei \"%1\" kann nicht gesperrt werden: %2")
                           .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
         ::close(m_fd);
         m_fd = -1;
@@ -261,7 +263,7 @@ SingleInstance::SingleInstance(const QString& dataRoot) {
 }
 
 QString SingleInstance::refusal() const {
-    return m_error.isEmpty() ? QStringLiteral("Tavo - Lohn läuft schon!") : m_error;
+    return m_error.isEmpty() ? QCoreApplication::translate("Program", "Tavo - Lohn läuft schon!") : m_error;
 }
 
 bool finishInterruptedSession(const QString& dataRoot, QString* message) {
@@ -270,9 +272,10 @@ bool finishInterruptedSession(const QString& dataRoot, QString* message) {
     if (WorkingFile(dataRoot).finishInterruptedSession(&year, &why, &damaged))
         return true;
     if (message)
-        *message = damaged ? QStringLiteral("Die Sitzung des Jahres %1 wurde nicht ordentlich beendet. %2")
+        *message = damaged ? QCoreApplication::translate("Program", "Die Sitzung des Jahres %1 wurde nicht ordentlich beendet. %2")
                                  .arg(year, why)
-                           : QStringLiteral(
+                           : QCoreApplication::translate(
+                                 "Program",
                                  "Die Sitzung des Jahres %1 wurde nicht ordentlich beendet, und die "
                                  "Arbeitsdatei kann nicht in den Ordner des Jahres gesichert werden: %2\n\n"
                                  "Bitte Speicherplatz und Rechte des Datenverzeichnisses prüfen; die "
@@ -289,7 +292,7 @@ SingleInstance::~SingleInstance() {
 QString yearOptionRefusal(const StartOptions& options) {
     if (options.year.isEmpty() || serverMode())
         return {};
-    return QStringLiteral("--year gilt nur mit einem Datenbankserver (Einstellung DatabaseServer); "
+    return QCoreApplication::translate("Program", "--year gilt nur mit einem Datenbankserver (Einstellung DatabaseServer); "
                           "ohne ihn arbeitet ein Befehl auf der Arbeitsdatenbank");
 }
 
@@ -306,7 +309,9 @@ bool openDatabaseHeadless(QTextStream& err, const QString& year) {
     TDatenbank d(db);
     d.FirebirdAbfragen();
     if (db->Firebird.isEmpty()) {
-        err << "Datenbank anlegen ist fehlgeschlagen! (kein Datenbank-Client gefunden)\n";
+        err << QCoreApplication::translate("Program",
+                                           "Datenbank anlegen ist fehlgeschlagen! (kein Datenbank-Client gefunden)")
+            << '\n';
         return false;
     }
     const Outcome opened =

@@ -34,6 +34,7 @@ struct StartOptions {
     bool version = false;           // --version
     bool headless = false;          // a command or the help: no window
     QString error;                  // a missing or empty value, a bad value, an unknown option
+    bool unknownOption = false;     // the error names an option the program does not know
 };
 
 // The command line after Qt took its own arguments (-platform ...) out; args[0] is the program.

@@ -7,6 +7,7 @@
 #include "db/YearList.h"
 #include "db/uDBModule.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace lp {
@@ -34,7 +35,7 @@ YearOpening YearSession::open(const QString& year, const QString& stillOpen) con
     QString why;
     if (!stillOpen.isEmpty()) {
         if (!files.copyBack(stillOpen, nullptr, &why)) {
-            r.fail(QStringLiteral("Die Arbeitsdatei des Jahres %1 kann nicht gesichert werden: %2\n\n"
+            r.fail(QCoreApplication::translate("YearSession", "Die Arbeitsdatei des Jahres %1 kann nicht gesichert werden: %2\n\n"
                                   "Das Jahr %3 wird nicht geöffnet, damit nichts verloren geht.")
                        .arg(stillOpen, why, year));
             return r;
@@ -44,7 +45,7 @@ YearOpening YearSession::open(const QString& year, const QString& stillOpen) con
     bool damaged = false;
     if (!files.copyIn(year, &r.copiedIn, &why, &damaged)) {
         r.fail(damaged ? why
-                       : QStringLiteral("Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei kopiert "
+                       : QCoreApplication::translate("YearSession", "Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei kopiert "
                                         "werden: %2")
                              .arg(year, why));
         return r;
@@ -86,7 +87,7 @@ Outcome YearSession::mark(const QString& year) const {
     QString why;
     if (!WorkingFile(m_root).beginSession(year, &why))
         return Outcome::failed(
-            QStringLiteral("Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why));
+            QCoreApplication::translate("YearSession", "Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why));
     return {};
 }
 
@@ -103,7 +104,7 @@ Outcome YearSession::close(const QString& year, bool* copied) const {
         return Outcome::failed(
             damaged
                 ? why
-                : QStringLiteral("Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: "
+                : QCoreApplication::translate("YearSession", "Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: "
                                  "%2\n\nSie bleibt erhalten und wird beim nächsten Start gesichert.")
                       .arg(year, why));
     return {};

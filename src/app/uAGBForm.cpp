@@ -1,6 +1,7 @@
 #include "app/uAGBForm.h"
 
 #include "app/uHelpForm.h"
+#include "core/Language.h"
 #include "db/AccountStore.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowLook.h"
@@ -17,20 +18,21 @@ TAGBForm::TAGBForm(TDMClients* clients, const QString& dataRoot, bool withAccept
     : QDialog(parent), m_clients(clients) {
     setObjectName(QStringLiteral("TAGBForm"));
     applyWindowLook(this);
-    setWindowTitle(QStringLiteral("Allgemeine Geschäftsbedingungen"));
+    setWindowTitle(tr("Allgemeine Geschäftsbedingungen"));
     AGBRichEdit = new QTextEdit(this);
     AGBRichEdit->setObjectName(QStringLiteral("AGBRichEdit"));
     AGBRichEdit->setReadOnly(true);
     QString root = dataRoot;
     if (!root.isEmpty() && !root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
-    QFile f(root + QStringLiteral("AGB.rtf"));
+    // The main window copies the terms of the run's language into the data root.
+    QFile f(localizedFile(root, QStringLiteral("AGB.rtf")));
     if (f.open(QIODevice::ReadOnly))
         AGBRichEdit->setHtml(rtfToHtml(f.readAll()));
-    OkBitBtn = new QPushButton(QStringLiteral("Einverstanden"), this);
+    OkBitBtn = new QPushButton(tr("Einverstanden"), this);
     OkBitBtn->setObjectName(QStringLiteral("OkBitBtn"));
     OkBitBtn->setVisible(withAccept);
-    CloseBitBtn = new QPushButton(QStringLiteral("Schliessen"), this);
+    CloseBitBtn = new QPushButton(tr("Schliessen"), this);
     CloseBitBtn->setObjectName(QStringLiteral("CloseBitBtn"));
     connect(OkBitBtn, &QPushButton::clicked, this, [this] { OkBitBtnClick(); });
     connect(CloseBitBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -47,7 +49,7 @@ TAGBForm::TAGBForm(TDMClients* clients, const QString& dataRoot, bool withAccept
 void TAGBForm::showEvent(QShowEvent* e) {
     applyWindowLook(this);
     // The window look sets the main window's caption; this window keeps its own title.
-    setWindowTitle(QStringLiteral("Allgemeine Geschäftsbedingungen"));
+    setWindowTitle(tr("Allgemeine Geschäftsbedingungen"));
     QDialog::showEvent(e);
 }
 

@@ -27,28 +27,28 @@ namespace lp {
 TBasicForm::TBasicForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BasicForm"));
     applyWindowLook(this);
-    auto* title = new QLabel(QStringLiteral("Programm-Einstellungen ändern"), this);
+    auto* title = new QLabel(tr("Programm-Einstellungen ändern"), this);
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     auto* g = new QGridLayout(this);
     MainMenu1 = new QMenuBar(this);
-    QAction* intern = MainMenu1->addAction(QStringLiteral("Programm Intern"));
+    QAction* intern = MainMenu1->addAction(tr("Programm Intern"));
     intern->setObjectName(QStringLiteral("ProgrammIntern1"));
     connect(intern, &QAction::triggered, this, guarded([this] { ProgrammIntern1Click(); }));
     g->setMenuBar(MainMenu1);
     g->addWidget(title, 0, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Nachkomma-Stellen für Prozent"), this), 1, 0);
+    g->addWidget(new QLabel(tr("Nachkomma-Stellen für Prozent"), this), 1, 0);
     KommaComboBox = new QComboBox(this);
     KommaComboBox->setObjectName(QStringLiteral("KommaComboBox"));
     KommaComboBox->addItems({QStringLiteral("0.000"), QStringLiteral("0.0000")});
     KommaComboBox->setEditable(true);
     KommaComboBox->setCurrentText(ctx().state ? ctx().state->kommaFormat : QStringLiteral("0.000"));
     g->addWidget(KommaComboBox, 1, 1);
-    MengeBitBtn = new QPushButton(QStringLiteral("Speichern"), this);
+    MengeBitBtn = new QPushButton(tr("Speichern"), this);
     MengeBitBtn->setObjectName(QStringLiteral("MengeBitBtn"));
     g->addWidget(MengeBitBtn, 1, 2);
     g->addWidget(
-        new QLabel(QStringLiteral("Bitte bestimmen Sie das Verzeichnis, in welchem die PDF - Dateien "
-                                  "gespeichert werden sollen:"),
+        new QLabel(tr("Bitte bestimmen Sie das Verzeichnis, in welchem die PDF - Dateien "
+                      "gespeichert werden sollen:"),
                    this),
         2, 0, 1, 3);
     pDir = new QLabel(this);
@@ -64,14 +64,14 @@ TBasicForm::TBasicForm(QWidget* parent) : QDialog(parent) {
     if (s && s->isActive() && !s->isEmpty())
         pDir->setText(s->fieldByName(QStringLiteral("DATEIPATH")).asString());
     g->addWidget(pDir, 3, 0);
-    ExplorerBitBtn = new QPushButton(QStringLiteral("Durchsuchen"), this);
+    ExplorerBitBtn = new QPushButton(tr("Durchsuchen"), this);
     ExplorerBitBtn->setObjectName(QStringLiteral("ExplorerBitBtn"));
-    ExplorerBitBtn->setToolTip(QStringLiteral("Explorer öffnen"));
+    ExplorerBitBtn->setToolTip(tr("Explorer öffnen"));
     g->addWidget(ExplorerBitBtn, 3, 1);
-    PathSaveBitBtn = new QPushButton(QStringLiteral("Speichern"), this);
+    PathSaveBitBtn = new QPushButton(tr("Speichern"), this);
     PathSaveBitBtn->setObjectName(QStringLiteral("PathSaveBitBtn"));
     g->addWidget(PathSaveBitBtn, 3, 2);
-    CloseBitBtn = new QPushButton(QStringLiteral("Schliessen"), this);
+    CloseBitBtn = new QPushButton(tr("Schliessen"), this);
     CloseBitBtn->setObjectName(QStringLiteral("CloseBitBtn"));
     g->addWidget(CloseBitBtn, 4, 2);
     connect(MengeBitBtn, &QPushButton::clicked, this, guarded([this] { MengeBitBtnClick(); }));
@@ -83,24 +83,23 @@ TBasicForm::TBasicForm(QWidget* parent) : QDialog(parent) {
 void TBasicForm::MengeBitBtnClick() {
     const QString text = KommaComboBox->currentText().trimmed();
     if (text.isEmpty()) {
-        info(QStringLiteral("Ohne Nachkomma-Stellen kann nicht gespeichert werden!"));
+        info(tr("Ohne Nachkomma-Stellen kann nicht gespeichert werden!"));
         return;
     }
     QString why;
     if (!writePrivateFile(DBModule()->Stammverzeichnis + QStringLiteral("KommaStellen.rtf"),
                           (text + QLatin1Char('\n')).toUtf8(), &why)) {
         logfile::write(QStringLiteral("KommaStellen.rtf: ") + why);
-        dialogs().error(QStringLiteral("Die Komma-Stellen können nicht gespeichert werden: %1").arg(why));
+        dialogs().error(tr("Die Komma-Stellen können nicht gespeichert werden: %1").arg(why));
         return;
     }
-    info(QStringLiteral("Komma-Stellen gespeichert! Diese Änderungen werden beim nächsten Start wirksam!"));
+    info(tr("Komma-Stellen gespeichert! Diese Änderungen werden beim nächsten Start wirksam!"));
 }
 
 void TBasicForm::ExplorerBitBtnClick() {
     const QString dir = dialogs().chooseFolder(
         this,
-        QStringLiteral(
-            "Bitte bestimmen Sie, in welchem Verzeichnis die PDF - Dateien gespeichert werden sollen:"),
+        tr("Bitte bestimmen Sie, in welchem Verzeichnis die PDF - Dateien gespeichert werden sollen:"),
         QStringLiteral("/"));
     if (!dir.isEmpty())
         pDir->setText(dir);
@@ -108,7 +107,7 @@ void TBasicForm::ExplorerBitBtnClick() {
 
 void TBasicForm::PathSaveBitBtnClick() {
     Dataset* s = DBModule()->FDSettingsQuery;
-    applyChange(QStringLiteral("Fehler in der Verarbeitung PDF - Pfad, Daten werden rückgängig gemacht!"),
+    applyChange(tr("Fehler in der Verarbeitung PDF - Pfad, Daten werden rückgängig gemacht!"),
                 {s}, [&] {
                     if (!s->isActive())
                         s->open();

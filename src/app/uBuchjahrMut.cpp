@@ -18,12 +18,12 @@ namespace lp {
 TBuchjahrMut::TBuchjahrMut(YearList& years, QWidget* parent) : QDialog(parent), m_years(years) {
     setObjectName(QStringLiteral("TBuchjahrMut"));
     applyWindowLook(this);
-    pTitel = new QLabel(QStringLiteral("Neues Jahr anlegen..."), this);
+    pTitel = new QLabel(tr("Neues Jahr anlegen..."), this);
     pTitel->setObjectName(QStringLiteral("pTitel"));
     QFont f = pTitel->font();
     f.setBold(true);
     pTitel->setFont(f);
-    Label1 = new QLabel(QStringLiteral("Abrechnungsjahr"), this);
+    Label1 = new QLabel(tr("Abrechnungsjahr"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     BuchJahrDBComboBox = new DBComboBox(this);
     BuchJahrDBComboBox->setObjectName(QStringLiteral("BuchJahrDBComboBox"));
@@ -33,9 +33,9 @@ TBuchjahrMut::TBuchjahrMut(YearList& years, QWidget* parent) : QDialog(parent), 
     BuchJahrDBComboBox->setCurrentIndex(-1);
     BuchJahrDBComboBox->setDataField(years.GJahrDataSet, QStringLiteral("Jahr"));
     Label1->setBuddy(BuchJahrDBComboBox);
-    SaveBitBtn = new QPushButton(QStringLiteral("Speichern"), this);
+    SaveBitBtn = new QPushButton(tr("Speichern"), this);
     SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
-    AbortBitBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    AbortBitBtn = new QPushButton(tr("Abbrechen"), this);
     AbortBitBtn->setObjectName(QStringLiteral("AbortBitBtn"));
     connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
     connect(AbortBitBtn, &QPushButton::clicked, this, guarded([this] { AbortBitBtnClick(); }));
@@ -65,11 +65,11 @@ void TBuchjahrMut::SaveBitBtnClick() {
         return;
     const QString year = BuchJahrDBComboBox->currentText().trimmed();
     if (!checkCompulsory(
-            this, {{year, QStringLiteral("Abrechnungsjahr braucht einen Eintrag!"), BuchJahrDBComboBox}}))
+            this, {{year, tr("Abrechnungsjahr braucht einen Eintrag!"), BuchJahrDBComboBox}}))
         return;
     // The year names folders below the data root, so only a four-digit year is taken.
     if (!YearList::isYear(year))
-        return refuseEntry(this, QStringLiteral("Abrechnungsjahr muss eine vierstellige Jahreszahl sein!"),
+        return refuseEntry(this, tr("Abrechnungsjahr muss eine vierstellige Jahreszahl sein!"),
                            BuchJahrDBComboBox);
     set->fieldByName(QStringLiteral("Jahr")).setValue(year);
     set->post();
@@ -96,7 +96,7 @@ bool TBuchjahrMut::deleteYear(YearList& years) {
         info(kNoDataToDelete);
         return false;
     }
-    if (!dialogs().question(QStringLiteral("Diesen Abrechnungsjahr wirklich löschen?"), true, true))
+    if (!dialogs().question(tr("Diesen Abrechnungsjahr wirklich löschen?"), true, true))
         return false;
     const Outcome deleted = years.deleteSelected();
     if (!deleted && !deleted.first().isEmpty())
@@ -113,7 +113,7 @@ void TBuchjahrMut::AbortBitBtnClick() {
 
 void TBuchjahrMut::FormCloseQuery() {
     if (m_years.GJahrDataSet->state() != RecordSet::State::Browse) {
-        if (ask(QStringLiteral("Dieses Jahr ist nicht gespeichert, Speichern?")))
+        if (ask(tr("Dieses Jahr ist nicht gespeichert, Speichern?")))
             SaveBitBtnClick();
         else
             AbortBitBtn->setFocus();

@@ -19,7 +19,7 @@ namespace lp {
 TEditUserForm::TEditUserForm(TDMClients& clients, QWidget* parent) : QDialog(parent), m_clients(clients) {
     setObjectName(QStringLiteral("TEditUserForm"));
     applyWindowLook(this);
-    pTitel = new QLabel(QStringLiteral("   Benutzer oder Passwort ändern"), this);
+    pTitel = new QLabel(tr("   Benutzer oder Passwort ändern"), this);
     pTitel->setObjectName(QStringLiteral("pTitel"));
     auto mk = [this](const char* name, bool masked) {
         auto* e = new QLineEdit(this);
@@ -41,10 +41,10 @@ TEditUserForm::TEditUserForm(TDMClients& clients, QWidget* parent) : QDialog(par
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    CheckBitBtn = btn("CheckBitBtn", QStringLiteral("Kennwort überprüfen"));
-    SaveBitBtn = btn("SaveBitBtn", QStringLiteral("Speichern"));
-    HelpBitBtn = btn("HelpBitBtn", QStringLiteral("Hilfe"));
-    AbortBitBtn = btn("AbortBitBtn", QStringLiteral("Abbrechen"));
+    CheckBitBtn = btn("CheckBitBtn", tr("Kennwort überprüfen"));
+    SaveBitBtn = btn("SaveBitBtn", tr("Speichern"));
+    HelpBitBtn = btn("HelpBitBtn", tr("Hilfe"));
+    AbortBitBtn = btn("AbortBitBtn", tr("Abbrechen"));
     connect(CheckBitBtn, &QPushButton::clicked, this, guarded([this] { CheckBitBtnClick(); }));
     connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
     connect(HelpBitBtn, &QPushButton::clicked, this, guarded([this] { HelpBitBtnClick(); }));
@@ -53,11 +53,11 @@ TEditUserForm::TEditUserForm(TDMClients& clients, QWidget* parent) : QDialog(par
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(pTitel);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Benutzername:"), edUser);
-    form->addRow(QStringLiteral("Aktuelles Kennwort:"), edOldPassword);
+    form->addRow(tr("Benutzername:"), edUser);
+    form->addRow(tr("Aktuelles Kennwort:"), edOldPassword);
     form->addRow(QString(), CheckBitBtn);
-    form->addRow(QStringLiteral("Neues Kennwort:"), edPassword);
-    form->addRow(QStringLiteral("Neues Kennwort bestätigen:"), edPasswordRepeat);
+    form->addRow(tr("Neues Kennwort:"), edPassword);
+    form->addRow(tr("Neues Kennwort bestätigen:"), edPasswordRepeat);
     lay->addLayout(form);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(HelpBitBtn);
@@ -82,12 +82,11 @@ void TEditUserForm::CheckBitBtnClick() {
             : QString();
     if (!m_clients.hasAccount() || !passwordMatches(edOldPassword->text(), stored)) {
         refuseEntry(this,
-                    QStringLiteral(
-                        "Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"),
+                    tr("Die Anmeldung kann auf Grund eines falschen Passwortes nicht abgeschlossen werden!"),
                     edOldPassword);
         return;
     }
-    info(QStringLiteral("Bitte geben Sie nun das neue Kennwort ein!"));
+    info(tr("Bitte geben Sie nun das neue Kennwort ein!"));
     edPassword->setEnabled(true);
     edPasswordRepeat->setEnabled(true);
     edPassword->setFocus();
@@ -95,15 +94,15 @@ void TEditUserForm::CheckBitBtnClick() {
 
 void TEditUserForm::SaveBitBtnClick() {
     if (!checkCompulsory(this,
-                         {{edUser->text(), QStringLiteral("Benutzer-Name braucht einen Eintrag!"), edUser}}))
+                         {{edUser->text(), tr("Benutzer-Name braucht einen Eintrag!"), edUser}}))
         return;
     // The new password counts only once the current one was confirmed; blanks are typed characters
     // here (the strength check refuses them).
     if (!edPassword->isEnabled() || edPassword->text().isEmpty())
-        return refuseEntry(this, QStringLiteral("Neues Passwort braucht einen Eintrag!"),
+        return refuseEntry(this, tr("Neues Passwort braucht einen Eintrag!"),
                            edPassword->isEnabled() ? edPassword : edOldPassword);
     if (edPasswordRepeat->text().isEmpty())
-        return refuseEntry(this, QStringLiteral("Passwort-Wiederholung braucht einen Eintrag!"),
+        return refuseEntry(this, tr("Passwort-Wiederholung braucht einen Eintrag!"),
                            edPasswordRepeat);
     const auto refusePassword = [this](const QString& message) {
         edPassword->clear();
@@ -112,10 +111,10 @@ void TEditUserForm::SaveBitBtnClick() {
     };
     if (!TDMClients::CheckPassword(edPassword->text()))
         return refusePassword(
-            QStringLiteral("Eingabe ist NICHT korrekt, das Passwort muss mindestens 8 Zeichen lang sein, "
-                           "Grossbuchstaben, Kleinbuchstaben und Zahlen enthalten!"));
+            tr("Eingabe ist NICHT korrekt, das Passwort muss mindestens 8 Zeichen lang sein, "
+               "Grossbuchstaben, Kleinbuchstaben und Zahlen enthalten!"));
     if (edPassword->text() != edPasswordRepeat->text())
-        return refusePassword(QStringLiteral("Das Kennwort ist nicht identisch, bitte neu eingeben!"));
+        return refusePassword(tr("Das Kennwort ist nicht identisch, bitte neu eingeben!"));
     const QString user = edUser->text().trimmed();
     const QString hash = m_clients.PasswordHash(edPassword->text());
     if (!m_clients.storeCredentials(user, hash)) {
@@ -123,7 +122,7 @@ void TEditUserForm::SaveBitBtnClick() {
         done(QDialog::Rejected);
         return;
     }
-    info(QStringLiteral("Passwort erfolgreich geändert!"));
+    info(tr("Passwort erfolgreich geändert!"));
     m_saved = true;
     m_savedUser = user;
     done(QDialog::Accepted);
@@ -131,7 +130,7 @@ void TEditUserForm::SaveBitBtnClick() {
 
 void TEditUserForm::HelpBitBtnClick() {
     info(
-        QStringLiteral("Bei Problemen mit dem Passwort ändern, wenden Sie sich an den Software-Hersteller!"));
+        tr("Bei Problemen mit dem Passwort ändern, wenden Sie sich an den Software-Hersteller!"));
 }
 
 void TEditUserForm::AbortBitBtnClick() {

@@ -1,5 +1,6 @@
 #include "app/uHelpForm.h"
 
+#include "core/Language.h"
 #include "db/uDBModule.h"
 #include "widgets/Dialogs.h"
 #include "widgets/WindowLook.h"
@@ -192,11 +193,11 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     applyWindowLook(this);
-    setWindowTitle(QStringLiteral("Hilfe für Tavo - Lohnprogramm"));
+    setWindowTitle(tr("Hilfe für Tavo - Lohnprogramm"));
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
-    RichEdit1->setPlainText(QStringLiteral("Wählen Sie Ihr Thema für die Hilfe..."));
+    RichEdit1->setPlainText(tr("Wählen Sie Ihr Thema für die Hilfe..."));
     auto* l = new QVBoxLayout(this);
     l->addWidget(RichEdit1);
     resize(720, 560);
@@ -206,7 +207,7 @@ bool THelpForm::loadFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         RichEdit1->setPlainText(
-            QStringLiteral("Die Hilfe-Datei \"%1\" kann nicht gelesen werden.").arg(path));
+            tr("Die Hilfe-Datei \"%1\" kann nicht gelesen werden.").arg(path));
         return false;
     }
     RichEdit1->setHtml(rtfToHtml(f.readAll()));
@@ -219,7 +220,7 @@ THelpForm* showHelp(const QString& rtfFileName) {
     auto* form = new THelpForm();
     g_help = form;
     const QString dir = DBModule() ? DBModule()->FVerzeichnis : QString();
-    form->loadFile(dir + rtfFileName);
+    form->loadFile(localizedFile(dir, rtfFileName));
     dialogs().showModeless(form);
     return form;
 }

@@ -76,13 +76,13 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
         ml->addWidget(m);
         return m;
     };
-    KommaMemo = memo("KommaMemo", QStringLiteral("Prozent-Format"), st ? st->kommaFormat : QString());
+    KommaMemo = memo("KommaMemo", tr("Prozent-Format"), st ? st->kommaFormat : QString());
     FirebirdMemo =
-        memo("FirebirdMemo", QStringLiteral("Datenbank-Client"), st ? st->firebirdVersion : QString());
-    BackupMemo = memo("BackupMemo", QStringLiteral("Backup"), st ? st->backupFolder : QString());
-    VersionMemo = memo("VersionMemo", QStringLiteral("Version"), st ? st->installedVersion : QString());
-    UpdateMemo = memo("UpdateMemo", QStringLiteral("Update"), st ? st->availableVersion : QString());
-    ImageMemo = memo("ImageMemo", QStringLiteral("Logo-Wahl"), st ? st->imageChoice : QString());
+        memo("FirebirdMemo", tr("Datenbank-Client"), st ? st->firebirdVersion : QString());
+    BackupMemo = memo("BackupMemo", tr("Backup"), st ? st->backupFolder : QString());
+    VersionMemo = memo("VersionMemo", tr("Version"), st ? st->installedVersion : QString());
+    UpdateMemo = memo("UpdateMemo", tr("Update"), st ? st->availableVersion : QString());
+    ImageMemo = memo("ImageMemo", tr("Logo-Wahl"), st ? st->imageChoice : QString());
     internPages->addTab(memoPage, QStringLiteral("Memo1"));
 
     auto* abzPage = new QWidget();
@@ -92,17 +92,17 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
     if (DBModule())
         AbzugDBGrid->setDataSet(DBModule()->FDLohnArtikelQuery);
     al->addWidget(AbzugDBGrid);
-    SaveBitBtn = new QPushButton(QStringLiteral("Speichern"), abzPage);
+    SaveBitBtn = new QPushButton(tr("Speichern"), abzPage);
     SaveBitBtn->setObjectName(QStringLiteral("SaveBitBtn"));
     al->addWidget(SaveBitBtn);
-    internPages->addTab(abzPage, QStringLiteral("Abzüge"));
+    internPages->addTab(abzPage, tr("Abzüge"));
     connect(SaveBitBtn, &QPushButton::clicked, this, guarded([this] { SaveBitBtnClick(); }));
     resize(900, 600);
 }
 
 void TInternForm::SaveBitBtnClick() {
     Dataset* q = DBModule()->FDLohnArtikelQuery;
-    applyChange(QStringLiteral("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"),
+    applyChange(tr("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"),
                 {q}, [&] {
                     q->edit();
                     q->post();

@@ -7,6 +7,8 @@
 #include "app/uBasicForm.h"
 #include "app/uBuchjahrMut.h"
 #include "app/uEditUserForm.h"
+#include "core/Language.h"
+#include "core/PrivateFile.h"
 #include "db/AccountStore.h"
 #include "db/Config.h"
 #include "db/Context.h"
@@ -26,6 +28,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,9 +44,11 @@ namespace lp {
 
 namespace {
 // Backup, restore and update replace files the running payroll holds open.
-const QString kBeforeProgramStart =
-    QStringLiteral("Diese Funktion ist nur vor \"Programm Starten\" möglich: bitte das Programm verlassen, "
-                   "wieder öffnen und sie vor der Anmeldung wählen.");
+constexpr Translatable kBeforeProgramStart{
+    "lp::TMasterForm",
+    QT_TRANSLATE_NOOP("lp::TMasterForm",
+                      "Diese Funktion ist nur vor \"Programm Starten\" möglich: bitte das Programm verlassen, "
+                      "wieder öffnen und sie vor der Anmeldung wählen.")};
 } // namespace
 
 namespace {
@@ -87,9 +92,18 @@ TMasterForm::TMasterForm(QWidget* parent)
     Years->load();
     Years->GJahrDataSet->first();
     startPages->setCurrentWidget(yearsPage);
-    if (DBModule())
-        for (const char* f : {"Lohn_Update.txt", "Lohn_Version.txt", "Tavo-Lohn_3.0.exe", "AGB.rtf"})
+    if (DBModule()) {
+        for (const char* f : {"Lohn_Update.txt", "Lohn_Version.txt", "Tavo-Lohn_3.0.exe"})
             DBModule()->installProgramFile(QLatin1String(f), true);
+        // The terms in the run's language keep their language folder in the data root too, so a
+        // copy made in one language is never taken for the other's.
+        const QString programDir = DBModule()->FVerzeichnis;
+        const QString terms =
+            QDir(programDir).relativeFilePath(localizedFile(programDir, QStringLiteral("AGB.rtf")));
+        if (!terms.contains(QLatin1Char('/')) ||
+            makePrivateDir(LocalPath + QFileInfo(terms).path()))
+            DBModule()->installProgramFile(terms, true);
+    }
     windowLook().caption = FVersion;
     setWindowTitle(FVersion);
     pVersion->setText(FVersion);
@@ -108,15 +122,15 @@ void TMasterForm::buildUi() {
     root->setContentsMargins(6, 6, 6, 6);
 
     auto* toolbar = new QHBoxLayout();
-    FirmaBitBtn = makeButton(QStringLiteral("FirmaBitBtn"), QStringLiteral("Firma bearbeiten"), central);
-    BackupBitBtn = makeButton(QStringLiteral("BackupBitBtn"), QStringLiteral("Backup"), central);
-    BasicBitBtn = makeButton(QStringLiteral("BasicBitBtn"), QStringLiteral("Einstellungen"), central);
-    RestoreBitBtn = makeButton(QStringLiteral("RestoreBitBtn"), QStringLiteral("Restore"), central);
+    FirmaBitBtn = makeButton(QStringLiteral("FirmaBitBtn"), tr("Firma bearbeiten"), central);
+    BackupBitBtn = makeButton(QStringLiteral("BackupBitBtn"), tr("Backup"), central);
+    BasicBitBtn = makeButton(QStringLiteral("BasicBitBtn"), tr("Einstellungen"), central);
+    RestoreBitBtn = makeButton(QStringLiteral("RestoreBitBtn"), tr("Restore"), central);
     RefreshBitBtn =
-        makeButton(QStringLiteral("RefreshBitBtn"), QStringLiteral("Software aktualisieren"), central);
-    AGBBitBtn = makeButton(QStringLiteral("AGBBitBtn"), QStringLiteral("AGB"), central);
+        makeButton(QStringLiteral("RefreshBitBtn"), tr("Software aktualisieren"), central);
+    AGBBitBtn = makeButton(QStringLiteral("AGBBitBtn"), tr("AGB"), central);
     BeendenBitBtn =
-        makeButton(QStringLiteral("BeendenBitBtn"), QStringLiteral("Programm verlassen"), central);
+        makeButton(QStringLiteral("BeendenBitBtn"), tr("Programm verlassen"), central);
     for (QPushButton* b : {FirmaBitBtn, BackupBitBtn, BasicBitBtn, RestoreBitBtn, RefreshBitBtn, AGBBitBtn})
         toolbar->addWidget(b);
     toolbar->addStretch();
@@ -137,19 +151,19 @@ void TMasterForm::buildUi() {
     yf.setBold(true);
     pJahr->setFont(yf);
     side->addWidget(pJahr);
-    auto* caption = new QLabel(QStringLiteral("Lohn Arbeit"), pSideboard);
+    auto* caption = new QLabel(tr("Lohn Arbeit"), pSideboard);
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     side->addWidget(caption);
     MitarbeiterBitBtn =
-        makeButton(QStringLiteral("MitarbeiterBitBtn"), QStringLiteral("Mitarbeiterstamm"), pSideboard);
+        makeButton(QStringLiteral("MitarbeiterBitBtn"), tr("Mitarbeiterstamm"), pSideboard);
     LohnAbzugBitBtn =
-        makeButton(QStringLiteral("LohnAbzugBitBtn"), QStringLiteral("Lohnabzüge-/Zulagen"), pSideboard);
-    ZeitBitBtn = makeButton(QStringLiteral("ZeitBitBtn"), QStringLiteral("Zeiterfassung"), pSideboard);
-    OpenBitBtn = makeButton(QStringLiteral("OpenBitBtn"), QStringLiteral("Lohnverwaltung"), pSideboard);
-    OpenBitBtn->setToolTip(QStringLiteral("Lohnverwaltung öffnen"));
-    AuswBitBtn = makeButton(QStringLiteral("AuswBitBtn"), QStringLiteral("Auswertungen"), pSideboard);
-    BankBitBtn = makeButton(QStringLiteral("BankBitBtn"), QStringLiteral("Bank-Aufträge"), pSideboard);
+        makeButton(QStringLiteral("LohnAbzugBitBtn"), tr("Lohnabzüge-/Zulagen"), pSideboard);
+    ZeitBitBtn = makeButton(QStringLiteral("ZeitBitBtn"), tr("Zeiterfassung"), pSideboard);
+    OpenBitBtn = makeButton(QStringLiteral("OpenBitBtn"), tr("Lohnverwaltung"), pSideboard);
+    OpenBitBtn->setToolTip(tr("Lohnverwaltung öffnen"));
+    AuswBitBtn = makeButton(QStringLiteral("AuswBitBtn"), tr("Auswertungen"), pSideboard);
+    BankBitBtn = makeButton(QStringLiteral("BankBitBtn"), tr("Bank-Aufträge"), pSideboard);
     for (QPushButton* b :
          {MitarbeiterBitBtn, LohnAbzugBitBtn, ZeitBitBtn, OpenBitBtn, AuswBitBtn, BankBitBtn})
         side->addWidget(b);
@@ -175,26 +189,27 @@ void TMasterForm::buildUi() {
     HelpStartMemo->setObjectName(QStringLiteral("HelpStartMemo"));
     HelpStartMemo->setReadOnly(true);
     HelpStartMemo->setPlainText(QStringList{
-        QStringLiteral("Erste Schritte..."), QString(), QStringLiteral("1. Neues Jahr anlegen.."), QString(),
-        QStringLiteral("2. Los geht's..."), QString(), QStringLiteral("3. Firmenangaben bearbeiten..."),
-        QString(), QStringLiteral("4. Programm starten. Nach dem Starten steht Ihnen "),
-        QStringLiteral("weitere Hilfe zur Verfügung... ")}
+        tr("Erste Schritte..."), QString(), tr("1. Neues Jahr anlegen.."), QString(),
+        tr("2. Los geht's..."), QString(), tr("3. Firmenangaben bearbeiten..."),
+        QString(), tr("4. Programm starten. Nach dem Starten steht Ihnen "),
+        tr("weitere Hilfe zur Verfügung... ")}
                                     .join(QLatin1Char('\n')));
     HelpStartMemo->setMaximumHeight(170);
     master->addWidget(HelpStartMemo, 2, 0);
     CalendarView1 = new QCalendarWidget(pMaster);
     CalendarView1->setObjectName(QStringLiteral("CalendarView1"));
     CalendarView1->setFirstDayOfWeek(Qt::Monday);
-    CalendarView1->setLocale(QLocale(QLocale::German, QLocale::Switzerland));
+    CalendarView1->setLocale(runLanguage() == Language::French ? QLocale(QLocale::French, QLocale::Switzerland)
+                                                                : QLocale(QLocale::German, QLocale::Switzerland));
     master->addWidget(CalendarView1, 0, 1, 2, 1);
     HelpMemo = new QPlainTextEdit(pMaster);
     HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
     HelpMemo->setReadOnly(true);
     HelpMemo->setPlainText(
-        QStringList{QStringLiteral("Brauchen Sie ein Passwort oder Hilfe zu dieser Anwendung?"),
-                    QStringLiteral("Senden Sie uns Ihr Anliegen, wir werden Ihre Nachricht so "
-                                   "schnell wie möglich "),
-                    QStringLiteral("beantworten.")}
+        QStringList{tr("Brauchen Sie ein Passwort oder Hilfe zu dieser Anwendung?"),
+                    tr("Senden Sie uns Ihr Anliegen, wir werden Ihre Nachricht so "
+                       "schnell wie möglich "),
+                    tr("beantworten.")}
             .join(QLatin1Char('\n')));
     HelpMemo->setMaximumHeight(170);
     master->addWidget(HelpMemo, 2, 1);
@@ -204,56 +219,56 @@ void TMasterForm::buildUi() {
     yearsPage = new QWidget();
     yearsPage->setObjectName(QStringLiteral("TabSheet1"));
     auto* t1 = new QVBoxLayout(yearsPage);
-    auto* h1 = new QLabel(QStringLiteral("Abrechnungsjahre"), yearsPage);
+    auto* h1 = new QLabel(tr("Abrechnungsjahre"), yearsPage);
     h1->setStyleSheet(QStringLiteral("font-weight: bold;"));
     t1->addWidget(h1);
     BuchJahrGrid = new DBGrid(yearsPage);
     BuchJahrGrid->setObjectName(QStringLiteral("BuchJahrGrid"));
     BuchJahrGrid->setReadOnly(true);
     BuchJahrGrid->setDataSet(Years->GJahrDataSet);
-    BuchJahrGrid->setColumns({{QStringLiteral("Jahr"), QStringLiteral("Jahr"), 50, true},
-                              {QStringLiteral("JahrText"), QStringLiteral("Text"), 400, true}});
+    BuchJahrGrid->setColumns({{QStringLiteral("Jahr"), tr("Jahr"), 50, true},
+                              {QStringLiteral("JahrText"), tr("Text"), 400, true}});
     t1->addWidget(BuchJahrGrid);
     auto* b1 = new QHBoxLayout();
-    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), QStringLiteral("Neu"), yearsPage);
-    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), QStringLiteral("Löschen"), yearsPage);
-    VorStartBitBtn = makeButton(QStringLiteral("VorStartBitBtn"), QStringLiteral("Los geht's"), yearsPage);
+    NeuBitBtn = makeButton(QStringLiteral("NeuBitBtn"), tr("Neu"), yearsPage);
+    DeleteBitBtn = makeButton(QStringLiteral("DeleteBitBtn"), tr("Löschen"), yearsPage);
+    VorStartBitBtn = makeButton(QStringLiteral("VorStartBitBtn"), tr("Los geht's"), yearsPage);
     b1->addWidget(NeuBitBtn);
     b1->addWidget(DeleteBitBtn);
     b1->addStretch();
     b1->addWidget(VorStartBitBtn);
     t1->addLayout(b1);
-    startPages->addTab(yearsPage, QStringLiteral("Start klar"));
+    startPages->addTab(yearsPage, tr("Start klar"));
 
     loginPage = new QWidget();
     loginPage->setObjectName(QStringLiteral("TabSheet2"));
     auto* t2 = new QGridLayout(loginPage);
-    auto* h2 = new QLabel(QStringLiteral("   Als Administrator anmelden"), loginPage);
+    auto* h2 = new QLabel(tr("   Als Administrator anmelden"), loginPage);
     h2->setStyleSheet(QStringLiteral("font-weight: bold;"));
     t2->addWidget(h2, 0, 0, 1, 3);
-    t2->addWidget(new QLabel(QStringLiteral("Benutzername:"), loginPage), 1, 0);
+    t2->addWidget(new QLabel(tr("Benutzername:"), loginPage), 1, 0);
     edUser = new QLineEdit(loginPage);
     edUser->setObjectName(QStringLiteral("edUser"));
     edUser->setReadOnly(true);
     t2->addWidget(edUser, 1, 1);
     EditUserBitBtn = makeButton(QStringLiteral("EditUserBitBtn"), QString(), loginPage);
     EditUserBitBtn->setText(QStringLiteral("..."));
-    EditUserBitBtn->setToolTip(QStringLiteral("Benuter und Passwort ändern"));
+    EditUserBitBtn->setToolTip(tr("Benuter und Passwort ändern"));
     EditUserBitBtn->setVisible(false);
     t2->addWidget(EditUserBitBtn, 1, 2);
-    t2->addWidget(new QLabel(QStringLiteral("Kennwort:"), loginPage), 2, 0);
+    t2->addWidget(new QLabel(tr("Kennwort:"), loginPage), 2, 0);
     edPassword = new QLineEdit(loginPage);
     edPassword->setObjectName(QStringLiteral("edPassword"));
     edPassword->setEchoMode(QLineEdit::Password);
     t2->addWidget(edPassword, 2, 1);
     AnmeldenBitBtn =
-        makeButton(QStringLiteral("AnmeldenBitBtn"), QStringLiteral("Eingabe prüfen"), loginPage);
-    PWBitBtn = makeButton(QStringLiteral("PWBitBtn"), QStringLiteral("Programm Starten"), loginPage);
+        makeButton(QStringLiteral("AnmeldenBitBtn"), tr("Eingabe prüfen"), loginPage);
+    PWBitBtn = makeButton(QStringLiteral("PWBitBtn"), tr("Programm Starten"), loginPage);
     PWBitBtn->setEnabled(false);
     PWRestoreBitBtn =
-        makeButton(QStringLiteral("PWRestoreBitBtn"), QStringLiteral("Passwort vergessen"), loginPage);
+        makeButton(QStringLiteral("PWRestoreBitBtn"), tr("Passwort vergessen"), loginPage);
     PWRestoreBitBtn->setVisible(false);
-    VerlassenBitBtn = makeButton(QStringLiteral("VerlassenBitBtn"), QStringLiteral("Beenden"), loginPage);
+    VerlassenBitBtn = makeButton(QStringLiteral("VerlassenBitBtn"), tr("Beenden"), loginPage);
     auto* b2 = new QHBoxLayout();
     for (QPushButton* b : {AnmeldenBitBtn, PWBitBtn, PWRestoreBitBtn, VerlassenBitBtn})
         b2->addWidget(b);
@@ -269,7 +284,7 @@ void TMasterForm::buildUi() {
         });
     }
     t2->setRowStretch(5, 1);
-    startPages->addTab(loginPage, QStringLiteral("Passwort"));
+    startPages->addTab(loginPage, tr("Passwort"));
     if (launchers().createContactPanel) {
         master->addWidget(startPages, 3, 0);
         if (QWidget* contact = launchers().createContactPanel(pMaster))
@@ -343,7 +358,7 @@ bool TMasterForm::requireNotStarted() {
 
 bool TMasterForm::runLauncher(const std::function<void()>& f) {
     if (!f) {
-        info(QStringLiteral("Diese Funktion ist in dieser Programmversion nicht enthalten."));
+        info(tr("Diese Funktion ist in dieser Programmversion nicht enthalten."));
         return false;
     }
     f();
@@ -409,7 +424,7 @@ void TMasterForm::BeendenBitBtnClick() {
         DBModule()->disconnect();
     saveWorkingFile();
     if (dialogs().question(
-            QStringLiteral("Datensicherung durchführen, auf lokales Verzeichnis oder externe Festplatte?"))) {
+            tr("Datensicherung durchführen, auf lokales Verzeichnis oder externe Festplatte?"))) {
         if (launchers().openBackup)
             launchers().openBackup(readFirstLine(LocalPath + QStringLiteral("Backup.rtf")));
         else
@@ -488,7 +503,7 @@ void TMasterForm::VorStartBitBtnClick() {
     }
     EditUserBitBtn->setVisible(true);
     if (Years->GJahrDataSet->isEmpty()) {
-        info(QStringLiteral("Bitte zuerst neues Abrechnungsjahr anlegen!"));
+        info(tr("Bitte zuerst neues Abrechnungsjahr anlegen!"));
         return;
     }
     const QString year = selectedYear();
@@ -512,11 +527,11 @@ void TMasterForm::VorStartBitBtnClick() {
     TDatenbank d(db);
     d.FirebirdAbfragen();
     if (db->Firebird.isEmpty()) {
-        info(QStringLiteral("Datenbank anlegen ist fehlgeschlagen!"));
+        info(tr("Datenbank anlegen ist fehlgeschlagen!"));
         return;
     }
     if (Clients->isRemote() && !TDatenbank::IsInternetConnected()) {
-        info(QStringLiteral("Keine Internet-Verbindung, Programm beenden!"));
+        info(tr("Keine Internet-Verbindung, Programm beenden!"));
         return;
     }
     Outcome attached;
@@ -601,7 +616,7 @@ void TMasterForm::PWBitBtnClick() {
                     db->FDMandantQuery->isActive() && !db->FDMandantQuery->isEmpty()
                         ? db->FDMandantQuery->fieldByName(QStringLiteral("FIRMENBEZEICHNUNG")).asString()
                         : QString();
-                launchers().setPayrollTitle(QStringLiteral("Firma: ") + firm);
+                launchers().setPayrollTitle(tr("Firma: ") + firm);
             }
             m_payrollWindow->show();
         }

@@ -16,8 +16,8 @@ namespace lp {
 
 TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TPasswordDlg"));
-    setWindowTitle(QStringLiteral("Passwort-Dialog"));
-    Label1 = new QLabel(QStringLiteral("Passwort eingeben:"), this);
+    setWindowTitle(tr("Passwort-Dialog"));
+    Label1 = new QLabel(tr("Passwort eingeben:"), this);
     Password = new QLineEdit(this);
     Password->setObjectName(QStringLiteral("Password"));
     Password->setEchoMode(QLineEdit::Password);
@@ -25,7 +25,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     connect(OKBtn, &QPushButton::clicked, this, guarded([this] { OKBtnClick(); }));
     connect(CancelBtn, &QPushButton::clicked, this, guarded([this] { CancelBtnClick(); }));
@@ -46,7 +46,7 @@ bool TPasswordDlg::accessGranted(const QString& entry) {
 
 void TPasswordDlg::OKBtnClick() {
     if (!accessGranted(Password->text())) {
-        info(QStringLiteral("Geben Sie ein gültiges Passwort ein!"));
+        info(tr("Geben Sie ein gültiges Passwort ein!"));
         Password->clear();
         Password->setFocus();
         return;

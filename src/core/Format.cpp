@@ -2,6 +2,7 @@
 
 #include "core/DisplayWords.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <optional>
 
@@ -103,15 +104,16 @@ QString formatAmount(const Decimal& v) {
 }
 
 QString displayWord(const QString& stored) {
-    static const QHash<QString, QString> words = {
-        {QStringLiteral("Automatic"), QStringLiteral("automatisch")},
-        {QStringLiteral("None"), QStringLiteral("keine")},
-        {QStringLiteral("Wahr"), QStringLiteral("Ja")},
-        {QStringLiteral("Falsch"), QStringLiteral("Nein")},
+    // Translated where shown: the table outlives a change of the run's language.
+    static const QHash<QString, const char*> words = {
+        {QStringLiteral("Automatic"), QT_TRANSLATE_NOOP("DisplayWords", "automatisch")},
+        {QStringLiteral("None"), QT_TRANSLATE_NOOP("DisplayWords", "keine")},
+        {QStringLiteral("Wahr"), QT_TRANSLATE_NOOP("DisplayWords", "Ja")},
+        {QStringLiteral("Falsch"), QT_TRANSLATE_NOOP("DisplayWords", "Nein")},
     };
     // Fixed-width columns pad the stored word with blanks.
     const auto it = words.constFind(stored.trimmed());
-    return it == words.cend() ? stored : it.value();
+    return it == words.cend() ? stored : QCoreApplication::translate("DisplayWords", it.value());
 }
 
 QString formatDate(const QDate& d) {

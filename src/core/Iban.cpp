@@ -1,5 +1,7 @@
 #include "core/Iban.h"
 
+#include <QCoreApplication>
+
 namespace lp {
 
 namespace {
@@ -42,8 +44,8 @@ bool ibanChecksumValid(const QString& iban) {
     return rest == 1;
 }
 
-const char* const kIbanNotANumber =
-    "Die IBAN ist ungültig: die Stellen 5 bis 9 (Institutsnummer) müssen eine Zahl sein!";
+const char* const kIbanNotANumber = QT_TRANSLATE_NOOP(
+    "Iban", "Die IBAN ist ungültig: die Stellen 5 bis 9 (Institutsnummer) müssen eine Zahl sein!");
 
 QrIbanCheck qrIbanCheck(const QString& iban) {
     QString compact = iban;

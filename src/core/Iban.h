@@ -26,6 +26,7 @@ bool bicValid(const QString& bic);
 
 // Length of a Swiss IBAN as typed in groups of four ("CH93 0076 2011 6238 5295 7").
 inline constexpr int kIbanTypedLength = 26;
+// Untranslated: shown through QCoreApplication::translate("Iban", kIbanNotANumber).
 extern const char* const kIbanNotANumber;
 
 } // namespace lp

@@ -1,5 +1,7 @@
 #include "core/MonthKeys.h"
 
+#include <QCoreApplication>
+
 namespace lp {
 
 namespace {
@@ -42,6 +44,21 @@ const MonthKey* monthByName(const QString& name) {
         if (m.name == key)
             return &m;
     return nullptr;
+}
+
+QString monthDisplayName(int code) {
+    // The stored names, marked once so the translations find them.
+    static const char* const shown[] = {
+        QT_TRANSLATE_NOOP("MonthKeys", "JANUAR"),    QT_TRANSLATE_NOOP("MonthKeys", "FEBRUAR"),
+        QT_TRANSLATE_NOOP("MonthKeys", "MÄRZ"),      QT_TRANSLATE_NOOP("MonthKeys", "APRIL"),
+        QT_TRANSLATE_NOOP("MonthKeys", "MAI"),       QT_TRANSLATE_NOOP("MonthKeys", "JUNI"),
+        QT_TRANSLATE_NOOP("MonthKeys", "JULI"),      QT_TRANSLATE_NOOP("MonthKeys", "AUGUST"),
+        QT_TRANSLATE_NOOP("MonthKeys", "SEPTEMBER"), QT_TRANSLATE_NOOP("MonthKeys", "OKTOBER"),
+        QT_TRANSLATE_NOOP("MonthKeys", "NOVEMBER"),  QT_TRANSLATE_NOOP("MonthKeys", "DEZEMBER"),
+    };
+    if (code < 1 || code > 12)
+        return {};
+    return QCoreApplication::translate("MonthKeys", shown[code - 1]);
 }
 
 } // namespace lp

@@ -21,5 +21,8 @@ const std::array<MonthKey, 12>& monthKeys();
 const MonthKey* monthByCode(int code);
 // Exact name; trailing blanks of fixed-width columns are ignored. nullptr when unknown.
 const MonthKey* monthByName(const QString& name);
+// The month's name as a window or document shows it, in the run's language ("JANUAR" in German);
+// the stored name stays MonthKey::name. Empty for an unknown code.
+QString monthDisplayName(int code);
 
 } // namespace lp

@@ -1,5 +1,6 @@
 #include "core/PrivateFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,7 +144,7 @@ bool installProgramFile(const QString& programDir, const QString& dataDir, const
     const QByteArray shipped = readAllOf(src, &ok);
     if (!ok) {
         if (error)
-            *error = QStringLiteral("\"%1\" fehlt im Programmverzeichnis").arg(name);
+            *error = QCoreApplication::translate("PrivateFile", "\"%1\" fehlt im Programmverzeichnis").arg(name);
         return false;
     }
     bool present = false;

@@ -3,6 +3,7 @@
 #include "core/DisplayWords.h"
 #include "core/Format.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 
@@ -160,7 +161,7 @@ int RecordSet::fieldIndex(const QString& name) const {
 Field RecordSet::fieldByName(const QString& name) {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw RecordSetError(QStringLiteral("Feld '%1' nicht gefunden").arg(name).toStdString());
+        throw RecordSetError(QCoreApplication::translate("RecordSet", "Feld '%1' nicht gefunden").arg(name).toStdString());
     return Field(this, i);
 }
 
@@ -253,7 +254,7 @@ bool RecordSet::locate(const QString& fieldName, const QVariant& value) {
 
 void RecordSet::edit() {
     if (!isActive())
-        throw RecordSetError("Datenmenge ist geschlossen");
+        throw RecordSetError(QCoreApplication::translate("RecordSet", "Datenmenge ist geschlossen").toStdString());
     if (m_state == State::Edit || m_state == State::Insert)
         return;
     if (m_view.empty()) {
@@ -267,7 +268,7 @@ void RecordSet::edit() {
 
 void RecordSet::append() {
     if (!isActive())
-        throw RecordSetError("Datenmenge ist geschlossen");
+        throw RecordSetError(QCoreApplication::translate("RecordSet", "Datenmenge ist geschlossen").toStdString());
     checkBrowseMode();
     m_buffer = Row(fieldCount());
     setState(State::Insert);
@@ -334,7 +335,7 @@ void RecordSet::remove() {
     if (m_state == State::Edit)
         cancel();
     if (m_view.empty() || m_cursor < 0)
-        throw RecordSetError("Keine Daten zum Löschen vorhanden");
+        throw RecordSetError(QCoreApplication::translate("RecordSet", "Keine Daten zum Löschen vorhanden").toStdString());
     const int storage = m_view[m_cursor];
     doRemove(m_rows[storage]);
     beginResetModel();
@@ -544,7 +545,7 @@ QVariant RecordSet::normalize(const QVariant& v, FieldType type) {
         const auto d = Decimal::parse(v.toString());
         if (!d)
             throw RecordSetError(
-                QStringLiteral("'%1' ist keine gültige Ganzzahl").arg(v.toString()).toStdString());
+                QCoreApplication::translate("RecordSet", "'%1' ist keine gültige Ganzzahl").arg(v.toString()).toStdString());
         return int(d->round(0).raw() / Decimal::Scale);
     }
     case FieldType::Decimal: {
@@ -559,7 +560,7 @@ QVariant RecordSet::normalize(const QVariant& v, FieldType type) {
             bool ok = false;
             s.toDouble(&ok); // exponent form as drivers write it
             if (!ok)
-                throw RecordSetError(QStringLiteral("'%1' ist keine gültige Zahl").arg(s).toStdString());
+                throw RecordSetError(QCoreApplication::translate("RecordSet", "'%1' ist keine gültige Zahl").arg(s).toStdString());
         }
         return qlonglong(Decimal::fromVariant(v).raw());
     }
@@ -593,7 +594,7 @@ QVariant RecordSet::currentValue(int fieldIndex) const {
 
 void RecordSet::setCurrentValue(int fieldIndex, const QVariant& v) {
     if (m_state != State::Edit && m_state != State::Insert)
-        throw RecordSetError(QStringLiteral("Datenmenge ist nicht im Bearbeitungsmodus (%1)")
+        throw RecordSetError(QCoreApplication::translate("RecordSet", "Datenmenge ist nicht im Bearbeitungsmodus (%1)")
                                  .arg(m_fields[fieldIndex].name)
                                  .toStdString());
     const QVariant n = normalize(v, m_fields[fieldIndex].type);

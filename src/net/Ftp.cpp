@@ -3,6 +3,7 @@
 #include "core/PrivateFile.h"
 #include "net/CurlGlobal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -103,13 +104,13 @@ FtpResult run(const FtpSettings& s, const QString& remoteName, Sink& sink, QStri
         return r;
     };
     if (s.url.isEmpty())
-        return fail(FtpResult::NoConnection, QStringLiteral("Kein Update-Server eingestellt"));
+        return fail(FtpResult::NoConnection, QCoreApplication::translate("Ftp", "Kein Update-Server eingestellt"));
     if (remoteName.contains(QLatin1Char('/')) || remoteName.contains(QLatin1Char('\\')))
-        return fail(FtpResult::Failed, QStringLiteral("Ungültiger Dateiname"));
+        return fail(FtpResult::Failed, QCoreApplication::translate("Ftp", "Ungültiger Dateiname"));
     ensureCurlInitialised();
     CURL* curl = curl_easy_init();
     if (!curl)
-        return fail(FtpResult::Failed, QStringLiteral("Übertragung nicht verfügbar"));
+        return fail(FtpResult::Failed, QCoreApplication::translate("Ftp", "Übertragung nicht verfügbar"));
     const QByteArray url = fileUrl(curl, s, remoteName);
     const QByteArray user = s.user.toUtf8();
     const QByteArray password = s.password.toUtf8();
@@ -153,7 +154,7 @@ FtpResult run(const FtpSettings& s, const QString& remoteName, Sink& sink, QStri
     if (rc == CURLE_OK)
         return FtpResult::Ok;
     if (sink.writeFailed)
-        return fail(FtpResult::Failed, QStringLiteral("Die Datei kann nicht geschrieben werden"));
+        return fail(FtpResult::Failed, QCoreApplication::translate("Ftp", "Die Datei kann nicht geschrieben werden"));
     // The error buffer names host and file at most, never the credentials.
     QString why = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
     if (!s.password.isEmpty())
@@ -185,7 +186,7 @@ FtpResult Ftp::download(const FtpSettings& settings, const QString& remoteName, 
     PrivateSaveFile file(localPath);
     if (!file.open()) {
         if (error)
-            *error = QStringLiteral("Die Datei kann nicht angelegt werden");
+            *error = QCoreApplication::translate("Ftp", "Die Datei kann nicht angelegt werden");
         return FtpResult::Failed;
     }
     Sink sink;
@@ -196,7 +197,7 @@ FtpResult Ftp::download(const FtpSettings& settings, const QString& remoteName, 
         return r; // the temporary file goes with `file`
     if (!file.commit()) {
         if (error)
-            *error = QStringLiteral("Die Datei kann nicht ersetzt werden");
+            *error = QCoreApplication::translate("Ftp", "Die Datei kann nicht ersetzt werden");
         return FtpResult::Failed;
     }
     return r;

@@ -93,7 +93,7 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link(this, [this] { reload(
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (m_invalid && link.bound()) {
             m_invalid = false;
-            info(QStringLiteral("'%1' ist kein gültiger Wert.").arg(text()));
+            info(tr("'%1' ist kein gültiger Wert.").arg(text()));
             reload();
         }
     });

@@ -1,5 +1,6 @@
 #include "widgets/DateField.h"
 
+#include "core/Language.h"
 #include "core/RecordSet.h"
 #include "widgets/DataWidgets.h"
 #include "widgets/Dialogs.h"
@@ -30,12 +31,12 @@ QDate parseTypedDate(const QString& text, const QDate& today) {
 }
 
 DateField::DateField(QWidget* parent) : QLineEdit(parent) {
-    setPlaceholderText(QStringLiteral("TT.MM.JJJJ"));
+    setPlaceholderText(tr("TT.MM.JJJJ"));
     setMaxLength(10);
     auto* open =
         addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
     open->setObjectName(QStringLiteral("calendarAction"));
-    open->setToolTip(QStringLiteral("Kalender"));
+    open->setToolTip(tr("Kalender"));
     connect(open, &QAction::triggered, this, &DateField::showCalendar);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!m_showing)
@@ -82,7 +83,7 @@ void DateField::showDate() {
 }
 
 void DateField::refuseText() {
-    info(QStringLiteral("'%1' ist kein gültiger Wert.").arg(text()));
+    info(tr("'%1' ist kein gültiger Wert.").arg(text()));
     m_invalid = false;
     showDate();
 }
@@ -93,6 +94,9 @@ QCalendarWidget* DateField::calendar() {
         m_calendar->setObjectName(QStringLiteral("calendarPopup"));
         m_calendar->setWindowFlags(Qt::Popup);
         m_calendar->setGridVisible(true);
+        // Month and day names in the run's language; the program's default locale stays Swiss German.
+        if (runLanguage() == Language::French)
+            m_calendar->setLocale(QLocale(QLocale::French, QLocale::Switzerland));
         connect(m_calendar, &QCalendarWidget::clicked, this, &DateField::pick);
         connect(m_calendar, &QCalendarWidget::activated, this, &DateField::pick);
     }

@@ -31,8 +31,8 @@ public:
     bool question(const QString& text, bool defaultYes, bool warningIcon) override {
         QMessageBox box(warningIcon ? QMessageBox::Warning : QMessageBox::Question, appTitle(),
                         logfile::mask(text), QMessageBox::Yes | QMessageBox::No, active());
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Dialogs", "Ja"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("Dialogs", "Nein"));
         box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }

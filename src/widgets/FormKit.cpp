@@ -5,6 +5,7 @@
 #include "widgets/WindowLook.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -14,8 +15,8 @@
 
 namespace lp {
 
-const char* const kSpecialChars = "Sonderzeichen nicht erlaubt!";
-const char* const kSpecialOrMinus = "Sonder- oder Minuszeichen nicht erlaubt!";
+const char* const kSpecialChars = QT_TRANSLATE_NOOP("FormKit", "Sonderzeichen nicht erlaubt!");
+const char* const kSpecialOrMinus = QT_TRANSLATE_NOOP("FormKit", "Sonder- oder Minuszeichen nicht erlaubt!");
 
 // ---------------------------------------------------------------- MasterDialog
 
@@ -51,8 +52,8 @@ void MasterDialog::addSaveAbortRow(QBoxLayout* root, QPushButton*& save, QPushBu
                                    std::function<void()> onSave, std::function<void()> onAbort) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    save = makeButton(QStringLiteral("SaveBitBtn"), QStringLiteral("Speichern"), this);
-    abort = makeButton(QStringLiteral("AbortBitBtn"), QStringLiteral("Abbrechen"), this);
+    save = makeButton(QStringLiteral("SaveBitBtn"), tr("Speichern"), this);
+    abort = makeButton(QStringLiteral("AbortBitBtn"), tr("Abbrechen"), this);
     buttons->addWidget(save);
     buttons->addWidget(abort);
     root->addLayout(buttons);
@@ -233,7 +234,7 @@ bool isAmountSpecialChar(QChar c) {
 // ---------------------------------------------------------------- text lengths
 
 QString tooLongMessage(int maxLength) {
-    return QStringLiteral("Der Eintrag ist zu lang, erlaubt sind höchstens %1 Zeichen!").arg(maxLength);
+    return QCoreApplication::translate("FormKit", "Der Eintrag ist zu lang, erlaubt sind höchstens %1 Zeichen!").arg(maxLength);
 }
 
 QString firstTooLongField(RecordSet* set, int* maxLength) {

@@ -157,6 +157,7 @@ QLabel* makeTitle(const QString& name, const QString& text, QWidget* parent);
 
 // Shared texts.
 QString tooLongMessage(int maxLength);
+// Untranslated: shown through QCoreApplication::translate("FormKit", kSpecialChars).
 extern const char* const kSpecialChars;
 extern const char* const kSpecialOrMinus;
 

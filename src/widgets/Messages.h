@@ -1,20 +1,26 @@
 #pragma once
 // Message texts that several windows show, written once.
 
-#include <QString>
+#include "core/Language.h"
 
 namespace lp {
 
-inline const QString kNoData = QStringLiteral("Keine Daten vorhanden!");
-inline const QString kNoDataToDelete = QStringLiteral("Keine Daten zum Löschen vorhanden!");
-inline const QString kNoDataToEdit = QStringLiteral("Keine Daten zum Bearbeiten vorhanden!");
-inline const QString kInvalidEmail = QStringLiteral("Ungültige E-Mail Adresse!");
-inline const QString kOpenPayrollFirst = QStringLiteral("Bitte öffnen Sie die Lohnverwaltung!");
-inline const QString kStartProgramFirst = QStringLiteral("Bitte zuerst Lohn-Programm starten!");
+inline constexpr Translatable kNoData{"Messages", QT_TRANSLATE_NOOP("Messages", "Keine Daten vorhanden!")};
+inline constexpr Translatable kNoDataToDelete{"Messages",
+                                              QT_TRANSLATE_NOOP("Messages", "Keine Daten zum Löschen vorhanden!")};
+inline constexpr Translatable kNoDataToEdit{"Messages",
+                                            QT_TRANSLATE_NOOP("Messages", "Keine Daten zum Bearbeiten vorhanden!")};
+inline constexpr Translatable kInvalidEmail{"Messages", QT_TRANSLATE_NOOP("Messages", "Ungültige E-Mail Adresse!")};
+inline constexpr Translatable kOpenPayrollFirst{"Messages",
+                                                QT_TRANSLATE_NOOP("Messages", "Bitte öffnen Sie die Lohnverwaltung!")};
+inline constexpr Translatable kStartProgramFirst{"Messages",
+                                                 QT_TRANSLATE_NOOP("Messages", "Bitte zuerst Lohn-Programm starten!")};
 // Changes of deductions/allowances or an employee that were rolled back.
-inline const QString kDeductionChangeFailed =
-    QStringLiteral("Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!");
-inline const QString kEmployeeChangeFailed =
-    QStringLiteral("Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!");
+inline constexpr Translatable kDeductionChangeFailed{
+    "Messages",
+    QT_TRANSLATE_NOOP("Messages", "Fehler in der Verarbeitung Lohnabzüge, Daten werden rückgängig gemacht!")};
+inline constexpr Translatable kEmployeeChangeFailed{
+    "Messages",
+    QT_TRANSLATE_NOOP("Messages", "Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!")};
 
 } // namespace lp
