@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     // Qt has taken its own arguments (-platform ...) out by now. The language comes first, so that
     // every message after it (the options' own included, read again) speaks it.
     const StartOptions given = parseOptions(QCoreApplication::arguments());
-    installTranslations(chooseLanguage(given.language, Config::storedValue(given.dataRoot, QStringLiteral("Sprache")),
+    installTranslations(chooseLanguage(given.language,
+                                       Config::storedValue(given.dataRoot, QStringLiteral("Sprache")),
                                        systemLanguage()),
                         given.programDir);
     const StartOptions opt = parseOptions(QCoreApplication::arguments());
@@ -74,8 +75,8 @@ int main(int argc, char** argv) {
     // Data root and its PDF folder must exist and be writable before anything else.
     if (!makePrivateDir(opt.dataRoot) || !QFileInfo(opt.dataRoot).isWritable()) {
         const QString msg =
-            QCoreApplication::translate("Program",
-                                        "Das Datenverzeichnis \"%1\" kann nicht angelegt oder beschrieben werden!")
+            QCoreApplication::translate(
+                "Program", "Das Datenverzeichnis \"%1\" kann nicht angelegt oder beschrieben werden!")
                 .arg(opt.dataRoot);
         if (headless)
             err << msg << '\n';

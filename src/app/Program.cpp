@@ -39,27 +39,38 @@ struct OptionDef {
 };
 
 const OptionDef kOptions[] = {
-    {"data-root", "DIR", false, QT_TRANSLATE_NOOP("Program", "Datenverzeichnis (sonst MAROLIND_DATA_ROOT oder ~/FBMarolind)")},
-    {"program-dir", "DIR", false, QT_TRANSLATE_NOOP("Program", "Programmordner mit den mitgelieferten Dateien")},
-    {"init-database", nullptr, true, QT_TRANSLATE_NOOP("Program", "Arbeitsdatenbank anlegen oder nachführen, eine Zeile je Tabelle")},
-    {"print-payslips", "MONTHCODE", true, QT_TRANSLATE_NOOP("Program", "Lohnabrechnungen des Monats 1 bis 12 als PDF")},
-    {"print-year-documents", nullptr, true, QT_TRANSLATE_NOOP("Program", "Lohnausweise und Lohnkonten des Jahres als PDF und CSV")},
+    {"data-root", "DIR", false,
+     QT_TRANSLATE_NOOP("Program", "Datenverzeichnis (sonst MAROLIND_DATA_ROOT oder ~/FBMarolind)")},
+    {"program-dir", "DIR", false,
+     QT_TRANSLATE_NOOP("Program", "Programmordner mit den mitgelieferten Dateien")},
+    {"init-database", nullptr, true,
+     QT_TRANSLATE_NOOP("Program", "Arbeitsdatenbank anlegen oder nachführen, eine Zeile je Tabelle")},
+    {"print-payslips", "MONTHCODE", true,
+     QT_TRANSLATE_NOOP("Program", "Lohnabrechnungen des Monats 1 bis 12 als PDF")},
+    {"print-year-documents", nullptr, true,
+     QT_TRANSLATE_NOOP("Program", "Lohnausweise und Lohnkonten des Jahres als PDF und CSV")},
     {"print-declarations", nullptr, true,
      QT_TRANSLATE_NOOP("Program", "AHV-, UVG- und Quellensteuer-Meldungen des Jahres als PDF und CSV")},
-    {"print-journal", nullptr, true, QT_TRANSLATE_NOOP("Program", "Lohnjournal des Jahres oder des Monats MONTHCODE als PDF und CSV")},
-    {"postings", nullptr, false, QT_TRANSLATE_NOOP("Program", "mit --print-journal: die Buchungen für die Buchhaltung als CSV")},
-    {"pay-month", "MONTHCODE", true, QT_TRANSLATE_NOOP("Program", "Löhne des Monats 1 bis 12 als Zahlungsdatei (mit --out)")},
+    {"print-journal", nullptr, true,
+     QT_TRANSLATE_NOOP("Program", "Lohnjournal des Jahres oder des Monats MONTHCODE als PDF und CSV")},
+    {"postings", nullptr, false,
+     QT_TRANSLATE_NOOP("Program", "mit --print-journal: die Buchungen für die Buchhaltung als CSV")},
+    {"pay-month", "MONTHCODE", true,
+     QT_TRANSLATE_NOOP("Program", "Löhne des Monats 1 bis 12 als Zahlungsdatei (mit --out)")},
     {"out", "FILE", false, QT_TRANSLATE_NOOP("Program", "Zahlungsdatei von --pay-month")},
     {"format", "09|03", false, QT_TRANSLATE_NOOP("Program", "Version der Zahlungsdatei")},
     {"execution-date", "YYYY-MM-DD", false, QT_TRANSLATE_NOOP("Program", "Ausführungsdatum der Zahlungen")},
-    {"again", nullptr, false, QT_TRANSLATE_NOOP("Program", "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen")},
+    {"again", nullptr, false,
+     QT_TRANSLATE_NOOP("Program", "Monate auch zahlen, die schon in einem Zahlungsauftrag stehen")},
     {"import-tax-tariffs", "FILE", true,
      QT_TRANSLATE_NOOP("Program", "Quellensteuertarife der Kantone einlesen (eine oder mehrere Dateien)")},
     {"print-tax-settlement", "MONTHCODE", true,
      QT_TRANSLATE_NOOP("Program", "Quellensteuer-Abrechnung des Monats 1 bis 12 je Kanton als PDF und CSV")},
     {"backup", "FOLDER", true, QT_TRANSLATE_NOOP("Program", "Datenverzeichnis in FOLDER sichern")},
-    {"restore", "ARCHIVE", true, QT_TRANSLATE_NOOP("Program", "Datenverzeichnis aus ARCHIVE wiederherstellen")},
-    {"year", "YYYY", false, QT_TRANSLATE_NOOP("Program", "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)")},
+    {"restore", "ARCHIVE", true,
+     QT_TRANSLATE_NOOP("Program", "Datenverzeichnis aus ARCHIVE wiederherstellen")},
+    {"year", "YYYY", false,
+     QT_TRANSLATE_NOOP("Program", "Jahr, auf dem ein Befehl arbeitet (nur mit Datenbankserver)")},
     {"lang", "de|fr", false,
      QT_TRANSLATE_NOOP("Program", "Sprache dieses Laufs (sonst Einstellung Sprache oder die des Systems)")},
     {"version", nullptr, true, QT_TRANSLATE_NOOP("Program", "Version ausgeben")},
@@ -80,7 +91,8 @@ void defineOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QCoreApplication::translate("Program", "Diese Hilfe ausgeben")));
     for (const OptionDef& o : kOptions)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(o.name), QCoreApplication::translate("Program", o.help),
+        parser.addOption(QCommandLineOption(QString::fromLatin1(o.name),
+                                            QCoreApplication::translate("Program", o.help),
                                             o.valueName ? QString::fromLatin1(o.valueName) : QString()));
 }
 
@@ -88,7 +100,8 @@ void defineOptions(QCommandLineParser& parser) {
 QString valueOf(const QCommandLineParser& parser, const char* name, QString& error) {
     const QString v = parser.value(QString::fromLatin1(name));
     if (v.isEmpty() && error.isEmpty())
-        error = QCoreApplication::translate("Program", "Option --%1 braucht einen Wert").arg(QLatin1String(name));
+        error =
+            QCoreApplication::translate("Program", "Option --%1 braucht einen Wert").arg(QLatin1String(name));
     return v;
 }
 
@@ -97,7 +110,8 @@ int monthOf(const QCommandLineParser& parser, const char* name, QString& error) 
     bool ok = false;
     const int m = parser.value(QString::fromLatin1(name)).toInt(&ok);
     if ((!ok || m < 1 || m > 12) && error.isEmpty())
-        error = QCoreApplication::translate("Program", "--%1 braucht einen Monat 1 bis 12").arg(QLatin1String(name));
+        error = QCoreApplication::translate("Program", "--%1 braucht einen Monat 1 bis 12")
+                    .arg(QLatin1String(name));
     return m;
 }
 
@@ -114,7 +128,8 @@ StartOptions readOptions(const QStringList& args) {
         for (const OptionDef& d : kOptions)
             if (d.valueName && (last == QLatin1String("--") + QLatin1String(d.name) ||
                                 last == QLatin1String("-") + QLatin1String(d.name)))
-                o.error = QCoreApplication::translate("Program", "Option --%1 braucht einen Wert").arg(QLatin1String(d.name));
+                o.error = QCoreApplication::translate("Program", "Option --%1 braucht einen Wert")
+                              .arg(QLatin1String(d.name));
     }
     o.help = set("help");
     o.version = set("version");
@@ -130,9 +145,11 @@ StartOptions readOptions(const QStringList& args) {
         bool ok = false;
         o.journalMonth = positional.first().toInt(&ok);
         if (!ok || o.journalMonth < 1 || o.journalMonth > 12)
-            o.error = QCoreApplication::translate("Program", "--print-journal braucht einen Monat 1 bis 12 oder keinen");
+            o.error = QCoreApplication::translate("Program",
+                                                  "--print-journal braucht einen Monat 1 bis 12 oder keinen");
     } else if (o.printJournal && positional.size() > 1) {
-        o.error = QCoreApplication::translate("Program", "--print-journal braucht einen Monat 1 bis 12 oder keinen");
+        o.error = QCoreApplication::translate("Program",
+                                              "--print-journal braucht einen Monat 1 bis 12 oder keinen");
     }
     if (o.error.isEmpty() && o.postings && !o.printJournal)
         o.error = QCoreApplication::translate("Program", "--postings gilt nur zusammen mit --print-journal");
@@ -249,14 +266,16 @@ SingleInstance::SingleInstance(const QString& dataRoot) {
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_fd < 0) {
         // Not another instance: the lock itself is unusable, and the user must learn why.
-        m_error = QCoreApplication::translate("Program", "Die Sperrdatei \"%1\" kann nicht geöffnet werden: %2")
-                      .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error =
+            QCoreApplication::translate("Program", "Die Sperrdatei \"%1\" kann nicht geöffnet werden: %2")
+                .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK)
-            m_error = QCoreApplication::translate("Program", "Die Sperrdatei \"%1\" kann nicht gesperrt werden: %2")
-                          .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+            m_error =
+                QCoreApplication::translate("Program", "Die Sperrdatei \"%1\" kann nicht gesperrt werden: %2")
+                    .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
         ::close(m_fd);
         m_fd = -1;
     }
@@ -272,7 +291,8 @@ bool finishInterruptedSession(const QString& dataRoot, QString* message) {
     if (WorkingFile(dataRoot).finishInterruptedSession(&year, &why, &damaged))
         return true;
     if (message)
-        *message = damaged ? QCoreApplication::translate("Program", "Die Sitzung des Jahres %1 wurde nicht ordentlich beendet. %2")
+        *message = damaged ? QCoreApplication::translate(
+                                 "Program", "Die Sitzung des Jahres %1 wurde nicht ordentlich beendet. %2")
                                  .arg(year, why)
                            : QCoreApplication::translate(
                                  "Program",
@@ -292,8 +312,9 @@ SingleInstance::~SingleInstance() {
 QString yearOptionRefusal(const StartOptions& options) {
     if (options.year.isEmpty() || serverMode())
         return {};
-    return QCoreApplication::translate("Program", "--year gilt nur mit einem Datenbankserver (Einstellung DatabaseServer); "
-                          "ohne ihn arbeitet ein Befehl auf der Arbeitsdatenbank");
+    return QCoreApplication::translate(
+        "Program", "--year gilt nur mit einem Datenbankserver (Einstellung DatabaseServer); "
+                   "ohne ihn arbeitet ein Befehl auf der Arbeitsdatenbank");
 }
 
 namespace {
@@ -309,8 +330,8 @@ bool openDatabaseHeadless(QTextStream& err, const QString& year) {
     TDatenbank d(db);
     d.FirebirdAbfragen();
     if (db->Firebird.isEmpty()) {
-        err << QCoreApplication::translate("Program",
-                                           "Datenbank anlegen ist fehlgeschlagen! (kein Datenbank-Client gefunden)")
+        err << QCoreApplication::translate(
+                   "Program", "Datenbank anlegen ist fehlgeschlagen! (kein Datenbank-Client gefunden)")
             << '\n';
         return false;
     }

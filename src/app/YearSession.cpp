@@ -35,8 +35,9 @@ YearOpening YearSession::open(const QString& year, const QString& stillOpen) con
     QString why;
     if (!stillOpen.isEmpty()) {
         if (!files.copyBack(stillOpen, nullptr, &why)) {
-            r.fail(QCoreApplication::translate("YearSession", "Die Arbeitsdatei des Jahres %1 kann nicht gesichert werden: %2\n\n"
-                                  "Das Jahr %3 wird nicht geöffnet, damit nichts verloren geht.")
+            r.fail(QCoreApplication::translate(
+                       "YearSession", "Die Arbeitsdatei des Jahres %1 kann nicht gesichert werden: %2\n\n"
+                                      "Das Jahr %3 wird nicht geöffnet, damit nichts verloren geht.")
                        .arg(stillOpen, why, year));
             return r;
         }
@@ -44,10 +45,12 @@ YearOpening YearSession::open(const QString& year, const QString& stillOpen) con
     }
     bool damaged = false;
     if (!files.copyIn(year, &r.copiedIn, &why, &damaged)) {
-        r.fail(damaged ? why
-                       : QCoreApplication::translate("YearSession", "Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei kopiert "
+        r.fail(damaged
+                   ? why
+                   : QCoreApplication::translate(
+                         "YearSession", "Die Datenbank des Jahres %1 kann nicht in die Arbeitsdatei kopiert "
                                         "werden: %2")
-                             .arg(year, why));
+                         .arg(year, why));
         return r;
     }
     r.add(mark(year));
@@ -86,8 +89,9 @@ Outcome YearSession::mark(const QString& year) const {
         return {};
     QString why;
     if (!WorkingFile(m_root).beginSession(year, &why))
-        return Outcome::failed(
-            QCoreApplication::translate("YearSession", "Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2").arg(year, why));
+        return Outcome::failed(QCoreApplication::translate(
+                                   "YearSession", "Die Sitzung des Jahres %1 kann nicht vermerkt werden: %2")
+                                   .arg(year, why));
     return {};
 }
 
@@ -102,11 +106,12 @@ Outcome YearSession::close(const QString& year, bool* copied) const {
     QString why;
     if (!WorkingFile(m_root).copyBack(year, copied, &why, &damaged))
         return Outcome::failed(
-            damaged
-                ? why
-                : QCoreApplication::translate("YearSession", "Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: "
-                                 "%2\n\nSie bleibt erhalten und wird beim nächsten Start gesichert.")
-                      .arg(year, why));
+            damaged ? why
+                    : QCoreApplication::translate(
+                          "YearSession",
+                          "Die Arbeitsdatei kann nicht in den Ordner des Jahres %1 gesichert werden: "
+                          "%2\n\nSie bleibt erhalten und wird beim nächsten Start gesichert.")
+                          .arg(year, why));
     return {};
 }
 

@@ -7,8 +7,10 @@
 #include "app/uInternForm.h"
 #include "app/uMasterForm.h"
 #include "app/uPasswordDlg.h"
+#include "core/Language.h"
 #include "core/Log.h"
 #include "core/PrivateFile.h"
+#include "db/Config.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
 #include "widgets/Dialogs.h"
@@ -46,11 +48,10 @@ TBasicForm::TBasicForm(QWidget* parent) : QDialog(parent) {
     MengeBitBtn = new QPushButton(tr("Speichern"), this);
     MengeBitBtn->setObjectName(QStringLiteral("MengeBitBtn"));
     g->addWidget(MengeBitBtn, 1, 2);
-    g->addWidget(
-        new QLabel(tr("Bitte bestimmen Sie das Verzeichnis, in welchem die PDF - Dateien "
-                      "gespeichert werden sollen:"),
-                   this),
-        2, 0, 1, 3);
+    g->addWidget(new QLabel(tr("Bitte bestimmen Sie das Verzeichnis, in welchem die PDF - Dateien "
+                               "gespeichert werden sollen:"),
+                            this),
+                 2, 0, 1, 3);
     pDir = new QLabel(this);
     pDir->setObjectName(QStringLiteral("pDir"));
     pDir->setFrameShape(QFrame::StyledPanel);
@@ -71,9 +72,22 @@ TBasicForm::TBasicForm(QWidget* parent) : QDialog(parent) {
     PathSaveBitBtn = new QPushButton(tr("Speichern"), this);
     PathSaveBitBtn->setObjectName(QStringLiteral("PathSaveBitBtn"));
     g->addWidget(PathSaveBitBtn, 3, 2);
+    g->addWidget(new QLabel(tr("Sprache"), this), 4, 0);
+    languageChoice = new QComboBox(this);
+    languageChoice->setObjectName(QStringLiteral("SpracheComboBox"));
+    // Each language named in its own words, so a clerk finds theirs whatever the program speaks.
+    languageChoice->addItem(QStringLiteral("Deutsch"), languageCode(Language::German));
+    languageChoice->addItem(QStringLiteral("Français"), languageCode(Language::French));
+    const auto stored = languageFromCode(setting(QStringLiteral("Sprache")));
+    languageChoice->setCurrentIndex(languageChoice->findData(languageCode(stored ? *stored : runLanguage())));
+    g->addWidget(languageChoice, 4, 1);
+    languageSave = new QPushButton(tr("Speichern"), this);
+    languageSave->setObjectName(QStringLiteral("SpracheBitBtn"));
+    g->addWidget(languageSave, 4, 2);
     CloseBitBtn = new QPushButton(tr("Schliessen"), this);
     CloseBitBtn->setObjectName(QStringLiteral("CloseBitBtn"));
-    g->addWidget(CloseBitBtn, 4, 2);
+    g->addWidget(CloseBitBtn, 5, 2);
+    connect(languageSave, &QPushButton::clicked, this, guarded([this] { saveLanguage(); }));
     connect(MengeBitBtn, &QPushButton::clicked, this, guarded([this] { MengeBitBtnClick(); }));
     connect(ExplorerBitBtn, &QPushButton::clicked, this, guarded([this] { ExplorerBitBtnClick(); }));
     connect(PathSaveBitBtn, &QPushButton::clicked, this, guarded([this] { PathSaveBitBtnClick(); }));
@@ -98,8 +112,7 @@ void TBasicForm::MengeBitBtnClick() {
 
 void TBasicForm::ExplorerBitBtnClick() {
     const QString dir = dialogs().chooseFolder(
-        this,
-        tr("Bitte bestimmen Sie, in welchem Verzeichnis die PDF - Dateien gespeichert werden sollen:"),
+        this, tr("Bitte bestimmen Sie, in welchem Verzeichnis die PDF - Dateien gespeichert werden sollen:"),
         QStringLiteral("/"));
     if (!dir.isEmpty())
         pDir->setText(dir);
@@ -107,15 +120,21 @@ void TBasicForm::ExplorerBitBtnClick() {
 
 void TBasicForm::PathSaveBitBtnClick() {
     Dataset* s = DBModule()->FDSettingsQuery;
-    applyChange(tr("Fehler in der Verarbeitung PDF - Pfad, Daten werden rückgängig gemacht!"),
-                {s}, [&] {
-                    if (!s->isActive())
-                        s->open();
-                    s->edit();
-                    s->fieldByName(QStringLiteral("DATEIPATH"))
-                        .setValue(storedPdfFolder(pDir->text(), DBModule()->Stammverzeichnis));
-                    s->post();
-                });
+    applyChange(tr("Fehler in der Verarbeitung PDF - Pfad, Daten werden rückgängig gemacht!"), {s}, [&] {
+        if (!s->isActive())
+            s->open();
+        s->edit();
+        s->fieldByName(QStringLiteral("DATEIPATH"))
+            .setValue(storedPdfFolder(pDir->text(), DBModule()->Stammverzeichnis));
+        s->post();
+    });
+}
+
+void TBasicForm::saveLanguage() {
+    if (!ctx().config)
+        return;
+    ctx().config->setValue(QStringLiteral("Sprache"), languageChoice->currentData().toString());
+    info(tr("Sprache gespeichert! Sie gilt ab dem nächsten Start."));
 }
 
 void TBasicForm::ProgrammIntern1Click() {

@@ -1,5 +1,5 @@
 #pragma once
-// Settings window: percent decimal places and the PDF folder; entry to the internal window.
+// Settings window: percent decimal places, the PDF folder and the language; entry to the internal window.
 
 #include <QDialog>
 
@@ -20,12 +20,16 @@ public:
     QPushButton* ExplorerBitBtn;
     QPushButton* PathSaveBitBtn;
     QPushButton* CloseBitBtn;
+    QComboBox* languageChoice; // "SpracheComboBox": Deutsch or Français, the setting Sprache
+    QPushButton* languageSave; // "SpracheBitBtn"
     QMenuBar* MainMenu1;
 
     void MengeBitBtnClick();
     void ExplorerBitBtnClick();
     void PathSaveBitBtnClick();
     void ProgrammIntern1Click();
+    // Stores the chosen language in the settings; it applies from the next start.
+    void saveLanguage();
 };
 
 } // namespace lp

@@ -64,8 +64,7 @@ void TBuchjahrMut::SaveBitBtnClick() {
     if (set->state() == RecordSet::State::Browse)
         return;
     const QString year = BuchJahrDBComboBox->currentText().trimmed();
-    if (!checkCompulsory(
-            this, {{year, tr("Abrechnungsjahr braucht einen Eintrag!"), BuchJahrDBComboBox}}))
+    if (!checkCompulsory(this, {{year, tr("Abrechnungsjahr braucht einen Eintrag!"), BuchJahrDBComboBox}}))
         return;
     // The year names folders below the data root, so only a four-digit year is taken.
     if (!YearList::isYear(year))

@@ -93,8 +93,7 @@ void TEditUserForm::CheckBitBtnClick() {
 }
 
 void TEditUserForm::SaveBitBtnClick() {
-    if (!checkCompulsory(this,
-                         {{edUser->text(), tr("Benutzer-Name braucht einen Eintrag!"), edUser}}))
+    if (!checkCompulsory(this, {{edUser->text(), tr("Benutzer-Name braucht einen Eintrag!"), edUser}}))
         return;
     // The new password counts only once the current one was confirmed; blanks are typed characters
     // here (the strength check refuses them).
@@ -102,8 +101,7 @@ void TEditUserForm::SaveBitBtnClick() {
         return refuseEntry(this, tr("Neues Passwort braucht einen Eintrag!"),
                            edPassword->isEnabled() ? edPassword : edOldPassword);
     if (edPasswordRepeat->text().isEmpty())
-        return refuseEntry(this, tr("Passwort-Wiederholung braucht einen Eintrag!"),
-                           edPasswordRepeat);
+        return refuseEntry(this, tr("Passwort-Wiederholung braucht einen Eintrag!"), edPasswordRepeat);
     const auto refusePassword = [this](const QString& message) {
         edPassword->clear();
         edPasswordRepeat->clear();
@@ -129,8 +127,7 @@ void TEditUserForm::SaveBitBtnClick() {
 }
 
 void TEditUserForm::HelpBitBtnClick() {
-    info(
-        tr("Bei Problemen mit dem Passwort ändern, wenden Sie sich an den Software-Hersteller!"));
+    info(tr("Bei Problemen mit dem Passwort ändern, wenden Sie sich an den Software-Hersteller!"));
 }
 
 void TEditUserForm::AbortBitBtnClick() {

@@ -206,8 +206,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
 bool THelpForm::loadFile(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        RichEdit1->setPlainText(
-            tr("Die Hilfe-Datei \"%1\" kann nicht gelesen werden.").arg(path));
+        RichEdit1->setPlainText(tr("Die Hilfe-Datei \"%1\" kann nicht gelesen werden.").arg(path));
         return false;
     }
     RichEdit1->setHtml(rtfToHtml(f.readAll()));

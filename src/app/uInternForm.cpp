@@ -77,8 +77,7 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
         return m;
     };
     KommaMemo = memo("KommaMemo", tr("Prozent-Format"), st ? st->kommaFormat : QString());
-    FirebirdMemo =
-        memo("FirebirdMemo", tr("Datenbank-Client"), st ? st->firebirdVersion : QString());
+    FirebirdMemo = memo("FirebirdMemo", tr("Datenbank-Client"), st ? st->firebirdVersion : QString());
     BackupMemo = memo("BackupMemo", tr("Backup"), st ? st->backupFolder : QString());
     VersionMemo = memo("VersionMemo", tr("Version"), st ? st->installedVersion : QString());
     UpdateMemo = memo("UpdateMemo", tr("Update"), st ? st->availableVersion : QString());
@@ -102,11 +101,10 @@ TInternForm::TInternForm(QWidget* parent) : QDialog(parent) {
 
 void TInternForm::SaveBitBtnClick() {
     Dataset* q = DBModule()->FDLohnArtikelQuery;
-    applyChange(tr("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"),
-                {q}, [&] {
-                    q->edit();
-                    q->post();
-                });
+    applyChange(tr("Fehler in der Verarbeitung Lohnartikel, Daten werden rückgängig gemacht!"), {q}, [&] {
+        q->edit();
+        q->post();
+    });
 }
 
 } // namespace lp

@@ -46,9 +46,10 @@ namespace {
 // Backup, restore and update replace files the running payroll holds open.
 constexpr Translatable kBeforeProgramStart{
     "lp::TMasterForm",
-    QT_TRANSLATE_NOOP("lp::TMasterForm",
-                      "Diese Funktion ist nur vor \"Programm Starten\" möglich: bitte das Programm verlassen, "
-                      "wieder öffnen und sie vor der Anmeldung wählen.")};
+    QT_TRANSLATE_NOOP(
+        "lp::TMasterForm",
+        "Diese Funktion ist nur vor \"Programm Starten\" möglich: bitte das Programm verlassen, "
+        "wieder öffnen und sie vor der Anmeldung wählen.")};
 } // namespace
 
 namespace {
@@ -100,8 +101,7 @@ TMasterForm::TMasterForm(QWidget* parent)
         const QString programDir = DBModule()->FVerzeichnis;
         const QString terms =
             QDir(programDir).relativeFilePath(localizedFile(programDir, QStringLiteral("AGB.rtf")));
-        if (!terms.contains(QLatin1Char('/')) ||
-            makePrivateDir(LocalPath + QFileInfo(terms).path()))
+        if (!terms.contains(QLatin1Char('/')) || makePrivateDir(LocalPath + QFileInfo(terms).path()))
             DBModule()->installProgramFile(terms, true);
     }
     windowLook().caption = FVersion;
@@ -126,11 +126,9 @@ void TMasterForm::buildUi() {
     BackupBitBtn = makeButton(QStringLiteral("BackupBitBtn"), tr("Backup"), central);
     BasicBitBtn = makeButton(QStringLiteral("BasicBitBtn"), tr("Einstellungen"), central);
     RestoreBitBtn = makeButton(QStringLiteral("RestoreBitBtn"), tr("Restore"), central);
-    RefreshBitBtn =
-        makeButton(QStringLiteral("RefreshBitBtn"), tr("Software aktualisieren"), central);
+    RefreshBitBtn = makeButton(QStringLiteral("RefreshBitBtn"), tr("Software aktualisieren"), central);
     AGBBitBtn = makeButton(QStringLiteral("AGBBitBtn"), tr("AGB"), central);
-    BeendenBitBtn =
-        makeButton(QStringLiteral("BeendenBitBtn"), tr("Programm verlassen"), central);
+    BeendenBitBtn = makeButton(QStringLiteral("BeendenBitBtn"), tr("Programm verlassen"), central);
     for (QPushButton* b : {FirmaBitBtn, BackupBitBtn, BasicBitBtn, RestoreBitBtn, RefreshBitBtn, AGBBitBtn})
         toolbar->addWidget(b);
     toolbar->addStretch();
@@ -155,10 +153,8 @@ void TMasterForm::buildUi() {
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     side->addWidget(caption);
-    MitarbeiterBitBtn =
-        makeButton(QStringLiteral("MitarbeiterBitBtn"), tr("Mitarbeiterstamm"), pSideboard);
-    LohnAbzugBitBtn =
-        makeButton(QStringLiteral("LohnAbzugBitBtn"), tr("Lohnabzüge-/Zulagen"), pSideboard);
+    MitarbeiterBitBtn = makeButton(QStringLiteral("MitarbeiterBitBtn"), tr("Mitarbeiterstamm"), pSideboard);
+    LohnAbzugBitBtn = makeButton(QStringLiteral("LohnAbzugBitBtn"), tr("Lohnabzüge-/Zulagen"), pSideboard);
     ZeitBitBtn = makeButton(QStringLiteral("ZeitBitBtn"), tr("Zeiterfassung"), pSideboard);
     OpenBitBtn = makeButton(QStringLiteral("OpenBitBtn"), tr("Lohnverwaltung"), pSideboard);
     OpenBitBtn->setToolTip(tr("Lohnverwaltung öffnen"));
@@ -189,28 +185,27 @@ void TMasterForm::buildUi() {
     HelpStartMemo->setObjectName(QStringLiteral("HelpStartMemo"));
     HelpStartMemo->setReadOnly(true);
     HelpStartMemo->setPlainText(QStringList{
-        tr("Erste Schritte..."), QString(), tr("1. Neues Jahr anlegen.."), QString(),
-        tr("2. Los geht's..."), QString(), tr("3. Firmenangaben bearbeiten..."),
-        QString(), tr("4. Programm starten. Nach dem Starten steht Ihnen "),
-        tr("weitere Hilfe zur Verfügung... ")}
+        tr("Erste Schritte..."), QString(), tr("1. Neues Jahr anlegen.."), QString(), tr("2. Los geht's..."),
+        QString(), tr("3. Firmenangaben bearbeiten..."), QString(),
+        tr("4. Programm starten. Nach dem Starten steht Ihnen "), tr("weitere Hilfe zur Verfügung... ")}
                                     .join(QLatin1Char('\n')));
     HelpStartMemo->setMaximumHeight(170);
     master->addWidget(HelpStartMemo, 2, 0);
     CalendarView1 = new QCalendarWidget(pMaster);
     CalendarView1->setObjectName(QStringLiteral("CalendarView1"));
     CalendarView1->setFirstDayOfWeek(Qt::Monday);
-    CalendarView1->setLocale(runLanguage() == Language::French ? QLocale(QLocale::French, QLocale::Switzerland)
-                                                                : QLocale(QLocale::German, QLocale::Switzerland));
+    CalendarView1->setLocale(runLanguage() == Language::French
+                                 ? QLocale(QLocale::French, QLocale::Switzerland)
+                                 : QLocale(QLocale::German, QLocale::Switzerland));
     master->addWidget(CalendarView1, 0, 1, 2, 1);
     HelpMemo = new QPlainTextEdit(pMaster);
     HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
     HelpMemo->setReadOnly(true);
-    HelpMemo->setPlainText(
-        QStringList{tr("Brauchen Sie ein Passwort oder Hilfe zu dieser Anwendung?"),
-                    tr("Senden Sie uns Ihr Anliegen, wir werden Ihre Nachricht so "
-                       "schnell wie möglich "),
-                    tr("beantworten.")}
-            .join(QLatin1Char('\n')));
+    HelpMemo->setPlainText(QStringList{tr("Brauchen Sie ein Passwort oder Hilfe zu dieser Anwendung?"),
+                                       tr("Senden Sie uns Ihr Anliegen, wir werden Ihre Nachricht so "
+                                          "schnell wie möglich "),
+                                       tr("beantworten.")}
+                               .join(QLatin1Char('\n')));
     HelpMemo->setMaximumHeight(170);
     master->addWidget(HelpMemo, 2, 1);
 
@@ -261,12 +256,10 @@ void TMasterForm::buildUi() {
     edPassword->setObjectName(QStringLiteral("edPassword"));
     edPassword->setEchoMode(QLineEdit::Password);
     t2->addWidget(edPassword, 2, 1);
-    AnmeldenBitBtn =
-        makeButton(QStringLiteral("AnmeldenBitBtn"), tr("Eingabe prüfen"), loginPage);
+    AnmeldenBitBtn = makeButton(QStringLiteral("AnmeldenBitBtn"), tr("Eingabe prüfen"), loginPage);
     PWBitBtn = makeButton(QStringLiteral("PWBitBtn"), tr("Programm Starten"), loginPage);
     PWBitBtn->setEnabled(false);
-    PWRestoreBitBtn =
-        makeButton(QStringLiteral("PWRestoreBitBtn"), tr("Passwort vergessen"), loginPage);
+    PWRestoreBitBtn = makeButton(QStringLiteral("PWRestoreBitBtn"), tr("Passwort vergessen"), loginPage);
     PWRestoreBitBtn->setVisible(false);
     VerlassenBitBtn = makeButton(QStringLiteral("VerlassenBitBtn"), tr("Beenden"), loginPage);
     auto* b2 = new QHBoxLayout();

@@ -9,9 +9,13 @@ namespace {
 Language g_language = Language::German;
 }
 
-Language runLanguage() { return g_language; }
+Language runLanguage() {
+    return g_language;
+}
 
-void setRunLanguage(Language language) { g_language = language; }
+void setRunLanguage(Language language) {
+    g_language = language;
+}
 
 QString languageCode(Language language) {
     return language == Language::French ? QStringLiteral("fr") : QStringLiteral("de");

@@ -28,7 +28,8 @@ QString localizedFile(const QString& programDir, const QString& name);
 
 // A text constant that reads in the run's language wherever it is used. The context is written
 // twice so the translation tools find the text:
-//   inline constexpr Translatable kNoData{"Messages", QT_TRANSLATE_NOOP("Messages", "Keine Daten vorhanden!")};
+//   inline constexpr Translatable kNoData{"Messages", QT_TRANSLATE_NOOP("Messages", "Keine Daten
+//   vorhanden!")};
 struct Translatable {
     const char* context;
     const char* source;
@@ -36,13 +37,23 @@ struct Translatable {
     constexpr Translatable(const char* ctx, const char* text) : context(ctx), source(text) {}
     QString str() const { return QCoreApplication::translate(context, source); }
     operator QString() const { return str(); }
-    template <class... Args> QString arg(Args&&... args) const { return str().arg(std::forward<Args>(args)...); }
+    template <class... Args> QString arg(Args&&... args) const {
+        return str().arg(std::forward<Args>(args)...);
+    }
     bool isEmpty() const { return !source || !*source; }
 };
 
-inline QString operator+(const QString& a, const Translatable& b) { return a + b.str(); }
-inline QString operator+(const Translatable& a, const QString& b) { return a.str() + b; }
-inline bool operator==(const QString& a, const Translatable& b) { return a == b.str(); }
-inline bool operator==(const Translatable& a, const QString& b) { return a.str() == b; }
+inline QString operator+(const QString& a, const Translatable& b) {
+    return a + b.str();
+}
+inline QString operator+(const Translatable& a, const QString& b) {
+    return a.str() + b;
+}
+inline bool operator==(const QString& a, const Translatable& b) {
+    return a == b.str();
+}
+inline bool operator==(const Translatable& a, const QString& b) {
+    return a.str() == b;
+}
 
 } // namespace lp

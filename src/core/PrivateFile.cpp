@@ -144,7 +144,8 @@ bool installProgramFile(const QString& programDir, const QString& dataDir, const
     const QByteArray shipped = readAllOf(src, &ok);
     if (!ok) {
         if (error)
-            *error = QCoreApplication::translate("PrivateFile", "\"%1\" fehlt im Programmverzeichnis").arg(name);
+            *error =
+                QCoreApplication::translate("PrivateFile", "\"%1\" fehlt im Programmverzeichnis").arg(name);
         return false;
     }
     bool present = false;

@@ -161,7 +161,8 @@ int RecordSet::fieldIndex(const QString& name) const {
 Field RecordSet::fieldByName(const QString& name) {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw RecordSetError(QCoreApplication::translate("RecordSet", "Feld '%1' nicht gefunden").arg(name).toStdString());
+        throw RecordSetError(
+            QCoreApplication::translate("RecordSet", "Feld '%1' nicht gefunden").arg(name).toStdString());
     return Field(this, i);
 }
 
@@ -254,7 +255,8 @@ bool RecordSet::locate(const QString& fieldName, const QVariant& value) {
 
 void RecordSet::edit() {
     if (!isActive())
-        throw RecordSetError(QCoreApplication::translate("RecordSet", "Datenmenge ist geschlossen").toStdString());
+        throw RecordSetError(
+            QCoreApplication::translate("RecordSet", "Datenmenge ist geschlossen").toStdString());
     if (m_state == State::Edit || m_state == State::Insert)
         return;
     if (m_view.empty()) {
@@ -268,7 +270,8 @@ void RecordSet::edit() {
 
 void RecordSet::append() {
     if (!isActive())
-        throw RecordSetError(QCoreApplication::translate("RecordSet", "Datenmenge ist geschlossen").toStdString());
+        throw RecordSetError(
+            QCoreApplication::translate("RecordSet", "Datenmenge ist geschlossen").toStdString());
     checkBrowseMode();
     m_buffer = Row(fieldCount());
     setState(State::Insert);
@@ -335,7 +338,8 @@ void RecordSet::remove() {
     if (m_state == State::Edit)
         cancel();
     if (m_view.empty() || m_cursor < 0)
-        throw RecordSetError(QCoreApplication::translate("RecordSet", "Keine Daten zum Löschen vorhanden").toStdString());
+        throw RecordSetError(
+            QCoreApplication::translate("RecordSet", "Keine Daten zum Löschen vorhanden").toStdString());
     const int storage = m_view[m_cursor];
     doRemove(m_rows[storage]);
     beginResetModel();
@@ -544,8 +548,9 @@ QVariant RecordSet::normalize(const QVariant& v, FieldType type) {
             return int(n);
         const auto d = Decimal::parse(v.toString());
         if (!d)
-            throw RecordSetError(
-                QCoreApplication::translate("RecordSet", "'%1' ist keine gültige Ganzzahl").arg(v.toString()).toStdString());
+            throw RecordSetError(QCoreApplication::translate("RecordSet", "'%1' ist keine gültige Ganzzahl")
+                                     .arg(v.toString())
+                                     .toStdString());
         return int(d->round(0).raw() / Decimal::Scale);
     }
     case FieldType::Decimal: {
@@ -560,7 +565,9 @@ QVariant RecordSet::normalize(const QVariant& v, FieldType type) {
             bool ok = false;
             s.toDouble(&ok); // exponent form as drivers write it
             if (!ok)
-                throw RecordSetError(QCoreApplication::translate("RecordSet", "'%1' ist keine gültige Zahl").arg(s).toStdString());
+                throw RecordSetError(QCoreApplication::translate("RecordSet", "'%1' ist keine gültige Zahl")
+                                         .arg(s)
+                                         .toStdString());
         }
         return qlonglong(Decimal::fromVariant(v).raw());
     }
@@ -594,9 +601,10 @@ QVariant RecordSet::currentValue(int fieldIndex) const {
 
 void RecordSet::setCurrentValue(int fieldIndex, const QVariant& v) {
     if (m_state != State::Edit && m_state != State::Insert)
-        throw RecordSetError(QCoreApplication::translate("RecordSet", "Datenmenge ist nicht im Bearbeitungsmodus (%1)")
-                                 .arg(m_fields[fieldIndex].name)
-                                 .toStdString());
+        throw RecordSetError(
+            QCoreApplication::translate("RecordSet", "Datenmenge ist nicht im Bearbeitungsmodus (%1)")
+                .arg(m_fields[fieldIndex].name)
+                .toStdString());
     const QVariant n = normalize(v, m_fields[fieldIndex].type);
     if (m_buffer[fieldIndex] == n && m_buffer[fieldIndex].isNull() == n.isNull())
         return;

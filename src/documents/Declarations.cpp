@@ -137,7 +137,10 @@ Settlement makeSettlement(const QString& year, const QString& safeYear) {
     l.title = QCoreApplication::translate("Declarations", "AHV-Abrechnung ") + year;
     l.templateFile = S("AHV_Abrechnung.fr3");
     l.pdfName = S("AHV_Abrechnung_") + safeYear + S(".pdf");
-    l.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Position")), S(QT_TRANSLATE_NOOP("Declarations", "Lohnsumme")), S(QT_TRANSLATE_NOOP("Declarations", "Arbeitnehmer")), S(QT_TRANSLATE_NOOP("Declarations", "Arbeitgeber")), S(QT_TRANSLATE_NOOP("Declarations", "Betrag"))};
+    l.header = QStringList{
+        S(QT_TRANSLATE_NOOP("Declarations", "Position")), S(QT_TRANSLATE_NOOP("Declarations", "Lohnsumme")),
+        S(QT_TRANSLATE_NOOP("Declarations", "Arbeitnehmer")),
+        S(QT_TRANSLATE_NOOP("Declarations", "Arbeitgeber")), S(QT_TRANSLATE_NOOP("Declarations", "Betrag"))};
     l.amountColumns = {1, 2, 3, 4};
     l.wordColumns = {0};
     const EmployerRates rates = employersql::rates();
@@ -168,22 +171,32 @@ Settlement makeSettlement(const QString& year, const QString& safeYear) {
     const Decimal agAhv = ag[size_t(EmployerKind::Ahv)], agAlv = ag[size_t(EmployerKind::Alv)];
     const Decimal fak = ag[size_t(EmployerKind::Fak)], vk = ag[size_t(EmployerKind::Vk)];
     const auto amount = [](const Decimal& v) { return CsvText::amount(v); };
-    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV/IV/EO")), amount(st.ahvWages), amount(anAhv), amount(agAhv),
-                          amount(anAhv + agAhv)};
-    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "ALV")), amount(alvWages), amount(anAlv), amount(agAlv), amount(anAlv + agAlv)};
-    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "FAK")), amount(st.ahvWages), {}, amount(fak), amount(fak)};
-    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Verwaltungskosten")), {}, {}, amount(vk), amount(vk)};
-    const Decimal due = anAhv + agAhv + anAlv + agAlv + fak + vk;
+    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV/IV/EO")), amount(st.ahvWages),
+                          amount(anAhv), amount(agAhv), amount(anAhv + agAhv)};
+    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "ALV")), amount(alvWages), amount(anAlv),
+                          amount(agAlv), amount(anAlv + agAlv)};
     l.rows << QStringList{
-        S(QT_TRANSLATE_NOOP("Declarations", "Beiträge total")), {}, amount(anAhv + anAlv), amount(agAhv + agAlv + fak + vk), amount(due)};
+        S(QT_TRANSLATE_NOOP("Declarations", "FAK")), amount(st.ahvWages), {}, amount(fak), amount(fak)};
+    l.rows << QStringList{
+        S(QT_TRANSLATE_NOOP("Declarations", "Verwaltungskosten")), {}, {}, amount(vk), amount(vk)};
+    const Decimal due = anAhv + agAhv + anAlv + agAlv + fak + vk;
+    l.rows << QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Beiträge total")),
+                          {},
+                          amount(anAhv + anAlv),
+                          amount(agAhv + agAlv + fak + vk),
+                          amount(due)};
     Decimal balance = due;
     for (const employersql::AdvancePayment& a : employersql::advancePayments()) {
         l.rows << QStringList{S(kAdvance) + formatDate(a.datum), {}, {}, {}, amount(-a.betrag)};
         balance -= a.betrag;
     }
     st.balance = balance;
-    l.total = QStringList{
-        balance < Decimal() ? S(QT_TRANSLATE_NOOP("Declarations", "Guthaben")) : S(QT_TRANSLATE_NOOP("Declarations", "Saldo zu bezahlen")), {}, {}, {}, amount(balance)};
+    l.total = QStringList{balance < Decimal() ? S(QT_TRANSLATE_NOOP("Declarations", "Guthaben"))
+                                              : S(QT_TRANSLATE_NOOP("Declarations", "Saldo zu bezahlen")),
+                          {},
+                          {},
+                          {},
+                          amount(balance)};
     return st;
 }
 
@@ -212,7 +225,9 @@ Declarations makeDeclarations() {
     for (const documentsql::DeclarationMonth& m : months) {
         if (!m.printed) {
             const MonthKey* k = monthByCode(m.month);
-            unprinted << QCoreApplication::translate("Declarations", "Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt in den Jahresmeldungen")
+            unprinted << QCoreApplication::translate(
+                             "Declarations",
+                             "Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt in den Jahresmeldungen")
                              .arg(nameOf(m), k ? shownStoredMonth(m.month) : QString::number(m.month));
             continue;
         }
@@ -258,16 +273,25 @@ Declarations makeDeclarations() {
     ahv.title = QCoreApplication::translate("Declarations", "AHV-Lohnbescheinigung ") + d.year;
     ahv.templateFile = S("AHV_Lohnbescheinigung.fr3");
     ahv.pdfName = S("AHV_Lohnbescheinigung_") + y + S(".pdf");
-    ahv.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")), S(QT_TRANSLATE_NOOP("Declarations", "Name")),     S(QT_TRANSLATE_NOOP("Declarations", "Geburtsdatum")), S(QT_TRANSLATE_NOOP("Declarations", "Von")),
-                             S(QT_TRANSLATE_NOOP("Declarations", "Bis")),    S(QT_TRANSLATE_NOOP("Declarations", "AHV-Lohn")), S(QT_TRANSLATE_NOOP("Declarations", "ALV-Lohn")),     S(QT_TRANSLATE_NOOP("Declarations", "Rentner"))};
+    ahv.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Name")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Geburtsdatum")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Von")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Bis")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "AHV-Lohn")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "ALV-Lohn")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Rentner"))};
     ahv.amountColumns = {5, 6};
     ahv.wordColumns = {0, 7};
     DeclarationList uvg;
     uvg.title = QCoreApplication::translate("Declarations", "UVG-Lohnsummen ") + d.year;
     uvg.templateFile = S("UVG_Lohnsummen.fr3");
     uvg.pdfName = S("UVG_Lohnsummen_") + y + S(".pdf");
-    uvg.header =
-        QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")), S(QT_TRANSLATE_NOOP("Declarations", "Name")), S(QT_TRANSLATE_NOOP("Declarations", "UVG-Lohn")), S(QT_TRANSLATE_NOOP("Declarations", "bis Höchstlohn")), S(QT_TRANSLATE_NOOP("Declarations", "über Höchstlohn"))};
+    uvg.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Name")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "UVG-Lohn")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "bis Höchstlohn")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "über Höchstlohn"))};
     uvg.amountColumns = {2, 3, 4};
     uvg.wordColumns = {0};
     Decimal ahvSum, alvSum, uvgSum, nbuvSum;
@@ -289,7 +313,8 @@ Declarations makeDeclarations() {
                                 formatDate(bis),
                                 CsvText::amount(p->ahv),
                                 CsvText::amount(p->alv),
-                                p->rentner ? S(QT_TRANSLATE_NOOP("Declarations", "Ja")) : S(QT_TRANSLATE_NOOP("Declarations", "Nein"))};
+                                p->rentner ? S(QT_TRANSLATE_NOOP("Declarations", "Ja"))
+                                           : S(QT_TRANSLATE_NOOP("Declarations", "Nein"))};
         uvg.rows << QStringList{p->ahvNr.trimmed(), p->name, CsvText::amount(p->uvg),
                                 CsvText::amount(p->nbuv), CsvText::amount(p->uvg - p->nbuv)};
         ahvSum += p->ahv;
@@ -297,16 +322,32 @@ Declarations makeDeclarations() {
         uvgSum += p->uvg;
         nbuvSum += p->nbuv;
     }
-    ahv.total = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Total")), {}, {}, {}, {}, CsvText::amount(ahvSum), CsvText::amount(alvSum), {}};
-    uvg.total = QStringList{
-        S(QT_TRANSLATE_NOOP("Declarations", "Total")), {}, CsvText::amount(uvgSum), CsvText::amount(nbuvSum), CsvText::amount(uvgSum - nbuvSum)};
+    ahv.total = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Total")),
+                            {},
+                            {},
+                            {},
+                            {},
+                            CsvText::amount(ahvSum),
+                            CsvText::amount(alvSum),
+                            {}};
+    uvg.total = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Total")),
+                            {},
+                            CsvText::amount(uvgSum),
+                            CsvText::amount(nbuvSum),
+                            CsvText::amount(uvgSum - nbuvSum)};
 
     DeclarationList tax;
     tax.title = QCoreApplication::translate("Declarations", "Quellensteuer ") + d.year;
     tax.templateFile = S("Quellensteuer.fr3");
     tax.pdfName = S("Quellensteuer_") + y + S(".pdf");
-    tax.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")),        S(QT_TRANSLATE_NOOP("Declarations", "Name")),   S(QT_TRANSLATE_NOOP("Declarations", "Monat")), S(QT_TRANSLATE_NOOP("Declarations", "Bruttolohn")),
-                             S(QT_TRANSLATE_NOOP("Declarations", "Quellensteuer")), S(QT_TRANSLATE_NOOP("Declarations", "Kanton")), S(QT_TRANSLATE_NOOP("Declarations", "Tarif")), S(QT_TRANSLATE_NOOP("Declarations", "Satz"))};
+    tax.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Name")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Monat")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Bruttolohn")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Quellensteuer")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Kanton")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Tarif")),
+                             S(QT_TRANSLATE_NOOP("Declarations", "Satz"))};
     tax.amountColumns = {3, 4, 7};
     tax.wordColumns = {0};
     // By canton for the tax offices (fixed rates, without a canton, last), then by name and month.
@@ -330,8 +371,14 @@ Declarations makeDeclarations() {
         bruttoSum += t.brutto;
         taxSum += t.tax;
     }
-    tax.total =
-        QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Total")), {}, {}, CsvText::amount(bruttoSum), CsvText::amount(taxSum), {}, {}, {}};
+    tax.total = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "Total")),
+                            {},
+                            {},
+                            CsvText::amount(bruttoSum),
+                            CsvText::amount(taxSum),
+                            {},
+                            {},
+                            {}};
     d.lists = {ahv, uvg, tax};
     const Settlement settlement = makeSettlement(d.year, y);
     d.lists.push_back(settlement.list);
@@ -341,14 +388,18 @@ Declarations makeDeclarations() {
     for (const Person* p : order) {
         switch (checkAhvNumber(p->ahvNr)) {
         case AhvNumberCheck::Missing:
-            d.findings << QCoreApplication::translate("Declarations", "Hinweis: %1: keine AHV-Nummer erfasst").arg(p->name);
+            d.findings << QCoreApplication::translate("Declarations", "Hinweis: %1: keine AHV-Nummer erfasst")
+                              .arg(p->name);
             break;
         case AhvNumberCheck::BadFormat:
-            d.findings << QCoreApplication::translate("Declarations", "Hinweis: %1: AHV-Nummer \"%2\" ist nicht in der Form 756.xxxx.xxxx.xx")
+            d.findings << QCoreApplication::translate(
+                              "Declarations",
+                              "Hinweis: %1: AHV-Nummer \"%2\" ist nicht in der Form 756.xxxx.xxxx.xx")
                               .arg(p->name, p->ahvNr.trimmed());
             break;
         case AhvNumberCheck::BadCheckDigit:
-            d.findings << QCoreApplication::translate("Declarations", "Hinweis: %1: AHV-Nummer %2 hat eine falsche Prüfziffer")
+            d.findings << QCoreApplication::translate(
+                              "Declarations", "Hinweis: %1: AHV-Nummer %2 hat eine falsche Prüfziffer")
                               .arg(p->name, p->ahvNr.trimmed());
             break;
         case AhvNumberCheck::Valid:
@@ -364,7 +415,9 @@ Declarations makeDeclarations() {
     }
     for (const QStringList& same : std::as_const(byNumber))
         if (same.size() > 2)
-            d.findings << QCoreApplication::translate("Declarations", "Hinweis: AHV-Nummer %1 ist bei mehreren Mitarbeitern erfasst: %2")
+            d.findings << QCoreApplication::translate(
+                              "Declarations",
+                              "Hinweis: AHV-Nummer %1 ist bei mehreren Mitarbeitern erfasst: %2")
                               .arg(same.first(), same.mid(1).join(S(", ")));
     d.findings << unprinted;
     Decimal statementAhv;
@@ -372,17 +425,22 @@ Declarations makeDeclarations() {
         statementAhv += m.ahv;
     if (statementAhv != ahvSum)
         d.findings
-            << QCoreApplication::translate("Declarations", "Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
+            << QCoreApplication::translate(
+                   "Declarations",
+                   "Hinweis: AHV-Lohn-Total %1 weicht um %2 vom AHV-Basis-Total der Firmen-Lohnkonten %3 ab")
                    .arg(formatAmount(ahvSum), formatAmount(ahvSum - statementAhv),
                         formatAmount(statementAhv));
     if (settlement.ahvWages != ahvSum)
-        d.findings << QCoreApplication::translate("Declarations", "Hinweis: AHV-Lohn der AHV-Abrechnung %1 weicht um %2 vom AHV-Lohn-Total der "
-                        "AHV-Lohnbescheinigung %3 ab")
+        d.findings << QCoreApplication::translate(
+                          "Declarations",
+                          "Hinweis: AHV-Lohn der AHV-Abrechnung %1 weicht um %2 vom AHV-Lohn-Total der "
+                          "AHV-Lohnbescheinigung %3 ab")
                           .arg(formatAmount(settlement.ahvWages), formatAmount(settlement.ahvWages - ahvSum),
                                formatAmount(ahvSum));
     if (settlement.fakRate.isZero() && !ahvSum.isZero())
-        d.findings << QCoreApplication::translate("Declarations", "Hinweis: Der FAK-Beitragssatz des Arbeitgebers ist 0 – bitte den Satz der "
-                        "Familienausgleichskasse bei den Arbeitgeberbeiträgen erfassen");
+        d.findings << QCoreApplication::translate(
+            "Declarations", "Hinweis: Der FAK-Beitragssatz des Arbeitgebers ist 0 – bitte den Satz der "
+                            "Familienausgleichskasse bei den Arbeitgeberbeiträgen erfassen");
     d.findings << taxFindings();
     if (d.findings.isEmpty())
         d.findings << QCoreApplication::translate("Declarations", "Hinweis: keine Abweichungen");
@@ -406,7 +464,8 @@ int printDeclarations(QTextStream& out) {
     try {
         d = makeDeclarations();
     } catch (const std::exception& e) {
-        line(QCoreApplication::translate("Declarations", "FEHLER: Jahresmeldungen: ") + QString::fromUtf8(e.what()));
+        line(QCoreApplication::translate("Declarations", "FEHLER: Jahresmeldungen: ") +
+             QString::fromUtf8(e.what()));
         return 1;
     }
     if (d.noData) {

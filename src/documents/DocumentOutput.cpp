@@ -78,14 +78,16 @@ QString writeDocumentPdf(const QString& templateFile, const QString& pdfName, QS
     const QString folder = documentsql::pdfFolder();
     if (folder.isEmpty()) {
         if (error)
-            *error = QCoreApplication::translate("DocumentOutput", "Es ist kein PDF-Verzeichnis eingestellt.");
+            *error =
+                QCoreApplication::translate("DocumentOutput", "Es ist kein PDF-Verzeichnis eingestellt.");
         return {};
     }
     makePrivateDir(folder);
     const QString target = QDir(folder).filePath(pdfName);
     if (QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
         if (error)
-            *error = QCoreApplication::translate("DocumentOutput", "Der Dateiname \"%1\" ist ungültig.").arg(pdfName);
+            *error = QCoreApplication::translate("DocumentOutput", "Der Dateiname \"%1\" ist ungültig.")
+                         .arg(pdfName);
         return {};
     }
     try {
@@ -110,7 +112,8 @@ bool printDocument(const QString& templateFile, QString* error) {
     const QPrinterInfo def = QPrinterInfo::defaultPrinter();
     if (def.isNull()) {
         if (error)
-            *error = QCoreApplication::translate("DocumentOutput", "Es ist kein Standarddrucker eingerichtet!");
+            *error =
+                QCoreApplication::translate("DocumentOutput", "Es ist kein Standarddrucker eingerichtet!");
         return false;
     }
     try {
@@ -163,7 +166,8 @@ int printWrittenFiles(const std::vector<WrittenFile>& files,
     for (const WrittenFile& f : files) {
         if (f.path.isEmpty()) {
             ++failed;
-            line(QCoreApplication::translate("DocumentOutput", "FEHLER: ") + f.name + QStringLiteral(": ") + f.error);
+            line(QCoreApplication::translate("DocumentOutput", "FEHLER: ") + f.name + QStringLiteral(": ") +
+                 f.error);
         } else {
             line(f.path);
         }
@@ -203,9 +207,11 @@ int removeLeftoverCopies(const QString& folder) {
 Outcome saveCsvFile(const QString& path, const QByteArray& csv) {
     QString error;
     if (!writePrivateFile(path, csv, &error))
-        return Outcome::failed(
-            QCoreApplication::translate("DocumentOutput", "Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, error));
-    return Outcome().note(QCoreApplication::translate("DocumentOutput", "Die Datei \"%1\" wurde gespeichert.").arg(path));
+        return Outcome::failed(QCoreApplication::translate(
+                                   "DocumentOutput", "Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                                   .arg(path, error));
+    return Outcome().note(
+        QCoreApplication::translate("DocumentOutput", "Die Datei \"%1\" wurde gespeichert.").arg(path));
 }
 
 } // namespace lp

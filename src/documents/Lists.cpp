@@ -62,9 +62,9 @@ Outcome fillEmployeeList() {
 }
 
 Outcome fillPayrollList() {
-    return fillList(DBModule()->FDAnstellungQuery,
-                    QCoreApplication::translate("Lists", "Keine Lohnliste vorhanden!"),
-                    QCoreApplication::translate("Lists", "Lohnliste ") + startedYear(), S("Lohnliste ") + startedYear());
+    return fillList(
+        DBModule()->FDAnstellungQuery, QCoreApplication::translate("Lists", "Keine Lohnliste vorhanden!"),
+        QCoreApplication::translate("Lists", "Lohnliste ") + startedYear(), S("Lohnliste ") + startedYear());
 }
 
 void printEmployeeList() {

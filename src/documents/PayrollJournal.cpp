@@ -56,12 +56,12 @@ struct Person {
 
 // The stored month names, in the run's language.
 const char* const kMonthWords[] = {
-    QT_TRANSLATE_NOOP("DocumentMonths", "JANUAR"),  QT_TRANSLATE_NOOP("DocumentMonths", "FEBRUAR"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "MÄRZ"),    QT_TRANSLATE_NOOP("DocumentMonths", "APRIL"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "MAI"),     QT_TRANSLATE_NOOP("DocumentMonths", "JUNI"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "JULI"),    QT_TRANSLATE_NOOP("DocumentMonths", "AUGUST"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "JANUAR"),    QT_TRANSLATE_NOOP("DocumentMonths", "FEBRUAR"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "MÄRZ"),      QT_TRANSLATE_NOOP("DocumentMonths", "APRIL"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "MAI"),       QT_TRANSLATE_NOOP("DocumentMonths", "JUNI"),
+    QT_TRANSLATE_NOOP("DocumentMonths", "JULI"),      QT_TRANSLATE_NOOP("DocumentMonths", "AUGUST"),
     QT_TRANSLATE_NOOP("DocumentMonths", "SEPTEMBER"), QT_TRANSLATE_NOOP("DocumentMonths", "OKTOBER"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "NOVEMBER"), QT_TRANSLATE_NOOP("DocumentMonths", "DEZEMBER")};
+    QT_TRANSLATE_NOOP("DocumentMonths", "NOVEMBER"),  QT_TRANSLATE_NOOP("DocumentMonths", "DEZEMBER")};
 
 // The month's translation, empty when the run shows the German.
 QString translatedMonth(int month) {
@@ -71,11 +71,13 @@ QString translatedMonth(int month) {
 }
 
 // The employer's columns of the journal (their headings come from the employer kinds).
-const char* const kEmployerHeadings[] = {
-    QT_TRANSLATE_NOOP("PayrollJournal", "AG AHV/IV/EO"), QT_TRANSLATE_NOOP("PayrollJournal", "AG ALV"),
-    QT_TRANSLATE_NOOP("PayrollJournal", "AG FAK"),       QT_TRANSLATE_NOOP("PayrollJournal", "AG Verwaltungskosten"),
-    QT_TRANSLATE_NOOP("PayrollJournal", "AG BU"),        QT_TRANSLATE_NOOP("PayrollJournal", "AG KTG"),
-    QT_TRANSLATE_NOOP("PayrollJournal", "AG BVG")};
+const char* const kEmployerHeadings[] = {QT_TRANSLATE_NOOP("PayrollJournal", "AG AHV/IV/EO"),
+                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG ALV"),
+                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG FAK"),
+                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG Verwaltungskosten"),
+                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG BU"),
+                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG KTG"),
+                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG BVG")};
 
 QString shownHeading(const char* heading) {
     for (const char* h : kEmployerHeadings)
@@ -128,7 +130,8 @@ PayrollJournal makePayrollJournal(int month) {
     j.month = month;
     const QString y = safeFileNamePart(j.year);
     if (month > 0) {
-        j.title = QCoreApplication::translate("PayrollJournal", "Lohnjournal %1 %2").arg(shownMonthName(month), j.year);
+        j.title = QCoreApplication::translate("PayrollJournal", "Lohnjournal %1 %2")
+                      .arg(shownMonthName(month), j.year);
         j.pdfName = S("Lohnjournal_%1_%2.pdf").arg(y).arg(month, 2, 10, QLatin1Char('0'));
     } else {
         j.title = QCoreApplication::translate("PayrollJournal", "Lohnjournal ") + j.year;
@@ -294,7 +297,8 @@ int printJournal(QTextStream& out, int month, bool postings) {
     try {
         j = makePayrollJournal(month);
     } catch (const std::exception& e) {
-        line(QCoreApplication::translate("PayrollJournal", "FEHLER: Lohnjournal: ") + QString::fromUtf8(e.what()));
+        line(QCoreApplication::translate("PayrollJournal", "FEHLER: Lohnjournal: ") +
+             QString::fromUtf8(e.what()));
         return 1;
     }
     if (j.noData) {

@@ -176,7 +176,8 @@ void PrintSort2() {
     if (text(basis, "FREIGRENZE").trimmed() == QLatin1String("Ja")) {
         // Informative only: the allowance is already in the bases and does not count in the sum.
         set->append();
-        setOwnText(set, "TextLeistung", QCoreApplication::translate("PayslipPrint", "AHV/ALV/UVG Rentner-Freibetrag"),
+        setOwnText(set, "TextLeistung",
+                   QCoreApplication::translate("PayslipPrint", "AHV/ALV/UVG Rentner-Freibetrag"),
                    S("AHV/ALV/UVG Rentner-Freibetrag"));
         set->fieldByName(S("Einheitspreis")).setDecimal(-dec(DBModule()->FDAnstellungQuery, "MITFREIGRENZE"));
         set->post();
@@ -275,7 +276,9 @@ void fillHeader() {
     const QString month = text(basis, "MONAT").trimmed();
     const MonthKey* key = monthByName(month);
     const QString year = QLatin1Char(' ') + text(basis, "YAER").trimmed();
-    setOwnText(kopf, "Titel", QCoreApplication::translate("PayslipPrint", "Lohnabrechnung ") + (key ? shownStoredMonth(key->code) : month) + year,
+    setOwnText(kopf, "Titel",
+               QCoreApplication::translate("PayslipPrint", "Lohnabrechnung ") +
+                   (key ? shownStoredMonth(key->code) : month) + year,
                S("Lohnabrechnung ") + month + year);
     kopf->fieldByName(S("FirmenBz")).setValue(text(firma, "FIRMENBEZEICHNUNG"));
     kopf->fieldByName(S("FirmenZusatz")).setValue(text(firma, "FIRMENZUSATZ"));
@@ -298,8 +301,11 @@ void fillHeader() {
     kopf->fieldByName(S("MitarbeiterMemo")).setValue(joinLines(mit));
     const auto shown = [&](const char* f) { return anst->fieldByName(S(f)).displayText(); };
     setOwnText(kopf, "KopfMemoLinks",
-               joinLines({text(firma, "ORT"), QCoreApplication::translate("PayslipPrint", "Personal-Nr."), QCoreApplication::translate("PayslipPrint", "AHV-Nr."), QCoreApplication::translate("PayslipPrint", "Angestellt seit:"),
-                          QCoreApplication::translate("PayslipPrint", "Anstellung"), QCoreApplication::translate("PayslipPrint", "Beschäftigung")}),
+               joinLines({text(firma, "ORT"), QCoreApplication::translate("PayslipPrint", "Personal-Nr."),
+                          QCoreApplication::translate("PayslipPrint", "AHV-Nr."),
+                          QCoreApplication::translate("PayslipPrint", "Angestellt seit:"),
+                          QCoreApplication::translate("PayslipPrint", "Anstellung"),
+                          QCoreApplication::translate("PayslipPrint", "Beschäftigung")}),
                joinLines({text(firma, "ORT"), S("Personal-Nr."), S("AHV-Nr."), S("Angestellt seit:"),
                           S("Anstellung"), S("Beschäftigung")}));
     kopf->fieldByName(S("KopfMemoRechts"))
@@ -309,7 +315,9 @@ void fillHeader() {
         kopf->fieldByName(S("InfoText")).setValue(text(basis, "LOHNINFO"));
     const QString iban = text(anst, "MITIBAN").trimmed();
     if (iban.isEmpty())
-        setOwnText(kopf, "BankMemo", QCoreApplication::translate("PayslipPrint", "Barzahlung oder keine Angaben!"), S("Barzahlung oder keine Angaben!"));
+        setOwnText(kopf, "BankMemo",
+                   QCoreApplication::translate("PayslipPrint", "Barzahlung oder keine Angaben!"),
+                   S("Barzahlung oder keine Angaben!"));
     else
         kopf->fieldByName(S("BankMemo")).setValue(QStringLiteral("IBAN ") + iban);
     kopf->post();
@@ -366,7 +374,8 @@ void writeSnapshot() {
 namespace {
 // Added to the message when a payslip's copy could not be written and so nothing was stored.
 constexpr Translatable kNotStored{
-    "PayslipPrint", QT_TRANSLATE_NOOP("PayslipPrint", "\nDie Lohnabrechnung wurde nicht gespeichert und bleibt offen.")};
+    "PayslipPrint",
+    QT_TRANSLATE_NOOP("PayslipPrint", "\nDie Lohnabrechnung wurde nicht gespeichert und bleibt offen.")};
 } // namespace
 
 PayslipResult printPayslip(const PayslipRequest& rq) {
@@ -381,21 +390,28 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     Dataset* anst = db->FDAnstellungQuery;
     Dataset* firma = db->FDMandantQuery;
     if (rq.withLogo && rq.jpegUnsaved)
-        return refuse(QCoreApplication::translate("PayslipPrint", "Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!"));
+        return refuse(QCoreApplication::translate(
+            "PayslipPrint",
+            "Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!"));
     if (rq.withLogo && rq.svgUnsaved)
-        return refuse(
-            QCoreApplication::translate("PayslipPrint", "Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!"));
+        return refuse(QCoreApplication::translate(
+            "PayslipPrint",
+            "Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!"));
     if (!rq.employeeOpen || !anst->isActive() || anst->isEmpty())
-        return refuse(QCoreApplication::translate("PayslipPrint", "Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
+        return refuse(QCoreApplication::translate(
+            "PayslipPrint", "Bitte die Lohnverwaltung öffnen und den gewünschten Lohnempfänger auswählen!"));
     if (!basis->isActive() || basis->isEmpty())
-        return refuse(QCoreApplication::translate("PayslipPrint", "Lohnabrechnung kann nicht gedruckt werden!"));
+        return refuse(
+            QCoreApplication::translate("PayslipPrint", "Lohnabrechnung kann nicht gedruckt werden!"));
     if (text(basis, "MONATSABRECHNUNG").trimmed() == QLatin1String("Stundenlohn") && !hasHours())
-        return refuse(QCoreApplication::translate("PayslipPrint", "Es sind noch keine Stunden erfasst worden!"));
+        return refuse(
+            QCoreApplication::translate("PayslipPrint", "Es sind noch keine Stunden erfasst worden!"));
     if (!firma->isActive())
         firma->open();
     firma->first();
     if (firma->isEmpty() || text(firma, "TELEFON1").trimmed().isEmpty())
-        return refuse(QCoreApplication::translate("PayslipPrint", "Telefon der Firma hat noch keinen Eintrag, bitte zuerst ergänzen!"));
+        return refuse(QCoreApplication::translate(
+            "PayslipPrint", "Telefon der Firma hat noch keinen Eintrag, bitte zuerst ergänzen!"));
 
     TPrtModule* prt = PrtModule();
     if (!rq.templatesCopied)
@@ -427,14 +443,17 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     const QString templ = rq.withLogo ? S("Lohnabrechnung1.fr3") : S("Lohnabrechnung.fr3");
     QString templateError;
     if (!TPrtModule::loadTemplate(*rep, templ, &templateError)) {
-        res.error = QCoreApplication::translate("PayslipPrint", "Die Druckvorlage \"%1\" kann nicht geladen werden.").arg(templ);
+        res.error =
+            QCoreApplication::translate("PayslipPrint", "Die Druckvorlage \"%1\" kann nicht geladen werden.")
+                .arg(templ);
         res.messages << templateError;
         return res;
     }
     const QString target = QDir(folder).filePath(name);
     if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath() ||
         !makePrivateDir(folder)) {
-        res.error = QCoreApplication::translate("PayslipPrint", "Das PDF-Verzeichnis \"%1\" ist ungültig.").arg(folder);
+        res.error = QCoreApplication::translate("PayslipPrint", "Das PDF-Verzeichnis \"%1\" ist ungültig.")
+                        .arg(folder);
         res.messages << res.error + kNotStored;
         return res;
     }
@@ -479,12 +498,16 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
             }
             if (res.pdfPath.isEmpty()) {
                 if (pdfError.isEmpty())
-                    pdfError = QCoreApplication::translate("PayslipPrint", "Die PDF-Datei \"%1\" wurde nicht geschrieben.").arg(target);
+                    pdfError = QCoreApplication::translate("PayslipPrint",
+                                                           "Die PDF-Datei \"%1\" wurde nicht geschrieben.")
+                                   .arg(target);
                 throw std::runtime_error(pdfError.toStdString());
             }
             // What would refuse the rename after the commit refuses it now: nothing is stored.
             if (QString why; !canTakePlaceOf(target, &why)) {
-                pdfError = QCoreApplication::translate("PayslipPrint", "Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2").arg(target, why);
+                pdfError = QCoreApplication::translate(
+                               "PayslipPrint", "Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2")
+                               .arg(target, why);
                 throw std::runtime_error(pdfError.toStdString());
             }
         });
@@ -507,8 +530,10 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
         QFile::remove(pending);
         res.pdfPath.clear();
         res.error =
-            QCoreApplication::translate("PayslipPrint", "Die Lohnabrechnung ist gespeichert, die PDF-Datei \"%1\" konnte aber nicht geschrieben "
-               "werden: %2")
+            QCoreApplication::translate(
+                "PayslipPrint",
+                "Die Lohnabrechnung ist gespeichert, die PDF-Datei \"%1\" konnte aber nicht geschrieben "
+                "werden: %2")
                 .arg(target, why);
         res.messages << res.error;
         return res;
@@ -530,7 +555,8 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         // The employments are read once for the whole batch; printing does not change them.
         db->openEmploymentsWithEmployee();
     } catch (const std::exception& e) {
-        out << QCoreApplication::translate("PayslipPrint", "Fehler: ") << cleanLine(QString::fromUtf8(e.what())) << Qt::endl;
+        out << QCoreApplication::translate("PayslipPrint", "Fehler: ")
+            << cleanLine(QString::fromUtf8(e.what())) << Qt::endl;
         return 1;
     }
     const QString month = shownStoredMonth(monthCode);
@@ -545,12 +571,14 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         PayslipResult r;
         try {
             if (!moveToEmployment(db, anstellungId))
-                throw std::runtime_error(QCoreApplication::translate("PayslipPrint", "Anstellung nicht gefunden").toStdString());
+                throw std::runtime_error(
+                    QCoreApplication::translate("PayslipPrint", "Anstellung nicht gefunden").toStdString());
             who = text(db->FDAnstellungQuery, "MITNAME1").trimmed();
             // The same operation as choosing the month in the payroll window, then its sets for the print.
             const Outcome computed = PayrollMonth(anstellungId, monthCode).recompute();
             if (computed && !openMonthOf(db, anstellungId, basisId))
-                throw std::runtime_error(QCoreApplication::translate("PayslipPrint", "Lohnmonat nicht gefunden").toStdString());
+                throw std::runtime_error(
+                    QCoreApplication::translate("PayslipPrint", "Lohnmonat nicht gefunden").toStdString());
             if (!computed) {
                 r.error = computed.first().isEmpty() ? kChangeFailed : computed.first();
             } else {
@@ -565,7 +593,8 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
         if (r.printed && r.pdfWritten) {
             fields << formatAmount(r.payout) << cleanLine(r.pdfPath);
             if (isClosedMonth(db->FDLohnBasisQuery))
-                fields << QCoreApplication::translate("PayslipPrint", "abgeschlossen: gespeicherte Zeilen gedruckt, nicht neu berechnet");
+                fields << QCoreApplication::translate(
+                    "PayslipPrint", "abgeschlossen: gespeicherte Zeilen gedruckt, nicht neu berechnet");
         } else {
             ++failed;
             fields << QCoreApplication::translate("PayslipPrint", "FEHLER: ") + cleanLine(r.error);

@@ -68,7 +68,8 @@ PostingsResult makePostings(int month, const PostingsOptions& options) {
             return;
         const auto it = plan.constFind(key);
         if (it == plan.constEnd() || it->konto.isEmpty() || it->gegenkonto.isEmpty()) {
-            const QString what = QCoreApplication::translate("Postings", "\"%1\" hat kein Konto in der Kontierung").arg(text);
+            const QString what =
+                QCoreApplication::translate("Postings", "\"%1\" hat kein Konto in der Kontierung").arg(text);
             if (!missing.contains(what))
                 missing << what;
             return;
@@ -127,7 +128,9 @@ PostingsResult makePostings(int month, const PostingsOptions& options) {
     // Every booking has both sides; a month whose sides differ is refused, not written half.
     for (const auto& [m, b] : balance)
         if (b.first != b.second)
-            r.errors << QCoreApplication::translate("Postings", "Die Buchungen des Monats %1 sind nicht ausgeglichen (Soll %2, Haben %3)")
+            r.errors << QCoreApplication::translate(
+                            "Postings",
+                            "Die Buchungen des Monats %1 sind nicht ausgeglichen (Soll %2, Haben %3)")
                             .arg(m)
                             .arg(b.first.toFixed(2), b.second.toFixed(2));
     return r;
@@ -144,7 +147,8 @@ PostingsResult exportPostings(int month, const PostingsOptions& options) {
     }
     QString error;
     if (!makePrivateDir(folder)) {
-        r.errors << QCoreApplication::translate("Postings", "Der Ordner \"%1\" kann nicht angelegt werden").arg(folder);
+        r.errors << QCoreApplication::translate("Postings", "Der Ordner \"%1\" kann nicht angelegt werden")
+                        .arg(folder);
         return r;
     }
     const QString path = QDir(folder).filePath(r.fileName);

@@ -15,8 +15,9 @@ report::Report::PreviewAction csvSaveAction(const QString& pdfName, std::functio
     a.text = QCoreApplication::translate("PreviewCsv", "Als CSV speichern");
     a.run = [pdfName, csv](QWidget* preview) {
         const QString start = QDir(documentsql::pdfFolder()).filePath(csvTwinName(pdfName));
-        const QString path = dialogs().chooseSaveFile(preview, QCoreApplication::translate("PreviewCsv", "Als CSV speichern"), start,
-                                                      QCoreApplication::translate("PreviewCsv", "CSV-Datei (*.csv)"));
+        const QString path =
+            dialogs().chooseSaveFile(preview, QCoreApplication::translate("PreviewCsv", "Als CSV speichern"),
+                                     start, QCoreApplication::translate("PreviewCsv", "CSV-Datei (*.csv)"));
         if (!path.isEmpty())
             showOutcome(saveCsvFile(path, csv()));
     };

@@ -60,10 +60,9 @@ void TPrtModule::frxReport2Preview() {
     else
         return;
     if (!pic->loadFromFile(DBModule()->Stammverzeichnis + file)) {
-        logoProblem =
-            tr("Das Logo \"%1\" kann nicht gelesen werden, die Lohnabrechnung wird ohne Bild "
-                           "gedruckt.")
-                .arg(file);
+        logoProblem = tr("Das Logo \"%1\" kann nicht gelesen werden, die Lohnabrechnung wird ohne Bild "
+                         "gedruckt.")
+                          .arg(file);
     }
 }
 
@@ -90,14 +89,12 @@ QString TPrtModule::exportPdf(report::Report& report, QString* error) {
     const PdfExportSettings& s = frxPDFExport1;
     QString path = QDir(s.DefaultPath).filePath(s.FileName);
     if (s.ShowDialog) {
-        path = dialogs().chooseSaveFile(nullptr, tr("PDF exportieren"), path,
-                                        tr("PDF-Datei (*.pdf)"));
+        path = dialogs().chooseSaveFile(nullptr, tr("PDF exportieren"), path, tr("PDF-Datei (*.pdf)"));
         if (path.isEmpty())
             return {};
     }
     if (s.OverwritePrompt && QFile::exists(path) &&
-        !ask(tr("Die Datei \"%1\" besteht bereits, überschreiben?")
-                 .arg(QFileInfo(path).fileName())))
+        !ask(tr("Die Datei \"%1\" besteht bereits, überschreiben?").arg(QFileInfo(path).fileName())))
         return {};
     if (!report.exportPdf(path, error))
         return {};

@@ -35,7 +35,8 @@ QString csvValue(const RecordSet& set, int row, int field) {
 
 } // namespace
 
-void keepGermanInCsv(const RecordSet* set, const QString& field, const QString& shown, const QString& german) {
+void keepGermanInCsv(const RecordSet* set, const QString& field, const QString& shown,
+                     const QString& german) {
     if (shown.trimmed() != german.trimmed())
         germanTexts()[set][field].insert(shown.trimmed(), german.trimmed());
 }

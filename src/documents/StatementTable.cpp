@@ -223,7 +223,8 @@ void GrundTabellenErstellen() {
     art->first();
     art->enableControls();
 
-    appendZeroRow(cds->AuszugDetailDataSet1, 0, QCoreApplication::translate("StatementTable", "Lohn"), S("Lohn"));
+    appendZeroRow(cds->AuszugDetailDataSet1, 0, QCoreApplication::translate("StatementTable", "Lohn"),
+                  S("Lohn"));
     const char* totals[] = {QT_TRANSLATE_NOOP("StatementTable", "Bruttolohn"),
                             QT_TRANSLATE_NOOP("StatementTable", "Nettolohn"),
                             QT_TRANSLATE_NOOP("StatementTable", "Auszahlung")};
@@ -235,13 +236,17 @@ void GrundTabellenErstellen() {
         if (b == 3)
             for (const Article& a : articles)
                 if (isBenefitInKind(a.id))
-                    appendZeroRow(detailSet(b), -a.id, QCoreApplication::translate("StatementTable", "Naturalleistung: ") + a.name.trimmed(),
+                    appendZeroRow(detailSet(b), -a.id,
+                                  QCoreApplication::translate("StatementTable", "Naturalleistung: ") +
+                                      a.name.trimmed(),
                                   S("Naturalleistung: ") + a.name.trimmed());
         appendZeroRow(totalSet(b), INT_MIN, QCoreApplication::translate("StatementTable", totals[b - 1]),
                       S(totals[b - 1]));
     }
-    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, QCoreApplication::translate("StatementTable", "AHV-Basis"), S("AHV-Basis"));
-    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN, QCoreApplication::translate("StatementTable", "UVG-Basis"), S("UVG-Basis"));
+    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN,
+                  QCoreApplication::translate("StatementTable", "AHV-Basis"), S("AHV-Basis"));
+    appendZeroRow(cds->AuszugDetailDataSet4, INT_MIN,
+                  QCoreApplication::translate("StatementTable", "UVG-Basis"), S("UVG-Basis"));
     for (MemDataset* s : statementSets())
         s->first();
 }
@@ -279,7 +284,8 @@ void fillDocumentHeader(const QString& title) {
 }
 
 void fillEmployeeStatement(int anstellungId, const QString& mitName1, const QString& year) {
-    fillDocumentHeader(QCoreApplication::translate("StatementTable", "Monatstotal Lohnkonto ") + mitName1 + QLatin1Char(' ') + year);
+    fillDocumentHeader(QCoreApplication::translate("StatementTable", "Monatstotal Lohnkonto ") + mitName1 +
+                       QLatin1Char(' ') + year);
     GrundTabellenErstellen();
     Filler f;
     // The months of the employment and their printed rows.
@@ -292,7 +298,8 @@ void fillEmployeeStatement(int anstellungId, const QString& mitName1, const QStr
 }
 
 void fillCompanyStatement(const QString& year) {
-    fillDocumentHeader(QCoreApplication::translate("StatementTable", "Jahrestotal Lohnkonten der Firma ") + year);
+    fillDocumentHeader(QCoreApplication::translate("StatementTable", "Jahrestotal Lohnkonten der Firma ") +
+                       year);
     GrundTabellenErstellen();
     Filler f;
     addSnapshotRows(f, documentsql::companySnapshotRows());
@@ -322,7 +329,8 @@ QByteArray statementCsv() {
         for (int r = 0; r < set->recordCount(); ++r) {
             // The CSV keeps the German of the program's own labels.
             QString text = set->valueAt(r, label).toString();
-            if (size_t(r) < german.size() && german[size_t(r)].first == text && !german[size_t(r)].second.isNull())
+            if (size_t(r) < german.size() && german[size_t(r)].first == text &&
+                !german[size_t(r)].second.isNull())
                 text = german[size_t(r)].second;
             QStringList row{text};
             for (const Decimal& d : readCells(set, r))

@@ -59,13 +59,22 @@ TaxSettlement makeTaxSettlement(int monthCode) {
             return c != 0 ? c < 0 : a.anstellungId < b.anstellungId;
         });
         DeclarationList l;
-        l.title = QCoreApplication::translate("TaxSettlement", "Quellensteuer-Abrechnung %1 %2.%3").arg(canton, mm, s.year);
+        l.title = QCoreApplication::translate("TaxSettlement", "Quellensteuer-Abrechnung %1 %2.%3")
+                      .arg(canton, mm, s.year);
         l.templateFile = S("Quellensteuer_Abrechnung.fr3");
         l.pdfName =
             S("Quellensteuer_%1_%2_%3.pdf").arg(safeFileNamePart(canton), safeFileNamePart(s.year), mm);
-        l.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")),         S(QT_TRANSLATE_NOOP("Declarations", "Name")),     S(QT_TRANSLATE_NOOP("Declarations", "Geburtsdatum")), S(QT_TRANSLATE_NOOP("Declarations", "Gemeinde")),
-                               S(QT_TRANSLATE_NOOP("Declarations", "Tarif")),          S(QT_TRANSLATE_NOOP("Declarations", "Eintritt")), S(QT_TRANSLATE_NOOP("Declarations", "Austritt")),     S(QT_TRANSLATE_NOOP("Declarations", "Bruttolohn")),
-                               S(QT_TRANSLATE_NOOP("Declarations", "Satzbestimmend")), S(QT_TRANSLATE_NOOP("Declarations", "Satz")),     S(QT_TRANSLATE_NOOP("Declarations", "Quellensteuer"))};
+        l.header = QStringList{S(QT_TRANSLATE_NOOP("Declarations", "AHV-Nr")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Name")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Geburtsdatum")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Gemeinde")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Tarif")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Eintritt")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Austritt")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Bruttolohn")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Satzbestimmend")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Satz")),
+                               S(QT_TRANSLATE_NOOP("Declarations", "Quellensteuer"))};
         l.amountColumns = {7, 8, 9, 10};
         l.wordColumns = {0};
         Decimal gross, tax;
@@ -105,7 +114,8 @@ TaxSettlement makeTaxSettlement(int monthCode) {
 }
 
 QString nothingToSettle(int monthCode) {
-    return QCoreApplication::translate("TaxSettlement", "Keine Quellensteuer nach Tarif im %1 abzurechnen.").arg(monthName(monthCode));
+    return QCoreApplication::translate("TaxSettlement", "Keine Quellensteuer nach Tarif im %1 abzurechnen.")
+        .arg(monthName(monthCode));
 }
 
 std::vector<DeclarationFile> writeTaxSettlement(const TaxSettlement& s) {
@@ -125,7 +135,8 @@ int printTaxSettlement(int monthCode, QTextStream& out) {
     try {
         s = makeTaxSettlement(monthCode);
     } catch (const std::exception& e) {
-        line(QCoreApplication::translate("TaxSettlement", "FEHLER: Quellensteuer-Abrechnung: ") + QString::fromUtf8(e.what()));
+        line(QCoreApplication::translate("TaxSettlement", "FEHLER: Quellensteuer-Abrechnung: ") +
+             QString::fromUtf8(e.what()));
         return 1;
     }
     if (s.lists.empty()) {
@@ -143,8 +154,10 @@ QStringList taxFindings() {
     const auto sayAnnual = [&](const QString& name, const QString& canton) {
         if (settlesAnnually(canton) && !annual.contains(name + QLatin1Char('|') + canton)) {
             annual.insert(name + QLatin1Char('|') + canton);
-            out << QCoreApplication::translate("TaxSettlement", "Hinweis: %1: Kanton %2 rechnet im Jahresmodell ab; der Jahresausgleich ist nicht "
-                     "berechnet.")
+            out << QCoreApplication::translate(
+                       "TaxSettlement",
+                       "Hinweis: %1: Kanton %2 rechnet im Jahresmodell ab; der Jahresausgleich ist nicht "
+                       "berechnet.")
                        .arg(name, canton);
         }
     };
@@ -157,7 +170,8 @@ QStringList taxFindings() {
         if (e.municipality.isEmpty())
             missing << QCoreApplication::translate("TaxSettlement", "Gemeinde");
         if (!missing.isEmpty())
-            out << QCoreApplication::translate("TaxSettlement", "Hinweis: %1: Quellensteuer nach Tarif, aber ohne %2")
+            out << QCoreApplication::translate("TaxSettlement",
+                                               "Hinweis: %1: Quellensteuer nach Tarif, aber ohne %2")
                        .arg(e.name, missing.join(S(", ")));
         sayAnnual(e.name, e.canton);
     }
@@ -183,8 +197,10 @@ QStringList taxFindings() {
         QStringList parts;
         for (const auto& [code, names] : list)
             parts << S("%1 (%2)").arg(code, names.join(S(", ")));
-        out << QCoreApplication::translate("TaxSettlement", "Hinweis: %1: Tarifcode der Quellensteuer hat im Jahr gewechselt: %2 – bitte dem Kanton "
-                 "melden")
+        out << QCoreApplication::translate(
+                   "TaxSettlement",
+                   "Hinweis: %1: Tarifcode der Quellensteuer hat im Jahr gewechselt: %2 – bitte dem Kanton "
+                   "melden")
                    .arg(name, parts.join(S(", ")));
     }
     for (const taxsql::TaxMonth& m : months) {
@@ -194,9 +210,11 @@ QStringList taxFindings() {
         const auto now = taxsql::tariffAt(m.canton, m.code, QDate(m.year, m.month, first.daysInMonth()));
         if (now && now->validFrom == m.validFrom && now->imported == m.imported)
             continue;
-        out << QCoreApplication::translate("TaxSettlement", "Hinweis: %1: %2 ist abgeschlossen und mit dem Quellensteuertarif %3 %4 gültig ab %5 "
-                 "gerechnet, "
-                 "der inzwischen ersetzt wurde")
+        out << QCoreApplication::translate(
+                   "TaxSettlement",
+                   "Hinweis: %1: %2 ist abgeschlossen und mit dem Quellensteuertarif %3 %4 gültig ab %5 "
+                   "gerechnet, "
+                   "der inzwischen ersetzt wurde")
                    .arg(m.name.trimmed(), monthName(m.month), m.canton, m.code, formatDate(m.validFrom));
     }
     return out;

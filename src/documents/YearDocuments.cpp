@@ -94,19 +94,24 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
     QHash<int, QString> names;
     for (const Employment& e : list)
         names.insert(e.id, e.name);
-    const auto who = [&](int id) { return names.value(id, QCoreApplication::translate("YearDocuments", "Anstellung %1").arg(id)); };
+    const auto who = [&](int id) {
+        return names.value(id, QCoreApplication::translate("YearDocuments", "Anstellung %1").arg(id));
+    };
 
     // Months and whether their payslip was printed (a snapshot exists).
     using Month = documentsql::PayrollMonthState;
     const std::vector<Month> months = documentsql::payrollMonthStates();
     for (const Month& m : months)
         if (!m.printed)
-            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt im Lohnausweis und in den "
-                          "Lohnkonten")
+            findings << QCoreApplication::translate(
+                            "YearDocuments",
+                            "Hinweis: %1: %2 erfasst, aber nie gedruckt – fehlt im Lohnausweis und in den "
+                            "Lohnkonten")
                             .arg(who(m.anstellungId), monthName(m.month));
     for (const Month& m : months)
         if (m.open)
-            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: %2 ist noch offen").arg(who(m.anstellungId), monthName(m.month));
+            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: %2 ist noch offen")
+                            .arg(who(m.anstellungId), monthName(m.month));
 
     // Box 8 against the printed gross totals; the payslip rounds its base line to 5 Rappen.
     const std::array<QString, 22> assignment = certificateAssignment();
@@ -130,28 +135,43 @@ void reportFindings(QTextStream& out, const std::vector<Employment>& list) {
             const bool onGrossBox = boxFeedsGross(article, zif);
             if (inGross == onGrossBox)
                 continue;
-            const QString where = zif.isEmpty() ? QCoreApplication::translate("YearDocuments", "auf keiner Ziffer") : shownBox(zif);
+            const QString where = zif.isEmpty()
+                                      ? QCoreApplication::translate("YearDocuments", "auf keiner Ziffer")
+                                      : shownBox(zif);
             causes << S("%1 %2 (%3%4)")
                           .arg(r.name.trimmed(), formatAmount(r.sum), where,
-                               inGross ? QString() : QCoreApplication::translate("YearDocuments", ", nicht im Bruttolohn"));
+                               inGross
+                                   ? QString()
+                                   : QCoreApplication::translate("YearDocuments", ", nicht im Bruttolohn"));
         }
-        findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: Lohnausweis Ziffer 8 %2 weicht um %3 von der Summe der gedruckten "
-                      "Bruttolöhne %4 ab%5")
+        findings << QCoreApplication::translate(
+                        "YearDocuments",
+                        "Hinweis: %1: Lohnausweis Ziffer 8 %2 weicht um %3 von der Summe der gedruckten "
+                        "Bruttolöhne %4 ab%5")
                         .arg(e.name, formatAmount(e.box8), formatAmount(diff), formatAmount(sum),
-                             causes.isEmpty() ? QString() : QCoreApplication::translate("YearDocuments", "; Lohnarten: ") + causes.join(S(", ")));
+                             causes.isEmpty()
+                                 ? QString()
+                                 : QCoreApplication::translate("YearDocuments", "; Lohnarten: ") +
+                                       causes.join(S(", ")));
     }
     // Box 13 lists reimbursed expenses; below zero means a deduction sits in one of its boxes.
     for (const Employment& e : list)
         if (e.box13.isNegative())
-            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
-                          "zugeordnet")
-                            .arg(e.name, formatAmount(e.box13));
+            findings
+                << QCoreApplication::translate(
+                       "YearDocuments",
+                       "Hinweis: %1: Lohnausweis Ziffer 13 ergibt %2 – ein Abzug ist einer Spesen-Ziffer "
+                       "zugeordnet")
+                       .arg(e.name, formatAmount(e.box13));
     for (const Employment& e : list)
         if (e.birthMissing)
-            findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: Geburtsdatum fehlt, Rentner/in von Hand").arg(e.name);
+            findings << QCoreApplication::translate("YearDocuments",
+                                                    "Hinweis: %1: Geburtsdatum fehlt, Rentner/in von Hand")
+                            .arg(e.name);
     // Hourly months whose rate already pays the holidays that time recording counted as hours.
     for (const HolidayHoursFinding& h : holidayHoursFindings())
-        findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: %2: %3").arg(who(h.anstellungId), monthName(h.month), h.text);
+        findings << QCoreApplication::translate("YearDocuments", "Hinweis: %1: %2: %3")
+                        .arg(who(h.anstellungId), monthName(h.month), h.text);
     if (findings.isEmpty())
         findings << QCoreApplication::translate("YearDocuments", "Hinweis: keine Abweichungen");
     for (const QString& f : findings)

@@ -39,11 +39,13 @@ namespace {
 
 constexpr Translatable kJpgNichtGespeichert{
     "TZuschlagPrtPanel",
-    QT_TRANSLATE_NOOP("TZuschlagPrtPanel", "Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!")};
+    QT_TRANSLATE_NOOP("TZuschlagPrtPanel",
+                      "Die JPEG-Grafikdatei (*.jpeg) ist nicht gespeichert, Speichern oder Abbrechen!")};
 constexpr Translatable kSvgNichtGespeichert{
     "TZuschlagPrtPanel",
-    QT_TRANSLATE_NOOP("TZuschlagPrtPanel",
-                      "Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!")};
+    QT_TRANSLATE_NOOP(
+        "TZuschlagPrtPanel",
+        "Die Scalable Vector Graphics (*.svg) ist nicht gespeichert, Speichern oder Abbrechen!")};
 
 QString dataFolder() {
     return DBModule()->Stammverzeichnis;
@@ -109,11 +111,9 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     LogoImage1->setFrameShape(QFrame::Box);
     jl->addWidget(LogoImage1, 0, Qt::AlignHCenter);
     auto* jb = new QHBoxLayout;
-    JpgDurchsuchenBitBtn =
-        makeButton(QStringLiteral("JpgDurchsuchenBitBtn"), tr("Durchsuchen"), jpg);
+    JpgDurchsuchenBitBtn = makeButton(QStringLiteral("JpgDurchsuchenBitBtn"), tr("Durchsuchen"), jpg);
     JpgSpeichernBitBtn = makeButton(QStringLiteral("JpgSpeichernBitBtn"), tr("Speichern"), jpg);
-    JpgAktivierenBitBtn =
-        makeButton(QStringLiteral("JpgAktivierenBitBtn"), tr("Aktivieren"), jpg);
+    JpgAktivierenBitBtn = makeButton(QStringLiteral("JpgAktivierenBitBtn"), tr("Aktivieren"), jpg);
     JpgAbbrechenBitBtn = makeButton(QStringLiteral("JpgAbbrechenBitBtn"), tr("Abbrechen"), jpg);
     KeinBildBitBtn = makeButton(QStringLiteral("KeinBildBitBtn"), tr("Kein Bild"), jpg);
     for (QPushButton* b :
@@ -130,11 +130,9 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     SVGImage1->setFixedSize(240, 80);
     sl->addWidget(SVGImage1, 0, Qt::AlignHCenter);
     auto* sb = new QHBoxLayout;
-    SvgDurchsuchenBitBtn =
-        makeButton(QStringLiteral("SvgDurchsuchenBitBtn"), tr("Durchsuchen"), svg);
+    SvgDurchsuchenBitBtn = makeButton(QStringLiteral("SvgDurchsuchenBitBtn"), tr("Durchsuchen"), svg);
     SvgSpeichernBitBtn = makeButton(QStringLiteral("SvgSpeichernBitBtn"), tr("Speichern"), svg);
-    SvgAktivierenBitBtn =
-        makeButton(QStringLiteral("SvgAktivierenBitBtn"), tr("Aktivieren"), svg);
+    SvgAktivierenBitBtn = makeButton(QStringLiteral("SvgAktivierenBitBtn"), tr("Aktivieren"), svg);
     SvgAbbrechenBitBtn = makeButton(QStringLiteral("SvgAbbrechenBitBtn"), tr("Abbrechen"), svg);
     for (QPushButton* b : {SvgDurchsuchenBitBtn, SvgSpeichernBitBtn, SvgAktivierenBitBtn, SvgAbbrechenBitBtn})
         sb->addWidget(b);
@@ -144,8 +142,8 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
 
     Memo2 = notice("Memo2", this);
     Memo2->setPlainText(QStringList{
-        tr("Bei der Lohnabrechnung ''Mit Logo Drucken'' stehen Ihnen 3 Varianten zur Verfügung:"),
-        QString(), tr("1. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei JPEG."),
+        tr("Bei der Lohnabrechnung ''Mit Logo Drucken'' stehen Ihnen 3 Varianten zur Verfügung:"), QString(),
+        tr("1. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei JPEG."),
         tr("2. Variante = Firmenanschrift und Logo als gespeicherte Bilddatei Vektor Grafik (svg)."),
         tr("3. Variante = Kein Bild."), QString(),
         tr("In Logo bearbeiten aktivieren Sie die gewünschte Variante.")}
@@ -170,8 +168,7 @@ TZuschlagPrtPanel::TZuschlagPrtPanel(QWidget* parent) : QWidget(parent) {
     root->addWidget(PDFMemo);
 
     auto* pb = new QHBoxLayout;
-    StandardBitBtn =
-        makeButton(QStringLiteral("StandardBitBtn"), tr("Als Standard Drucken"), this);
+    StandardBitBtn = makeButton(QStringLiteral("StandardBitBtn"), tr("Als Standard Drucken"), this);
     LogoPrtBitBtn = makeButton(QStringLiteral("LogoPrtBitBtn"), tr("Mit Logo Drucken"), this);
     pb->addWidget(StandardBitBtn);
     pb->addWidget(LogoPrtBitBtn);
@@ -242,8 +239,8 @@ void TZuschlagPrtPanel::TabSheetShow() {
         // The notice then names no folder; printing reports the missing folder itself.
     }
     PDFMemo->setPlainText(
-        tr("Bei der Druck-Vorschau wird automatisch eine Kopie als PDF-Datei im Verzeichnis:\n") +
-        folder + tr(" gespeichert!"));
+        tr("Bei der Druck-Vorschau wird automatisch eine Kopie als PDF-Datei im Verzeichnis:\n") + folder +
+        tr(" gespeichert!"));
 }
 
 void TZuschlagPrtPanel::showEvent(QShowEvent* event) {
@@ -313,9 +310,8 @@ bool TZuschlagPrtPanel::saveImageMemo(const QString& choice) {
 // ---------------------------------------------------------------- JPEG logo
 
 void TZuschlagPrtPanel::JpgDurchsuchenBitBtnClick() {
-    const QString path =
-        dialogs().chooseOpenFile(this, tr("Öffnen"), dataFolder(),
-                                 tr("JPEG-Grafikdatei (*.jpg);;JPEG-Grafikdatei (*.jpeg)"));
+    const QString path = dialogs().chooseOpenFile(this, tr("Öffnen"), dataFolder(),
+                                                  tr("JPEG-Grafikdatei (*.jpg);;JPEG-Grafikdatei (*.jpeg)"));
     if (path.isEmpty())
         return;
     QByteArray data = readFile(path);
@@ -377,8 +373,8 @@ void TZuschlagPrtPanel::KeinBildBitBtnClick() {
 // ---------------------------------------------------------------- vector logo
 
 void TZuschlagPrtPanel::SvgDurchsuchenBitBtnClick() {
-    const QString path = dialogs().chooseOpenFile(this, tr("Öffnen"), dataFolder(),
-                                                  tr("Scalable Vector Graphics (*.svg)"));
+    const QString path =
+        dialogs().chooseOpenFile(this, tr("Öffnen"), dataFolder(), tr("Scalable Vector Graphics (*.svg)"));
     if (path.isEmpty())
         return;
     const QByteArray data = readFile(path);
@@ -441,7 +437,8 @@ PayslipResult printPayslipWithPreview(const PayslipRequest& request) {
     rep->onPreview = logoHook;
     prt->frxPDFExport1.OverwritePrompt = false;
     if (shown && payrollMonthOpen() &&
-        ask(QCoreApplication::translate("TZuschlagPrtPanel", "Diese Lohnabrechnung wird abgeschlossen, fortfahren?")))
+        ask(QCoreApplication::translate("TZuschlagPrtPanel",
+                                        "Diese Lohnabrechnung wird abgeschlossen, fortfahren?")))
         showOutcome(closePayrollMonth());
     return r;
 }

@@ -37,7 +37,9 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-constexpr Translatable kNoData{"TJahresmeldungenForm", QT_TRANSLATE_NOOP("TJahresmeldungenForm", "Keine Daten zum Auswerten vorhanden!")};
+constexpr Translatable kNoData{
+    "TJahresmeldungenForm",
+    QT_TRANSLATE_NOOP("TJahresmeldungenForm", "Keine Daten zum Auswerten vorhanden!")};
 
 QTableWidget* makeTable(const DeclarationList& list, const QString& name, QWidget* parent) {
     auto* t = new QTableWidget(int(list.rows.size()) + 1, int(list.header.size()), parent);
@@ -76,7 +78,8 @@ TJahresmeldungenForm::TJahresmeldungenForm(QWidget* parent) : MasterDialog(paren
     ListenTabs = new QTabWidget(this);
     ListenTabs->setObjectName(S("ListenTabs"));
     const char* names[] = {"AhvTabelle", "UvgTabelle", "QuellensteuerTabelle", "AbrechnungTabelle"};
-    const QString tabs[] = {tr("AHV-Lohnbescheinigung"), tr("UVG-Lohnsummen"), tr("Quellensteuer"), tr("AHV-Abrechnung")};
+    const QString tabs[] = {tr("AHV-Lohnbescheinigung"), tr("UVG-Lohnsummen"), tr("Quellensteuer"),
+                            tr("AHV-Abrechnung")};
     for (size_t i = 0; i < m_data.lists.size() && i < 4; ++i) {
         Tabellen.push_back(makeTable(m_data.lists[i], S(names[i]), ListenTabs));
         ListenTabs->addTab(Tabellen.back(), tabs[i]);

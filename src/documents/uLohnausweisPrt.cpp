@@ -151,8 +151,8 @@ void TLaVorPrt::ComboBoxChange(int n) {
     if (isBox13(chosen) && art->locate(S("LOHNARTIKEL_ID"), n) &&
         art->fieldByName(S("ART")).asString().trimmed() == QLatin1String("Abzug"))
         dialogs().warning(tr("\"%1\" ist ein Abzug. In Ziffer 13 gehören nur Spesen, die der Arbeitgeber "
-                            "vergütet hat; der Abzug erscheint dort als negative Spesenvergütung. "
-                            "Für Abzüge nach dem Nettolohn ist \"keine\" die richtige Wahl.")
+                             "vergütet hat; der Abzug erscheint dort als negative Spesenvergütung. "
+                             "Für Abzüge nach dem Nettolohn ist \"keine\" die richtige Wahl.")
                               .arg(art->fieldByName(S("LOHNART")).asString().trimmed()));
 }
 

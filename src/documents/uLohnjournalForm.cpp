@@ -31,7 +31,8 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-constexpr Translatable kNoData{"TLohnjournalForm", QT_TRANSLATE_NOOP("TLohnjournalForm", "Keine Daten zum Auswerten vorhanden!")};
+constexpr Translatable kNoData{"TLohnjournalForm",
+                               QT_TRANSLATE_NOOP("TLohnjournalForm", "Keine Daten zum Auswerten vorhanden!")};
 
 void showJournal(QTableWidget* t, const PayrollJournal& j) {
     t->clear();
@@ -164,7 +165,7 @@ TKontierungForm::TKontierungForm(QWidget* parent) : MasterDialog(parent) {
     resize(640, 640);
     auto* root = new QVBoxLayout(this);
     root->addWidget(new QLabel(tr("Ein positiver Betrag wird im Soll des Kontos und im Haben des "
-                                 "Gegenkontos gebucht, ein negativer umgekehrt."),
+                                  "Gegenkontos gebucht, ein negativer umgekehrt."),
                                this));
     KontierungTabelle = new QTableWidget(0, 3, this);
     KontierungTabelle->setObjectName(S("KontierungTabelle"));

@@ -68,7 +68,7 @@ bool checkTypedIban(MasterDialog* form, const QString& iban, const QString& bank
                                                       "Nummer. Verwenden Sie die normale IBAN Nummer!"));
         return false;
     case QrIbanCheck::NotANumber:
-        refuseEntry(form, QString::fromUtf8(kIbanNotANumber), control);
+        refuseEntry(form, QCoreApplication::translate("Iban", kIbanNotANumber), control);
         return false;
     case QrIbanCheck::Ok:
         break;
@@ -92,7 +92,7 @@ void fillPlaceOfPostcode(RecordSet* set, const QString& postcodeField, const QSt
 
 void refusePostcodeChar(QChar& key) {
     if (isPostcodeSpecialChar(key)) {
-        info(QString::fromUtf8(kSpecialChars));
+        info(QCoreApplication::translate("FormKit", kSpecialChars));
         key = QChar();
     }
 }

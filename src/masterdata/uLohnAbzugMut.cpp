@@ -20,7 +20,7 @@ namespace lp {
 
 void amountKeyPress(QChar& key) {
     if (isAmountSpecialChar(key)) {
-        info(QString::fromUtf8(kSpecialOrMinus));
+        info(QCoreApplication::translate("FormKit", kSpecialOrMinus));
         key = QChar();
     }
 }

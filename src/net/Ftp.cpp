@@ -104,7 +104,8 @@ FtpResult run(const FtpSettings& s, const QString& remoteName, Sink& sink, QStri
         return r;
     };
     if (s.url.isEmpty())
-        return fail(FtpResult::NoConnection, QCoreApplication::translate("Ftp", "Kein Update-Server eingestellt"));
+        return fail(FtpResult::NoConnection,
+                    QCoreApplication::translate("Ftp", "Kein Update-Server eingestellt"));
     if (remoteName.contains(QLatin1Char('/')) || remoteName.contains(QLatin1Char('\\')))
         return fail(FtpResult::Failed, QCoreApplication::translate("Ftp", "Ungültiger Dateiname"));
     ensureCurlInitialised();
@@ -154,7 +155,8 @@ FtpResult run(const FtpSettings& s, const QString& remoteName, Sink& sink, QStri
     if (rc == CURLE_OK)
         return FtpResult::Ok;
     if (sink.writeFailed)
-        return fail(FtpResult::Failed, QCoreApplication::translate("Ftp", "Die Datei kann nicht geschrieben werden"));
+        return fail(FtpResult::Failed,
+                    QCoreApplication::translate("Ftp", "Die Datei kann nicht geschrieben werden"));
     // The error buffer names host and file at most, never the credentials.
     QString why = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
     if (!s.password.isEmpty())

@@ -860,7 +860,7 @@ bool TLohnDetailForm::saveEditedLine(RecordSet& line, const LineEdit& read) {
 
 void TLohnDetailForm::edStundenKeyPress(QChar& key) {
     if (isAmountSpecialChar(key)) {
-        info(QString::fromUtf8(kSpecialOrMinus));
+        info(QCoreApplication::translate("FormKit", kSpecialOrMinus));
         key = QChar();
     }
 }

@@ -5,8 +5,8 @@
 #include "widgets/WindowLook.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -234,7 +234,9 @@ bool isAmountSpecialChar(QChar c) {
 // ---------------------------------------------------------------- text lengths
 
 QString tooLongMessage(int maxLength) {
-    return QCoreApplication::translate("FormKit", "Der Eintrag ist zu lang, erlaubt sind höchstens %1 Zeichen!").arg(maxLength);
+    return QCoreApplication::translate("FormKit",
+                                       "Der Eintrag ist zu lang, erlaubt sind höchstens %1 Zeichen!")
+        .arg(maxLength);
 }
 
 QString firstTooLongField(RecordSet* set, int* maxLength) {

@@ -3,13 +3,17 @@
 
 #include "TestEnv.h"
 #include "app/RunLanguage.h"
+#include "app/uBasicForm.h"
 #include "db/Config.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -81,12 +85,9 @@ TEST(Language, OptionBeforeSettingBeforeSystem) {
         const char *option, *setting;
         Language system, expected;
     } cases[] = {
-        {"fr", "de", Language::German, Language::French},
-        {"de", "fr", Language::French, Language::German},
-        {"", "fr", Language::German, Language::French},
-        {"", "de", Language::French, Language::German},
-        {"", "", Language::French, Language::French},
-        {"", " FR ", Language::German, Language::French},
+        {"fr", "de", Language::German, Language::French}, {"de", "fr", Language::French, Language::German},
+        {"", "fr", Language::German, Language::French},   {"", "de", Language::French, Language::German},
+        {"", "", Language::French, Language::French},     {"", " FR ", Language::German, Language::French},
         {"", "it", Language::German, Language::German}, // an unknown setting passes on
     };
     for (const Case& c : cases) {
@@ -128,7 +129,8 @@ TEST(Language, SettingIsReadWithoutCreatingTheFileAndStaysWithTheWorkstation) {
     QDir().mkpath(root);
     Config(root).setValue(QStringLiteral("Sprache"), QStringLiteral("fr"));
     EXPECT_EQ(Config::storedValue(root, QStringLiteral("Sprache")), QStringLiteral("fr"));
-    EXPECT_TRUE(Config::isMachineKey(QStringLiteral("Sprache"))) << "a restore keeps the workstation's language";
+    EXPECT_TRUE(Config::isMachineKey(QStringLiteral("Sprache")))
+        << "a restore keeps the workstation's language";
 }
 
 TEST(Language, FrenchTranslationHoldsEveryTextFinishedWithItsPlaceholders) {
@@ -153,9 +155,11 @@ TEST(Language, FrenchTranslationHoldsEveryTextFinishedWithItsPlaceholders) {
         if (m.unfinished || m.translation.isEmpty())
             faults << QStringLiteral("untranslated: ") + where;
         else if (placeholders(m.source) != placeholders(m.translation))
-            faults << QStringLiteral("placeholders differ: ") + where + QStringLiteral(" -> ") + m.translation;
+            faults << QStringLiteral("placeholders differ: ") + where + QStringLiteral(" -> ") +
+                          m.translation;
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults (scripts/update-translations, then translate):\n"
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " faults (scripts/update-translations, then translate):\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -170,4 +174,17 @@ TEST(Language, FrenchLoadsTheProgramsAndQtsTexts) {
     EXPECT_EQ(runLanguage(), Language::German);
     EXPECT_EQ(QCoreApplication::translate("Messages", "Keine Daten vorhanden!"),
               QStringLiteral("Keine Daten vorhanden!"));
+}
+
+TEST(Language, SettingsWindowStoresTheChoiceForTheNextStart) {
+    test::TestEnv env(false);
+    TBasicForm form;
+    EXPECT_EQ(form.languageChoice->currentData().toString(), QStringLiteral("de"));
+    form.languageChoice->setCurrentIndex(form.languageChoice->findData(QStringLiteral("fr")));
+    form.languageSave->click();
+    EXPECT_EQ(env.dialogs().last(), QStringLiteral("Sprache gespeichert! Sie gilt ab dem nächsten Start."));
+    EXPECT_EQ(
+        QSettings(env.config().filePath(), QSettings::IniFormat).value(QStringLiteral("Sprache")).toString(),
+        QStringLiteral("fr"));
+    EXPECT_EQ(runLanguage(), Language::German) << "the running program keeps its language";
 }

@@ -70,6 +70,8 @@ TEST(CommandLine, FaultsEndWithStatusTwoAndAMessageBeforeAnything) {
         {{"--print-journal", "13"}, "--print-journal braucht einen Monat 1 bis 12 oder keinen"},
         {{"--print-journal", "1", "2"}, "--print-journal braucht einen Monat 1 bis 12 oder keinen"},
         {{"--postings"}, "--postings gilt nur zusammen mit --print-journal"},
+        {{"--lang", "it"}, "--lang braucht de oder fr"},
+        {{"--lang"}, value.arg("lang")},
         {{"-platform", "offscreen", "--backup", ""}, value.arg("backup")},
         {{"-platform", "offscreen", "--gibtsnicht"}, "Unbekannte Option: --gibtsnicht"},
     };
@@ -109,4 +111,19 @@ TEST(CommandLine, HelpAndVersionWithAndWithoutQtArguments) {
             EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
         }
     }
+}
+
+TEST(CommandLine, LangFrenchSpeaksFrenchFromTheFirstLine) {
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/daten");
+    ProgramRun r = runProgram({"--lang", "fr", "--gibtsnicht"}, root);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.split(QLatin1Char('\n')).contains(QStringLiteral("Option inconnue : --gibtsnicht")))
+        << r.err.toStdString();
+    r = runProgram({"--lang", "fr", "--help"}, root);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("--lang"))) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("Diese Hilfe ausgeben"))) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("Datenverzeichnis in FOLDER sichern"))) << r.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root));
 }

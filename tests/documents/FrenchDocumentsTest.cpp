@@ -71,7 +71,8 @@ TEST(FrenchDocuments, PayslipAndCertificateHoldFrenchLabelsAndTheGermanFigures) 
 
     EXPECT_TRUE(german.payslip.contains(QStringLiteral("Bruttolohn"))) << german.payslip.toStdString();
     for (const char* label : {"Salaire brut", "Salaire net", "Versement"})
-        EXPECT_TRUE(french.payslip.contains(QString::fromUtf8(label))) << label << "\n" << french.payslip.toStdString();
+        EXPECT_TRUE(french.payslip.contains(QString::fromUtf8(label))) << label << "\n"
+                                                                       << french.payslip.toStdString();
     for (const char* word : {"Bruttolohn", "Nettolohn", "Auszahlung"})
         EXPECT_FALSE(french.payslip.contains(QString::fromUtf8(word))) << word;
     EXPECT_FALSE(amounts(german.payslip).isEmpty());
@@ -80,7 +81,8 @@ TEST(FrenchDocuments, PayslipAndCertificateHoldFrenchLabelsAndTheGermanFigures) 
     EXPECT_TRUE(german.certificate.contains(QStringLiteral("Lohnausweis")));
     for (const char* label : {"Certificat de salaire", "Salaire brut total", "Salaire net", "Observations"})
         EXPECT_TRUE(french.certificate.contains(QString::fromUtf8(label)))
-            << label << "\n" << french.certificate.toStdString();
+            << label << "\n"
+            << french.certificate.toStdString();
     EXPECT_FALSE(french.certificate.contains(QStringLiteral("Bruttolohn")));
     EXPECT_FALSE(amounts(german.certificate).isEmpty());
     EXPECT_EQ(amounts(french.certificate), amounts(german.certificate));

@@ -157,8 +157,9 @@ private:
         m_checking = true;
         for (const Band& b : m_t.bands) {
             if (!b.dataset.isEmpty() && !m_sets.contains(b.dataset))
-                throw TemplateError(m_t.fileName, b.line,
-                                    QCoreApplication::translate("Report", "unbekannte Datenquelle \"%1\"").arg(b.dataset));
+                throw TemplateError(
+                    m_t.fileName, b.line,
+                    QCoreApplication::translate("Report", "unbekannte Datenquelle \"%1\"").arg(b.dataset));
             evaluate(b.printIf, b.line, nullptr);
             for (const Item& it : b.items)
                 if (it.kind == ItemKind::Text)
@@ -286,7 +287,8 @@ private:
             }
             const int close = text.indexOf(QLatin1Char(']'), open);
             if (close < 0)
-                throw TemplateError(m_t.fileName, line, QCoreApplication::translate("Report", "\"[\" ohne \"]\""));
+                throw TemplateError(m_t.fileName, line,
+                                    QCoreApplication::translate("Report", "\"[\" ohne \"]\""));
             out += text.mid(pos, open - pos);
             out += value(text.mid(open + 1, close - open - 1).trimmed(), line, pageTokens);
             pos = close + 1;
@@ -304,17 +306,20 @@ private:
             return formatDate(QDate::currentDate());
         const int dot = expr.indexOf(QLatin1String(".\""));
         if (dot <= 0 || !expr.endsWith(QLatin1Char('"')))
-            throw TemplateError(m_t.fileName, line, QCoreApplication::translate("Report", "ungültiger Ausdruck [%1]").arg(expr));
+            throw TemplateError(m_t.fileName, line,
+                                QCoreApplication::translate("Report", "ungültiger Ausdruck [%1]").arg(expr));
         const QString setName = expr.left(dot).trimmed();
         const QString fieldName = expr.mid(dot + 2, expr.size() - dot - 3);
         RecordSet* s = m_sets.value(setName);
         if (!s)
-            throw TemplateError(m_t.fileName, line,
-                                QCoreApplication::translate("Report", "unbekannte Datenquelle \"%1\"").arg(setName));
+            throw TemplateError(
+                m_t.fileName, line,
+                QCoreApplication::translate("Report", "unbekannte Datenquelle \"%1\"").arg(setName));
         const int fi = s->fieldIndex(fieldName);
         if (fi < 0)
             throw TemplateError(m_t.fileName, line,
-                                QCoreApplication::translate("Report", "unbekanntes Feld \"%1\" in \"%2\"").arg(fieldName, setName));
+                                QCoreApplication::translate("Report", "unbekanntes Feld \"%1\" in \"%2\"")
+                                    .arg(fieldName, setName));
         int row = setName == m_curSet ? m_curRow : s->recNo();
         if (m_checking || s->recordCount() == 0)
             return {};
@@ -468,7 +473,8 @@ Picture* Report::findPicture(const QString& name) {
 
 std::shared_ptr<PreparedReport> Report::prepare() {
     if (!m_loaded)
-        throw TemplateError(QString(), 0, QCoreApplication::translate("Report", "es ist keine Druckvorlage geladen"));
+        throw TemplateError(QString(), 0,
+                            QCoreApplication::translate("Report", "es ist keine Druckvorlage geladen"));
     if (onBeginDoc)
         onBeginDoc();
     auto out = std::make_shared<PreparedReport>();
@@ -506,8 +512,9 @@ std::shared_ptr<PreparedReport> Report::currentPages(QString* error) {
     if (!preparedIsCurrent()) {
         // Pages of older data would go out under the new data's name (another person's payslip).
         if (error)
-            *error = QCoreApplication::translate("Report", "Der Bericht \"%1\" wurde nach einer Änderung seiner Daten nicht neu "
-                                    "aufbereitet und wird nicht ausgegeben.")
+            *error = QCoreApplication::translate(
+                         "Report", "Der Bericht \"%1\" wurde nach einer Änderung seiner Daten nicht neu "
+                                   "aufbereitet und wird nicht ausgegeben.")
                          .arg(QFileInfo(m_template.fileName).fileName());
         return nullptr;
     }
@@ -612,7 +619,8 @@ static QPageLayout fullPageLayout(const PageSetup& s) {
 bool Report::exportPdf(const QString& path, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error)
-            *error = QCoreApplication::translate("Report", "Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2")
+            *error = QCoreApplication::translate("Report",
+                                                 "Die PDF-Datei \"%1\" konnte nicht geschrieben werden: %2")
                          .arg(QDir::toNativeSeparators(path), why);
         return false;
     };

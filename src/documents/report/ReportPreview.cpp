@@ -90,8 +90,8 @@ void ReportPreviewDialog::exportPdf() {
     QString start = m_report->exportFolder;
     if (!m_report->exportFileName.isEmpty())
         start = QDir(start).filePath(m_report->exportFileName);
-    const QString path = dialogs().chooseSaveFile(this, tr("PDF exportieren"), start,
-                                                  tr("PDF-Datei (*.pdf)"));
+    const QString path =
+        dialogs().chooseSaveFile(this, tr("PDF exportieren"), start, tr("PDF-Datei (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;

@@ -13,8 +13,11 @@ namespace {
 QString composeMessage(const QString& file, int line, const QString& reason) {
     const QString name = QFileInfo(file).fileName().isEmpty() ? file : QFileInfo(file).fileName();
     if (line <= 0)
-        return QCoreApplication::translate("ReportTemplate", "Die Druckvorlage \"%1\" kann nicht gelesen werden: %2").arg(name, reason);
-    return QCoreApplication::translate("ReportTemplate", "Die Druckvorlage \"%1\" ist fehlerhaft (Zeile %2): %3")
+        return QCoreApplication::translate("ReportTemplate",
+                                           "Die Druckvorlage \"%1\" kann nicht gelesen werden: %2")
+            .arg(name, reason);
+    return QCoreApplication::translate("ReportTemplate",
+                                       "Die Druckvorlage \"%1\" ist fehlerhaft (Zeile %2): %3")
         .arg(name)
         .arg(line)
         .arg(reason);
@@ -32,7 +35,8 @@ public:
             m_xml.readNext();
             if (m_xml.isStartElement()) {
                 if (root || m_xml.name() != QLatin1String("report"))
-                    fail(QCoreApplication::translate("ReportTemplate", "das Wurzelelement muss <report> sein"));
+                    fail(QCoreApplication::translate("ReportTemplate",
+                                                     "das Wurzelelement muss <report> sein"));
                 root = true;
                 readReport(t);
             }
@@ -55,7 +59,8 @@ private:
             ok.insert(QLatin1String(n));
         for (const QXmlStreamAttribute& a : m_xml.attributes())
             if (!ok.contains(a.name().toString()))
-                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Attribut \"%1\" bei <%2>").arg(a.name(), m_xml.name()));
+                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Attribut \"%1\" bei <%2>")
+                         .arg(a.name(), m_xml.name()));
     }
 
     QString attr(const char* name, const QString& def = {}) const {
@@ -67,7 +72,8 @@ private:
     double number(const char* name, double def, bool required = false) {
         if (!has(name)) {
             if (required)
-                fail(QCoreApplication::translate("ReportTemplate", "Attribut \"%1\" fehlt bei <%2>").arg(QLatin1String(name), m_xml.name()));
+                fail(QCoreApplication::translate("ReportTemplate", "Attribut \"%1\" fehlt bei <%2>")
+                         .arg(QLatin1String(name), m_xml.name()));
             return def;
         }
         bool ok = false;
@@ -86,7 +92,8 @@ private:
             return true;
         if (v == QLatin1String("false") || v == QLatin1String("no") || v == QLatin1String("0"))
             return false;
-        fail(QCoreApplication::translate("ReportTemplate", "\"%1\" ist kein Wahrheitswert für \"%2\"").arg(attr(name), QLatin1String(name)));
+        fail(QCoreApplication::translate("ReportTemplate", "\"%1\" ist kein Wahrheitswert für \"%2\"")
+                 .arg(attr(name), QLatin1String(name)));
     }
 
     QColor color(const char* name, const QColor& def) {
@@ -125,7 +132,8 @@ private:
             } else if (m_xml.name() == QLatin1String("band")) {
                 t.bands.push_back(readBand());
             } else {
-                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Element <%1>").arg(m_xml.name()));
+                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Element <%1>")
+                         .arg(m_xml.name()));
             }
         }
     }
@@ -204,7 +212,8 @@ private:
             else if (n == QLatin1String("picture"))
                 b.items.push_back(readPicture());
             else
-                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Element <%1> in einem Band").arg(n));
+                fail(QCoreApplication::translate("ReportTemplate", "unbekanntes Element <%1> in einem Band")
+                         .arg(n));
         }
         return b;
     }
@@ -266,7 +275,8 @@ private:
             else if (side == QLatin1String("bottom"))
                 it.frameSides |= FrameBottom;
             else if (side != QLatin1String("none"))
-                fail(QCoreApplication::translate("ReportTemplate", "unbekannte Rahmenseite \"%1\"").arg(side));
+                fail(
+                    QCoreApplication::translate("ReportTemplate", "unbekannte Rahmenseite \"%1\"").arg(side));
         }
         it.lineWidth = number("frame-width", 0.2);
         it.lineColor = color("frame-color", Qt::black);
@@ -325,10 +335,13 @@ private:
         while ((pos = text.indexOf(QLatin1Char('['), pos)) >= 0) {
             const int end = text.indexOf(QLatin1Char(']'), pos);
             if (end < 0)
-                throw TemplateError(m_file, line, QCoreApplication::translate("ReportTemplate", "\"[\" ohne \"]\""));
+                throw TemplateError(m_file, line,
+                                    QCoreApplication::translate("ReportTemplate", "\"[\" ohne \"]\""));
             const QString expr = text.mid(pos + 1, end - pos - 1).trimmed();
             if (!isValidExpression(expr))
-                throw TemplateError(m_file, line, QCoreApplication::translate("ReportTemplate", "ungültiger Ausdruck [%1]").arg(expr));
+                throw TemplateError(
+                    m_file, line,
+                    QCoreApplication::translate("ReportTemplate", "ungültiger Ausdruck [%1]").arg(expr));
             pos = end + 1;
         }
     }
@@ -361,7 +374,8 @@ QSizeF PageSetup::sizeMm() const {
 Template Template::load(const QString& path) {
     QFile f(path);
     if (!f.exists())
-        throw TemplateError(path, 0, QCoreApplication::translate("ReportTemplate", "die Datei wurde nicht gefunden"));
+        throw TemplateError(path, 0,
+                            QCoreApplication::translate("ReportTemplate", "die Datei wurde nicht gefunden"));
     if (!f.open(QIODevice::ReadOnly))
         throw TemplateError(path, 0, f.errorString());
     return parse(f.readAll(), path);
