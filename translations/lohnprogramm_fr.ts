@@ -6016,6 +6016,10 @@ Les fichiers remplacés se trouvent dans le dossier "%1".</translation>
         <source>Übersicht Arbeitsstunden/Überstunden/Ferientage von </source>
         <translation>Aperçu heures de travail/heures suppl./jours de vacances de </translation>
     </message>
+    <message>
+        <source>Die hier erfassten Stunden sind die vom Arbeitgeber festgelegten Stunden und werden pro Tag für die Mitarbeiterin oder den Mitarbeiter gespeichert.</source>
+        <translation>Les heures saisies ici sont celles fixées par l'employeur ; elles sont enregistrées par jour pour l'employé(e).</translation>
+    </message>
 </context>
 <context>
     <name>lp::TZeitMutForm</name>

@@ -138,9 +138,9 @@ TZeitForm::TZeitForm(QWidget* parent)
     auto* mark = new QLabel(tr("Markieren Sie das gewünschte Datum."), this);
     mark->setWordWrap(true);
     middle->addWidget(mark);
-    auto* note = new QLabel(QStringLiteral("Die hier erfassten Stunden sind die vom Arbeitgeber festgelegten "
-                                           "Stunden und werden pro Tag für die Mitarbeiterin oder den "
-                                           "Mitarbeiter gespeichert."),
+    auto* note = new QLabel(tr("Die hier erfassten Stunden sind die vom Arbeitgeber festgelegten "
+                               "Stunden und werden pro Tag für die Mitarbeiterin oder den "
+                               "Mitarbeiter gespeichert."),
                             this);
     note->setWordWrap(true);
     middle->addWidget(note);

@@ -38,12 +38,14 @@ Printed printBoth(YearDb& t, const QString& employee) {
     PayslipRequest rq;
     const PayslipResult r = printPayslip(rq);
     EXPECT_TRUE(r.pdfWritten) << r.error.toStdString();
-    p.payslip = pdfText(r.pdfPath);
+    // The font's ligatures (ﬁ, ﬀ) read back as one character each.
+    p.payslip = pdfText(r.pdfPath).normalized(QString::NormalizationForm_KC);
     QString out;
     QTextStream stream(&out);
     EXPECT_EQ(printYearDocuments(stream), 0) << out.toStdString();
     const QString year = t.env.state().openYear;
-    p.certificate = pdfText(QDir(t.pdfDir()).filePath(certificatePdfName(employee, year)));
+    p.certificate = pdfText(QDir(t.pdfDir()).filePath(certificatePdfName(employee, year)))
+                        .normalized(QString::NormalizationForm_KC);
     return p;
 }
 

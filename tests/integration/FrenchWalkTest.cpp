@@ -4,6 +4,7 @@
 #include "../documents/PayslipFixture.h"
 #include "EveryWindow.h"
 #include "app/RunLanguage.h"
+#include "db/Sql.h"
 #include "documents/uJahresmeldungenForm.h"
 #include "documents/uLohnjournalForm.h"
 #include "maintenance/ContactPanel.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -33,7 +35,6 @@ const char* const kGermanWords[] = {
     "das",
     "den",
     "dem",
-    "des",
     "mit",
     "für",
     "von",
@@ -159,7 +160,16 @@ const QStringList kNotGerman = {
     QStringLiteral("Admin"),
 };
 
-bool looksGerman(const QString& text) {
+// The wage articles of the year: the user's data, German in a year created in German.
+QStringList articleNames() {
+    QStringList out;
+    QSqlQuery q = execSql(QStringLiteral("SELECT LOHNART FROM LOHNARTIKEL"));
+    while (q.next())
+        out << q.value(0).toString().trimmed();
+    return out;
+}
+
+bool looksGerman(const QString& text, const QStringList& data = {}) {
     static const QRegularExpression umlaut(QStringLiteral("[äöüÄÖÜß]"));
     static const QRegularExpression words = [] {
         QStringList alternatives;
@@ -172,6 +182,8 @@ bool looksGerman(const QString& text) {
     t.remove(QLatin1Char('&')); // keyboard accelerators
     for (const QString& name : kNotGerman)
         t.remove(name);
+    if (data.contains(t.trimmed()))
+        return false;
     return umlaut.match(t).hasMatch() || words.match(t).hasMatch();
 }
 
@@ -181,10 +193,11 @@ QString nameOf(QObject* o) {
 
 // The German texts a window shows, as "control: text", on every page of its tabs.
 QStringList germanLeft(QWidget* window) {
+    static const QStringList data = articleNames();
     QStringList out;
     auto check = [&](QObject* o, const QString& text) {
         const QString line = nameOf(o) + QStringLiteral(": ") + text;
-        if (looksGerman(text) && !out.contains(line))
+        if (looksGerman(text, data) && !out.contains(line))
             out << line;
     };
     auto scan = [&] {
