@@ -717,57 +717,6 @@ Motif : %2</translation>
     </message>
 </context>
 <context>
-    <name>DocumentMonths</name>
-    <message>
-        <source>JANUAR</source>
-        <translation>janvier</translation>
-    </message>
-    <message>
-        <source>FEBRUAR</source>
-        <translation>février</translation>
-    </message>
-    <message>
-        <source>MÄRZ</source>
-        <translation>mars</translation>
-    </message>
-    <message>
-        <source>APRIL</source>
-        <translation>avril</translation>
-    </message>
-    <message>
-        <source>MAI</source>
-        <translation>mai</translation>
-    </message>
-    <message>
-        <source>JUNI</source>
-        <translation>juin</translation>
-    </message>
-    <message>
-        <source>JULI</source>
-        <translation>juillet</translation>
-    </message>
-    <message>
-        <source>AUGUST</source>
-        <translation>août</translation>
-    </message>
-    <message>
-        <source>SEPTEMBER</source>
-        <translation>septembre</translation>
-    </message>
-    <message>
-        <source>OKTOBER</source>
-        <translation>octobre</translation>
-    </message>
-    <message>
-        <source>NOVEMBER</source>
-        <translation>novembre</translation>
-    </message>
-    <message>
-        <source>DEZEMBER</source>
-        <translation>décembre</translation>
-    </message>
-</context>
-<context>
     <name>DocumentOutput</name>
     <message>
         <source>Es ist kein PDF-Verzeichnis eingestellt.</source>
@@ -1080,57 +1029,6 @@ Motif : %2</translation>
     <message>
         <source>Fehler in der Verarbeitung Mitarbeiter, Daten werden rückgängig gemacht!</source>
         <translation>Erreur lors du traitement de l'employé, les données sont annulées !</translation>
-    </message>
-</context>
-<context>
-    <name>MonthKeys</name>
-    <message>
-        <source>JANUAR</source>
-        <translation>JANVIER</translation>
-    </message>
-    <message>
-        <source>FEBRUAR</source>
-        <translation>FÉVRIER</translation>
-    </message>
-    <message>
-        <source>MÄRZ</source>
-        <translation>MARS</translation>
-    </message>
-    <message>
-        <source>APRIL</source>
-        <translation>AVRIL</translation>
-    </message>
-    <message>
-        <source>MAI</source>
-        <translation>MAI</translation>
-    </message>
-    <message>
-        <source>JUNI</source>
-        <translation>JUIN</translation>
-    </message>
-    <message>
-        <source>JULI</source>
-        <translation>JUILLET</translation>
-    </message>
-    <message>
-        <source>AUGUST</source>
-        <translation>AOÛT</translation>
-    </message>
-    <message>
-        <source>SEPTEMBER</source>
-        <translation>SEPTEMBRE</translation>
-    </message>
-    <message>
-        <source>OKTOBER</source>
-        <translation>OCTOBRE</translation>
-    </message>
-    <message>
-        <source>NOVEMBER</source>
-        <translation>NOVEMBRE</translation>
-    </message>
-    <message>
-        <source>DEZEMBER</source>
-        <translation>DÉCEMBRE</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1496,10 @@ Le décompte de salaire n'a pas été enregistré et reste ouvert.</translation>
         <source>FEHLER: </source>
         <translation>ERREUR : </translation>
     </message>
+    <message>
+        <source>Naturalleistung: </source>
+        <translation>En nature : </translation>
+    </message>
 </context>
 <context>
     <name>Postings</name>
@@ -2063,7 +1965,7 @@ Veuillez vérifier l'espace disque et les droits du dossier des données ; la sa
     </message>
     <message>
         <source>Naturalleistung: </source>
-        <translation>Prestation en nature : </translation>
+        <translation>En nature : </translation>
     </message>
     <message>
         <source>AHV-Basis</source>
@@ -2159,54 +2061,6 @@ Veuillez vérifier l'espace disque et les droits du dossier des données ; la sa
     <message>
         <source>Teilzeit</source>
         <translation>Temps partiel</translation>
-    </message>
-    <message>
-        <source>JANUAR</source>
-        <translation>JANVIER</translation>
-    </message>
-    <message>
-        <source>FEBRUAR</source>
-        <translation>FÉVRIER</translation>
-    </message>
-    <message>
-        <source>MÄRZ</source>
-        <translation>MARS</translation>
-    </message>
-    <message>
-        <source>APRIL</source>
-        <translation>AVRIL</translation>
-    </message>
-    <message>
-        <source>MAI</source>
-        <translation>MAI</translation>
-    </message>
-    <message>
-        <source>JUNI</source>
-        <translation>JUIN</translation>
-    </message>
-    <message>
-        <source>JULI</source>
-        <translation>JUILLET</translation>
-    </message>
-    <message>
-        <source>AUGUST</source>
-        <translation>AOÛT</translation>
-    </message>
-    <message>
-        <source>SEPTEMBER</source>
-        <translation>SEPTEMBRE</translation>
-    </message>
-    <message>
-        <source>OKTOBER</source>
-        <translation>OCTOBRE</translation>
-    </message>
-    <message>
-        <source>NOVEMBER</source>
-        <translation>NOVEMBRE</translation>
-    </message>
-    <message>
-        <source>DEZEMBER</source>
-        <translation>DÉCEMBRE</translation>
     </message>
     <message>
         <source>Zeiterfassung</source>
@@ -2495,54 +2349,6 @@ Veuillez vérifier l'espace disque et les droits du dossier des données ; la sa
         <translation>dimanche</translation>
     </message>
     <message>
-        <source>Januar</source>
-        <translation>janvier</translation>
-    </message>
-    <message>
-        <source>Februar</source>
-        <translation>février</translation>
-    </message>
-    <message>
-        <source>März</source>
-        <translation>mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>avril</translation>
-    </message>
-    <message>
-        <source>Mai</source>
-        <translation>mai</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>juin</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>septembre</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>novembre</translation>
-    </message>
-    <message>
-        <source>Dezember</source>
-        <translation>décembre</translation>
-    </message>
-    <message>
         <source>Überstunden</source>
         <translation>Heures suppl.</translation>
     </message>
@@ -2737,54 +2543,6 @@ Veuillez vérifier l'espace disque et les droits du dossier des données ; la sa
 </context>
 <context>
     <name>WithholdingTax</name>
-    <message>
-        <source>Januar</source>
-        <translation>janvier</translation>
-    </message>
-    <message>
-        <source>Februar</source>
-        <translation>février</translation>
-    </message>
-    <message>
-        <source>März</source>
-        <translation>mars</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>avril</translation>
-    </message>
-    <message>
-        <source>Mai</source>
-        <translation>mai</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>juin</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>juillet</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>août</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>septembre</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>octobre</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>novembre</translation>
-    </message>
-    <message>
-        <source>Dezember</source>
-        <translation>décembre</translation>
-    </message>
     <message>
         <source>Für %1 sind Kanton und Tarifcode der Quellensteuer nicht erfasst.</source>
         <translation>Pour %1, le canton et le code de barème de l'impôt à la source ne sont pas saisis.</translation>
@@ -3459,54 +3217,6 @@ Non sauvegardé (illisible): année </translation>
     <message>
         <source>Fehler in der Verarbeitung Monatsfreigabe, Daten werden rückgängig gemacht!</source>
         <translation>Erreur lors de la validation du mois, les données sont rétablies!</translation>
-    </message>
-    <message>
-        <source>JANUAR</source>
-        <translation>JANVIER</translation>
-    </message>
-    <message>
-        <source>FEBRUAR</source>
-        <translation>FÉVRIER</translation>
-    </message>
-    <message>
-        <source>MÄRZ</source>
-        <translation>MARS</translation>
-    </message>
-    <message>
-        <source>APRIL</source>
-        <translation>AVRIL</translation>
-    </message>
-    <message>
-        <source>MAI</source>
-        <translation>MAI</translation>
-    </message>
-    <message>
-        <source>JUNI</source>
-        <translation>JUIN</translation>
-    </message>
-    <message>
-        <source>JULI</source>
-        <translation>JUILLET</translation>
-    </message>
-    <message>
-        <source>AUGUST</source>
-        <translation>AOÛT</translation>
-    </message>
-    <message>
-        <source>SEPTEMBER</source>
-        <translation>SEPTEMBRE</translation>
-    </message>
-    <message>
-        <source>OKTOBER</source>
-        <translation>OCTOBRE</translation>
-    </message>
-    <message>
-        <source>NOVEMBER</source>
-        <translation>NOVEMBRE</translation>
-    </message>
-    <message>
-        <source>DEZEMBER</source>
-        <translation>DÉCEMBRE</translation>
     </message>
     <message>
         <source>Abgeschlossene Lohnabrechnungen</source>

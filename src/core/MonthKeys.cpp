@@ -1,6 +1,8 @@
 #include "core/MonthKeys.h"
 
-#include <QCoreApplication>
+#include "core/Language.h"
+
+#include <QLocale>
 
 namespace lp {
 
@@ -46,19 +48,16 @@ const MonthKey* monthByName(const QString& name) {
     return nullptr;
 }
 
-QString monthDisplayName(int code) {
-    // The stored names, marked once so the translations find them.
-    static const char* const shown[] = {
-        QT_TRANSLATE_NOOP("MonthKeys", "JANUAR"),    QT_TRANSLATE_NOOP("MonthKeys", "FEBRUAR"),
-        QT_TRANSLATE_NOOP("MonthKeys", "MÄRZ"),      QT_TRANSLATE_NOOP("MonthKeys", "APRIL"),
-        QT_TRANSLATE_NOOP("MonthKeys", "MAI"),       QT_TRANSLATE_NOOP("MonthKeys", "JUNI"),
-        QT_TRANSLATE_NOOP("MonthKeys", "JULI"),      QT_TRANSLATE_NOOP("MonthKeys", "AUGUST"),
-        QT_TRANSLATE_NOOP("MonthKeys", "SEPTEMBER"), QT_TRANSLATE_NOOP("MonthKeys", "OKTOBER"),
-        QT_TRANSLATE_NOOP("MonthKeys", "NOVEMBER"),  QT_TRANSLATE_NOOP("MonthKeys", "DEZEMBER"),
-    };
+QString monthName(int code) {
     if (code < 1 || code > 12)
-        return {};
-    return QCoreApplication::translate("MonthKeys", shown[code - 1]);
+        return QString::number(code);
+    const QLocale locale(runLanguage() == Language::French ? QLocale::French : QLocale::German,
+                         QLocale::Switzerland);
+    return locale.standaloneMonthName(code, QLocale::LongFormat);
+}
+
+QString monthDisplayName(int code) {
+    return code < 1 || code > 12 ? QString() : monthName(code).toUpper();
 }
 
 } // namespace lp

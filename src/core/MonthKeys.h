@@ -21,8 +21,10 @@ const std::array<MonthKey, 12>& monthKeys();
 const MonthKey* monthByCode(int code);
 // Exact name; trailing blanks of fixed-width columns are ignored. nullptr when unknown.
 const MonthKey* monthByName(const QString& name);
-// The month's name as a window or document shows it, in the run's language ("JANUAR" in German);
-// the stored name stays MonthKey::name. Empty for an unknown code.
+// The month's name in the run's language as a sentence writes it ("März", "mars"); the number for an
+// unknown code. The stored name stays MonthKey::name.
+QString monthName(int code);
+// In capitals, as windows and documents show the stored names ("MÄRZ", "MARS"); empty when unknown.
 QString monthDisplayName(int code);
 
 } // namespace lp

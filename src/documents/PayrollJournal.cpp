@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "core/Format.h"
+#include "core/Language.h"
 #include "core/MonthKeys.h"
 #include "core/PrivateFile.h"
 #include "core/RecordSet.h"
@@ -54,22 +55,6 @@ struct Person {
     EmployerAmounts employer{};
 };
 
-// The stored month names, in the run's language.
-const char* const kMonthWords[] = {
-    QT_TRANSLATE_NOOP("DocumentMonths", "JANUAR"),    QT_TRANSLATE_NOOP("DocumentMonths", "FEBRUAR"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "MÄRZ"),      QT_TRANSLATE_NOOP("DocumentMonths", "APRIL"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "MAI"),       QT_TRANSLATE_NOOP("DocumentMonths", "JUNI"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "JULI"),      QT_TRANSLATE_NOOP("DocumentMonths", "AUGUST"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "SEPTEMBER"), QT_TRANSLATE_NOOP("DocumentMonths", "OKTOBER"),
-    QT_TRANSLATE_NOOP("DocumentMonths", "NOVEMBER"),  QT_TRANSLATE_NOOP("DocumentMonths", "DEZEMBER")};
-
-// The month's translation, empty when the run shows the German.
-QString translatedMonth(int month) {
-    const char* word = kMonthWords[month - 1];
-    const QString t = QCoreApplication::translate("DocumentMonths", word);
-    return t == QString::fromUtf8(word) ? QString() : t;
-}
-
 // The employer's columns of the journal (their headings come from the employer kinds).
 const char* const kEmployerHeadings[] = {QT_TRANSLATE_NOOP("PayrollJournal", "AG AHV/IV/EO"),
                                          QT_TRANSLATE_NOOP("PayrollJournal", "AG ALV"),
@@ -101,18 +86,15 @@ QString journalMonthName(int month) {
 }
 
 QString shownMonthName(int month) {
-    if (!monthByCode(month))
-        return QString::number(month);
-    const QString t = translatedMonth(month);
-    return t.isEmpty() ? journalMonthName(month) : t;
+    return monthName(month);
 }
 
 QString shownStoredMonth(int month) {
     const MonthKey* k = monthByCode(month);
     if (!k)
         return QString::number(month);
-    const QString t = translatedMonth(month);
-    return t.isEmpty() ? k->name : t;
+    // German documents print the stored capitals; another language its own name of the month.
+    return runLanguage() == Language::German ? k->name : monthName(month);
 }
 
 QByteArray PayrollJournal::csv() const {

@@ -210,7 +210,14 @@ void PrintSort3() {
     });
     // Board and lodging or a car's private use were received in kind: taken off again, never paid out.
     for (const BenefitTakeOff& b : benefitTakeOffs()) {
-        appendLine(set, b.text, nullptr, Decimal(), Decimal(), b.amount);
+        // The stored text keeps its German prefix; the payslip shows it in the run's language.
+        const QString german = S("Naturalleistung: ");
+        const QString shown =
+            b.text.startsWith(german)
+                ? QCoreApplication::translate("PayslipPrint", "Naturalleistung: ") + b.text.mid(german.size())
+                : b.text;
+        appendLine(set, shown, nullptr, Decimal(), Decimal(), b.amount);
+        keepGermanInCsv(set, S("TextLeistung"), shown, b.text);
         sum2 += b.amount;
     }
     const Decimal zahl = dec(cds->cdsKopf, "NettoSumme") + sum2;

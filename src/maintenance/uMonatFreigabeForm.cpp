@@ -25,29 +25,6 @@ constexpr Translatable kFailure{
     QT_TRANSLATE_NOOP("lp::TDatenRestoreForm",
                       "Fehler in der Verarbeitung Monatsfreigabe, Daten werden rückgängig gemacht!")};
 
-// Month names are stored in rows and compared as they are; only the copy on screen is translated.
-const char* const kShownMonths[] = {
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "JANUAR"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "FEBRUAR"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "MÄRZ"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "APRIL"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "MAI"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "JUNI"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "JULI"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "AUGUST"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "SEPTEMBER"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "OKTOBER"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "NOVEMBER"),
-    QT_TRANSLATE_NOOP("lp::TDatenRestoreForm", "DEZEMBER"),
-};
-
-QString shownMonth(const QString& stored) {
-    for (const char* m : kShownMonths)
-        if (stored == QString::fromUtf8(m))
-            return QCoreApplication::translate("lp::TDatenRestoreForm", m);
-    return stored;
-}
-
 } // namespace
 
 TDatenRestoreForm::TDatenRestoreForm(QWidget* parent) : QDialog(parent) {
@@ -59,7 +36,7 @@ TDatenRestoreForm::TDatenRestoreForm(QWidget* parent) : QDialog(parent) {
     MonatComboBox = new QComboBox(this);
     MonatComboBox->setObjectName(QStringLiteral("MonatComboBox"));
     for (const MonthKey& m : monthKeys())
-        MonatComboBox->addItem(shownMonth(m.name), m.stateColumn);
+        MonatComboBox->addItem(monthDisplayName(m.code), m.stateColumn);
     MonatComboBox->setCurrentIndex(presetMonth() - 1);
     l->addWidget(MonatComboBox);
     auto* buttons = new QHBoxLayout();
@@ -122,7 +99,7 @@ void TDatenRestoreForm::StartBitBtn4Click() {
         if (paid.isValid() &&
             !ask(tr("Die Monatsabrechnung %1 von %2 ist bereits im abgeschlossenen Zahlungsauftrag "
                     "vom %3 bezahlt. Trotzdem freigeben?")
-                     .arg(shownMonth(month->name),
+                     .arg(monthDisplayName(month->code),
                           employment->hasField(QStringLiteral("MITNAME1"))
                               ? employment->fieldByName(QStringLiteral("MITNAME1")).asString().trimmed()
                               : QString(),

@@ -167,8 +167,7 @@ int payMonthBatch(const PayMonthRequest& rq, QTextStream& out, QTextStream& err)
         if (!finished.isEmpty())
             return 0;
         err << PayMonth::tr("Keine abgeschlossene, noch nicht bezahlte Monatsabrechnung mit IBAN im ")
-            << QCoreApplication::translate("StoredWords", month->name.toUtf8().constData())
-            << PayMonth::tr(", keine Zahlungs-Datei erstellt.\n");
+            << monthDisplayName(month->code) << PayMonth::tr(", keine Zahlungs-Datei erstellt.\n");
         return 1;
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/Iban.h"
 #include "core/Language.h"
+#include "core/MonthKeys.h"
 #include "core/Version.h"
 #include "db/Context.h"
 #include "db/uDBModule.h"
@@ -186,12 +187,7 @@ QString previousVersionWarning(PaymentFormat format, const QDate& today) {
 QString remittanceText(const MonthKey& month, const QString& year) {
     if (runLanguage() != Language::French)
         return QStringLiteral("Lohn/Gehalt");
-    static const char* const months[] = {"janvier",   "février", "mars",     "avril",
-                                         "mai",       "juin",    "juillet",  "août",
-                                         "septembre", "octobre", "novembre", "décembre"};
-    const QString name = month.code >= 1 && month.code <= 12 ? QString::fromUtf8(months[month.code - 1])
-                                                             : month.name.toLower();
-    return QStringLiteral("Salaire %1 %2").arg(name, year.trimmed()).trimmed();
+    return QStringLiteral("Salaire %1 %2").arg(monthName(month.code), year.trimmed()).trimmed();
 }
 
 void appendTransfer(TDBModule* db, RecordSet* e, const MonthKey& month) {

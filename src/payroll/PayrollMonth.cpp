@@ -26,11 +26,6 @@ bool closed(const payrollsql::MonthHead& h) {
     return h.status == QLatin1String("0");
 }
 
-// A stored month name in a message, as the run's language writes it.
-QString shownMonth(const QString& stored) {
-    return QCoreApplication::translate("StoredWords", stored.toUtf8().constData());
-}
-
 // A month removed by someone else since the clerk saw it ends like any change that came too late.
 payrollsql::MonthHead existingMonth(int anstellungId, int monthCode) {
     std::optional<payrollsql::MonthHead> h = payrollsql::monthHead(anstellungId, monthCode);
@@ -94,13 +89,13 @@ MonthCreated PayrollMonth::create(int anstellungId, const MonthKey& month, bool 
                 QCoreApplication::translate(
                     "PayrollMonth",
                     "Die Lohnabrechnung für %1 wurde inzwischen von einem anderen Benutzer angelegt.")
-                    .arg(shownMonth(month.name)));
+                    .arg(monthDisplayName(month.code)));
         } else if (isDuplicateMonth(e)) {
             created.outcome = Outcome::failed(
                 QCoreApplication::translate(
                     "PayrollMonth",
                     "Die Monatsabrechnung %1 ist bereits vorhanden, Daten werden rückgängig gemacht!")
-                    .arg(shownMonth(month.name)));
+                    .arg(monthDisplayName(month.code)));
         } else {
             created.outcome = Outcome::failed(isUpdateConflict(e) ? kChangedByOtherUser : kChangeFailed);
         }

@@ -51,23 +51,10 @@ QString taxRemark(const QString& code, const Decimal& rate) {
     return code + QLatin1Char(' ') + rate.toFixed(2) + QStringLiteral(" %");
 }
 
-namespace {
-// The sentence form of the months in the run's language, for the messages of this file.
-[[maybe_unused]] constexpr const char* kMonthsInText[] = {
-    QT_TRANSLATE_NOOP("WithholdingTax", "Januar"),    QT_TRANSLATE_NOOP("WithholdingTax", "Februar"),
-    QT_TRANSLATE_NOOP("WithholdingTax", "März"),      QT_TRANSLATE_NOOP("WithholdingTax", "April"),
-    QT_TRANSLATE_NOOP("WithholdingTax", "Mai"),       QT_TRANSLATE_NOOP("WithholdingTax", "Juni"),
-    QT_TRANSLATE_NOOP("WithholdingTax", "Juli"),      QT_TRANSLATE_NOOP("WithholdingTax", "August"),
-    QT_TRANSLATE_NOOP("WithholdingTax", "September"), QT_TRANSLATE_NOOP("WithholdingTax", "Oktober"),
-    QT_TRANSLATE_NOOP("WithholdingTax", "November"),  QT_TRANSLATE_NOOP("WithholdingTax", "Dezember")};
-} // namespace
-
 MonthTax tariffTax(const TaxEmployee& e, int year, int month, const Decimal& gross,
                    const TariffLookup& lookup) {
     const QDate first(year, month, 1);
-    const QString monthName =
-        QCoreApplication::translate("WithholdingTax", monthInText(month).toUtf8().constData()) +
-        QLatin1Char(' ') + QString::number(year);
+    const QString monthAndYear = lp::monthName(month) + QLatin1Char(' ') + QString::number(year);
     if (!isCanton(e.canton) || !isTaxCode(e.code))
         throw TaxNotComputable(
             QCoreApplication::translate("WithholdingTax",
@@ -84,7 +71,7 @@ MonthTax tariffTax(const TaxEmployee& e, int year, int month, const Decimal& gro
         throw TaxNotComputable(
             QCoreApplication::translate("WithholdingTax",
                                         "Für %1 %2 ist kein Quellensteuertarif für %3 eingelesen.")
-                .arg(e.canton, e.code, monthName));
+                .arg(e.canton, e.code, monthAndYear));
     t.rate = row->rate;
     t.line = withholdingTaxLine(gross, *row);
     t.remark = taxRemark(e.code, row->rate);

@@ -59,18 +59,6 @@ const QString kFromTimeRecording = QStringLiteral("Zeiterfassung");
 
 // Values stored in rows that the windows show in the run's language; storage keeps them German.
 [[maybe_unused]] constexpr const char* kStoredWords[] = {
-    QT_TRANSLATE_NOOP("StoredWords", "JANUAR"),
-    QT_TRANSLATE_NOOP("StoredWords", "FEBRUAR"),
-    QT_TRANSLATE_NOOP("StoredWords", "MÄRZ"),
-    QT_TRANSLATE_NOOP("StoredWords", "APRIL"),
-    QT_TRANSLATE_NOOP("StoredWords", "MAI"),
-    QT_TRANSLATE_NOOP("StoredWords", "JUNI"),
-    QT_TRANSLATE_NOOP("StoredWords", "JULI"),
-    QT_TRANSLATE_NOOP("StoredWords", "AUGUST"),
-    QT_TRANSLATE_NOOP("StoredWords", "SEPTEMBER"),
-    QT_TRANSLATE_NOOP("StoredWords", "OKTOBER"),
-    QT_TRANSLATE_NOOP("StoredWords", "NOVEMBER"),
-    QT_TRANSLATE_NOOP("StoredWords", "DEZEMBER"),
     QT_TRANSLATE_NOOP("StoredWords", "Abzug"),
     QT_TRANSLATE_NOOP("StoredWords", "Zulage"),
     QT_TRANSLATE_NOOP("StoredWords", "Zeiterfassung"),
@@ -196,6 +184,8 @@ QString shownStoredWord(const QString& stored) {
     const QString word = stored.trimmed();
     if (word.isEmpty())
         return stored;
+    if (const MonthKey* month = monthByName(word))
+        return monthDisplayName(month->code);
     const QString shown = QCoreApplication::translate("StoredWords", word.toUtf8().constData());
     return shown == word ? stored : shown;
 }

@@ -1,4 +1,5 @@
 #include "time/CalendarSets.h"
+#include "core/MonthKeys.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -21,13 +22,9 @@ const char* const kWeekdays[] = {
     QT_TRANSLATE_NOOP("TZeitForm", "Mittwoch"), QT_TRANSLATE_NOOP("TZeitForm", "Donnerstag"),
     QT_TRANSLATE_NOOP("TZeitForm", "Freitag"),  QT_TRANSLATE_NOOP("TZeitForm", "Samstag"),
     QT_TRANSLATE_NOOP("TZeitForm", "Sonntag")};
-const char* const kMonths[] = {
-    QT_TRANSLATE_NOOP("TZeitForm", "Januar"),    QT_TRANSLATE_NOOP("TZeitForm", "Februar"),
-    QT_TRANSLATE_NOOP("TZeitForm", "März"),      QT_TRANSLATE_NOOP("TZeitForm", "April"),
-    QT_TRANSLATE_NOOP("TZeitForm", "Mai"),       QT_TRANSLATE_NOOP("TZeitForm", "Juni"),
-    QT_TRANSLATE_NOOP("TZeitForm", "Juli"),      QT_TRANSLATE_NOOP("TZeitForm", "August"),
-    QT_TRANSLATE_NOOP("TZeitForm", "September"), QT_TRANSLATE_NOOP("TZeitForm", "Oktober"),
-    QT_TRANSLATE_NOOP("TZeitForm", "November"),  QT_TRANSLATE_NOOP("TZeitForm", "Dezember")};
+// Stored in the calendar's rows and compared there.
+const char* const kMonths[] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                               "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 // The remarks the program offers or writes into day rows; they are stored in German.
 [[maybe_unused]] const char* const kRemarks[] = {
     QT_TRANSLATE_NOOP("StoredWords", "Normaler Arbeitstag"),
@@ -53,7 +50,7 @@ QString weekdayCaption(const QString& germanName) {
 }
 
 QString monthCaption(int month) {
-    return QCoreApplication::translate("TZeitForm", kMonths[month - 1]);
+    return monthName(month);
 }
 
 QString shownRemark(const QString& stored) {
