@@ -26,10 +26,6 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QString monthName(int month) {
-    return monthInText(month);
-}
-
 QCollator nameCollator() {
     QCollator c(QLocale(QLocale::German, QLocale::Switzerland));
     c.setCaseSensitivity(Qt::CaseInsensitive);

@@ -40,13 +40,6 @@ Decimal withholdingTaxLine(const Decimal& base, const TaxTariffRow& row) {
     return -tax;
 }
 
-QString monthInText(int month) {
-    const MonthKey* key = monthByCode(month);
-    if (!key)
-        return QString::number(month);
-    return key->name.left(1) + key->name.mid(1).toLower();
-}
-
 QString taxRemark(const QString& code, const Decimal& rate) {
     return code + QLatin1Char(' ') + rate.toFixed(2) + QStringLiteral(" %");
 }

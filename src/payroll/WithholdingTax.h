@@ -30,9 +30,6 @@ Decimal rateDeterminingIncome(const Decimal& base, int daysEmployed, int daysInM
 // off (negative). A negative base (correction month) gives the tax back without a minimum.
 Decimal withholdingTaxLine(const Decimal& base, const TaxTariffRow& row);
 
-// A month's name as a sentence writes it ("März").
-QString monthInText(int month);
-
 // The remark on the payslip: "<code> <rate> %".
 QString taxRemark(const QString& code, const Decimal& rate);
 
