@@ -6,8 +6,10 @@
 namespace lp {
 
 // Words of the program's own code that a few columns store ("Automatic", "None", "Wahr", "Falsch")
-// in the German a clerk reads ("automatisch", "keine", "Ja", "Nein"); any other text as it is. Only
-// the display changes: files and other programs rely on the stored words.
+// as a clerk reads them ("automatisch", "keine", "Ja", "Nein"), and the words the program stores in
+// German (month names, line kinds, Ja/Nein, its fixed remarks) in the run's language; any other
+// text, such as what the clerk typed, as it is. Only the display changes: storage, comparisons,
+// files and other programs keep the stored words.
 QString displayWord(const QString& stored);
 
 } // namespace lp

@@ -1,6 +1,7 @@
 #include "core/Format.h"
 
 #include "core/DisplayWords.h"
+#include "core/MonthKeys.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -112,8 +113,18 @@ QString displayWord(const QString& stored) {
         {QStringLiteral("Falsch"), QT_TRANSLATE_NOOP("DisplayWords", "Nein")},
     };
     // Fixed-width columns pad the stored word with blanks.
-    const auto it = words.constFind(stored.trimmed());
-    return it == words.cend() ? stored : QCoreApplication::translate("DisplayWords", it.value());
+    const QString key = stored.trimmed();
+    const auto it = words.constFind(key);
+    if (it != words.cend())
+        return QCoreApplication::translate("DisplayWords", it.value());
+    if (key.isEmpty())
+        return stored;
+    // A stored month name, or a word the program stores in German (kinds, Ja/Nein, fixed remarks);
+    // what the clerk typed has no translation and comes back as it is.
+    const MonthKey* month = monthByName(key);
+    const QString shown = month ? monthDisplayName(month->code)
+                                : QCoreApplication::translate("StoredWords", key.toUtf8().constData());
+    return shown == key ? stored : shown;
 }
 
 QString formatDate(const QDate& d) {

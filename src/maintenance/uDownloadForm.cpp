@@ -157,6 +157,18 @@ bool Updateverifizieren() {
     return true;
 }
 
+namespace {
+// Asks whether to install the newer version the server offers and opens the download for it.
+void offerNewerVersion(const ProgramState& st) {
+    if (dialogs().question(
+            QCoreApplication::translate("lp::TDownlaodForm", "Neues Update ist vorhanden, installieren?")))
+        openDownload(QCoreApplication::translate("lp::TDownlaodForm", "Aktuelle Version: ") +
+                     st.installedVersion +
+                     QCoreApplication::translate("lp::TDownlaodForm", " | Neue Update Version: ") +
+                     st.availableVersion);
+}
+} // namespace
+
 void updateCheckAtStart() {
     // Without an update server in the settings there is nothing to check at every start.
     if (!TDatenbank::IsInternetConnected() || updateServerSettings().url.isEmpty())
@@ -171,12 +183,7 @@ void updateCheckAtStart() {
         info(newerVersionNote(st));
         return;
     }
-    if (dialogs().question(
-            QCoreApplication::translate("lp::TDownlaodForm", "Neues Update ist vorhanden, installieren?")))
-        openDownload(QCoreApplication::translate("lp::TDownlaodForm", "Aktuelle Version: ") +
-                     st.installedVersion +
-                     QCoreApplication::translate("lp::TDownlaodForm", " | Neue Update Version: ") +
-                     st.availableVersion);
+    offerNewerVersion(st);
 }
 
 void softwareUpdate() {
@@ -209,12 +216,7 @@ void softwareUpdate() {
         return;
     }
     // A newer version is offered as the check at start offers it.
-    if (dialogs().question(
-            QCoreApplication::translate("lp::TDownlaodForm", "Neues Update ist vorhanden, installieren?")))
-        openDownload(QCoreApplication::translate("lp::TDownlaodForm", "Aktuelle Version: ") +
-                     st.installedVersion +
-                     QCoreApplication::translate("lp::TDownlaodForm", " | Neue Update Version: ") +
-                     st.availableVersion);
+    offerNewerVersion(st);
 }
 
 std::function<bool(const QUrl&)>& TDownlaodForm::opener() {

@@ -23,18 +23,10 @@ namespace {
     QT_TRANSLATE_NOOP("StoredWords", "Korrektur Krankentaggeld")};
 } // namespace
 
-QString shownWord(const QString& stored) {
-    const QString word = displayWord(stored);
-    // Fixed-width columns pad the word; an unknown text keeps its blanks.
-    const QString key = word.trimmed();
-    const QString shown = QCoreApplication::translate("StoredWords", key.toUtf8().constData());
-    return shown == key ? word : shown;
-}
-
 void addStoredWords(QComboBox* box, std::initializer_list<const char*> stored) {
     for (const char* w : stored) {
         const QString word = QString::fromUtf8(w);
-        box->addItem(shownWord(word), word);
+        box->addItem(displayWord(word), word);
     }
 }
 

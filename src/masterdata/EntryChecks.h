@@ -44,9 +44,6 @@ void fillPlaceOfPostcode(RecordSet* set, const QString& postcodeField, const QSt
 // Discards a character refused in postcodes, with its message.
 void refusePostcodeChar(QChar& key);
 
-// A stored word (salutation, wage unit, kind, yes/no …) as it reads in the run's language; any other
-// text, such as what the clerk typed, as it is. Storage and comparisons keep the German word.
-QString shownWord(const QString& stored);
 // Items shown in the run's language that keep the stored word as their data, so a bound combo box
 // writes and finds the German word. The words are marked with QT_TRANSLATE_NOOP("StoredWords", …).
 void addStoredWords(QComboBox* box, std::initializer_list<const char*> stored);

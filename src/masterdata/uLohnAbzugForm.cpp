@@ -2,6 +2,7 @@
 
 #include "app/WindowChange.h"
 #include "app/uHelpForm.h"
+#include "core/DisplayWords.h"
 #include "core/Language.h"
 #include "db/Dataset.h"
 #include "db/EmployerQueries.h"
@@ -340,11 +341,11 @@ void TLohnAbzugForm::AbortBitBtnClick() {
 void TLohnAbzugForm::AbzugArtikelGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
     if (field == QLatin1String("AHVPFLICHT") || field == QLatin1String("UVGPFLICHT") ||
         field == QLatin1String("FAVORITEN"))
-        style.text = shownWord(m_art->valueAt(row, m_art->fieldIndex(field)).toString());
+        style.text = displayWord(m_art->valueAt(row, m_art->fieldIndex(field)).toString());
     if (field != QLatin1String("ART"))
         return;
     const QString art = m_art->valueAt(row, m_art->fieldIndex(QStringLiteral("ART"))).toString();
-    style.text = shownWord(art);
+    style.text = displayWord(art);
     if (art == QLatin1String("Abzug"))
         style.foreground = delphiColor(0x0000FF);
     else if (art == QLatin1String("Zulage"))

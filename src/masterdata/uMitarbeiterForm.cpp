@@ -3,6 +3,7 @@
 #include "app/Launchers.h"
 #include "app/WindowChange.h"
 #include "app/uHelpForm.h"
+#include "core/DisplayWords.h"
 #include "core/Format.h"
 #include "core/Language.h"
 #include "db/Change.h"
@@ -315,11 +316,11 @@ void TMitarbeiterForm::RefreshBitBtnClick() {
 void TMitarbeiterForm::AbzugVorlageGridDrawColumnCell(CellStyle& style, int row, const QString& field) {
     if (field == QLatin1String("AHVPFLICHT") || field == QLatin1String("UVGPFLICHT") ||
         field == QLatin1String("BEMERKUNGEN"))
-        style.text = shownWord(m_tpl->valueAt(row, m_tpl->fieldIndex(field)).toString());
+        style.text = displayWord(m_tpl->valueAt(row, m_tpl->fieldIndex(field)).toString());
     if (field != QLatin1String("ART"))
         return;
     const QString art = m_tpl->valueAt(row, m_tpl->fieldIndex(QStringLiteral("ART"))).toString();
-    style.text = shownWord(art);
+    style.text = displayWord(art);
     if (art == QLatin1String("Abzug"))
         style.foreground = delphiColor(0x0000FF); // clRed
     else if (art == QLatin1String("Zulage"))

@@ -3,6 +3,7 @@
 #include "app/WindowChange.h"
 #include "core/AgeRules.h"
 #include "core/AhvNumber.h"
+#include "core/DisplayWords.h"
 #include "core/TaxCodes.h"
 #include "db/Change.h"
 #include "db/Dataset.h"
@@ -203,7 +204,7 @@ QWidget* TMitarbeiterMut::makeTaxGroup(QWidget* parent) {
     QstModusDBComboBox->setObjectName(QStringLiteral("QstModusDBComboBox"));
     // The stored modes of core/TaxCodes.h, shown in the run's language.
     for (const QString& mode : {kTaxModeNone, kTaxModeTariff, kTaxModeFixed})
-        QstModusDBComboBox->addItem(shownWord(mode), mode);
+        QstModusDBComboBox->addItem(displayWord(mode), mode);
     QstModusDBComboBox->setDataField(m_set, QStringLiteral("MITQSTMODUS"));
     g->addWidget(makeLabel(tr(" Abzug"), box), 0, 0);
     g->addWidget(QstModusDBComboBox, 0, 1);

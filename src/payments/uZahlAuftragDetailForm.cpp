@@ -1,6 +1,7 @@
 #include "payments/uZahlAuftragDetailForm.h"
 
 #include "app/WindowChange.h"
+#include "core/DisplayWords.h"
 #include "core/Format.h"
 #include "core/Language.h"
 #include "core/MonthKeys.h"
@@ -149,7 +150,7 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
     MonatComboBox->setObjectName(QStringLiteral("MonatComboBox"));
     // The entry shows the month in the run's language and keeps its stored name as data.
     for (const MonthKey& m : monthKeys())
-        MonatComboBox->addItem(shownStoredWord(m.name), m.name);
+        MonatComboBox->addItem(displayWord(m.name), m.name);
     left->addWidget(MonatComboBox);
     Add1BitBtn = makeButton(QStringLiteral("Add1BitBtn"), tr("Einfügen"), this);
     Add1BitBtn->setToolTip(tr("Einzelne Abrechnung hinzufügen"));
@@ -173,7 +174,7 @@ TZahlAuftragDetailForm::TZahlAuftragDetailForm(QWidget* parent)
         if (f != QLatin1String("MONAT"))
             return;
         const QString value = textAt(*DBModule()->FDZahlDetailQuery, row, f);
-        if (const QString shown = shownStoredWord(value); shown != value)
+        if (const QString shown = displayWord(value); shown != value)
             st.text = shown;
     };
     ZahlDetailGrid->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "payments/uZahlAuftragForm.h"
 
 #include "app/WindowChange.h"
+#include "core/DisplayWords.h"
 #include "core/Language.h"
 #include "db/PaymentQueries.h"
 #include "db/uDBModule.h"
@@ -50,7 +51,7 @@ TZahlAuftragForm::TZahlAuftragForm(QWidget* parent, TZahlAuftragDetailForm* gene
         if (f == QLatin1String("SAMMELBUCHUNG")) {
             // Stored "Ja"/"Nein", shown in the run's language.
             const QString value = textAt(*set, row, f);
-            if (const QString shown = shownStoredWord(value); shown != value)
+            if (const QString shown = displayWord(value); shown != value)
                 st.text = shown;
             return;
         }

@@ -3,6 +3,7 @@
 #include "app/Launchers.h"
 #include "app/WindowChange.h"
 #include "app/uMasterForm.h"
+#include "core/DisplayWords.h"
 #include "core/Format.h"
 #include "core/Language.h"
 #include "core/MonthKeys.h"
@@ -180,21 +181,11 @@ TLohnDetailForm* LohnDetailForm() {
     return g_form;
 }
 
-QString shownStoredWord(const QString& stored) {
-    const QString word = stored.trimmed();
-    if (word.isEmpty())
-        return stored;
-    if (const MonthKey* month = monthByName(word))
-        return monthDisplayName(month->code);
-    const QString shown = QCoreApplication::translate("StoredWords", word.toUtf8().constData());
-    return shown == word ? stored : shown;
-}
-
 namespace {
 // A stored word of a grid cell in the run's language; the cell keeps its value.
 void showStoredWord(CellStyle& st, const RecordSet& set, int row, const QString& field) {
     const QString value = textAt(set, row, field);
-    const QString shown = shownStoredWord(value);
+    const QString shown = displayWord(value);
     if (shown != value)
         st.text = shown;
 }
@@ -323,7 +314,7 @@ QWidget* TLohnDetailForm::activeMonthLabel(QWidget* parent) {
     RecordSet* basis = db()->FDLohnBasisQuery;
     const auto show = [t, basis] {
         t->setText(basis->isActive() && !basis->isEmpty()
-                       ? shownStoredWord(basis->fieldByName(QStringLiteral("MONAT")).asString())
+                       ? displayWord(basis->fieldByName(QStringLiteral("MONAT")).asString())
                        : QString());
     };
     connect(basis, &RecordSet::currentChanged, t, show);

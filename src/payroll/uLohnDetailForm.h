@@ -156,10 +156,6 @@ TLohnDetailForm* LohnDetailForm();
 QStringList offerableMonths(const QDate& eintritt, int currentYear,
                             const std::function<bool(const QString&)>& stateIsNull, bool* notice = nullptr);
 
-// A value stored in German (month name, line kind, Ja/Nein, a fixed remark) as the run's language
-// shows it; other values come back unchanged.
-QString shownStoredWord(const QString& stored);
-
 // True while the main window shows a started payroll year.
 bool payrollStarted();
 

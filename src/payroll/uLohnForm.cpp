@@ -3,6 +3,7 @@
 #include "app/Launchers.h"
 #include "app/WindowChange.h"
 #include "app/uHelpForm.h"
+#include "core/DisplayWords.h"
 #include "core/MonthKeys.h"
 #include "db/uDBModule.h"
 #include "masterdata/uAnstellungMut.h"
@@ -269,7 +270,7 @@ void TLohnForm::HelpBitBtnClick() {
 void TLohnForm::AnstellungGridDrawColumnCell(CellStyle& st, int row, const QString& field) {
     if (field == QLatin1String("ABRECHNUNGSEINHEIT")) {
         const QString value = textAt(*db()->FDAnstellungQuery, row, field);
-        if (const QString shown = shownStoredWord(value); shown != value)
+        if (const QString shown = displayWord(value); shown != value)
             st.text = shown;
         return;
     }

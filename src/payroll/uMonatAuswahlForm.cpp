@@ -1,5 +1,6 @@
 #include "payroll/uMonatAuswahlForm.h"
 
+#include "core/DisplayWords.h"
 #include "core/MonthKeys.h"
 #include "db/Change.h"
 #include "db/uDBModule.h"
@@ -28,7 +29,7 @@ TMonatAuswahlForm::TMonatAuswahlForm(TLohnDetailForm* payrollWindow, const QStri
     auto* rl = new QVBoxLayout(LohnRadioGroup);
     // The button shows the month in the run's language; the stored name stays the choice.
     for (const QString& m : months) {
-        auto* r = new QRadioButton(shownStoredWord(m), LohnRadioGroup);
+        auto* r = new QRadioButton(displayWord(m), LohnRadioGroup);
         r->setProperty("month", m);
         rl->addWidget(r);
         radios << r;

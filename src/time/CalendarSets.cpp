@@ -53,11 +53,6 @@ QString monthCaption(int month) {
     return monthName(month);
 }
 
-QString shownRemark(const QString& stored) {
-    // A remark the clerk typed has no translation and stays as it is.
-    return QCoreApplication::translate("StoredWords", stored.toUtf8().constData());
-}
-
 CalendarSets::CalendarSets(QObject* parent) : QObject(parent) {
     CalendarDataSet = new MemDataset(this);
     CalendarDataSet->setObjectName(QStringLiteral("CalendarDataSet"));

@@ -31,8 +31,5 @@ QString germanMonth(int month);
 // The same names as shown, in the run's language; a German weekday name turns into its caption.
 QString weekdayCaption(const QString& germanName);
 QString monthCaption(int month);
-// A day row's remark as shown: the program's own remarks in the run's language, typed ones as they
-// are. The rows keep the German remark.
-QString shownRemark(const QString& stored);
 
 } // namespace lp

@@ -3,6 +3,7 @@
 #include "app/Launchers.h"
 #include "app/WindowChange.h"
 #include "app/uMasterForm.h"
+#include "core/DisplayWords.h"
 #include "core/Format.h"
 #include "core/Language.h"
 #include "db/Context.h"
@@ -316,7 +317,7 @@ void TZeitForm::DBGridDrawColumnCell(CellStyle& style, int row, const QString& f
     if (field == QLatin1String("WochenTag"))
         style.text = weekdayCaption(day);
     else if (field == QLatin1String("Bemerkungen"))
-        style.text = shownRemark(m_calendar->valueAt(row, cBemerkungen).toString());
+        style.text = displayWord(m_calendar->valueAt(row, cBemerkungen).toString());
     if (day == QLatin1String("Samstag"))
         style.background = QColor(193, 209, 227);
     else if (day == QLatin1String("Sonntag"))

@@ -1,5 +1,6 @@
 #include "time/uZeitMutForm.h"
 
+#include "core/DisplayWords.h"
 #include "db/uDBModule.h"
 #include "time/CalendarSets.h"
 #include "time/HourExpression.h"
@@ -42,7 +43,7 @@ TZeitMutForm::TZeitMutForm(TZeitForm* zeitForm) : MasterDialog(zeitForm), m_zeit
          {QStringLiteral("Normaler Arbeitstag"), QStringLiteral("Gesetzlicher Feiertag"),
           QStringLiteral("Bezahlter Freier Tag"), QStringLiteral("Verrechnung Überstunden"),
           QStringLiteral("Unbezahlter Ferientag"), QStringLiteral("Bezahlter Krankheitstag")})
-        InfoDBComboBox->addItem(shownRemark(remark), remark);
+        InfoDBComboBox->addItem(displayWord(remark), remark);
     InfoDBComboBox->setDataField(detail, QStringLiteral("BEMERKUNGEN"));
     g->addWidget(makeLabel(tr("Bemerkungen"), this), 2, 0);
     g->addWidget(InfoDBComboBox, 2, 1);

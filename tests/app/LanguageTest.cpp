@@ -4,6 +4,8 @@
 #include "TestEnv.h"
 #include "app/RunLanguage.h"
 #include "app/uBasicForm.h"
+#include "core/DisplayWords.h"
+#include "core/MonthKeys.h"
 #include "db/Config.h"
 
 #include <QComboBox>
@@ -187,4 +189,22 @@ TEST(Language, SettingsWindowStoresTheChoiceForTheNextStart) {
         QSettings(env.config().filePath(), QSettings::IniFormat).value(QStringLiteral("Sprache")).toString(),
         QStringLiteral("fr"));
     EXPECT_EQ(runLanguage(), Language::German) << "the running program keeps its language";
+}
+
+TEST(Language, StoredWordsShowInTheRunsLanguageAndStayAsTheyAreInGerman) {
+    test::TestEnv env(false);
+    struct Case {
+        const char *stored, *german, *french;
+    } cases[] = {
+        {"MÄRZ", "MÄRZ", "MARS"},        {"JANUAR  ", "JANUAR  ", "JANVIER"},           {"Wahr", "Ja", "Oui"},
+        {"Abzug", "Abzug", "Déduction"}, {"Keller Anna", "Keller Anna", "Keller Anna"}, {"", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(displayWord(QString::fromUtf8(c.stored)), QString::fromUtf8(c.german)) << c.stored;
+    ASSERT_TRUE(installTranslations(Language::French, env.programDir()));
+    for (const Case& c : cases)
+        EXPECT_EQ(displayWord(QString::fromUtf8(c.stored)), QString::fromUtf8(c.french)) << c.stored;
+    EXPECT_EQ(monthName(8), QStringLiteral("août"));
+    installTranslations(Language::German, env.programDir());
+    EXPECT_EQ(monthName(3), QStringLiteral("März"));
 }
