@@ -4,6 +4,7 @@
 #include "ReportPdfTools.h"
 #include "YearEndFixture.h"
 #include "app/RunLanguage.h"
+#include "db/Sql.h"
 #include "documents/PayslipPrint.h"
 #include "documents/SalaryCertificate.h"
 #include "documents/YearDocuments.h"
@@ -11,6 +12,8 @@
 #include "payroll/uLohnForm.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -88,4 +91,46 @@ TEST(FrenchDocuments, PayslipAndCertificateHoldFrenchLabelsAndTheGermanFigures) 
     EXPECT_FALSE(french.certificate.contains(QStringLiteral("Bruttolohn")));
     EXPECT_FALSE(amounts(german.certificate).isEmpty());
     EXPECT_EQ(amounts(french.certificate), amounts(german.certificate));
+}
+
+TEST(FrenchDocuments, CommandWithLangFrenchWritesTheFrenchPayslip) {
+    PayslipDb t;
+    const int a =
+        t.addEmployment(t.addEmployee(QStringLiteral("Rochat Line")), QStringLiteral("Monatslohn"), "5000");
+    t.addLine(t.addMonth(a, 3, "5000"), 1, "5.3", "0");
+    const QString pdfDir = t.pdfDir();
+    t.env.db().disconnect();
+    QProcess p;
+    p.start(QStringLiteral(LP_BINARY),
+            {QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("--data-root"), t.env.dataRoot(),
+             QStringLiteral("--program-dir"), t.env.programDir(), QStringLiteral("--print-payslips"),
+             QStringLiteral("3")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QString found;
+    for (const QFileInfo& f : QDir(pdfDir).entryInfoList({QStringLiteral("*.pdf")}))
+        found = f.absoluteFilePath();
+    ASSERT_FALSE(found.isEmpty()) << out.toStdString();
+    const QString text = pdfText(found).normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(text.contains(QStringLiteral("Décompte de salaire mars"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Salaire brut")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bruttolohn")));
+}
+
+TEST(FrenchDocuments, NewYearIsSeededInTheLanguageOfItsCreationAndKeepsItsTexts) {
+    test::TestEnv env(false);
+    QProcess p;
+    p.start(QStringLiteral(LP_BINARY),
+            {QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("--data-root"), env.dataRoot(),
+             QStringLiteral("--program-dir"), env.programDir(), QStringLiteral("--init-database")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // Opened again by a German run: the year keeps the texts it was made with.
+    env.createDatabase();
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT LOHNART FROM LOHNARTIKEL WHERE LOHNARTIKEL_ID = 1"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("Déduction AVS/AI/APG"));
+    EXPECT_EQ(scalarSql(QStringLiteral("SELECT COUNT(*) FROM LOHNARTIKEL")).toInt(), 21);
 }
