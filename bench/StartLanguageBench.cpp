@@ -26,6 +26,17 @@ static void BM_FirstWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstWindow)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// What a language adds by itself: loading its translations, without the window.
+static void BM_LoadTranslations(benchmark::State& state) {
+    const Language language = state.range(0) == 0 ? Language::German : Language::French;
+    test::TestEnv env(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(installTranslations(language, env.programDir()));
+    installTranslations(Language::German, env.programDir());
+    state.SetLabel(language == Language::German ? "de" : "fr");
+}
+BENCHMARK(BM_LoadTranslations)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char** argv) {
     return bench::runBenchmarks(argc, argv);
 }
