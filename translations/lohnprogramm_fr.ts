@@ -822,37 +822,6 @@ Motif : %2</translation>
     </message>
 </context>
 <context>
-    <name>EmployerPanel</name>
-    <message>
-        <source>AG AHV/IV/EO</source>
-        <translation>EM AVS/AI/APG</translation>
-    </message>
-    <message>
-        <source>AG ALV</source>
-        <translation>EM AC</translation>
-    </message>
-    <message>
-        <source>AG FAK</source>
-        <translation>EM CAF</translation>
-    </message>
-    <message>
-        <source>AG Verwaltungskosten</source>
-        <translation>EM Frais d'administration</translation>
-    </message>
-    <message>
-        <source>AG BU</source>
-        <translation>EM AAP</translation>
-    </message>
-    <message>
-        <source>AG KTG</source>
-        <translation>EM IJM</translation>
-    </message>
-    <message>
-        <source>AG BVG</source>
-        <translation>EM LPP</translation>
-    </message>
-</context>
-<context>
     <name>EngineAttachment</name>
     <message>
         <source>Das Skript enthält kein CREATE DATABASE</source>
@@ -1264,34 +1233,6 @@ Motif : %2</translation>
 </context>
 <context>
     <name>PayrollJournal</name>
-    <message>
-        <source>AG AHV/IV/EO</source>
-        <translation>Empl. AVS/AI/APG</translation>
-    </message>
-    <message>
-        <source>AG ALV</source>
-        <translation>Empl. AC</translation>
-    </message>
-    <message>
-        <source>AG FAK</source>
-        <translation>Empl. CAF</translation>
-    </message>
-    <message>
-        <source>AG Verwaltungskosten</source>
-        <translation>Empl. frais d'adm.</translation>
-    </message>
-    <message>
-        <source>AG BU</source>
-        <translation>Empl. AAP</translation>
-    </message>
-    <message>
-        <source>AG KTG</source>
-        <translation>Empl. IJM</translation>
-    </message>
-    <message>
-        <source>AG BVG</source>
-        <translation>Empl. LPP</translation>
-    </message>
     <message>
         <source>Lohnjournal %1 %2</source>
         <translation>Journal des salaires %1 %2</translation>
@@ -2123,34 +2064,6 @@ Veuillez vérifier l'espace disque et les droits du dossier des données ; la sa
     <message>
         <source>Diese Abzüge können sich von Jahr zu Jahr ändern!</source>
         <translation>Ces déductions peuvent changer d'une année à l'autre !</translation>
-    </message>
-    <message>
-        <source>AHV/IV/EO</source>
-        <translation>AVS/AI/APG</translation>
-    </message>
-    <message>
-        <source>ALV</source>
-        <translation>AC</translation>
-    </message>
-    <message>
-        <source>FAK</source>
-        <translation>CAF</translation>
-    </message>
-    <message>
-        <source>Verwaltungskosten</source>
-        <translation>Frais d'administration</translation>
-    </message>
-    <message>
-        <source>BU</source>
-        <translation>AP</translation>
-    </message>
-    <message>
-        <source>KTG</source>
-        <translation>IJM</translation>
-    </message>
-    <message>
-        <source>BVG</source>
-        <translation>LPP</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "core/Decimal.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <array>
@@ -26,6 +27,10 @@ struct EmployerKindInfo {
     const char* heading;     // journal column
     const char* label;       // payroll window, settlement, postings
     const char* defaultRate; // a new year's value
+
+    // In the run's language, for windows and documents.
+    QString shownHeading() const { return QCoreApplication::translate("EmployerKinds", heading); }
+    QString shownLabel() const { return QCoreApplication::translate("EmployerKinds", label); }
 };
 const std::array<EmployerKindInfo, kEmployerKinds>& employerKinds();
 const EmployerKindInfo& employerKind(EmployerKind k);

@@ -55,22 +55,6 @@ struct Person {
     EmployerAmounts employer{};
 };
 
-// The employer's columns of the journal (their headings come from the employer kinds).
-const char* const kEmployerHeadings[] = {QT_TRANSLATE_NOOP("PayrollJournal", "AG AHV/IV/EO"),
-                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG ALV"),
-                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG FAK"),
-                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG Verwaltungskosten"),
-                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG BU"),
-                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG KTG"),
-                                         QT_TRANSLATE_NOOP("PayrollJournal", "AG BVG")};
-
-QString shownHeading(const char* heading) {
-    for (const char* h : kEmployerHeadings)
-        if (qstrcmp(h, heading) == 0)
-            return QCoreApplication::translate("PayrollJournal", h);
-    return QString::fromUtf8(heading);
-}
-
 MemDataset* journalSet(const QString& objectName, const QString& reportName) {
     return columnReportSet(objectName, reportName, kJournalBlockColumns + 1);
 }
@@ -209,7 +193,7 @@ PayrollJournal makePayrollJournal(int month) {
     shown.insert(bruttoAt, QCoreApplication::translate("PayrollJournal", "Bruttolohn"));
     for (const EmployerKindInfo& k : employerKinds()) {
         heads << S(k.heading);
-        shown << shownHeading(k.heading);
+        shown << k.shownHeading();
     }
     j.header = QStringList{S("Name")} + heads;
     j.shownHeader = QStringList{QCoreApplication::translate("PayrollJournal", "Name")} + shown;

@@ -32,15 +32,6 @@ constexpr Translatable kUnsavedRates{
 constexpr Translatable kRatesNote{
     "TLohnAbzugForm",
     QT_TRANSLATE_NOOP("TLohnAbzugForm", "Diese Abzüge können sich von Jahr zu Jahr ändern!")};
-// The employer contributions as their labels read in this window.
-[[maybe_unused]] const char* const kEmployerLabels[] = {
-    QT_TRANSLATE_NOOP("TLohnAbzugForm", "AHV/IV/EO"),
-    QT_TRANSLATE_NOOP("TLohnAbzugForm", "ALV"),
-    QT_TRANSLATE_NOOP("TLohnAbzugForm", "FAK"),
-    QT_TRANSLATE_NOOP("TLohnAbzugForm", "Verwaltungskosten"),
-    QT_TRANSLATE_NOOP("TLohnAbzugForm", "BU"),
-    QT_TRANSLATE_NOOP("TLohnAbzugForm", "KTG"),
-    QT_TRANSLATE_NOOP("TLohnAbzugForm", "BVG")};
 } // namespace
 
 void wageArticleFixUp() {
@@ -166,10 +157,8 @@ TLohnAbzugForm::TLohnAbzugForm(QWidget* parent, bool fromEmployeeList)
             e->setObjectName(QStringLiteral("AG%1DBEdit").arg(QLatin1String(k.rateColumn).mid(2)));
             e->setDataField(m_settings, QString::fromLatin1(k.rateColumn));
             const QString unit = k.kind == EmployerKind::Bvg ? tr(" × Abzug") : QStringLiteral(" %");
-            g->addWidget(
-                makeLabel(QStringLiteral(" ") + QCoreApplication::translate("TLohnAbzugForm", k.label) + unit,
-                          employer),
-                i % 4, (i / 4) * 2);
+            g->addWidget(makeLabel(QStringLiteral(" ") + k.shownLabel() + unit, employer), i % 4,
+                         (i / 4) * 2);
             g->addWidget(e, i % 4, (i / 4) * 2 + 1);
             ++i;
         }

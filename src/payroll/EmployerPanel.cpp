@@ -10,18 +10,6 @@
 
 namespace lp {
 
-namespace {
-// The employer kinds' captions as the translation tools find them; the panel translates them.
-[[maybe_unused]] constexpr const char* kKindLabels[] = {
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG AHV/IV/EO"),
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG ALV"),
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG FAK"),
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG Verwaltungskosten"),
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG BU"),
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG KTG"),
-    QT_TRANSLATE_NOOP("EmployerPanel", "AG BVG")};
-} // namespace
-
 EmployerPanel::EmployerPanel(RecordSet* months, QWidget* parent)
     : QGroupBox(tr("Arbeitgeber"), parent), m_months(months) {
     setObjectName(QStringLiteral("pArbeitgeber"));
@@ -36,7 +24,7 @@ EmployerPanel::EmployerPanel(RecordSet* months, QWidget* parent)
     for (const EmployerKindInfo& k : employerKinds()) {
         QLabel*& l = amounts[size_t(k.kind)];
         l = value(QString::fromLatin1(k.basisColumn) + QStringLiteral("Label"));
-        form->addRow(QCoreApplication::translate("EmployerPanel", k.label), l);
+        form->addRow(k.shownLabel(), l);
     }
     total = value(QStringLiteral("AGTotalLabel"));
     QFont bold = total->font();
