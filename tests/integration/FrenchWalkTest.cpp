@@ -27,8 +27,19 @@ using namespace lp;
 
 namespace {
 
-// German words that a French text never holds (whole words); umlauts and ß count as German too.
+// German words and abbreviations that a French text never holds (whole words); umlauts and ß count
+// as German too.
 const char* const kGermanWords[] = {
+    "AHV",
+    "IV",
+    "EO",
+    "ALV",
+    "UVG",
+    "NBUV",
+    "BVG",
+    "KTG",
+    "FAK",
+    "AG",
     "und",
     "der",
     "die",
