@@ -37,7 +37,7 @@ Printed printBoth(YearDb& t, const QString& employee) {
     Printed p;
     PayslipRequest rq;
     const PayslipResult r = printPayslip(rq);
-    EXPECT_TRUE(r.pdfWritten) << r.error.toStdString();
+    EXPECT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
     p.payslip = pdfText(r.pdfPath);
     QString out;
     QTextStream stream(&out);
