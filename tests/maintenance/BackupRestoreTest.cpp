@@ -685,7 +685,8 @@ TEST_F(Backup, CommandLineMatchesTheWindowsAndRespectsTheLock) {
     const ProgramRun hostile = runProgram({QStringLiteral("--data-root"), root(), QStringLiteral("--restore"),
                                            target.filePath(QStringLiteral("fehlt.zip"))});
     EXPECT_NE(hostile.code, 0);
-    EXPECT_TRUE(hostile.err.contains(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ")))
+    EXPECT_TRUE(hostile.err.contains(
+        QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: Das Archiv kann nicht gelesen werden")))
         << hostile.err.toStdString();
 
     // While the program runs on the data root, both are refused.
