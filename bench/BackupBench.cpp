@@ -87,7 +87,7 @@ static void BM_BackupVsZip(benchmark::State& state) {
         const BackupOutcome r = writeBackup(root, out, QDateTime::currentDateTime());
         ours += double(t.nsecsElapsed()) / 1e9;
         if (!r.ok)
-            state.SkipWithError(r.error.toUtf8().constData());
+            state.SkipWithError(r.first().toUtf8().constData());
         QFile::remove(r.archivePath);
         zip += runTool(QStringLiteral("zip"),
                        {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-6"),
@@ -119,7 +119,7 @@ static void BM_RestoreVsUnzip(benchmark::State& state) {
         const RestoreOutcome r = restoreBackup(b.archivePath, target);
         ours += double(t.nsecsElapsed()) / 1e9;
         if (!r.ok)
-            state.SkipWithError(r.error.toUtf8().constData());
+            state.SkipWithError(r.first().toUtf8().constData());
         QDir(unzipped).removeRecursively();
         unzip += runTool(
             QStringLiteral("unzip"),

@@ -72,7 +72,7 @@ bool isWholeProgramDatabase(const QString& path, QString* reason) {
         return false;
     const ServiceResult r = engine::validateDatabase(embeddedSite(), path);
     if (!r && reason)
-        *reason = r.error;
+        *reason = r.first();
     return r.ok;
 }
 

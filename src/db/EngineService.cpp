@@ -109,10 +109,9 @@ struct Service {
 
 ServiceResult failed(const Service& svc) {
     ServiceResult r;
-    r.ok = false;
-    r.error = svc.error.isEmpty()
-                  ? QCoreApplication::translate("EngineService", "Der Datenbankdienst hat nicht geantwortet")
-                  : svc.error;
+    r.fail(svc.error.isEmpty()
+               ? QCoreApplication::translate("EngineService", "Der Datenbankdienst hat nicht geantwortet")
+               : svc.error);
     r.exists = hasCode(svc.status, isc_gbak_db_exists);
     r.inUse = hasCode(svc.status, isc_gbak_db_in_use) || hasCode(svc.status, isc_obj_in_use);
     r.ioError = hasCode(svc.status, isc_io_error);
@@ -256,20 +255,17 @@ ServiceResult backupToClient(const EngineSite& site, const QString& database, co
     const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         ServiceResult r;
-        r.ok = false;
-        r.error =
+        r.fail(
             QCoreApplication::translate("EngineService", "Die Sicherungsdatei kann nicht angelegt werden: ") +
-            QString::fromLocal8Bit(strerror(errno));
+            QString::fromLocal8Bit(strerror(errno)));
         return r;
     }
     auto done = [&](ServiceResult r) {
         const bool synced = ::fsync(fd) == 0;
         ::close(fd);
-        if (r.ok && !synced) {
-            r.ok = false;
-            r.error = QCoreApplication::translate("EngineService",
-                                                  "Die Sicherungsdatei kann nicht gespeichert werden");
-        }
+        if (r.ok && !synced)
+            r.fail(QCoreApplication::translate("EngineService",
+                                               "Die Sicherungsdatei kann nicht gespeichert werden"));
         if (!r.ok)
             ::unlink(local.constData());
         return r;
@@ -310,10 +306,9 @@ ServiceResult restoreFromClient(const EngineSite& site, const QString& localFile
     QFile in(localFile);
     if (!in.open(QIODevice::ReadOnly)) {
         ServiceResult r;
-        r.ok = false;
-        r.error =
+        r.fail(
             QCoreApplication::translate("EngineService", "Die Sicherungsdatei kann nicht gelesen werden: ") +
-            in.errorString();
+            in.errorString());
         return r;
     }
     Service svc;
@@ -369,8 +364,7 @@ ServiceResult validateDatabase(const EngineSite& site, const QString& database) 
     if (!done || findings.isEmpty())
         return done;
     ServiceResult r;
-    r.ok = false;
-    r.error = QCoreApplication::translate("EngineService", "die Prüfung der ganzen Datei fand Fehler");
+    r.fail(QCoreApplication::translate("EngineService", "die Prüfung der ganzen Datei fand Fehler"));
     logfile::write(
         QStringLiteral("Prüfung von %1: %2").arg(database, QString::fromUtf8(findings).simplified()));
     return r;

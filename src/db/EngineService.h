@@ -5,19 +5,18 @@
 // reads either and always makes a new database unless replacing is asked for. A restore that fails
 // leaves no database behind. Reasons carry the engine's text, masked (core/Log.h).
 
+#include "core/Outcome.h"
 #include "db/DatabaseAddress.h"
 
 #include <QString>
 
 namespace lp {
 
-struct ServiceResult {
-    bool ok = true;
-    QString error;        // the engine's reason, masked; empty on success
+// A failure carries the engine's reason, masked, as its one message.
+struct ServiceResult : Outcome {
     bool exists = false;  // a restore without replacing met an existing database
     bool inUse = false;   // the database is in someone else's hands (attached, or being made)
     bool ioError = false; // the engine could not open or create a file (a missing folder, no rights)
-    explicit operator bool() const { return ok; }
 };
 
 enum class RestoreMode { Create, Replace };

@@ -66,7 +66,7 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
     if (r)
         r = engine::restoreFromClient(embeddedSite(), sourceBackup, copy, RestoreMode::Create);
     if (!r)
-        return fail(r.error);
+        return fail(r.first());
     try {
         openConnection(kCopyConnection, embeddedSite().params(copy));
         YearCarryOver::run(year, kCopyConnection);
@@ -77,16 +77,16 @@ ServerYearOutcome prepareServerYear(const QString& year, const QStringList& list
     }
     r = engine::backupToClient(embeddedSite(), copy, copyBackup);
     if (!r)
-        return fail(r.error);
+        return fail(r.first());
     // The same folder rule as a year made without an earlier one.
     makeServerYearFolder(registry.address(), year);
     r = engine::restoreFromClient(server, copyBackup, target, RestoreMode::Create);
     if (!r) {
         if (r.ioError) {
-            out.fail(missingServerYearFolderText(registry.address(), year, r.error));
+            out.fail(missingServerYearFolderText(registry.address(), year, r.first()));
             return out;
         }
-        return fail(r.error);
+        return fail(r.first());
     }
     if (!registry.enter(&why))
         return fail(why);

@@ -274,9 +274,9 @@ int printJournal(QTextStream& out, int month, bool postings) {
     int failed = printWrittenFiles(writePayrollJournal(j), line);
     if (postings) {
         const PostingsResult r = exportPostings(month, PostingsOptions{});
-        if (!r.ok()) {
+        if (!r) {
             ++failed;
-            for (const QString& e : r.errors)
+            for (const QString& e : r.messages)
                 line(QCoreApplication::translate("PayrollJournal", "FEHLER: ") + e);
         } else {
             line(r.path);

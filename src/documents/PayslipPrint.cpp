@@ -385,13 +385,17 @@ constexpr Translatable kNotStored{
     QT_TRANSLATE_NOOP("PayslipPrint", "\nDie Lohnabrechnung wurde nicht gespeichert und bleibt offen.")};
 } // namespace
 
-PayslipResult printPayslip(const PayslipRequest& rq) {
+namespace {
+
+PayslipResult printPayslipOrThrow(const PayslipRequest& rq) {
     PayslipResult res;
-    const auto refuse = [&](const QString& msg) {
-        res.error = msg;
-        res.messages << msg;
+    // commandLine: the failure as a command prints it; shown: what the window shows.
+    const auto failWith = [&](const QString& commandLine, const QString& shown) {
+        res.failureLine = commandLine;
+        res.fail(shown);
         return res;
     };
+    const auto refuse = [&](const QString& msg) { return failWith(msg, msg); };
     TDBModule* db = DBModule();
     Dataset* basis = db->FDLohnBasisQuery;
     Dataset* anst = db->FDAnstellungQuery;
@@ -449,25 +453,22 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     // Any logo choice but "1" and "2" prints the logo template without picture, like "Kein Bild".
     const QString templ = rq.withLogo ? S("Lohnabrechnung1.fr3") : S("Lohnabrechnung.fr3");
     QString templateError;
-    if (!TPrtModule::loadTemplate(*rep, templ, &templateError)) {
-        res.error =
+    if (!TPrtModule::loadTemplate(*rep, templ, &templateError))
+        return failWith(
             QCoreApplication::translate("PayslipPrint", "Die Druckvorlage \"%1\" kann nicht geladen werden.")
-                .arg(templ);
-        res.messages << templateError;
-        return res;
-    }
+                .arg(templ),
+            templateError);
     const QString target = QDir(folder).filePath(name);
     if (folder.isEmpty() || QFileInfo(target).absolutePath() != QFileInfo(folder).absoluteFilePath() ||
         !makePrivateDir(folder)) {
-        res.error = QCoreApplication::translate("PayslipPrint", "Das PDF-Verzeichnis \"%1\" ist ungültig.")
-                        .arg(folder);
-        res.messages << res.error + kNotStored;
-        return res;
+        const QString invalid =
+            QCoreApplication::translate("PayslipPrint", "Das PDF-Verzeichnis \"%1\" ist ungültig.")
+                .arg(folder);
+        return failWith(invalid, invalid + kNotStored);
     }
     // The logo goes into the template once, before the copy; the preview shows the same pages.
     prt->frxReport2Preview();
-    if (!prt->logoProblem.isEmpty())
-        res.messages << prt->logoProblem;
+    res.note(prt->logoProblem);
     // The PDF waits under a temporary name until the snapshot is committed: a stop in between
     // leaves the old PDF beside the old snapshot, and the next run removes the waiting copy.
     const QString pending = target + QStringLiteral(".tmp");
@@ -521,14 +522,10 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     } catch (const std::exception& e) {
         res.pdfPath.clear();
         QFile::remove(pending);
-        if (!pdfError.isEmpty()) {
-            res.error = pdfError;
-            res.messages << pdfError + kNotStored;
-            return res;
-        }
-        res.error = kChangeFailed + QStringLiteral(" (") + QString::fromUtf8(e.what()) + QLatin1Char(')');
-        res.messages << kChangeFailed;
-        return res;
+        if (!pdfError.isEmpty())
+            return failWith(pdfError, pdfError + kNotStored);
+        return failWith(kChangeFailed + QStringLiteral(" (") + QString::fromUtf8(e.what()) + QLatin1Char(')'),
+                        kChangeFailed);
     }
     res.printed = true;
     res.payout = dec(cds->cdsKopf, "ZahlSumme");
@@ -536,18 +533,30 @@ PayslipResult printPayslip(const PayslipRequest& rq) {
     if (!renameIntoPlace(pending, target, &why)) {
         QFile::remove(pending);
         res.pdfPath.clear();
-        res.error =
-            QCoreApplication::translate(
-                "PayslipPrint",
-                "Die Lohnabrechnung ist gespeichert, die PDF-Datei \"%1\" konnte aber nicht geschrieben "
-                "werden: %2")
-                .arg(target, why);
-        res.messages << res.error;
-        return res;
+        return refuse(QCoreApplication::translate(
+                          "PayslipPrint",
+                          "Die Lohnabrechnung ist gespeichert, die PDF-Datei \"%1\" konnte aber nicht "
+                          "geschrieben werden: %2")
+                          .arg(target, why));
     }
     res.pdfPath = target;
     res.pdfWritten = true;
     return res;
+}
+
+} // namespace
+
+PayslipResult printPayslip(const PayslipRequest& rq) {
+    // Reading the company, the settings or the template may meet a database error before anything
+    // is written; it is this payslip's failure, told as it stands, and never reaches the window.
+    try {
+        return printPayslipOrThrow(rq);
+    } catch (const std::exception& e) {
+        PayslipResult res;
+        res.failureLine = QString::fromUtf8(e.what());
+        res.fail(res.failureLine);
+        return res;
+    }
 }
 
 int printPayslipsBatch(int monthCode, QTextStream& out) {
@@ -587,24 +596,26 @@ int printPayslipsBatch(int monthCode, QTextStream& out) {
                 throw std::runtime_error(
                     QCoreApplication::translate("PayslipPrint", "Lohnmonat nicht gefunden").toStdString());
             if (!computed) {
-                r.error = computed.first().isEmpty() ? kChangeFailed : computed.first();
+                r.failureLine = computed.first().isEmpty() ? kChangeFailed : computed.first();
+                r.fail(r.failureLine);
             } else {
                 PayslipRequest rq;
                 rq.templatesCopied = true;
                 r = printPayslip(rq);
             }
         } catch (const std::exception& e) {
-            r.error = QString::fromUtf8(e.what());
+            r.failureLine = QString::fromUtf8(e.what());
+            r.fail(r.failureLine);
         }
         QStringList fields{cleanLine(who), month};
-        if (r.printed && r.pdfWritten) {
+        if (r) {
             fields << formatAmount(r.payout) << cleanLine(r.pdfPath);
             if (isClosedMonth(db->FDLohnBasisQuery))
                 fields << QCoreApplication::translate(
                     "PayslipPrint", "abgeschlossen: gespeicherte Zeilen gedruckt, nicht neu berechnet");
         } else {
             ++failed;
-            fields << QCoreApplication::translate("PayslipPrint", "FEHLER: ") + cleanLine(r.error);
+            fields << QCoreApplication::translate("PayslipPrint", "FEHLER: ") + cleanLine(r.failureLine);
         }
         out << fields.join(QLatin1Char('\t')) << Qt::endl;
     }

@@ -30,18 +30,20 @@ struct PayslipRequest {
     bool templatesCopied = false; // the templates are in the data root already (a batch copies once)
 };
 
-struct PayslipResult {
+// Succeeds when the payslip is stored and its PDF written. The messages are what the window shows,
+// in order: a logo that could not be read (a note), then the failure. The command's line words the
+// same failure differently (with the store's reason, without the window's advice), so it is kept apart.
+struct PayslipResult : Outcome {
     bool printed = false; // the snapshot and totals were written
     bool pdfWritten = false;
     QString pdfPath;
-    QString error;        // what failed, as a command prints it
-    QStringList messages; // what the window shows, in order (a logo that could not be read, the failure)
-    Decimal payout;       // ZahlSumme
+    QString failureLine; // the failure as a command prints it; empty on success
+    Decimal payout;      // ZahlSumme
 };
 
 // The payslip of the current rows as "Als Standard Drucken" / "Mit Logo Drucken" make it: checks,
 // sections, snapshot, totals and the PDF copy; the report stays prepared for the window's preview.
-// Asks and shows nothing.
+// Asks and shows nothing; a database error on the way becomes the failure.
 PayslipResult printPayslip(const PayslipRequest& request);
 
 // The question before closing: the current month is still open.

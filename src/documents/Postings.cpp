@@ -105,7 +105,8 @@ PostingsResult makePostings(int month, const PostingsOptions& options) {
              l.amount);
     }
     if (!missing.isEmpty()) {
-        r.errors = missing;
+        for (const QString& what : missing)
+            r.fail(what);
         return r;
     }
 
@@ -128,34 +129,33 @@ PostingsResult makePostings(int month, const PostingsOptions& options) {
     // Every booking has both sides; a month whose sides differ is refused, not written half.
     for (const auto& [m, b] : balance)
         if (b.first != b.second)
-            r.errors << QCoreApplication::translate(
-                            "Postings",
-                            "Die Buchungen des Monats %1 sind nicht ausgeglichen (Soll %2, Haben %3)")
-                            .arg(m)
-                            .arg(b.first.toFixed(2), b.second.toFixed(2));
+            r.fail(QCoreApplication::translate(
+                       "Postings", "Die Buchungen des Monats %1 sind nicht ausgeglichen (Soll %2, Haben %3)")
+                       .arg(m)
+                       .arg(b.first.toFixed(2), b.second.toFixed(2)));
     return r;
 }
 
 PostingsResult exportPostings(int month, const PostingsOptions& options) {
     PostingsResult r = makePostings(month, options);
-    if (!r.ok())
+    if (!r)
         return r;
     const QString folder = documentsql::pdfFolder();
     if (folder.isEmpty()) {
-        r.errors << QCoreApplication::translate("Postings", "Kein Ordner für die Dateien eingestellt");
+        r.fail(QCoreApplication::translate("Postings", "Kein Ordner für die Dateien eingestellt"));
         return r;
     }
     QString error;
     if (!makePrivateDir(folder)) {
-        r.errors << QCoreApplication::translate("Postings", "Der Ordner \"%1\" kann nicht angelegt werden")
-                        .arg(folder);
+        r.fail(QCoreApplication::translate("Postings", "Der Ordner \"%1\" kann nicht angelegt werden")
+                   .arg(folder));
         return r;
     }
     const QString path = QDir(folder).filePath(r.fileName);
     if (writePrivateFile(path, r.csv(), &error))
         r.path = path;
     else
-        r.errors << S("%1: %2").arg(r.fileName, error);
+        r.fail(S("%1: %2").arg(r.fileName, error));
     return r;
 }
 

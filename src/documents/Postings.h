@@ -4,6 +4,7 @@
 // Datum;Beleg;Soll;Haben;Betrag;Text that accounting programs import.
 
 #include "core/Decimal.h"
+#include "core/Outcome.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -25,12 +26,11 @@ struct Posting {
     QString text;   // articles and month
 };
 
-struct PostingsResult {
+// Fails with every account missing, every month that does not balance, or the file not written.
+struct PostingsResult : Outcome {
     QString fileName;
-    QString path;       // the written file, empty when nothing was written
-    QStringList errors; // an account missing, a month that does not balance, a file not written
+    QString path; // the written file, empty when nothing was written
     std::vector<Posting> postings;
-    bool ok() const { return errors.isEmpty(); }
     QByteArray csv() const;
 };
 

@@ -147,8 +147,8 @@ void TLohnjournalForm::BuchungenBitBtnClick() {
     PostingsOptions options;
     options.perEmployee = ProMitarbeiterCheckBox->isChecked();
     const PostingsResult r = exportPostings(m_journal.month, options);
-    if (!r.ok()) {
-        info(tr("Die Buchungen wurden nicht geschrieben:\n") + r.errors.join(QLatin1Char('\n')));
+    if (!r) {
+        info(tr("Die Buchungen wurden nicht geschrieben:\n") + r.messages.join(QLatin1Char('\n')));
         return;
     }
     info(tr("Die Datei \"%1\" wurde gespeichert.").arg(r.path));

@@ -416,7 +416,7 @@ bool addServerYears(const QString& root, const QString& work, const QStringList&
         const QString local = work + QLatin1Char('/') + year + QStringLiteral(".fbk");
         const ServiceResult r = engine::backupToClient(site, database, local);
         if (!r) {
-            out.unreadable << QStringLiteral("%1: %2").arg(year, r.error);
+            out.unreadable << QStringLiteral("%1: %2").arg(year, r.first());
             continue;
         }
         const QString folder = year + QLatin1Char('/');
@@ -768,7 +768,7 @@ bool engineBackupsToFiles(const QString& staging, const Scan& scan, Plan& plan, 
         if (!r) {
             *error =
                 QCoreApplication::translate("Archive", "Das Jahr %1 kann nicht wiederhergestellt werden: %2")
-                    .arg(year, r.error);
+                    .arg(year, r.first());
             return false;
         }
         QFile::remove(backup);
@@ -844,7 +844,7 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
             const ServiceResult r = engine::backupToClient(embeddedSite(), file, y.backup);
             if (!r) {
                 *error = QCoreApplication::translate("Archive", "Das Jahr %1 kann nicht gesichert werden: %2")
-                             .arg(year, r.error);
+                             .arg(year, r.first());
                 return false;
             }
         }
@@ -875,7 +875,7 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
     for (Year& y : years) {
         const ServiceResult r = engine::restoreFromClient(site, y.backup, y.temporary, RestoreMode::Create);
         if (!r)
-            return failYear(y, r.error);
+            return failYear(y, r.first());
         y.made = true;
     }
     try {
@@ -912,7 +912,7 @@ bool restoreYearsOnServer(const QString& staging, const Scan& scan, const QStrin
         const ServiceResult r = engine::backupToClient(site, y.target, previous);
         if (!r) {
             removeTree(aside);
-            return failYear(y, r.error);
+            return failYear(y, r.first());
         }
     }
     QStringList restored, files;
@@ -1049,7 +1049,7 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
     const QString root = clean(dataRoot);
     const QString target = clean(folder);
     if (!QFileInfo(target).isDir()) {
-        out.error = QCoreApplication::translate("Archive", "Das Verzeichnis %1 existiert nicht").arg(target);
+        out.fail(QCoreApplication::translate("Archive", "Das Verzeichnis %1 existiert nicht").arg(target));
         return out;
     }
     out.archivePath = target + QLatin1Char('/') + backupArchiveName(start);
@@ -1062,8 +1062,8 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
     // folder's lock tells later runs that it is in use.
     const QString work = makeTempDir(target, kBackupTmpPrefix);
     if (work.isEmpty()) {
-        out.error = QCoreApplication::translate("Archive", "Im Verzeichnis %1 kann nicht geschrieben werden")
-                        .arg(target);
+        out.fail(QCoreApplication::translate("Archive", "Im Verzeichnis %1 kann nicht geschrieben werden")
+                     .arg(target));
         return out;
     }
     struct Lock {
@@ -1079,8 +1079,7 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
     const QString tmpArchive = work + QStringLiteral("/backup.zip");
     auto failWith = [&](const QString& why) {
         removeTree(work);
-        out.ok = false;
-        out.error = why;
+        out.fail(why);
         return out;
     };
 
@@ -1210,7 +1209,6 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
         return failWith(QCoreApplication::translate("Archive", "Das Archiv kann nicht umbenannt werden: ") +
                         why);
     removeTree(work);
-    out.ok = true;
     return out;
 }
 
@@ -1218,13 +1216,14 @@ BackupSummary inspectBackup(const QString& archivePath) {
     BackupSummary out;
     ZipReader zr(archivePath);
     if (!zr.za) {
-        out.error = zr.error;
+        out.fail(zr.error);
         return out;
     }
     Scan scan;
-    if (!scanArchive(zr.za, archivePath, &scan, &out.error))
+    if (QString why; !scanArchive(zr.za, archivePath, &scan, &why)) {
+        out.fail(why);
         return out;
-    out.ok = true;
+    }
     out.made = scan.made;
     out.years = scan.years;
     return out;
@@ -1235,8 +1234,7 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
     const QString root = clean(dataRoot);
     finishInterruptedRestore(root);
     auto fail = [&](const QString& why) {
-        out.ok = false;
-        out.error = why;
+        out.fail(why);
         return out;
     };
     ZipReader zr(archivePath);
@@ -1375,7 +1373,6 @@ RestoreOutcome restoreBackup(const QString& archivePath, const QString& dataRoot
         out.setAside = root + QLatin1Char('/') + aside;
 
     out.years = YearList::readYears(root);
-    out.ok = true;
     return out;
 }
 

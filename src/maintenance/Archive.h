@@ -5,6 +5,8 @@
 // kept in a "Vor_Wiederherstellung_…" folder of the data root. Shared by the windows and the command
 // line.
 
+#include "core/Outcome.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -21,10 +23,9 @@ QString backupArchiveName(const QDateTime& start);
 // Remembers the folder as the only line of "Backup.rtf" in the data root (owner-only).
 void rememberBackupFolder(const QString& dataRoot, const QString& folder);
 
-struct BackupOutcome {
-    bool ok = false;
+// A failure's message is the reason, without paths of secrets.
+struct BackupOutcome : Outcome {
     QString archivePath;
-    QString error; // reason, without paths of secrets
     int files = 0;
     int folders = 0;
     QStringList leftOut;     // links and special files of the data root, not archived
@@ -48,17 +49,13 @@ BackupOutcome writeBackup(const QString& dataRoot, const QString& folder, const 
 bool verifyArchive(const QString& path, QString* error = nullptr);
 
 // What a restore would bring back, read without extracting anything.
-struct BackupSummary {
-    bool ok = false;
-    QString error;
+struct BackupSummary : Outcome {
     QDateTime made;    // when the backup was made
     QStringList years; // the archive's year list
 };
 BackupSummary inspectBackup(const QString& archivePath);
 
-struct RestoreOutcome {
-    bool ok = false;
-    QString error;
+struct RestoreOutcome : Outcome {
     QStringList years; // lines of the restored "Jahr.txt"
     int files = 0;
     int folders = 0;

@@ -28,7 +28,7 @@ int backupCommand(const QString& dataRoot, const QString& folder, QTextStream& o
     if (!r.ok) {
         err << cleanLine(
                    QCoreApplication::translate("CommandLine", "Die Datensicherung ist fehlgeschlagen: ") +
-                   r.error)
+                   r.first())
             << '\n';
         return 1;
     }
@@ -61,7 +61,7 @@ int restoreCommand(const QString& dataRoot, const QString& archive, QTextStream&
     if (!r.ok) {
         err << cleanLine(
                    QCoreApplication::translate("CommandLine", "Die Wiederherstellung ist fehlgeschlagen: ") +
-                   r.error)
+                   r.first())
             << '\n';
         return 1;
     }

@@ -87,7 +87,7 @@ void TBackupForm::SaveBitBtnClick() {
         r = writeBackup(root, pDir->text(), start);
     }
     if (!r.ok) {
-        dialogs().error(tr("Die Datensicherung ist fehlgeschlagen: ") + r.error);
+        dialogs().error(tr("Die Datensicherung ist fehlgeschlagen: ") + r.first());
         return;
     }
     // Only a folder that took a backup is remembered.

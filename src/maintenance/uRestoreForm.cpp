@@ -80,7 +80,7 @@ void TRestoreForm::RestoreBitBtnClick() {
     // The user sees what the archive brings back before anything changes.
     const BackupSummary summary = inspectBackup(archive);
     if (!summary.ok) {
-        dialogs().error(tr("Die Wiederherstellung ist fehlgeschlagen: ") + summary.error);
+        dialogs().error(tr("Die Wiederherstellung ist fehlgeschlagen: ") + summary.first());
         return;
     }
     const QString years = summary.years.isEmpty() ? tr("keine") : summary.years.join(QStringLiteral(", "));
@@ -105,7 +105,7 @@ void TRestoreForm::RestoreBitBtnClick() {
             quiet.release();
     }
     if (!r.ok) {
-        dialogs().error(tr("Die Wiederherstellung ist fehlgeschlagen: ") + r.error);
+        dialogs().error(tr("Die Wiederherstellung ist fehlgeschlagen: ") + r.first());
         return;
     }
     QString done = tr("Die Wiederherstellung wurde erfolgreich durchgeführt. Das Programm wird nun beendet!");

@@ -174,39 +174,36 @@ std::optional<TariffFile> parseTariffFile(const QByteArray& data, QString* error
     return out;
 }
 
-TariffImportResult importTariffFile(const QString& path) {
-    TariffImportResult res;
+Outcome importTariffFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        res.line = QCoreApplication::translate("TaxTariffImport", "%1: kann nicht gelesen werden: %2")
-                       .arg(name, f.errorString());
-        return res;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return Outcome::failed(
+            QCoreApplication::translate("TaxTariffImport", "%1: kann nicht gelesen werden: %2")
+                .arg(name, f.errorString()));
     QString why;
     const std::optional<TariffFile> file = parseTariffFile(f.readAll(), &why);
-    if (!file) {
-        res.line = QCoreApplication::translate("TaxTariffImport", "%1, %2; nichts eingelesen").arg(name, why);
-        return res;
-    }
+    if (!file)
+        return Outcome::failed(
+            QCoreApplication::translate("TaxTariffImport", "%1, %2; nichts eingelesen").arg(name, why));
     try {
         changeOrThrow({}, [&] { taxsql::replaceTariffs(file->canton, name, file->rows); });
     } catch (const std::exception& e) {
-        res.line =
+        return Outcome::failed(
             QCoreApplication::translate("TaxTariffImport", "%1: Fehler beim Speichern, nichts eingelesen: %2")
-                .arg(name, QString::fromUtf8(e.what()));
-        return res;
+                .arg(name, QString::fromUtf8(e.what())));
     }
-    res.ok = true;
-    res.line = summary(name, *file);
+    Outcome res;
+    res.note(summary(name, *file));
     return res;
 }
 
 int importTaxTariffs(const QStringList& files, QTextStream& out) {
     int rc = 0;
     for (const QString& path : files) {
-        const TariffImportResult r = importTariffFile(path);
-        out << cleanLine(r.ok ? r.line : QCoreApplication::translate("TaxTariffImport", "FEHLER: ") + r.line)
+        const Outcome r = importTariffFile(path);
+        out << cleanLine(r.ok ? r.first()
+                              : QCoreApplication::translate("TaxTariffImport", "FEHLER: ") + r.first())
             << Qt::endl;
         if (!r.ok)
             rc = 2;

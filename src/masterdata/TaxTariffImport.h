@@ -2,6 +2,7 @@
 // Import of the cantons' withholding-tax tariff files (fixed-width records): each file is checked
 // whole and stored in one transaction, or refused whole with its line and reason.
 
+#include "core/Outcome.h"
 #include "db/TaxTariffQueries.h"
 
 #include <QByteArray>
@@ -25,14 +26,10 @@ struct TariffFile {
 // Reads the file's text; nullopt with "Zeile <n>: <reason>" (or a reason for the whole file) in error.
 std::optional<TariffFile> parseTariffFile(const QByteArray& data, QString* error);
 
-// Imports one file into the year database. ok with the summary line ("<file>: <canton> gültig ab
-// <date>, <n> Zeilen, Tarife <codes>"), or not ok with "<file>, Zeile <n>: <reason>"; nothing is
-// stored from a refused file.
-struct TariffImportResult {
-    bool ok = false;
-    QString line;
-};
-TariffImportResult importTariffFile(const QString& path);
+// Imports one file into the year database. Its one message is the summary line ("<file>: <canton>
+// gültig ab <date>, <n> Zeilen, Tarife <codes>"), or it fails with "<file>, Zeile <n>: <reason>";
+// nothing is stored from a refused file.
+Outcome importTariffFile(const QString& path);
 
 // The command: one line per file; 0 when every file was imported, 2 when any was refused.
 int importTaxTariffs(const QStringList& files, QTextStream& out);

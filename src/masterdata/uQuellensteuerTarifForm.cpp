@@ -125,9 +125,9 @@ void TQuellensteuerTarifForm::importFiles(const QStringList& files) {
     {
         WaitCursor wait;
         for (const QString& f : files) {
-            const TariffImportResult r = importTariffFile(f);
+            const Outcome r = importTariffFile(f);
             refused = refused || !r.ok;
-            lines << r.line;
+            lines << r.first();
         }
     }
     readTariffs();

@@ -111,7 +111,7 @@ TEST_F(EngineServer, BackupAndRestoreStreamedOrOnTheServerKeepTheRowsAndNeverRep
     // An existing database is never replaced unless asked; replacing is refused while someone is attached.
     const ServiceResult again = engine::restoreFromClient(site, local, yearPath("2025"), RestoreMode::Create);
     EXPECT_FALSE(again.ok);
-    EXPECT_TRUE(again.exists) << again.error.toStdString();
+    EXPECT_TRUE(again.exists) << again.first().toStdString();
     {
         const QString conn = QStringLiteral("sachbearbeiter");
         openConnection(conn, site.params(yearPath("2025")));
@@ -119,7 +119,7 @@ TEST_F(EngineServer, BackupAndRestoreStreamedOrOnTheServerKeepTheRowsAndNeverRep
         const ServiceResult busy =
             engine::restoreFromClient(site, local, yearPath("2025"), RestoreMode::Replace);
         EXPECT_FALSE(busy.ok);
-        EXPECT_TRUE(busy.inUse) << busy.error.toStdString();
+        EXPECT_TRUE(busy.inUse) << busy.first().toStdString();
         closeConnection(conn);
     }
     EXPECT_EQ(countIn(site, yearPath("2025"), "BASIS"), 2);
@@ -176,9 +176,10 @@ TEST_F(EngineServer, FailuresLeaveNoDatabaseAndCarryTheEngineReasonWithoutPasswo
     for (const Case& c : cases) {
         const ServiceResult r = c.run();
         EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_FALSE(r.error.isEmpty()) << c.name;
-        EXPECT_FALSE(r.error.contains(wrong.password)) << c.name;
-        EXPECT_FALSE(r.error.contains(server->password())) << c.name;
+        const QString why = r.messages.join(QLatin1Char('\n'));
+        EXPECT_FALSE(r.first().isEmpty()) << c.name;
+        EXPECT_FALSE(why.contains(wrong.password)) << c.name;
+        EXPECT_FALSE(why.contains(server->password())) << c.name;
         EXPECT_EQ(engine::probeDatabase(site, yearPath("2026")), engine::DatabaseState::Missing) << c.name;
     }
     EXPECT_FALSE(QFile::exists(env->dataRoot() + "x.fbk"));

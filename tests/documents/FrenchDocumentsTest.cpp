@@ -40,7 +40,7 @@ Printed printBoth(YearDb& t, const QString& employee) {
     Printed p;
     PayslipRequest rq;
     const PayslipResult r = printPayslip(rq);
-    EXPECT_TRUE(r.pdfWritten) << r.error.toStdString();
+    EXPECT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
     // The font's ligatures (ﬁ, ﬀ) read back as one character each.
     p.payslip = pdfText(r.pdfPath).normalized(QString::NormalizationForm_KC);
     QString out;

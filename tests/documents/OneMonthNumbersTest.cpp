@@ -124,7 +124,7 @@ TEST(OneMonthNumbers, CorrectionAndOrdinaryMonthAgreeInWindowPayslipStatementsAn
         // The payslip of the same month prints those amounts and adds them up.
         PayslipRequest rq;
         const PayslipResult r = printPayslip(rq);
-        ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+        ASSERT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
         const QString text = pdfText(r.pdfPath);
         EXPECT_TRUE(pdfLine(text, QStringLiteral("Monatslohn")).endsWith(QLatin1Char(' ') + money(e.wage)))
             << text.toStdString();
@@ -343,7 +343,7 @@ TEST(OneMonthNumbers, LawCasesAgreeInEveryDocument) {
 
         PayslipRequest rq;
         const PayslipResult r = printPayslip(rq);
-        ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+        ASSERT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
         const QString text = pdfText(r.pdfPath);
         for (const auto& [label, amount] : lm.shown)
             EXPECT_TRUE(pdfLine(text, QString::fromUtf8(label))
@@ -458,7 +458,7 @@ TEST(OneMonthNumbers, HourlyPayslipShowsTheRateItMultipliesWithAndOneNumberForma
         t.select(a, b);
         PayslipRequest rq;
         const PayslipResult r = printPayslip(rq);
-        ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+        ASSERT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
         if (qEnvironmentVariableIsSet("LP_KEEP_PDF")) // for looking at the layout
             QFile::copy(r.pdfPath, qEnvironmentVariable("LP_KEEP_PDF") + QString::fromLatin1(c.zulagen) +
                                        QStringLiteral(".pdf"));

@@ -71,8 +71,9 @@ TEST(PayslipOutcome, RefusalsAndFailuresComeBackInTheResult) {
         PayslipRequest rq;
         c.arrange(rq);
         const PayslipResult r = printPayslip(rq);
+        EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.printed);
-        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.failureLine, c.error);
         EXPECT_EQ(r.messages, QStringList{c.message});
         EXPECT_TRUE(t.env.dialogs().messages.empty()) << t.env.dialogs().last().toStdString();
         EXPECT_TRUE(t.env.dialogs().modalTitles.isEmpty());
@@ -91,11 +92,53 @@ TEST(PayslipOutcome, UnreadableLogoIsANoteOfAPrintedPayslip) {
     PayslipRequest rq;
     rq.withLogo = true;
     const PayslipResult r = printPayslip(rq);
-    EXPECT_TRUE(r.printed && r.pdfWritten) << r.error.toStdString();
+    EXPECT_TRUE(r.ok && r.printed && r.pdfWritten) << r.failureLine.toStdString();
     EXPECT_EQ(r.messages, QStringList{QStringLiteral("Das Logo \"Logo.jpg\" kann nicht gelesen werden, die "
                                                      "Lohnabrechnung wird ohne Bild gedruckt.")});
     EXPECT_TRUE(t.env.dialogs().messages.empty());
     EXPECT_TRUE(t.env.dialogs().modalTitles.isEmpty()) << "no preview from the operation";
+}
+
+TEST(PayslipOutcome, AMissingTemplateAndADatabaseErrorAreFailuresOfThePayslip) {
+    PayslipDb t;
+    const int a =
+        t.addEmployment(t.addEmployee(QStringLiteral("Keller")), QStringLiteral("Monatslohn"), "5000");
+    const int b = t.addMonth(a, 6, "5000");
+    t.select(a, b);
+    ASSERT_TRUE(printPayslip({}).ok); // brings the templates into the data root
+    PayslipRequest rq;
+    rq.templatesCopied = true;
+
+    // The command names the template, the window shows the reader's reason.
+    const QString templ = t.env.db().Stammverzeichnis + QStringLiteral("Lohnabrechnung.fr3");
+    ASSERT_TRUE(QFile::rename(templ, templ + QStringLiteral(".weg")));
+    t.select(a, b);
+    PayslipResult r = printPayslip(rq);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.printed);
+    EXPECT_EQ(r.failureLine,
+              QStringLiteral("Die Druckvorlage \"Lohnabrechnung.fr3\" kann nicht geladen werden."));
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages.first().contains(QStringLiteral("Lohnabrechnung.fr3"))) << r.first().toStdString();
+    ASSERT_TRUE(QFile::rename(templ + QStringLiteral(".weg"), templ));
+
+    // A database error before anything is written is the payslip's failure, not an escaping exception.
+    const int stored = t.snapshotRows(b);
+    execSql(QStringLiteral("UPDATE BASIS SET MONATSLOHN = 6000 WHERE BASIS_ID = ?"), {b});
+    t.select(a, b);
+    Dataset* firma = t.env.db().FDMandantQuery;
+    const QString sql = firma->sql();
+    firma->close();
+    firma->setSql(QStringLiteral("SELECT * FROM LP_GIBTSNICHT"));
+    r = printPayslip(rq);
+    firma->setSql(sql);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.printed);
+    EXPECT_TRUE(r.failureLine.contains(QStringLiteral("LP_GIBTSNICHT"))) << r.failureLine.toStdString();
+    EXPECT_EQ(r.messages, QStringList{r.failureLine});
+    EXPECT_EQ(t.snapshotRows(b), stored);
+    EXPECT_FALSE(Transaction::active());
+    EXPECT_TRUE(t.env.dialogs().messages.empty());
 }
 
 TEST(PayslipOutcome, ClosingTheMonthAsksNothingAndReportsAFailure) {

@@ -212,7 +212,7 @@ TEST(PayrollJournal, CommandWritesWhatTheWindowShowsAndSaves) {
 TEST(Postings, MonthWithEveryKindOfLineBalances) {
     JournalYear t;
     const PostingsResult r = exportPostings(1, {});
-    ASSERT_TRUE(r.ok()) << r.errors.join('\n').toStdString();
+    ASSERT_TRUE(r.ok) << r.messages.join('\n').toStdString();
     EXPECT_EQ(r.path, t.file("Buchungen_" + t.y + "_01.csv"));
     const QString d = "31.01." + t.y, l = "L" + t.y + "01", m = " Januar " + t.y;
     // Deductions are owed to the insurers, the board goes to its income account and not to the payout,
@@ -253,7 +253,7 @@ TEST(Postings, CorrectionMonthSwapsDebitAndCredit) {
     QTextStream out(&output);
     ASSERT_EQ(printPayslipsBatch(2, out), 0) << output.toStdString();
     const PostingsResult r = makePostings(2, {});
-    ASSERT_TRUE(r.ok());
+    ASSERT_TRUE(r.ok);
     // Berger's wage comes back from the expense account, his AHV is refunded, the employer's AHV and
     // ALV (53.00 and 11.00) are taken back.
     const auto booked = [&](const char* soll, const char* haben, const char* betrag) {

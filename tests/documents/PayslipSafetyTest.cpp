@@ -168,9 +168,14 @@ TEST(PayslipTransaction, DatabaseFailureMidwayKeepsOldSnapshotAndTotals) {
         t.select(a, b);
         t.env.dialogs().clear();
         const PayslipResult r = printPayslipWithPreview({});
+        EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.printed);
         EXPECT_EQ(t.env.dialogs().last(),
                   QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht!"));
+        // The command's line carries the store's reason after the same words.
+        EXPECT_TRUE(r.failureLine.startsWith(
+            QStringLiteral("Fehler in der Verarbeitung, Daten werden rückgängig gemacht! (")))
+            << r.failureLine.toStdString();
         EXPECT_EQ(payslipState(b), before);
         EXPECT_FALSE(Transaction::active());
         // The month's record set shows the stored totals again, not the failed ones.
@@ -292,7 +297,7 @@ TEST(PayslipPrint, UnknownLogoChoicePreviewsWithoutPictureBeforeAskingToClose) {
         PayslipRequest rq;
         rq.withLogo = true;
         const PayslipResult r = printPayslipWithPreview(rq);
-        ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+        ASSERT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
         QFile csv(csvPath);
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
         const QByteArray csvText = csv.readAll();
@@ -386,7 +391,7 @@ TEST(PayslipTransaction, PayslipWhosePdfCannotBeWrittenStoresNothing) {
     t.select(a, b);
     PayslipRequest batch;
     const PayslipResult first = printPayslip(batch);
-    ASSERT_TRUE(first.pdfWritten) << first.error.toStdString();
+    ASSERT_TRUE(first.pdfWritten) << first.failureLine.toStdString();
     const QStringList before = payslipState(b);
 
     // A higher wage, and a folder where the PDF belongs: the copy cannot take its name.
@@ -399,9 +404,11 @@ TEST(PayslipTransaction, PayslipWhosePdfCannotBeWrittenStoresNothing) {
         t.env.dialogs().clear();
         t.env.dialogs().modalTitles.clear();
         const PayslipResult r = preview ? printPayslipWithPreview({}) : printPayslip({});
+        EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.printed);
         EXPECT_FALSE(r.pdfWritten);
-        EXPECT_TRUE(r.error.contains(QString::fromLocal8Bit(strerror(EISDIR)))) << r.error.toStdString();
+        EXPECT_TRUE(r.failureLine.contains(QString::fromLocal8Bit(strerror(EISDIR))))
+            << r.failureLine.toStdString();
         EXPECT_EQ(payslipState(b), before);
         EXPECT_FALSE(Transaction::active());
         EXPECT_EQ(t.env.db().FDLohnBasisQuery->fieldByName(QStringLiteral("AUSSUMME")).asDecimal(),

@@ -46,8 +46,8 @@ TEST(ReportPayslip, SectionsRoundingTotalsSnapshotAndPdf) {
     t.env.dialogs().answers = {false};
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
     PayslipResult r = printPayslipWithPreview({});
-    ASSERT_TRUE(r.printed) << r.error.toStdString();
-    ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+    ASSERT_TRUE(r.printed) << r.failureLine.toStdString();
+    ASSERT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
 
     TCDSModule* cds = CDSModule();
     EXPECT_EQ(column(cds->cdsRumpf, "PosSumme").first(), QStringLiteral("4'321.25"));
@@ -143,7 +143,7 @@ TEST(ReportPayslip, GuardsPensionerCorrectionMonthAndUnsafeName) {
     t.env.dialogs().answers = {false};
     t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
     const PayslipResult r = printPayslipWithPreview({});
-    ASSERT_TRUE(r.pdfWritten) << r.error.toStdString();
+    ASSERT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
     TCDSModule* cds = CDSModule();
     EXPECT_EQ(column(cds->LohnAbzugDataSet1, "TextLeistung").first(),
               QStringLiteral("AHV/ALV/UVG Rentner-Freibetrag"));
@@ -201,7 +201,7 @@ TEST(ReportPayslip, LogoVariantsAndBatch) {
         t.env.dialogs().answers = {false};
         t.env.dialogs().modalScripts.push_back([](QDialog*) { return 0; });
         const PayslipResult r = printPayslipWithPreview(rq);
-        EXPECT_TRUE(r.pdfWritten) << r.error.toStdString();
+        EXPECT_TRUE(r.pdfWritten) << r.failureLine.toStdString();
         if (qEnvironmentVariableIsSet("LP_KEEP_PDF"))
             QFile::copy(r.pdfPath, qEnvironmentVariable("LP_KEEP_PDF") + choice + QStringLiteral(".pdf"));
         runTool(QStringLiteral("pdftoppm"),

@@ -71,8 +71,8 @@ struct TaxYear : YearDb {
             lines << tariffRows(kt, QString::fromLatin1(code), from.constData(), 0, 5000, 200, rate, 1);
         const QString path = env.dataRoot() + (fileName.isEmpty() ? "tar_" + kt + ".txt" : fileName);
         ASSERT_TRUE(writeTariffFile(path, lines));
-        const TariffImportResult r = importTariffFile(path);
-        ASSERT_TRUE(r.ok) << r.line.toStdString();
+        const Outcome r = importTariffFile(path);
+        ASSERT_TRUE(r.ok) << r.first().toStdString();
     }
     // The employee's tariff code becomes `code` and a new month of the employment is printed by the
     // batch; its console text lands in output.

@@ -29,7 +29,7 @@ struct YearDb : PayslipDb {
         select(anstellungId, b);
         PayslipRequest rq;
         const PayslipResult r = printPayslip(rq);
-        EXPECT_TRUE(r.printed && r.pdfWritten) << r.error.toStdString();
+        EXPECT_TRUE(r.printed && r.pdfWritten) << r.failureLine.toStdString();
         return b;
     }
 

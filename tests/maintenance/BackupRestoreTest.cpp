@@ -213,7 +213,7 @@ TEST_F(Backup, ArchiveIsNamedVerifiedOwnerOnlyAndReplacedWithinTheMinute) {
     EXPECT_EQ(backupViaWindow(target.path(), kAt.addSecs(20)), expected);
     QTemporaryDir other;
     RestoreOutcome r = restoreBackup(expected, other.path());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.first().toStdString();
     EXPECT_EQ(r.years, (QStringList{QStringLiteral("2025"), QStringLiteral("2026"), QStringLiteral("2027")}));
     EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
               1);
@@ -314,7 +314,7 @@ TEST_F(Backup, RestoreIsANewStartingPointAndHidesNoYearWhoseFolderStays) {
     writeFile(root() + QStringLiteral("2027/MAROLIND.FDB"), "2027");
 
     const RestoreOutcome r = restoreBackup(archive, root());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.first().toStdString();
     // The old session cannot copy its working file over the restored year at the next start.
     EXPECT_FALSE(QFile::exists(root() + QStringLiteral("Sitzung.txt")));
     EXPECT_FALSE(QFile::exists(root() + QStringLiteral("MAROLIND.FDB")));
@@ -685,7 +685,8 @@ TEST_F(Backup, CommandLineMatchesTheWindowsAndRespectsTheLock) {
     const ProgramRun hostile = runProgram({QStringLiteral("--data-root"), root(), QStringLiteral("--restore"),
                                            target.filePath(QStringLiteral("fehlt.zip"))});
     EXPECT_NE(hostile.code, 0);
-    EXPECT_TRUE(hostile.err.contains(QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: ")))
+    EXPECT_TRUE(hostile.err.contains(
+        QStringLiteral("Die Wiederherstellung ist fehlgeschlagen: Das Archiv kann nicht gelesen werden")))
         << hostile.err.toStdString();
 
     // While the program runs on the data root, both are refused.

@@ -120,7 +120,7 @@ TEST_F(ServerArchive, ServerYearsGoIntoTheArchiveAndComeBackOnAnotherServerFolde
     writeFile(root + QStringLiteral("Data_2025/notiz.txt"), "Notiz");
     QTemporaryDir out;
     const BackupOutcome b = writeBackup(root, out.path(), QDateTime::currentDateTime());
-    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    ASSERT_TRUE(b.ok) << b.first().toStdString();
     const QStringList names = entryNames(b.archivePath);
     EXPECT_TRUE(names.contains(QStringLiteral("2025/MAROLIND.fbk"))) << names.join(' ').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("2026/MAROLIND.fbk")));
@@ -138,7 +138,7 @@ TEST_F(ServerArchive, ServerYearsGoIntoTheArchiveAndComeBackOnAnotherServerFolde
     useServer(env, second);
     QTemporaryDir rootB;
     const RestoreOutcome r = restoreBackup(b.archivePath, rootB.path());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.first().toStdString();
     EXPECT_EQ(onServer(second, "2025"), y2025);
     EXPECT_EQ(onServer(second, "2026"), y2026);
     // The replaced file of 2026 is gone; the restored one is the year's.
@@ -162,7 +162,7 @@ TEST_F(ServerArchive, ServerYearsGoIntoTheArchiveAndComeBackOnAnotherServerFolde
     writeFile(rootC.path() + QStringLiteral("/Jahr.txt"), "2026\n");
     writeFile(rootC.path() + QStringLiteral("/MAROLIND.FDB"), "alte Arbeitsdatei");
     const RestoreOutcome e = restoreBackup(b.archivePath, rootC.path());
-    ASSERT_TRUE(e.ok) << e.error.toStdString();
+    ASSERT_TRUE(e.ok) << e.first().toStdString();
     for (const auto& [year, content] : {std::pair{"2025", y2025}, std::pair{"2026", y2026}}) {
         const QString file = rootC.path() + QLatin1Char('/') + year + QStringLiteral("/MAROLIND.FDB");
         EXPECT_EQ(contentOf(embeddedSite(), file), content) << year;
@@ -191,7 +191,7 @@ TEST_F(ServerArchive, EmbeddedArchiveGoesOntoTheServerOnlyWhenEveryYearCameBack)
     writeFile(root + QStringLiteral("Jahr.txt"), "2025\n2026\n");
     QTemporaryDir out;
     const BackupOutcome b = writeBackup(root, out.path(), QDateTime::currentDateTime());
-    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    ASSERT_TRUE(b.ok) << b.first().toStdString();
     EXPECT_TRUE(archiveComment(b.archivePath).contains(QStringLiteral("Modus=Eingebettet")));
 
     // The server holds 2025 already; its 2026 folder is missing at first, then a clerk has 2025 open.
@@ -211,9 +211,9 @@ TEST_F(ServerArchive, EmbeddedArchiveGoesOntoTheServerOnlyWhenEveryYearCameBack)
     RestoreOutcome r = restoreBackup(b.archivePath, serverRoot.path());
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(
-        r.error.startsWith(QStringLiteral("Das Abrechnungsjahr 2026 kann auf dem Datenbankserver nicht "
-                                          "wiederhergestellt werden")))
-        << r.error.toStdString();
+        r.first().startsWith(QStringLiteral("Das Abrechnungsjahr 2026 kann auf dem Datenbankserver nicht "
+                                            "wiederhergestellt werden")))
+        << r.first().toStdString();
     unchanged("2026 folder missing");
 
     QDir().mkpath(folder + QStringLiteral("/2026"));
@@ -224,14 +224,14 @@ TEST_F(ServerArchive, EmbeddedArchiveGoesOntoTheServerOnlyWhenEveryYearCameBack)
         closeConnection(conn);
     }
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains(QStringLiteral("an einem anderen Arbeitsplatz geöffnet")))
-        << r.error.toStdString();
+    EXPECT_TRUE(r.first().contains(QStringLiteral("an einem anderen Arbeitsplatz geöffnet")))
+        << r.first().toStdString();
     unchanged("2025 open elsewhere");
     EXPECT_EQ(engine::probeDatabase(site(), folder + QStringLiteral("/2026/MAROLIND.FDB")),
               engine::DatabaseState::Missing);
 
     r = restoreBackup(b.archivePath, serverRoot.path());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.first().toStdString();
     EXPECT_EQ(onServer(folder, "2025"), y2025);
     EXPECT_EQ(onServer(folder, "2026"), y2026);
     // A data root of server mode takes no database file and no session from the archive.
