@@ -4,6 +4,11 @@
 // to prepare per operation. The creation of the year and the opening of a year ("Los geht's") also
 // with the year database on a database server over the loopback network (a private server of the
 // bench's own, its folder in TMPDIR like the embedded data roots).
+//
+// BM_RawEngineMonths runs bench/raw-engine-months.sh, the same months sent by the engine's own isql,
+// right after the program's year, and reports the program's time per month against it; the server
+// run reports its time against the embedded one of the same run. The embedded year database keeps
+// its synchronous writes, as a real one does and as the script's has.
 
 #include "BenchSupport.h"
 #include "FirebirdServer.h"
@@ -11,12 +16,18 @@
 #include "app/YearSession.h"
 #include "core/MonthKeys.h"
 #include "db/Change.h"
+#include "db/Config.h"
+#include "db/DatabaseSetup.h"
+#include "db/ScriptRunner.h"
 #include "db/Sql.h"
 #include "payroll/MonthSets.h"
 #include "payroll/PayrollMonth.h"
 #include "payroll/uMonatAuswahlForm.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QProcess>
+#include <QRegularExpression>
 #include <cstdio>
 #include <memory>
 
@@ -26,6 +37,15 @@ using namespace lp::bench;
 namespace {
 constexpr int kEmployments = 200;
 const int kArticles[8] = {1, 2, 3, 5, 7, 13, 16, 21};
+
+// The time per month of the runs so far in this process, for the ratios between them.
+struct RunFigures {
+    double embeddedMs = 0;
+};
+RunFigures& runFigures() {
+    static RunFigures f;
+    return f;
+}
 
 // The bench's own database server, started at its first use; null when it cannot start.
 test::FirebirdServer* benchServer() {
@@ -62,6 +82,14 @@ struct YearDb {
             ok = session.attach(env->state().openYear).ok;
             if (!ok)
                 return;
+        } else {
+            // Only the first database of the process comes from the creation path with synchronous
+            // writes; the later ones are copies without them.
+            TDatenbank d(&env->db());
+            env->db().disconnect();
+            ScriptRunner::setForcedWrites(d.databasePath(), QStringLiteral("SYSDBA"),
+                                          setting(QStringLiteral("DbPassword")), true);
+            d.bringUp();
         }
         Transaction t;
         for (int i = 0; i < kEmployments; ++i) {
@@ -137,9 +165,39 @@ void BM_CreateAndComputeYear(benchmark::State& state) {
         MonthRun run;
         const int months = createYear(y, &run.monthMs);
         run.report(state, months);
+        runFigures().embeddedMs = state.counters["ms_per_month"];
     }
 }
 BENCHMARK(BM_CreateAndComputeYear)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same months sent by the engine's own isql (bench/raw-engine-months.sh on a database of the
+// program's creation path in TMPDIR); program_to_script: the embedded run's time per month against it.
+void BM_RawEngineMonths(benchmark::State& state) {
+    const QString script = QStringLiteral(LP_SOURCE_DIR "/bench/raw-engine-months.sh");
+    const QString buildDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"), {script, buildDir});
+        p.waitForFinished(-1);
+        const QString out = QString::fromLocal8Bit(p.readAll());
+        const QRegularExpressionMatch m =
+            QRegularExpression(
+                QStringLiteral("raw engine: ([0-9.]+) ms per month wall, ([0-9.]+) ms processor"))
+                .match(out);
+        if (p.exitCode() != 0 || !m.hasMatch()) {
+            std::fprintf(stderr, "%s\n", qPrintable(out));
+            state.SkipWithError("the script failed");
+            return;
+        }
+        const double ms = m.captured(1).toDouble();
+        state.counters["script_ms_per_month"] = ms;
+        state.counters["script_cpu_ms_per_month"] = m.captured(2).toDouble();
+        if (runFigures().embeddedMs > 0)
+            state.counters["program_to_script"] = runFigures().embeddedMs / ms;
+    }
+}
+BENCHMARK(BM_RawEngineMonths)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The same over the loopback network, the year's database on the server.
 void BM_CreateAndComputeYearOnServer(benchmark::State& state) {
@@ -152,6 +210,8 @@ void BM_CreateAndComputeYearOnServer(benchmark::State& state) {
         MonthRun run;
         const int months = createYear(y, &run.monthMs);
         run.report(state, months);
+        if (runFigures().embeddedMs > 0)
+            state.counters["server_to_embedded"] = state.counters["ms_per_month"] / runFigures().embeddedMs;
     }
 }
 BENCHMARK(BM_CreateAndComputeYearOnServer)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,5 +1,6 @@
 #include "db/PayrollQueries.h"
 
+#include "core/TaxCodes.h"
 #include "db/Dataset.h"
 #include "db/Sql.h"
 
@@ -58,7 +59,7 @@ QString monthHeadColumns() {
         c += QStringLiteral(", S.") + QLatin1String(k.rateColumn);
     for (const EmployerKindInfo& k : employerKinds())
         c += QStringLiteral(", B.") + QLatin1String(k.basisColumn);
-    return c;
+    return c + QStringLiteral(", M.MITNAME1, M.MITQSTMODUS, M.MITQSTKANTON, M.MITQSTCODE, M.MITQSTGEMEINDE");
 }
 
 QString settingsColumns() {
@@ -151,6 +152,16 @@ std::optional<MonthHead> monthHead(int anstellungId, int monthCode, std::vector<
             e.employer.rate[size_t(k)] = *rate;
     for (int k = 0; k < kEmployerKinds; ++k)
         h.employer[size_t(k)] = optionalDecimal(next());
+    TaxEmployee& te = h.taxEmployee;
+    te.name = trimmed(next());
+    const QVariant mode = next();
+    te.mode = mode.isNull() ? kTaxModeFixed : trimmed(mode);
+    te.canton = trimmed(next());
+    te.code = trimmed(next());
+    te.municipality = trimmed(next());
+    te.entry = d.entry;
+    te.exit = d.exit;
+    te.year = h.jahr.toInt();
     if (lines) {
         lines->clear();
         do {
@@ -172,13 +183,30 @@ std::vector<LineRow> monthLines(int basisId) {
     return out;
 }
 
-void setLineAmount(int abzugId, const Decimal& betrag, const std::optional<QString>& bemerkungen) {
-    if (bemerkungen)
-        execWrite(QStringLiteral("UPDATE ABZUG SET BETRAG = ?, BEMERKUNGEN = ? WHERE ABZUG_ID = ?"),
-                  {betrag.toVariant(), *bemerkungen, abzugId});
-    else
-        execWrite(QStringLiteral("UPDATE ABZUG SET BETRAG = ? WHERE ABZUG_ID = ?"),
-                  {betrag.toVariant(), abzugId});
+void setLineAmounts(const std::vector<LineAmount>& lines) {
+    if (lines.empty())
+        return;
+    // One statement for every line that changed: each amount (and remark) chosen by the line's id.
+    QString betrag = QStringLiteral("CASE ABZUG_ID");
+    QString remarks;
+    QString ids;
+    QVariantList amountParams, remarkParams, idParams;
+    for (const LineAmount& l : lines) {
+        betrag += QStringLiteral(" WHEN ? THEN CAST(? AS DECIMAL(18,4))");
+        amountParams << l.abzugId << l.betrag.toVariant();
+        if (l.bemerkungen) {
+            remarks += QStringLiteral(" WHEN ? THEN CAST(? AS VARCHAR(500))");
+            remarkParams << l.abzugId << *l.bemerkungen;
+        }
+        ids += ids.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        idParams << l.abzugId;
+    }
+    QString sql = QStringLiteral("UPDATE ABZUG SET BETRAG = ") + betrag + QStringLiteral(" END");
+    if (!remarks.isEmpty())
+        sql += QStringLiteral(", BEMERKUNGEN = CASE ABZUG_ID") + remarks +
+               QStringLiteral(" ELSE BEMERKUNGEN END");
+    sql += QStringLiteral(" WHERE ABZUG_ID IN (") + ids + QStringLiteral(")");
+    execWrite(sql, amountParams + remarkParams + idParams);
 }
 
 void setMonthFigures(int basisId, const MonthFigureColumns& f) {

@@ -4,6 +4,7 @@
 
 #include "core/Decimal.h"
 #include "db/EmployerQueries.h"
+#include "db/TaxTariffQueries.h"
 #include "db/uDBModule.h"
 
 #include <QDate>
@@ -68,6 +69,7 @@ struct MonthHead {
     EmploymentDates dates;
     TaxColumns tax;
     std::array<std::optional<Decimal>, kEmployerKinds> employer; // as last stored
+    TaxEmployee taxEmployee; // the employee's withholding-tax mode and tariff
 };
 struct LineRow;
 // The month of an employment with a month code, or none; with lines, its lines in the same read (by
@@ -87,7 +89,13 @@ struct LineRow {
 // By wage article, equal articles in entry order.
 std::vector<LineRow> monthLines(int basisId);
 // The amount of a line and, when given, its remark.
-void setLineAmount(int abzugId, const Decimal& betrag, const std::optional<QString>& bemerkungen = {});
+struct LineAmount {
+    int abzugId = 0;
+    Decimal betrag;
+    std::optional<QString> bemerkungen;
+};
+// The amounts (and remarks) of several lines in one statement.
+void setLineAmounts(const std::vector<LineAmount>& lines);
 // What a computation stores on the month's row, written in one statement.
 struct MonthFigureColumns {
     Decimal ahv, uvg, alv, nbuv;

@@ -263,7 +263,7 @@ std::optional<MonthTax> withholdingTax(const payrollsql::MonthHead& head, const 
             taxRow = i;
     if (taxRow == rows.size())
         return std::nullopt; // only a line of the article makes an employee liable
-    const TaxEmployee e = taxsql::taxEmployee(head.anstellungId);
+    const TaxEmployee& e = head.taxEmployee;
     if (e.mode == kTaxModeNone) {
         out.betrag[taxRow] = Decimal();
         return std::nullopt;
@@ -321,6 +321,7 @@ MonthFigures PayrollComputation::store(const payrollsql::MonthHead& head,
     if (basisChanged)
         payrollsql::setMonthFigures(head.basisId, {out.ahvBasis, out.uvgBasis, out.alvBasis, out.nbuvBasis,
                                                    freigrenze, taxColumns(tax), employer});
+    std::vector<payrollsql::LineAmount> changed;
     for (size_t i = 0; i < rows.size(); ++i) {
         const payrollsql::LineRow& row = rows[i];
         // The remark says why an AHV or ALV line stays at 0 by age, and which tariff row took the tax.
@@ -332,8 +333,9 @@ MonthFigures PayrollComputation::store(const payrollsql::MonthHead& head,
         // An empty amount that stays 0 is left empty.
         const bool amountChanged = row.betrag ? *row.betrag != out.betrag[i] : !out.betrag[i].isZero();
         if (amountChanged || remark)
-            payrollsql::setLineAmount(row.id, out.betrag[i], remark);
+            changed.push_back({row.id, out.betrag[i], remark});
     }
+    payrollsql::setLineAmounts(changed);
     MonthFigures f{out.sum1, out.sum2, {}, {}};
     if (in.freigrenze) {
         f.ahvBasis = out.ahvBeforeClamp;

@@ -424,3 +424,49 @@ TEST_F(ComputationDb, CeilingOfTheYearSettingsAndUpgradeOfAnOlderDatabase) {
     EXPECT_EQ(p.basis(b, QStringLiteral("ALVBASIS")), dec("9700"));
     EXPECT_EQ(p.line(b, 2), dec("-106.70"));
 }
+
+// The lines that change are written together: each gets its own amount, a remark only where the
+// computation sets or clears one, and a remark the clerk wrote stays.
+TEST_F(ComputationDb, ChangedLinesTakeTheirOwnAmountAndRemark) {
+    const int m = p.addEmployee(QStringLiteral("Jung"));
+    const int year = QDate::currentDate().year();
+    const auto bornIn = [&](int y) {
+        execSql(QStringLiteral("UPDATE MITARBEITER SET MITGEBURTSDATUM = ? WHERE MITARBEITER_ID = ?"),
+                {QDate(y, 5, 1), m});
+    };
+    const auto remark = [&](int basisId, int article) {
+        return scalarSql(
+                   QStringLiteral("SELECT BEMERKUNGEN FROM ABZUG WHERE BASISID = ? AND LOHNARTIKELID = ?"),
+                   {basisId, article})
+            .toString();
+    };
+    bornIn(year - 15);
+    const int a = p.addEmployment(m, QStringLiteral("Monatslohn"), "3000");
+    const int b = p.addMonth(a, 3, "3000");
+    p.addLine(b, 1, "5.3", "0");
+    p.addLine(b, 2, "1.1", "0");
+    p.addLine(b, 3, "1", "0");
+    p.addLine(b, 21, "0", "50");
+    execSql(QStringLiteral("UPDATE ABZUG SET BEMERKUNGEN = 'laut Vereinbarung' WHERE BASISID = ? AND "
+                           "LOHNARTIKELID = 21"),
+            {b});
+    ASSERT_TRUE(PayrollMonth(a, 3).recompute());
+    EXPECT_EQ(p.line(b, 1), Decimal());
+    EXPECT_EQ(p.line(b, 2), Decimal());
+    EXPECT_EQ(p.line(b, 3), dec("-30"));
+    EXPECT_EQ(p.line(b, 21), dec("-50"));
+    EXPECT_EQ(remark(b, 1), kUnder18Remark);
+    EXPECT_EQ(remark(b, 2), kUnder18Remark);
+    EXPECT_EQ(remark(b, 3), QString());
+    EXPECT_EQ(remark(b, 21), QStringLiteral("laut Vereinbarung"));
+
+    // Of age: AHV and ALV are due again and lose the remark; the other lines stay as they were.
+    bornIn(1980);
+    ASSERT_TRUE(PayrollMonth(a, 3).recompute());
+    EXPECT_EQ(p.line(b, 1), dec("-159"));
+    EXPECT_EQ(p.line(b, 2), dec("-33"));
+    EXPECT_EQ(p.line(b, 3), dec("-30"));
+    EXPECT_EQ(remark(b, 1), QString());
+    EXPECT_EQ(remark(b, 2), QString());
+    EXPECT_EQ(remark(b, 21), QStringLiteral("laut Vereinbarung"));
+}
