@@ -45,9 +45,9 @@ void BM_ImportTariffFile(benchmark::State& state) {
     const QString path = writeFile(env.dataRoot(), 50, 2000);
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const TariffImportResult r = importTariffFile(path);
+        const Outcome r = importTariffFile(path);
         if (!r.ok) {
-            state.SkipWithError(qPrintable(r.line));
+            state.SkipWithError(qPrintable(r.first()));
             return;
         }
         state.counters["seconds"] = msSince(t0) / 1000.0;
