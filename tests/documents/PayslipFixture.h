@@ -2,6 +2,7 @@
 // A payroll database with the record-set and report modules and a company, ready for payslips.
 #include "../payroll/PayrollFixture.h"
 #include "documents/PrintModule.h"
+#include "payroll/MonthSets.h"
 #include "payroll/ReportRecordSets.h"
 
 #include <QDir>
@@ -43,6 +44,15 @@ struct PayslipDb : PayrollDb {
         return QDir::cleanPath(
             QDir(env.dataRoot())
                 .absoluteFilePath(scalarSql(QStringLiteral("SELECT DATEIPATH FROM APPSETTINGS")).toString()));
+    }
+    // The employment open as the windows find it after a clerk chose it: the employee and wage-article
+    // sets read, the first employee current.
+    void openForWindows(int anstellungId) {
+        TDBModule* db = &env.db();
+        for (Dataset* q : {db->FDMitarbeiterQuery, db->FDLohnArtikelQuery})
+            q->isActive() ? q->refresh() : q->open();
+        db->FDMitarbeiterQuery->first();
+        openEmployment(db, anstellungId);
     }
     int snapshotRows(int basisId) {
         return scalarSql(QStringLiteral("SELECT COUNT(*) FROM BASISDETAIL WHERE BASISID = ?"), {basisId})

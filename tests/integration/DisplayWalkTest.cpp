@@ -156,11 +156,7 @@ TEST(DisplayWalk, EveryWindowShowsGermanWordsAndSwissAmounts) {
     execSql(
         QStringLiteral("INSERT INTO ZAHLAUFTRAG (ZAHLAUFTRAGDATUM, KONTROLLSUMME, TRANSFERCOUNT, GEBUCHT) "
                        "VALUES (CURRENT_DATE, 9538.10, 2, '1')"));
-    TDBModule* db = DBModule();
-    for (Dataset* q : {db->FDMitarbeiterQuery, db->FDLohnArtikelQuery})
-        q->isActive() ? q->refresh() : q->open();
-    db->FDMitarbeiterQuery->first();
-    openEmployment(db, a);
+    t.openForWindows(a);
     test::TestEnv& env = t.env;
     YearList years(env.dataRoot());
     TDMClients clients(env.dataRoot(), env.programDir());

@@ -187,11 +187,7 @@ TEST(FocusChain, EveryWindowFollowsItsVisualOrder) {
     const int a = t.addEmployment(t.addEmployee(QStringLiteral("Keller Anna"), QStringLiteral("Frau")),
                                   QStringLiteral("Monatslohn"), "5000");
     t.addMonth(a, 1, "5000");
-    TDBModule* db = DBModule();
-    for (Dataset* q : {db->FDMitarbeiterQuery, db->FDLohnArtikelQuery})
-        q->isActive() ? q->refresh() : q->open();
-    db->FDMitarbeiterQuery->first();
-    openEmployment(db, a);
+    t.openForWindows(a);
     test::TestEnv& env = t.env;
     YearList years(env.dataRoot());
     TDMClients clients(env.dataRoot(), env.programDir());

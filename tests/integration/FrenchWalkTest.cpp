@@ -279,11 +279,7 @@ TEST(FrenchWalk, EveryWindowSpeaksFrench) {
     const int a = t.addEmployment(t.addEmployee(QStringLiteral("Keller Anna"), QStringLiteral("Frau")),
                                   QStringLiteral("Monatslohn"), "6500");
     t.addLine(t.addMonth(a, 1, "6500"), 1, "5.3", "0");
-    TDBModule* db = DBModule();
-    for (Dataset* q : {db->FDMitarbeiterQuery, db->FDLohnArtikelQuery})
-        q->isActive() ? q->refresh() : q->open();
-    db->FDMitarbeiterQuery->first();
-    openEmployment(db, a);
+    t.openForWindows(a);
     test::TestEnv& env = t.env;
     YearList years(env.dataRoot());
     TDMClients clients(env.dataRoot(), env.programDir());
