@@ -2049,6 +2049,17 @@ Veuillez vérifier l'espace disque et les droits du dossier des données ; la sa
     </message>
 </context>
 <context>
+    <name>TCDSModule</name>
+    <message>
+        <source> Stunden à </source>
+        <translation> heures à </translation>
+    </message>
+    <message>
+        <source>Grundlage/Stundenansatz</source>
+        <translation>Base/taux horaire</translation>
+    </message>
+</context>
+<context>
     <name>TJahresmeldungenForm</name>
     <message>
         <source>Keine Daten zum Auswerten vorhanden!</source>

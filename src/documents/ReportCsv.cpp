@@ -3,7 +3,6 @@
 #include "core/RecordSet.h"
 #include "documents/Csv.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
@@ -12,12 +11,6 @@
 namespace lp {
 
 namespace {
-
-// set -> field -> shown text -> German text
-QHash<const RecordSet*, QHash<QString, QHash<QString, QString>>>& germanTexts() {
-    static QHash<const RecordSet*, QHash<QString, QHash<QString, QString>>> texts;
-    return texts;
-}
 
 QString csvValue(const RecordSet& set, int row, int field) {
     const QVariant v = set.valueAt(row, field);
@@ -34,20 +27,6 @@ QString csvValue(const RecordSet& set, int row, int field) {
 }
 
 } // namespace
-
-void keepGermanInCsv(const RecordSet* set, const QString& field, const QString& shown,
-                     const QString& german) {
-    if (shown.trimmed() != german.trimmed())
-        germanTexts()[set][field].insert(shown.trimmed(), german.trimmed());
-}
-
-QString csvText(const RecordSet* set, const QString& field, const QString& value) {
-    const auto s = germanTexts().constFind(set);
-    if (s == germanTexts().constEnd())
-        return value;
-    const auto f = s->constFind(field);
-    return f == s->constEnd() ? value : f->value(value, value);
-}
 
 QByteArray reportCsv(const report::Report& rep) {
     // [set."Field"] in the template's texts, in band order.

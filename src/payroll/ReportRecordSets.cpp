@@ -1,5 +1,6 @@
 #include "payroll/ReportRecordSets.h"
 
+#include "core/CsvWords.h"
 #include "core/Format.h"
 #include "db/uDBModule.h"
 #include "payroll/PayrollComputation.h"
@@ -240,17 +241,24 @@ void TCDSModule::Stundenberechnung() {
     // The rate with the decimals it has, so hours times rate gives the wage printed beside it.
     const QString rateText =
         hourlyRateText(basis->fieldByName(QStringLiteral("STDZUSCHLAGSUMME")).asDecimal());
-    const QString hoursLine = StundenText + QStringLiteral(" Stunden à ") + rateText + QStringLiteral(" CHF");
+    // The payslip shows the line in the run's language, its CSV in German.
+    const QString germanLine =
+        StundenText + QStringLiteral(" Stunden à ") + rateText + QStringLiteral(" CHF");
+    const QString hoursLine = StundenText + QCoreApplication::translate("TCDSModule", " Stunden à ") +
+                              rateText + QStringLiteral(" CHF");
     if (hourly && zulagen == QLatin1String("Falsch")) {
         cdsRumpf->edit(); // on the empty body of a payslip this adds its first line
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung")).setString(hoursLine);
+        keepGermanInCsv(cdsRumpf, QStringLiteral("TextLeistung"), hoursLine, germanLine);
         cdsRumpf->post();
     }
     Dataset* z = db->supplementsOf(basis->fieldByName(QStringLiteral("BASIS_ID")).value());
     if (hourly && zulagen == QLatin1String("Wahr")) {
         cdsRumpf->append();
-        cdsRumpf->fieldByName(QStringLiteral("TextLeistung"))
-            .setString(QStringLiteral("Grundlage/Stundenansatz"));
+        const QString base = QCoreApplication::translate("TCDSModule", "Grundlage/Stundenansatz");
+        cdsRumpf->fieldByName(QStringLiteral("TextLeistung")).setString(base);
+        keepGermanInCsv(cdsRumpf, QStringLiteral("TextLeistung"), base,
+                        QStringLiteral("Grundlage/Stundenansatz"));
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung3"))
             .setString(hourlyRateText(basis->fieldByName(QStringLiteral("GRUNDLOHN")).asDecimal()) +
                        QStringLiteral(" CHF"));
@@ -271,6 +279,7 @@ void TCDSModule::Stundenberechnung() {
         z->first();
         cdsRumpf->append();
         cdsRumpf->fieldByName(QStringLiteral("TextLeistung")).setString(hoursLine);
+        keepGermanInCsv(cdsRumpf, QStringLiteral("TextLeistung"), hoursLine, germanLine);
         cdsRumpf->post();
     }
 }

@@ -5,6 +5,8 @@
 #include "ReportPdfTools.h"
 #include "TestFiles.h"
 #include "app/Launchers.h"
+#include "app/RunLanguage.h"
+#include "core/CsvWords.h"
 #include "documents/PayslipPrint.h"
 #include "documents/PrintModule.h"
 #include "documents/Register.h"
@@ -254,4 +256,21 @@ TEST(PrintTab, SupplementsSwitchDecidesTheHourLines) {
     text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("40.00 Stunden à"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Ferienentschädigung")));
+
+    // A French payslip reads the hours line in French; its CSV keeps the German line.
+    ASSERT_TRUE(installTranslations(Language::French, t.env.programDir()));
+    t.expectPreview();
+    panel.StandardBitBtnClick();
+    text = pdfText(pdf);
+    installTranslations(Language::German, t.env.programDir());
+    EXPECT_TRUE(text.contains(QStringLiteral("40.00 heures à"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Stunden à")));
+    QString csvLine;
+    MemDataset* body = t.cds.cdsRumpf;
+    const int field = body->fieldIndex(QStringLiteral("TextLeistung"));
+    for (int r = 0; r < body->recordCount(); ++r)
+        if (const QString shown = body->valueAt(r, field).toString();
+            shown.contains(QStringLiteral("heures à")))
+            csvLine = csvText(body, QStringLiteral("TextLeistung"), shown);
+    EXPECT_TRUE(csvLine.startsWith(QStringLiteral("40.00 Stunden à "))) << csvLine.toStdString();
 }
