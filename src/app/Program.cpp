@@ -256,10 +256,6 @@ QString findProgramDir(const QString& executableDir) {
     return beside.absolutePath();
 }
 
-bool installQtTranslations() {
-    return installTranslations(Language::German, QString());
-}
-
 SingleInstance::SingleInstance(const QString& dataRoot) {
     const QString file = dataRoot + QStringLiteral(".Marolind.lock");
     const QByteArray path = QFile::encodeName(file);

@@ -49,9 +49,6 @@ QString usageText();
 // holds the shipped files.
 QString findProgramDir(const QString& executableDir);
 
-// Installs Qt's own German texts (standard buttons, file dialogs); false when they are not installed.
-bool installQtTranslations();
-
 // A logout or shutdown (SIGTERM, SIGINT, SIGHUP): a command stops at its next step with the step
 // under way rolled back; the window part ends as if its windows were closed (the main window saves
 // the working file into its year) and the event loop ends with 128 + the signal.

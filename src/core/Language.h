@@ -40,7 +40,6 @@ struct Translatable {
     template <class... Args> QString arg(Args&&... args) const {
         return str().arg(std::forward<Args>(args)...);
     }
-    bool isEmpty() const { return !source || !*source; }
 };
 
 inline QString operator+(const QString& a, const Translatable& b) {

@@ -69,10 +69,6 @@ QString journalMonthName(int month) {
     return lower.left(1).toUpper() + lower.mid(1);
 }
 
-QString shownMonthName(int month) {
-    return monthName(month);
-}
-
 QString shownStoredMonth(int month) {
     const MonthKey* k = monthByCode(month);
     if (!k)
@@ -96,8 +92,8 @@ PayrollJournal makePayrollJournal(int month) {
     j.month = month;
     const QString y = safeFileNamePart(j.year);
     if (month > 0) {
-        j.title = QCoreApplication::translate("PayrollJournal", "Lohnjournal %1 %2")
-                      .arg(shownMonthName(month), j.year);
+        j.title =
+            QCoreApplication::translate("PayrollJournal", "Lohnjournal %1 %2").arg(monthName(month), j.year);
         j.pdfName = S("Lohnjournal_%1_%2.pdf").arg(y).arg(month, 2, 10, QLatin1Char('0'));
     } else {
         j.title = QCoreApplication::translate("PayrollJournal", "Lohnjournal ") + j.year;

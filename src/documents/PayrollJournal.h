@@ -30,8 +30,6 @@ struct PayrollJournal {
 // A month's name as a title word ("Januar", "März"); the number when the code is unknown. German in
 // every language: the postings' texts use it.
 QString journalMonthName(int month);
-// The same as documents and windows show it: "Januar" in German, "janvier" in French.
-QString shownMonthName(int month);
 // A month's name where the German shows it as stored ("JANUAR"): as stored in German, the month's
 // own name in another language ("janvier"); the number when the code is unknown.
 QString shownStoredMonth(int month);

@@ -57,7 +57,7 @@ TLohnjournalForm::TLohnjournalForm(QWidget* parent) : MasterDialog(parent) {
     MonatComboBox->setObjectName(S("MonatComboBox"));
     MonatComboBox->addItem(tr("Ganzes Jahr"));
     for (const MonthKey& m : monthKeys())
-        MonatComboBox->addItem(shownMonthName(m.code));
+        MonatComboBox->addItem(monthName(m.code));
     top->addWidget(MonatComboBox);
     top->addStretch();
     root->addLayout(top);

@@ -49,10 +49,6 @@ QString weekdayCaption(const QString& germanName) {
     return QCoreApplication::translate("TZeitForm", germanName.toUtf8().constData());
 }
 
-QString monthCaption(int month) {
-    return monthName(month);
-}
-
 CalendarSets::CalendarSets(QObject* parent) : QObject(parent) {
     CalendarDataSet = new MemDataset(this);
     CalendarDataSet->setObjectName(QStringLiteral("CalendarDataSet"));

@@ -28,8 +28,7 @@ CalendarSets* calendarSets();
 // calendar keeps and compares these.
 QString germanWeekday(const QDate& d);
 QString germanMonth(int month);
-// The same names as shown, in the run's language; a German weekday name turns into its caption.
+// A German weekday name as shown, in the run's language.
 QString weekdayCaption(const QString& germanName);
-QString monthCaption(int month);
 
 } // namespace lp

@@ -6,6 +6,7 @@
 #include "core/DisplayWords.h"
 #include "core/Format.h"
 #include "core/Language.h"
+#include "core/MonthKeys.h"
 #include "db/Context.h"
 #include "db/DayRows.h"
 #include "db/uDBModule.h"
@@ -124,7 +125,7 @@ TZeitForm::TZeitForm(QWidget* parent)
         };
         connect(grid, &lp::DBGrid::cellDoubleClicked, this, guarded([this] { EditBitBtnClick(); }));
         pl->addWidget(grid);
-        monthTabs->addTab(page, monthCaption(m));
+        monthTabs->addTab(page, monthName(m));
         monthPages[std::size_t(m - 1)] = page;
         dayGrids[std::size_t(m - 1)] = grid;
     }
@@ -253,7 +254,7 @@ void TZeitForm::reload() {
         auto raw = [](const QVariant& v) {
             return v.isNull() || !v.isValid() ? QVariant() : QVariant(qlonglong(decimalOf(v).raw()));
         };
-        monthRows.push_back({monthCaption(m), raw(s.hours), raw(s.overtime), raw(s.holidays)});
+        monthRows.push_back({monthName(m), raw(s.hours), raw(s.overtime), raw(s.holidays)});
     }
 
     // CalendarDataSet: one row per day, in date order, with the stored day rows laid over it.

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/RunLanguage.h"
 #include "core/Version.h"
 
 #include <QCoreApplication>
@@ -87,7 +88,8 @@ TEST(ProgramFolder, FoundBesideTheExecutableThenInShareThenGiven) {
 }
 
 TEST(QtTranslations, StandardButtonsSpeakGerman) {
-    ASSERT_TRUE(installQtTranslations()) << "Qt's German translations (qt6-translations-l10n) are missing";
+    ASSERT_TRUE(installTranslations(Language::German, QString()))
+        << "Qt's German translations (qt6-translations-l10n) are missing";
     QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(box.button(QDialogButtonBox::Save)->text(), QStringLiteral("Speichern"));
